@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests, the benchmarks and the game need.
+# Idempotent: prints nothing and installs nothing when everything is already there.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ pkg-config ninja-build git
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libepoxy-dev libglm-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
+  libcurl4-openssl-dev libssl-dev
+  libsqlite3-dev sqlite3 libpq-dev postgresql
+  libboost-dev libboost-system-dev
+  nlohmann-json3-dev libcli11-dev
+  libcairo2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  clang libclang-rt-14-dev
+  wrk nginx-light
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "setup: installing ${missing[*]}"
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

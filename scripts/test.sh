@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up a fresh machine, builds everything once under AddressSanitizer and
+# UndefinedBehaviorSanitizer, starts what the tests need, and runs every test in parallel.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+source scripts/lib/services.sh
+start_test_services
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$(nproc)"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export SDL_AUDIODRIVER=dummy
+ctest --preset asan -j "$(nproc)" "$@"

@@ -1,0 +1,48 @@
+// Frame timing: real (wall clock, capped) or virtual (fixed frame length).
+#include "engine/core/clock.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace engine {
+
+double Clock::frame_length() const {
+  if (virtual_frame_s_ > 0) return virtual_frame_s_;
+  return target_fps_ > 0 ? 1.0 / target_fps_ : 1.0 / 60.0;
+}
+
+void Clock::begin_frame() {
+  double dt = 0;
+  if (mode_ == Mode::Virtual) {
+    dt = frames_ == 0 ? 0.0 : frame_length();
+  } else {
+    auto now = std::chrono::steady_clock::now();
+    if (!started_) {
+      started_ = true;
+      last_ = now;
+    } else {
+      if (target_fps_ > 0) {
+        const auto next = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(1.0 / target_fps_));
+        if (now < next) {
+          std::this_thread::sleep_until(next);
+          now = std::chrono::steady_clock::now();
+        }
+      }
+      dt = std::chrono::duration<double>(now - last_).count();
+      last_ = now;
+    }
+  }
+  delta_s_ = std::min(dt, kMaxFrameS);
+  time_s_ += delta_s_;
+  fixed_accumulator_s_ += delta_s_;
+  fixed_steps_ = 0;
+  // A small tolerance so that 0.04 s of frames gives exactly two 0.02 s steps.
+  while (fixed_accumulator_s_ + 1e-9 >= kFixedStepS) {
+    fixed_accumulator_s_ -= kFixedStepS;
+    ++fixed_steps_;
+  }
+  ++frames_;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Frame time, the fixed physics step and time since start. A real clock reads the monotonic
+// wall clock; a virtual clock (headless runs) advances exactly one capped frame per frame.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+ public:
+  static constexpr double kFixedStepS = 0.02;
+  static constexpr double kMaxFrameS = 1.0 / 3.0;  // longer frames are clamped to this
+
+  enum class Mode { Real, Virtual };
+  explicit Clock(Mode mode = Mode::Virtual) : mode_(mode) {}
+
+  Mode mode() const { return mode_; }
+  // Frame cap in frames per second (0 = uncapped) and the display's vertical sync.
+  void set_target_fps(int fps) { target_fps_ = fps; }
+  int target_fps() const { return target_fps_; }
+  void set_vsync(bool on) { vsync_ = on; }
+  bool vsync() const { return vsync_; }
+
+  // Starts a frame: waits for the cap (real mode), measures the frame time, and works out how
+  // many fixed steps this frame owes.
+  void begin_frame();
+  double delta_time() const { return delta_s_; }
+  double fixed_delta_time() const { return kFixedStepS; }
+  double time_since_start() const { return time_s_; }
+  int fixed_steps_due() const { return fixed_steps_; }
+  std::uint64_t frame_count() const { return frames_; }
+
+  // Virtual mode only: the length of the next frame (default 1 / target fps).
+  void set_virtual_frame(double seconds) { virtual_frame_s_ = seconds; }
+
+ private:
+  double frame_length() const;
+
+  Mode mode_;
+  int target_fps_ = 30;
+  bool vsync_ = false;
+  double delta_s_ = 0;
+  double time_s_ = 0;
+  double fixed_accumulator_s_ = 0;
+  int fixed_steps_ = 0;
+  std::uint64_t frames_ = 0;
+  double virtual_frame_s_ = 0;  // 0 = use the cap
+  std::chrono::steady_clock::time_point last_{};
+  bool started_ = false;
+};
+
+}  // namespace engine

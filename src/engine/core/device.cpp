@@ -1,0 +1,56 @@
+// System language from the environment, the install id, and the headless device.
+#include "engine/core/device.h"
+
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <random>
+#include <string_view>
+
+#include "engine/core/settings.h"
+
+namespace engine {
+
+SystemLanguage system_language_from_environment() {
+  std::string_view value;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(name);
+    if (v && *v) {
+      value = v;
+      break;
+    }
+  }
+  if (value.starts_with("ko")) return SystemLanguage::Korean;
+  if (value.starts_with("ja")) return SystemLanguage::Japanese;
+  if (value.starts_with("zh_TW") || value.starts_with("zh_HK") || value.starts_with("zh-TW") ||
+      value.starts_with("zh_Hant"))
+    return SystemLanguage::ChineseTraditional;
+  if (value.starts_with("zh")) return SystemLanguage::ChineseSimplified;
+  if (value.starts_with("en")) return SystemLanguage::English;
+  return SystemLanguage::Other;
+}
+
+std::string install_id(Settings& settings) {
+  constexpr std::string_view kKey = "install_id";
+  std::string id = settings.get_string(kKey);
+  if (!id.empty()) return id;
+  std::random_device rd;
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 32; ++i) id += kHex[rd() % 16];
+  settings.set_string(kKey, id);
+  settings.save();
+  return id;
+}
+
+HeadlessDevice::HeadlessDevice(Settings& settings, int width, int height)
+    : settings_(settings), width_(width), height_(height) {}
+
+std::string HeadlessDevice::unique_identifier() { return install_id(settings_); }
+
+std::string HeadlessDevice::operating_system() const {
+  utsname u{};
+  if (uname(&u) != 0) return "unknown";
+  return std::string(u.sysname) + " " + u.release;
+}
+
+}  // namespace engine

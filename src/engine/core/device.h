@@ -1,0 +1,75 @@
+// What the game asks of the device: platform, language, identity, model, screen, and the
+// few actions (open a URL, quit, vibrate, keep awake). The headless device records actions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Settings;
+
+enum class Platform { Android, IPhone, Desktop, Editor };
+enum class SystemLanguage { Korean, Japanese, ChineseTraditional, ChineseSimplified, English, Other };
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  // Desktop builds are player platforms; Editor is the development environment (--dev).
+  virtual Platform platform() const = 0;
+  virtual SystemLanguage system_language() const = 0;
+  // A random install id made on first launch and kept in the settings ("install_id").
+  virtual std::string unique_identifier() = 0;
+  virtual std::string model() const = 0;
+  virtual std::string operating_system() const = 0;
+  virtual int screen_width() const = 0;
+  virtual int screen_height() const = 0;
+  virtual void open_url(const std::string& url) = 0;
+  virtual void quit() = 0;
+  virtual bool quit_requested() const = 0;
+  virtual void vibrate() = 0;
+  virtual void keep_screen_awake(bool on) = 0;
+};
+
+// Reads the language of the environment (LC_ALL, LC_MESSAGES, LANG).
+SystemLanguage system_language_from_environment();
+// The install id of `settings`, created (random, 32 hex digits) and saved when missing.
+std::string install_id(Settings& settings);
+
+// A device without hardware: fixed answers, and a record of what was asked of it.
+class HeadlessDevice : public Device {
+ public:
+  HeadlessDevice(Settings& settings, int width = 720, int height = 1280);
+
+  Platform platform() const override { return platform_; }
+  SystemLanguage system_language() const override { return language_; }
+  std::string unique_identifier() override;
+  std::string model() const override { return "headless"; }
+  std::string operating_system() const override;
+  int screen_width() const override { return width_; }
+  int screen_height() const override { return height_; }
+  void open_url(const std::string& url) override { opened_urls_.push_back(url); }
+  void quit() override { quit_ = true; }
+  bool quit_requested() const override { return quit_; }
+  void vibrate() override { ++vibrations_; }
+  void keep_screen_awake(bool on) override { awake_ = on; }
+
+  void set_platform(Platform p) { platform_ = p; }
+  void set_language(SystemLanguage l) { language_ = l; }
+  void set_screen(int width, int height) { width_ = width; height_ = height; }
+  const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+  int vibrations() const { return vibrations_; }
+
+ private:
+  Settings& settings_;
+  Platform platform_ = Platform::Desktop;
+  SystemLanguage language_ = SystemLanguage::English;
+  int width_;
+  int height_;
+  bool quit_ = false;
+  bool awake_ = false;
+  int vibrations_ = 0;
+  std::vector<std::string> opened_urls_;
+};
+
+}  // namespace engine
