@@ -69,16 +69,18 @@ TEST_F(SceneGraphTest, LifecycleFollowsShownState) {
 
 TEST_F(SceneGraphTest, SceneLoadAskedMidFrameWaitsForTheEndOfTheFrame) {
   struct Loader : Component {
+    bool* seen_old_scene_after_ask;
+    explicit Loader(bool* seen) : seen_old_scene_after_ask(seen) {}
     std::string_view type_name() const override { return "loader"; }
-    bool seen_old_scene_after_ask = false;
     void update() override {
       engine().scenes().load("Next");
-      seen_old_scene_after_ask = engine().scenes().active_name() == "Start";
+      *seen_old_scene_after_ask = engine().scenes().active_name() == "Start";
     }
   };
-  auto& loader = engine.scenes().find("Canvas")->add_component<Loader>();
+  bool seen_old_scene = false;
+  engine.scenes().find("Canvas")->add_component<Loader>(&seen_old_scene);
   engine.frame();
-  EXPECT_TRUE(loader.seen_old_scene_after_ask) << "the old scene stays active until the frame ends";
+  EXPECT_TRUE(seen_old_scene) << "the old scene stays active until the frame ends";
   EXPECT_EQ(engine.scenes().active_name(), "Next");
   EXPECT_NE(engine.scenes().find("next_only"), nullptr);
   EXPECT_NE(std::find(log.begin(), log.end(), "loading_string:destroy"), log.end());
