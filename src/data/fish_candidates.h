@@ -1,0 +1,39 @@
+// The fish-choice filter: which fish of the table can bite where the bait is. Pure; the
+// fishing scene weighs the candidates, the data check verifies every ground has some.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "data/rows.h"
+
+namespace data {
+
+inline constexpr int kLayerMidWater = 2;
+inline constexpr int kLayerBottom = 3;
+inline constexpr int kBoatGround = 10;
+
+// Water layer of the bait at depth `water_level_m` over a bottom `bottom_depth_m` deep:
+// 2 (mid-water, also any bait at most 1 m deep) or 3 (within 1 m of the bottom).
+int water_layer(float water_level_m, float bottom_depth_m);
+
+// Where the bait is when a bite is checked.
+struct BaitPlace {
+  int ground = 0;             // ground number (row of maplist)
+  float water_level_m = 0;    // bait depth
+  int layer = kLayerMidWater; // water_layer(...) of the bait
+  float distance_m = 0;       // float distance
+  float tide_knots = 0;       // tide strength of the trip
+};
+
+// True when `fish` passes every candidate test, in order: the boat ground takes only type 1;
+// waterlevel_min + a <= depth < waterlevel_max + a with a = 1 - tide / 8; the fish's layer is
+// the bait's; distance <= distancelevel; at the bottom the fish and the ground share a bottom
+// kind.
+bool is_fish_candidate(const game::FishItem& fish, const game::MapItem& ground, const BaitPlace& place);
+
+// Row positions of the candidates in table order.
+std::vector<std::size_t> fish_candidates(const std::vector<game::FishItem>& fish,
+                                         const game::MapItem& ground, const BaitPlace& place);
+
+}  // namespace data
