@@ -1,0 +1,38 @@
+// The candidate tests of the fish choice, in the order the fishing scene applies them.
+#include "data/fish_candidates.h"
+
+namespace data {
+
+int water_layer(float water_level_m, float bottom_depth_m) {
+  // The last test that holds wins: within 1 m of the bottom beats "at most 1 m deep".
+  if (water_level_m >= bottom_depth_m - 1.0f) return kLayerBottom;
+  return kLayerMidWater;
+}
+
+bool is_fish_candidate(const game::FishItem& fish, const game::MapItem& ground, const BaitPlace& place) {
+  if (place.ground == kBoatGround && fish.type != 1) return false;
+  const float tide_shift = 1.0f - place.tide_knots * 0.125f;  // m: an eighth of a metre per knot
+  if (!(static_cast<float>(fish.waterlevel_min) + tide_shift <= place.water_level_m &&
+        place.water_level_m < static_cast<float>(fish.waterlevel_max) + tide_shift)) {
+    return false;
+  }
+  if (fish.waterlevel != place.layer) return false;
+  if (!(place.distance_m <= fish.distancelevel)) return false;
+  if (place.layer == kLayerBottom) {
+    const bool shares_bottom = (fish.sand && ground.sand) || (fish.rock && ground.rock) ||
+                               (fish.coral && ground.coral) || (fish.grass && ground.grass);
+    if (!shares_bottom) return false;
+  }
+  return true;
+}
+
+std::vector<std::size_t> fish_candidates(const std::vector<game::FishItem>& fish, const game::MapItem& ground,
+                                         const BaitPlace& place) {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < fish.size(); ++i) {
+    if (is_fish_candidate(fish[i], ground, place)) rows.push_back(i);
+  }
+  return rows;
+}
+
+}  // namespace data
