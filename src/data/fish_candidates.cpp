@@ -3,6 +3,10 @@
 
 namespace data {
 
+float cast_distance_m(const game::RodItem& rod, const game::FloatItem& float_item, float wind_speed) {
+  return (float_item.weight + rod.road_height * 0.02f) * ((100.0f - wind_speed) / 100.0f);
+}
+
 int water_layer(float water_level_m, float bottom_depth_m) {
   // The last test that holds wins: within 1 m of the bottom beats "at most 1 m deep".
   if (water_level_m >= bottom_depth_m - 1.0f) return kLayerBottom;

@@ -13,6 +13,10 @@ inline constexpr int kLayerMidWater = 2;
 inline constexpr int kLayerBottom = 3;
 inline constexpr int kBoatGround = 10;
 
+// Distance (m) at which a cast puts the float: (float weight + rod lift x 0.02) scaled down by
+// the wind, (100 - wind) / 100.
+float cast_distance_m(const game::RodItem& rod, const game::FloatItem& float_item, float wind_speed);
+
 // Water layer of the bait at depth `water_level_m` over a bottom `bottom_depth_m` deep:
 // 2 (mid-water, also any bait at most 1 m deep) or 3 (within 1 m of the bottom).
 int water_layer(float water_level_m, float bottom_depth_m);
