@@ -1,0 +1,195 @@
+// libcurl multi transport: one easy handle per post, polled from the frame loop.
+#include "platform/http/transport.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "platform/http/url_policy.h"
+
+namespace platform::http {
+namespace {
+
+std::unordered_map<const engine::Engine*, Transport*>& attached() {
+  static std::unordered_map<const engine::Engine*, Transport*> map;
+  return map;
+}
+
+void global_init() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
+  });
+}
+
+constexpr long kPollSliceMs = 50;  // longest single wait inside settle()
+
+}  // namespace
+
+struct Transport::Transfer {
+  CURL* easy = nullptr;
+  curl_mime* mime = nullptr;
+  curl_slist* headers = nullptr;
+  std::shared_ptr<Exchange> exchange = std::make_shared<Exchange>();
+  std::size_t max_reply_bytes = 0;
+  bool too_long = false;
+  char errbuf[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+    if (mime) curl_mime_free(mime);
+    if (headers) curl_slist_free_all(headers);
+  }
+
+  static size_t on_data(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (self->exchange->body_.size() + n > self->max_reply_bytes) {
+      self->too_long = true;
+      return 0;  // aborts the transfer
+    }
+    self->exchange->body_.append(data, n);
+    return n;
+  }
+};
+
+Transport::Transport(Limits limits) : limits_(std::move(limits)) {
+  global_init();
+  multi_ = curl_multi_init();
+  if (!multi_) throw std::runtime_error("libcurl could not create a transfer set");
+}
+
+Transport::~Transport() {
+  if (engine_) {
+    engine_->remove_system(*this);
+    attached().erase(engine_);
+  }
+  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+  transfers_.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+void Transport::attach(engine::Engine& engine) {
+  if (engine_) throw std::logic_error("transport is already attached to an engine");
+  engine_ = &engine;
+  engine.add_system(*this);
+  attached()[&engine] = this;
+}
+
+Transport* Transport::of(const engine::Engine& engine) {
+  auto it = attached().find(&engine);
+  return it == attached().end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const Exchange> Transport::post(Request request) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->max_reply_bytes = limits_.max_reply_bytes;
+  auto& exchange = *transfer->exchange;
+
+  if (auto reason = refusal_reason(request.url)) {
+    engine::Log::warn("http: refused to post to " + request.url + ": " + *reason);
+    exchange.finished_ = true;
+    exchange.failed_ = true;
+    exchange.error_ = *reason;
+    return transfer->exchange;
+  }
+
+  CURL* easy = curl_easy_init();
+  if (!easy) throw std::runtime_error("libcurl could not create a transfer");
+  transfer->easy = easy;
+
+  transfer->mime = curl_mime_init(easy);
+  for (const auto& field : request.fields) {
+    curl_mimepart* part = curl_mime_addpart(transfer->mime);
+    curl_mime_name(part, field.name.c_str());
+    curl_mime_data(part, field.value.data(), field.value.size());
+  }
+  // No "Expect: 100-continue" round trip before larger bodies.
+  transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+  for (const auto& line : request.headers) transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "saltline");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (limits_.ca_file) curl_easy_setopt(easy, CURLOPT_CAINFO, limits_.ca_file->c_str());
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connect_timeout_ms);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits_.stall_bytes_per_s);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits_.stall_window_s);
+  if (is_loopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::on_data);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errbuf);
+
+  auto result = transfer->exchange;
+  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    exchange.finished_ = true;
+    exchange.failed_ = true;
+    exchange.error_ = "libcurl refused the transfer";
+    return result;
+  }
+  transfers_.emplace(easy, std::move(transfer));
+  pump();  // starts connecting now rather than at the next poll
+  return result;
+}
+
+void Transport::pump() {
+  auto* multi = static_cast<CURLM*>(multi_);
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
+  }
+}
+
+void Transport::finish(void* easy, int curl_code) {
+  auto it = transfers_.find(easy);
+  if (it == transfers_.end()) return;
+  std::unique_ptr<Transfer> transfer = std::move(it->second);
+  transfers_.erase(it);
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+
+  auto& exchange = *transfer->exchange;
+  exchange.finished_ = true;
+  if (curl_code == CURLE_OK) {
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    exchange.http_status_ = status;
+    return;
+  }
+  exchange.failed_ = true;
+  exchange.body_.clear();
+  if (transfer->too_long) {
+    exchange.error_ = "the reply was longer than " + std::to_string(limits_.max_reply_bytes) + " bytes";
+  } else {
+    exchange.error_ = curl_easy_strerror(static_cast<CURLcode>(curl_code));
+    if (transfer->errbuf[0]) exchange.error_ += std::string(": ") + transfer->errbuf;
+  }
+}
+
+void Transport::on_poll() {
+  if (!transfers_.empty()) pump();
+}
+
+bool Transport::settle(std::chrono::milliseconds max_wait) {
+  const auto deadline = std::chrono::steady_clock::now() + max_wait;
+  pump();
+  while (!transfers_.empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(std::min<long>(left.count(), kPollSliceMs)), nullptr);
+    pump();
+  }
+  return true;
+}
+
+}  // namespace platform::http
