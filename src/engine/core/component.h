@@ -56,6 +56,8 @@ class Component {
   void start_routine(Routine routine);
 
   Object& object() const { return *object_; }
+  // Whether the component has been added to an object yet.
+  bool attached() const { return object_ != nullptr; }
   Engine& engine() const;
 
   // True while the component exists; shared with scheduled calls and routines.
