@@ -1,0 +1,94 @@
+// Deterministic random numbers, colours and shapes for the painters.
+#include "paint.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace assetgen {
+
+Rng::Rng(std::string_view seed_text) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char ch : seed_text) {
+    h ^= ch;
+    h *= 1099511628211ull;
+  }
+  state_ = h ? h : 0x9E3779B97F4A7C15ull;
+}
+
+double Rng::next() {
+  state_ ^= state_ >> 12;
+  state_ ^= state_ << 25;
+  state_ ^= state_ >> 27;
+  const std::uint64_t v = state_ * 2685821657736338717ull;
+  return static_cast<double>(v >> 11) / 9007199254740992.0;
+}
+
+Rgb hsv(double h, double s, double v) {
+  h = std::fmod(std::fmod(h, 360.0) + 360.0, 360.0) / 60.0;
+  const int i = static_cast<int>(h);
+  const double f = h - i, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+  switch (i) {
+    case 0: return {v, t, p};
+    case 1: return {q, v, p};
+    case 2: return {p, v, t};
+    case 3: return {p, q, v};
+    case 4: return {t, p, v};
+    default: return {v, p, q};
+  }
+}
+
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+void set(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::min(r, std::min(w, h) / 2);
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_close_path(cr);
+}
+
+void star_path(cairo_t* cr, double cx, double cy, double outer, double inner) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5;
+    const double r = i % 2 == 0 ? outer : inner;
+    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
+void centered_text(cairo_t* cr, const char* utf8, double cx, double cy, double size, bool bold) {
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, utf8, &e);
+  cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+  cairo_show_text(cr, utf8);
+}
+
+Canvas::Canvas(int w, int h) : width(w), height(h) {
+  surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cr = cairo_create(surface);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GOOD);
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
+void Canvas::save(const char* png_path) const {
+  cairo_surface_flush(surface);
+  const cairo_status_t st = cairo_surface_write_to_png(surface, png_path);
+  if (st != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("cannot write ") + png_path + ": " + cairo_status_to_string(st));
+}
+
+}  // namespace assetgen

@@ -1,0 +1,139 @@
+// Skies (one per time slot: night, dawn, day, dusk), horizons, lands and their reflections.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "pictures.h"
+
+namespace assetgen {
+
+namespace {
+// Sky colours (zenith, horizon) by the hour the slot stands for.
+void sky_colours(double hour, Rgb& top, Rgb& bottom, bool& night) {
+  night = hour < 5 || hour >= 20;
+  if (night) {
+    top = {0.02, 0.03, 0.12};
+    bottom = {0.1, 0.12, 0.3};
+  } else if (hour < 8) {
+    top = {0.25, 0.35, 0.65};
+    bottom = {0.98, 0.62, 0.4};
+  } else if (hour < 17) {
+    top = {0.2, 0.45, 0.85};
+    bottom = {0.7, 0.85, 0.97};
+  } else {
+    top = {0.3, 0.2, 0.5};
+    bottom = {0.98, 0.5, 0.25};
+  }
+}
+}  // namespace
+
+void paint_sky(Canvas& c, Rng& rng, int slot, int slots) {
+  cairo_t* cr = c.cr;
+  const double w = c.width, h = c.height;
+  const double hour = slots > 0 ? 24.0 * slot / std::max(slots, 12) : 12.0;
+  Rgb top, bottom;
+  bool night;
+  sky_colours(hour, top, bottom, night);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  if (night) {
+    for (int i = 0; i < 120; ++i) {
+      set(cr, {1, 1, 0.95}, rng.range(0.3, 1));
+      cairo_arc(cr, rng.range(0, w), rng.range(0, h * 0.8), rng.range(0.5, 1.8), 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+    set(cr, {0.95, 0.95, 0.85});
+    cairo_arc(cr, w * 0.75, h * 0.2, w * 0.05, 0, 2 * M_PI);
+    cairo_fill(cr);
+  } else {
+    // The sun climbs and sets across the slots.
+    const double day = std::clamp((hour - 5) / 15.0, 0.0, 1.0);
+    const double sx = w * (0.15 + 0.7 * day), sy = h * (0.85 - 0.7 * std::sin(day * M_PI));
+    cairo_pattern_t* sun = cairo_pattern_create_radial(sx, sy, 0, sx, sy, w * 0.18);
+    cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.98, 0.85, 1);
+    cairo_pattern_add_color_stop_rgba(sun, 0.25, 1, 0.9, 0.6, 0.9);
+    cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.85, 0.5, 0);
+    cairo_set_source(cr, sun);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sun);
+    for (int i = 0; i < 6; ++i) {  // clouds
+      const double x = rng.range(0, w), y = rng.range(h * 0.1, h * 0.6), s = rng.range(20, 50);
+      set(cr, {1, 1, 1}, 0.55);
+      for (int k = 0; k < 4; ++k) {
+        cairo_arc(cr, x + k * s * 0.7, y + std::sin(k) * s * 0.2, s * (k == 1 || k == 2 ? 0.8 : 0.55), 0, 2 * M_PI);
+        cairo_fill(cr);
+      }
+    }
+  }
+}
+
+namespace {
+// A ridge line of hills across the width: heights from `base` up by `amp`.
+void ridge(cairo_t* cr, Rng& rng, double w, double h, double base, double amp, int bumps) {
+  cairo_move_to(cr, 0, h);
+  double phase = rng.range(0, 6.28), phase2 = rng.range(0, 6.28);
+  for (int x = 0; x <= static_cast<int>(w); x += 4) {
+    const double t = x / w;
+    const double y = base - amp * (0.5 + 0.35 * std::sin(t * bumps * 3.1 + phase) + 0.15 * std::sin(t * bumps * 7.3 + phase2));
+    cairo_line_to(cr, x, y);
+  }
+  cairo_line_to(cr, w, h);
+  cairo_close_path(cr);
+}
+}  // namespace
+
+void paint_horizon(Canvas& c, Rng& rng) {
+  cairo_t* cr = c.cr;
+  const double w = c.width, h = c.height;
+  const Rgb far = hsv(rng.range(190, 230), 0.25, 0.7);
+  set(cr, far, 0.8);
+  ridge(cr, rng, w, h, h, h * 0.6, 2 + rng.pick(3));
+  cairo_fill(cr);
+  set(cr, mix(far, {0.1, 0.2, 0.3}, 0.4), 0.9);
+  ridge(cr, rng, w, h, h, h * 0.3, 4 + rng.pick(4));
+  cairo_fill(cr);
+}
+
+void paint_land(Canvas& c, Rng& rng, bool reflection) {
+  cairo_t* cr = c.cr;
+  const double w = c.width, h = c.height;
+  const Rgb green = hsv(rng.range(80, 140), 0.5, 0.45);
+  const Rgb rock = hsv(rng.range(20, 40), 0.25, 0.5);
+  if (reflection) {  // mirrored, paler, fading downwards
+    cairo_translate(cr, 0, h);
+    cairo_scale(cr, 1, -1);
+  }
+  // A headland from one side, with rocks at the waterline and a lighthouse or houses.
+  const bool left = rng.next() < 0.5;
+  const double reach = w * rng.range(0.35, 0.65);
+  cairo_move_to(cr, left ? 0 : w, h);
+  for (int i = 0; i <= 40; ++i) {
+    const double t = i / 40.0;
+    const double x = left ? t * reach : w - t * reach;
+    const double y = h - h * 0.8 * std::pow(1 - t, 0.6) * (0.85 + 0.15 * std::sin(t * 17 + rng.range(0, 0.3)));
+    cairo_line_to(cr, x, y);
+  }
+  cairo_line_to(cr, left ? reach : w - reach, h);
+  cairo_close_path(cr);
+  set(cr, green, reflection ? 0.35 : 1.0);
+  cairo_fill(cr);
+  set(cr, rock, reflection ? 0.3 : 1.0);
+  for (int i = 0; i < 8; ++i) {
+    const double x = left ? rng.range(0, reach) : w - rng.range(0, reach);
+    cairo_arc(cr, x, h, rng.range(6, 18), M_PI, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  const double hx = left ? reach * 0.3 : w - reach * 0.3;
+  set(cr, {0.95, 0.95, 0.92}, reflection ? 0.3 : 1.0);
+  cairo_rectangle(cr, hx - 6, h * 0.25, 12, h * 0.3);
+  cairo_fill(cr);
+  set(cr, {0.85, 0.2, 0.15}, reflection ? 0.3 : 1.0);
+  cairo_rectangle(cr, hx - 8, h * 0.2, 16, h * 0.06);
+  cairo_fill(cr);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,203 @@
+// Synthesised sounds for the game: taps, chimes, splashes, reel clicks, line drag, fanfares,
+// bird cries, calm music and the ambient sea of each area.
+#include "sounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+
+#include "paint.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+struct Synth {
+  std::vector<float> out;
+  Rng rng;
+  explicit Synth(const std::string& seed, double seconds)
+      : out(static_cast<std::size_t>(seconds * kSampleRateHz), 0.0f), rng(seed) {}
+  std::size_t at(double t) const { return std::min(out.size(), static_cast<std::size_t>(t * kSampleRateHz)); }
+
+  // A tone from t0 lasting dur with a frequency glide f0 -> f1, attack/decay envelope.
+  void tone(double t0, double dur, double f0, double f1, double amp, double harmonics = 0.3) {
+    double phase = 0;
+    const std::size_t a = at(t0), b = at(t0 + dur);
+    for (std::size_t i = a; i < b; ++i) {
+      const double t = static_cast<double>(i - a) / kSampleRateHz, u = t / dur;
+      const double f = f0 + (f1 - f0) * u;
+      phase += kTwoPi * f / kSampleRateHz;
+      const double env = std::min(1.0, t / 0.005) * std::pow(1 - u, 2);
+      out[i] += static_cast<float>(amp * env * (std::sin(phase) + harmonics * std::sin(2 * phase)));
+    }
+  }
+  // Low-passed noise with an envelope; `cutoff` 0..1 sets how bright it is.
+  void noise(double t0, double dur, double amp, double cutoff, double attack = 0.01) {
+    double lp = 0;
+    const std::size_t a = at(t0), b = at(t0 + dur);
+    for (std::size_t i = a; i < b; ++i) {
+      const double t = static_cast<double>(i - a) / kSampleRateHz, u = t / dur;
+      lp += cutoff * ((rng.next() * 2 - 1) - lp);
+      const double env = std::min(1.0, t / attack) * (1 - u);
+      out[i] += static_cast<float>(amp * env * lp);
+    }
+  }
+};
+
+bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
+
+// Calm music: a slow chord progression with a plucked arpeggio, 16 s, loops cleanly.
+void music(Synth& s) {
+  const double chords[4][3] = {{261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
+  for (int bar = 0; bar < 4; ++bar) {
+    const double t0 = bar * 4.0;
+    for (double f : chords[bar]) s.tone(t0, 4.0, f / 2, f / 2, 0.06, 0.1);
+    for (int n = 0; n < 8; ++n) s.tone(t0 + n * 0.5, 0.9, chords[bar][n % 3] * (n % 4 == 3 ? 2 : 1), chords[bar][n % 3], 0.08);
+  }
+}
+
+// The sea: slow swells of soft noise; each area has its own swell rate and brightness.
+void sea(Synth& s, int area) {
+  const double rate = 0.12 + 0.05 * area, bright = 0.03 + 0.015 * area;
+  double lp = 0, lp2 = 0;
+  for (std::size_t i = 0; i < s.out.size(); ++i) {
+    const double t = static_cast<double>(i) / kSampleRateHz;
+    lp += bright * ((s.rng.next() * 2 - 1) - lp);
+    lp2 += 0.5 * (lp - lp2);
+    const double swell = 0.55 + 0.45 * std::sin(kTwoPi * rate * t) * std::sin(kTwoPi * rate * 0.37 * t + 1);
+    // Fade the ends so the loop does not click.
+    const double edge = std::min(1.0, std::min(t, static_cast<double>(s.out.size()) / kSampleRateHz - t) / 0.3);
+    s.out[i] += static_cast<float>(1.6 * lp2 * swell * edge);
+  }
+  if (area >= 3)  // the open sea has a distant gull now and then
+    for (double t = 2; t < 11; t += 4.5) s.tone(t, 0.35, 1800, 1300, 0.04);
+}
+
+}  // namespace
+
+std::vector<float> synthesize(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  if (has(name, "bgm") || has(name, "music")) {
+    Synth s(path, 16.0);
+    music(s);
+    return s.out;
+  }
+  if (name.starts_with("point") || has(name, "sea") || has(name, "ambient")) {
+    const int area = name.starts_with("point") && name.size() > 5 ? std::clamp(name[5] - '1', 0, 3) : 0;
+    Synth s(path, 12.0);
+    sea(s, area);
+    return s.out;
+  }
+  if (has(name, "bird")) {
+    const int kind = name.empty() ? 1 : std::max(1, name.back() - '0');
+    Synth s(path, 0.9);
+    for (int k = 0; k < 1 + kind; ++k) s.tone(k * 0.22, 0.18, 2200 + 300 * kind, 1500 + 200 * kind, 0.3, 0.1);
+    return s.out;
+  }
+  if (has(name, "catch_big") || has(name, "big")) {  // fanfare
+    Synth s(path, 1.6);
+    const double notes[] = {523.3, 659.3, 784.0, 1046.5};
+    for (int i = 0; i < 4; ++i) s.tone(i * 0.14, i == 3 ? 1.0 : 0.3, notes[i], notes[i], 0.25, 0.5);
+    return s.out;
+  }
+  if (has(name, "catch")) {
+    Synth s(path, 0.8);
+    s.tone(0, 0.25, 659.3, 659.3, 0.3, 0.4);
+    s.tone(0.15, 0.6, 987.8, 987.8, 0.3, 0.4);
+    return s.out;
+  }
+  if (has(name, "casting") || has(name, "cast")) {  // a rising whoosh
+    Synth s(path, 0.7);
+    for (int k = 0; k < 6; ++k) s.noise(k * 0.08, 0.3, 0.25, 0.05 + 0.05 * k, 0.1);
+    return s.out;
+  }
+  if (has(name, "splash")) {
+    Synth s(path, 0.6);
+    s.noise(0, 0.5, 0.9, 0.35, 0.003);
+    s.tone(0, 0.15, 300, 120, 0.2);
+    return s.out;
+  }
+  if (has(name, "reel")) {  // ratchet clicks
+    Synth s(path, 1.0);
+    for (double t = 0; t < 0.95; t += 0.035) s.noise(t, 0.012, 0.7, 0.8, 0.001);
+    return s.out;
+  }
+  if (has(name, "drag")) {  // the line running out: a buzzing whirr
+    Synth s(path, 1.0);
+    for (double t = 0; t < 0.98; t += 0.012) s.noise(t, 0.008, 0.5, 0.6, 0.001);
+    s.tone(0, 1.0, 180, 160, 0.08, 0.8);
+    return s.out;
+  }
+  if (has(name, "strike") || has(name, "hit")) {
+    Synth s(path, 0.4);
+    s.noise(0, 0.1, 0.6, 0.5, 0.001);
+    s.tone(0, 0.3, 880, 440, 0.3, 0.6);
+    return s.out;
+  }
+  if (has(name, "stun")) {
+    Synth s(path, 0.8);
+    for (int k = 0; k < 4; ++k) s.tone(k * 0.15, 0.2, 1200 - 150 * k, 900 - 150 * k, 0.22);
+    return s.out;
+  }
+  if (has(name, "net")) {
+    Synth s(path, 0.6);
+    s.noise(0, 0.4, 0.5, 0.15, 0.05);
+    s.tone(0.25, 0.3, 440, 660, 0.2);
+    return s.out;
+  }
+  if (has(name, "buy") || has(name, "purchase") || has(name, "coin")) {  // a coin ding
+    Synth s(path, 0.7);
+    s.tone(0, 0.12, 1318.5, 1318.5, 0.3, 0.2);
+    s.tone(0.1, 0.55, 1975.5, 1975.5, 0.3, 0.2);
+    return s.out;
+  }
+  if (has(name, "notice")) {
+    Synth s(path, 0.9);
+    s.tone(0, 0.4, 784.0, 784.0, 0.3, 0.3);
+    s.tone(0.3, 0.6, 587.3, 587.3, 0.3, 0.3);
+    return s.out;
+  }
+  if (has(name, "fail") || has(name, "miss") || has(name, "lose")) {  // falling tones
+    Synth s(path, 0.9);
+    s.tone(0, 0.3, 392.0, 370.0, 0.3, 0.6);
+    s.tone(0.28, 0.6, 311.1, 261.6, 0.3, 0.6);
+    return s.out;
+  }
+  // touch and anything else: a short soft tap
+  Synth s(path, 0.12);
+  s.tone(0, 0.08, 1400, 900, 0.35, 0.2);
+  s.noise(0, 0.02, 0.2, 0.7, 0.001);
+  return s.out;
+}
+
+void write_wav(const std::vector<float>& samples, const std::filesystem::path& file) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+  auto u16 = [&](std::uint16_t v) { out.put(static_cast<char>(v & 0xFF)); out.put(static_cast<char>(v >> 8)); };
+  const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  out.write("RIFF", 4);
+  u32(36 + data_bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(kSampleRateHz);
+  u32(kSampleRateHz * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(data_bytes);
+  for (float s : samples) {
+    const float c = std::clamp(s, -1.0f, 1.0f);
+    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32000.0f))));
+  }
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace assetgen
