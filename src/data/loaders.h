@@ -2,6 +2,8 @@
 // before appending, so a bad table (data::TableError) leaves the list as it was.
 #pragma once
 
+#include "data/table_error.h"
+
 namespace engine {
 class Resources;
 }
