@@ -146,3 +146,6 @@ void reset_variables();
 void install_log_gate();
 
 }  // namespace game
+
+// By-name access for scripts comes with the record.
+#include "state/variable_access.h"  // IWYU pragma: export

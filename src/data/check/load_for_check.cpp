@@ -1,4 +1,5 @@
 // Reading every table for the check: all bad rows of a table are listed, not only the first.
+#include <optional>
 #include <string>
 
 #include "data/check/checks.h"
@@ -9,20 +10,29 @@
 namespace data {
 namespace {
 
-// Parses one table with `parse`, moving its row errors and a missing resource into problems.
-template <typename Rows, typename Parse>
-Rows load_one(const engine::Resources& resources, std::string_view table, Problems& problems, Parse parse) {
-  std::string text;
+// The table's text; empty (with a problem recorded) when it cannot be read.
+std::optional<std::string> read_text(const engine::Resources& resources, std::string_view table, Problems& problems) {
   try {
-    text = resources.read_table(table);
+    return resources.read_table(table);
   } catch (const std::exception& e) {
     problems.push_back("table " + std::string(table) + ": cannot be read: " + e.what());
-    return {};
+    return std::nullopt;
   }
+}
+
+// Parses `text` with `parse`, adding each bad row to problems followed by `note`.
+template <typename Rows, typename Parse>
+Rows parse_all(const std::optional<std::string>& text, Problems& problems, Parse parse, const std::string& note = "") {
+  if (!text) return {};
   ErrorSink errors;
-  Rows rows = parse(text, &errors);
-  for (const TableError& error : errors) problems.push_back(error.what());
+  Rows rows = parse(*text, &errors);
+  for (const TableError& error : errors) problems.push_back(error.what() + note);
   return rows;
+}
+
+template <typename Rows, typename Parse>
+Rows load_one(const engine::Resources& resources, std::string_view table, Problems& problems, Parse parse) {
+  return parse_all<Rows>(read_text(resources, table, problems), problems, parse);
 }
 
 }  // namespace
@@ -38,14 +48,12 @@ LoadedTables load_tables_for_check(const engine::Resources& resources, Problems&
   t.hooks = load_one<decltype(t.hooks)>(resources, kHookTable, problems, parse_hooklist);
   t.tutorials = load_one<decltype(t.tutorials)>(resources, kTutorialTable, problems, parse_tutorial_list);
   t.countries = load_one<decltype(t.countries)>(resources, kCountryTable, problems, parse_country_list);
+  const std::optional<std::string> strings = read_text(resources, kStringTable, problems);
   for (const int code : game::kLanguageCodes) {
-    Problems language_problems;
-    t.strings[code] = load_one<std::vector<game::StringItem>>(
-        resources, kStringTable, language_problems,
-        [code](std::string_view text, ErrorSink* errors) { return parse_stringlist(text, code, errors); });
-    for (std::string& problem : language_problems) {
-      problems.push_back(problem + " (language " + std::to_string(code) + ", " + game::langType2string(code) + ")");
-    }
+    t.strings[code] = parse_all<std::vector<game::StringItem>>(
+        strings, problems,
+        [code](std::string_view text, ErrorSink* errors) { return parse_stringlist(text, code, errors); },
+        " (language " + std::to_string(code) + ", " + game::langType2string(code) + ")");
   }
   return t;
 }
