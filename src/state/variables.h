@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/rows.h"
+#include "state/variable_access.h"  // by-name access for scripts comes with the record
 
 namespace game {
 
@@ -146,6 +147,3 @@ void reset_variables();
 void install_log_gate();
 
 }  // namespace game
-
-// By-name access for scripts comes with the record.
-#include "state/variable_access.h"  // IWYU pragma: export
