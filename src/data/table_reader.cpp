@@ -35,13 +35,7 @@ std::vector<std::string_view> split_cells(std::string_view line) {
 }  // namespace
 
 TableRow::TableRow(std::string_view table, int line, std::vector<std::string_view> cells)
-    : table_(table), line_(line), cells_(std::move(cells)) {
-  if (!cells_.empty()) {
-    const char* begin = cells_.front().data();
-    const char* end = cells_.back().data() + cells_.back().size();
-    whole_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
-  }
-}
+    : table_(table), line_(line), cells_(std::move(cells)) {}
 
 TableError TableRow::error(int column, std::string problem) const {
   return TableError(std::string(table_), line_, column, std::move(problem));

@@ -19,7 +19,6 @@ class TableRow {
 
   int line() const { return line_; }
   std::size_t size() const { return cells_.size(); }
-  std::string_view whole_line() const { return whole_; }
 
   // Throws when the row has fewer than `count` columns.
   void require_columns(std::size_t count) const;
@@ -37,7 +36,6 @@ class TableRow {
   std::string_view table_;
   int line_;
   std::vector<std::string_view> cells_;
-  std::string_view whole_;
 };
 
 struct ReadOptions {
