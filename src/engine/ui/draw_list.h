@@ -32,8 +32,7 @@ std::vector<DrawItem> draw_list(const SceneManager& scenes);
 // (button, input field, drop-down, scroll view, scroll bar).
 bool is_hit_target(const Object& object);
 
-// The top-most hit target under `canvas_point` (on the canvas `canvas`, or on any canvas when
-// nullptr), or nullptr.
-Object* hit_test(const std::vector<DrawItem>& items, glm::vec2 canvas_point);
+// The top-most hit target under a window-pixel point (origin top-left), or nullptr.
+Object* hit_test(const std::vector<DrawItem>& items, glm::vec2 window_px, const Screen& screen);
 
 }  // namespace engine::ui

@@ -84,9 +84,11 @@ class EventSystem : public FrameSystem {
   void pointer_move(glm::vec2 px);
   void pointer_up(glm::vec2 px);
   void pointer_scroll(glm::vec2 px, float steps);
-  void press_dropdown_list(glm::vec2 px);
+  void drag_dropdown_list(glm::vec2 delta_px);
   void feed_text(Input& input);
-  std::optional<glm::vec2> to_canvas(glm::vec2 px) const;
+  // A window-pixel point, or a pixel movement, in the canvas units of `object`'s canvas.
+  std::optional<glm::vec2> to_canvas(const Object& object, glm::vec2 px) const;
+  glm::vec2 to_canvas_delta(const Object& object, glm::vec2 delta_px) const;
   static Tracked track(Object* object);
 
   Engine& engine_;

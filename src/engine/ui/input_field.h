@@ -52,6 +52,8 @@ class InputField : public Widget {
   void begin_edit();
   // Inserts typed UTF-8 text at the caret, as far as the limit allows.
   void insert(std::string_view utf8);
+  // Replaces the whole text as typing would (cut to the limit), reporting on_value_changed.
+  void replace_text(std::string_view utf8);
   // Applies an edit key; Enter ends editing.
   void edit_key(EditKey key);
   // Ends editing and reports on_end_edit (nothing when not editing).

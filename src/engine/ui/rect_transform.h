@@ -39,7 +39,7 @@ class RectTransform : public Widget {
   glm::vec2 size_delta() const { return size_delta_; }
   void set_size_delta(glm::vec2 s) { size_delta_ = s; }
 
-  // The rectangle relative to the parent rectangle's bottom-left corner, before scale.
+  // The rectangle inside `parent` (both in the parent's own units, before this object's scale).
   Rect local_rect(const Rect& parent) const;
   // Sets size_delta so that the rectangle has `size` inside a parent of `parent_size`.
   void set_size(glm::vec2 size, glm::vec2 parent_size);

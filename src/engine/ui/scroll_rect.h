@@ -27,7 +27,7 @@ class ScrollRect : public Widget {
   std::vector<Binding>* event(std::string_view name) override;
   std::vector<std::string_view> event_names() const override;
   std::string check_links() const override;
-  void on_destroy() override;
+  void awake() override { link_scrollbars(); }
 
   bool horizontal() const { return horizontal_; }
   bool vertical() const { return vertical_; }
@@ -57,6 +57,8 @@ class ScrollRect : public Widget {
   void clamp();
   void push_to_scrollbars();
   Scrollbar* bar(const std::string& path) const;
+  void link_scrollbars();
+  void changed();
 
   std::string content_path_;
   std::string viewport_path_;

@@ -20,6 +20,9 @@ enum class Alignment {
 glm::vec2 alignment_fraction(Alignment alignment);
 // "upper_left" ... "lower_right"; false when the name is unknown.
 bool parse_alignment(std::string_view name, Alignment& out);
+inline constexpr std::string_view kAlignmentNames =
+    "upper_left, upper_center, upper_right, middle_left, middle_center, middle_right, lower_left, "
+    "lower_center, lower_right";
 
 class Text : public Widget {
  public:

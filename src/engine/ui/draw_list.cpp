@@ -1,0 +1,80 @@
+// The UI's drawing order with clip rectangles, and hit-testing along it.
+#include "engine/ui/draw_list.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/frame.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+
+namespace engine::ui {
+
+namespace {
+
+void walk(Object& o, Canvas* canvas, const Frame& frame, std::optional<Rect> clip,
+          std::vector<const Object*>& viewports, std::vector<DrawItem>& out) {
+  out.push_back(DrawItem{&o, canvas, frame.canvas_rect(), clip});
+  const std::size_t viewports_before = viewports.size();
+  if (const auto* scroll = o.get_component<ScrollRect>())
+    if (const Object* v = scroll->viewport()) viewports.push_back(v);
+  std::optional<Rect> child_clip = clip;
+  if (std::find(viewports.begin(), viewports.end(), &o) != viewports.end()) {
+    const Rect own = frame.canvas_rect();
+    child_clip = clip ? clip->intersect(own) : own;
+  }
+  for (std::size_t i = 0; i < o.children().size(); ++i) {
+    Object& child = *o.children()[i];
+    if (!child.shown_self() || child.destroy_pending()) continue;
+    walk(child, canvas, child_frame(frame, child), child_clip, viewports, out);
+  }
+  viewports.resize(viewports_before);
+}
+
+}  // namespace
+
+std::vector<DrawItem> draw_list(const SceneManager& scenes) {
+  std::vector<Object*> canvases;
+  scenes.visit([&](Object& o) {
+    if (is_root_canvas(o) && o.shown() && !o.destroy_pending()) canvases.push_back(&o);
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Object* a, const Object* b) {
+    return a->get_component<Canvas>()->sort_order() < b->get_component<Canvas>()->sort_order();
+  });
+  std::vector<DrawItem> items;
+  for (Object* c : canvases) {
+    std::vector<const Object*> viewports;
+    walk(*c, c->get_component<Canvas>(), canvas_frame(*c), std::nullopt, viewports, items);
+  }
+  return items;
+}
+
+bool is_hit_target(const Object& o) {
+  if (const auto* image = o.get_component<Image>(); image && image->raycast_target()) return true;
+  if (const auto* text = o.get_component<Text>(); text && text->raycast_target()) return true;
+  return o.get_component<Button>() || o.get_component<InputField>() || o.get_component<Dropdown>() ||
+         o.get_component<ScrollRect>() || o.get_component<Scrollbar>();
+}
+
+Object* hit_test(const std::vector<DrawItem>& items, glm::vec2 window_px, const Screen& screen) {
+  std::map<const Canvas*, std::optional<glm::vec2>> points;
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    auto found = points.find(it->canvas);
+    if (found == points.end())
+      found = points.emplace(it->canvas, window_to_canvas(window_px, screen, it->canvas->size())).first;
+    const std::optional<glm::vec2>& p = found->second;
+    if (!p || !it->rect.contains(*p) || (it->clip && !it->clip->contains(*p))) continue;
+    if (is_hit_target(*it->object)) return it->object;
+  }
+  return nullptr;
+}
+
+}  // namespace engine::ui
