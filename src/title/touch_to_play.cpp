@@ -1,0 +1,48 @@
+// The title screen controller: table loading, the wait for the language, and the start button.
+#include "title/touch_to_play.h"
+
+#include "data/loaders.h"
+#include "engine/core/engine.h"
+#include "state/variables.h"
+#include "title/scene_objects.h"
+
+namespace game::title {
+
+namespace {
+// The title texts: string numbers of the title, the subtitle and the start button's label.
+constexpr std::size_t kTitleString = 0;
+constexpr std::size_t kSubTitleString = 1;
+constexpr std::size_t kStartString = 2;
+
+std::string string_number(std::size_t n) {
+  return n < variables.stringlist.size() ? variables.stringlist[n].str : std::string();
+}
+}  // namespace
+
+touch_to_play::touch_to_play() { expose("start_func", [this] { start_func(); }); }
+
+void touch_to_play::start() {
+  variables.stringlist.clear();
+  load_all_tables_but_strings(engine().resources());
+  variables.selected_map = 0;
+  variables.selected_map_pos = 0;
+}
+
+void touch_to_play::update() {
+  if (variables.lang_type == -1) return;
+  set_shown(canvas_child(engine(), "loading_string"), false);
+  engine::Object* start_btn = canvas_child(engine(), "start_btn");
+  set_shown(start_btn, true);
+  if (is_langtype) return;
+
+  is_langtype = true;
+  Parse_stringlist(engine().resources());
+  set_shown(canvas_child(engine(), "gamelogo"), true);
+  set_text(engine().scenes().find("Title"), string_number(kTitleString));
+  set_text(engine().scenes().find("sub_title"), string_number(kSubTitleString));
+  set_text(start_btn ? start_btn->find_child("start_string") : nullptr, string_number(kStartString));
+}
+
+void touch_to_play::start_func() { engine().scenes().load(kLobbyScene); }
+
+}  // namespace game::title

@@ -1,0 +1,28 @@
+// touch_to_play: the title screen controller. At scene start it reloads every table but the
+// strings; each frame it waits for the account's language (lang_type leaving -1), then shows
+// the start button and, once only, loads the strings and sets the title texts. The start
+// button opens the lobby.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game::title {
+
+class touch_to_play : public engine::Component {
+ public:
+  static constexpr const char* kLobbyScene = "Lobby_scene";
+
+  touch_to_play();
+  std::string_view type_name() const override { return "touch_to_play"; }
+
+  // Title scene start: the tables.
+  void start() override;
+  // The title step.
+  void update() override;
+  // Bound to the start button.
+  void start_func();
+
+  bool is_langtype = false;  // the strings have been loaded and the texts set
+};
+
+}  // namespace game::title
