@@ -1,0 +1,94 @@
+// The request frame: form, post, wait, log, check, handle.
+#include "net/command.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "net/reply.h"
+#include "net/scene_access.h"
+#include "net/session.h"
+#include "state/variables.h"
+
+namespace game::net {
+namespace {
+
+constexpr std::string_view kUpdateMessage = "Please update new version.";
+
+bool sends_player_number(const Form& form) {
+  return std::any_of(form.begin(), form.end(), [](const auto& f) { return f.name == "no"; });
+}
+
+std::string masked(const std::string& reply, int secret_piece) {
+  if (secret_piece < 0) return reply;
+  auto pieces = split(reply, ':');
+  if (static_cast<std::size_t>(secret_piece) >= pieces.size() || pieces[secret_piece].empty()) return reply;
+  pieces[secret_piece] = "<token>";
+  std::string out;
+  for (std::size_t i = 0; i < pieces.size(); ++i) out += (i ? ":" : "") + pieces[i];
+  return out;
+}
+
+void show_error_layer() {
+  variables.is_popup = true;
+  show(child_of("Canvas", "error_layer"));
+}
+
+}  // namespace
+
+void log_line(std::string_view line) {
+  if (variables.is_log) engine::Log::debug(line);
+}
+
+Form version_field() { return {{"version", variables.version}}; }
+
+Form version_and_no() { return {{"version", variables.version}, {"no", variables.user_index.value_or("")}}; }
+
+bool res_exception(const platform::http::Exchange& request) {
+  const long status = request.http_status();
+  if (request.failed() || status < 200 || status > 299) {
+    show_error_layer();
+    variables.error_type = 0;
+    return false;
+  }
+  if (request.body() == "101") {
+    show_error_layer();
+    set_text(find("error_text"), std::string(kUpdateMessage));
+    variables.error_type = 2;
+    return false;
+  }
+  return true;
+}
+
+engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle) {
+  Session& session = Session::current();
+  if (info.answered_locally && info.answered_locally()) co_return;
+  platform::http::Request request;
+  request.url = variables.server_addres;
+  request.fields.push_back({"command", encode_int(info.number)});
+  for (auto& field : build()) request.fields.push_back(std::move(field));
+  if (sends_player_number(request.fields) && !session.token().empty())
+    request.headers.push_back("Authorization: Bearer " + session.token());
+  auto exchange = session.transport().post(std::move(request));
+
+  co_await engine::until([exchange] { return exchange->finished(); });
+
+  const std::string& reply = exchange->body();
+  const std::string line = std::string(info.prefix) + masked(reply, info.secret_piece);
+  if (!info.first_log_line.empty()) log_line(info.first_log_line);
+  if (info.log == LogWhen::BeforeCheck) log_line(line);
+  if (exchange->failed()) log_line("[net] no reply: " + exchange->error());
+  else if (exchange->http_status() < 200 || exchange->http_status() > 299)
+    log_line("[net] HTTP status " + std::to_string(exchange->http_status()));
+  if (!info.checked) co_return;
+  if (info.before_check) info.before_check();
+  if (!res_exception(*exchange)) co_return;
+  if (info.log == LogWhen::AfterCheck) log_line(line);
+  if (!handle) co_return;
+  try {
+    handle(reply);
+  } catch (const ReplyStop& stop) {
+    log_line(std::string(info.prefix) + "reply handling stopped: " + stop.what());
+  }
+}
+
+}  // namespace game::net

@@ -1,0 +1,192 @@
+// Competition, ranking and reward commands: the competition of the chosen ground, the league
+// levels on the map, the target-fish rates with the draw of the trip's target fish, the
+// ranking, the hall of fame and the fee that starts a trip.
+#include <algorithm>
+#include <array>
+
+#include "engine/core/engine.h"
+#include "net/command.h"
+#include "net/dbreq.h"
+#include "net/reply.h"
+#include "net/scene_access.h"
+#include "net/session.h"
+#include "net/texts.h"
+#include "state/variables.h"
+
+namespace game {
+namespace {
+
+using net::with_fields;
+
+// Fish-table rows of the twelve target fish, in the order of the rates.
+constexpr std::array<int, 12> kTargetFishRows = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
+constexpr std::size_t kCompetitionPieces = 17;
+constexpr int kMarkedGrounds = 9;  // map markers "1" to "9"
+
+// Rate k after the ground's exclusions: ground 1 has no fish 1, 2, 3, 6, 9; grounds 1 to 6 none of 11.
+float excluded_rate(int ground, std::size_t k, float rate) {
+  if (ground == 1 && (k == 1 || k == 2 || k == 3 || k == 6 || k == 9)) return 0.0f;
+  if (ground >= 1 && ground <= 6 && k == 11) return 0.0f;
+  return rate;
+}
+
+// The entry whose slot of the running sums holds r; -1 when none.
+int draw_target_entry(const std::array<float, 12>& rates, engine::Random& random) {
+  std::array<float, 12> sums{};
+  float sum = 0;
+  for (std::size_t k = 0; k < rates.size(); ++k) sums[k] = sum += rates[k];
+  const float r = random.U(0.0f, sums[11]);
+  int entry = -1;
+  if (rates[0] > 0) entry = 0;
+  for (std::size_t k = 0; k + 1 < rates.size(); ++k)
+    if (r > sums[k] && rates[k + 1] != 0) entry = static_cast<int>(k + 1);
+  return entry;
+}
+
+void update_expand_panel(const std::array<float, 12>& rates) {
+  engine::Object* panel = net::child_of("Canvas", "competition_expand");
+  if (!panel || !panel->shown()) return;
+  for (std::size_t k = 0; k < rates.size(); ++k) {
+    net::set_fill(net::find("fish_gage" + std::to_string(k)), rates[k]);
+    net::set_text_color(net::find("fish_gage_max" + std::to_string(k)),
+                        {1.0f, 1.0f, 1.0f, rates[k] == 1.0f ? 1.0f : 0.0f});
+  }
+}
+
+void apply_competition_expand_info(const std::string& reply) {
+  auto& v = variables;
+  const net::Pieces p(reply, ',');
+  std::array<float, 12> rates{};
+  for (std::size_t k = 0; k < rates.size(); ++k) {
+    rates[k] = excluded_rate(v.selected_map, k, std::max(1.0f - p.float_at(k) / 10.0f, 0.0f));
+    v.fish12_catch_rate[k] = rates[k];
+  }
+  v.target_fish_index = -1;
+  const int entry = draw_target_entry(rates, net::Session::current().engine().random());
+  if (entry >= 0) {
+    const int row = kTargetFishRows[static_cast<std::size_t>(entry)];
+    if (static_cast<std::size_t>(row) >= v.fishlist.size())
+      throw net::ReplyStop("target fish row " + std::to_string(row) + " outside the fish table");
+    v.target_fish_index = v.fishlist[static_cast<std::size_t>(row)].index;
+  }
+  update_expand_panel(rates);
+}
+
+void apply_competition_map(const std::string& reply) {
+  auto& v = variables;
+  if (reply != v.competition_old) {
+    v.competition_old = reply;
+    v.get_rankinfo = true;
+  }
+  const net::Pieces p(reply, ',');
+  for (int k = 0; k < kMarkedGrounds; ++k) {
+    const std::string& level = p.at(static_cast<std::size_t>(k));
+    engine::Object* co = net::child_of(std::to_string(k + 1), "co");
+    if (level != "0") {
+      net::show(co);
+      net::set_sprite(co, "ui/star_" + level);
+    } else {
+      net::hide(co);
+    }
+  }
+}
+
+void apply_rankinfo(const std::string& reply) {
+  auto& v = variables;
+  v.ranklist.clear();
+  const net::Pieces p(reply, ';');
+  v.rank_remain_day = p.at(0);
+  v.rank_remain_time = p.at(1);
+  for (std::size_t i = 2; i < p.size() && !p.at(i).empty(); ++i) {
+    const net::Pieces f(p.at(i), ',');
+    v.ranklist.push_back(Rank{f.at(0), f.at(1), f.at(2), f.at(3)});
+  }
+}
+
+void apply_hofinfo(const std::string& reply) {
+  auto& v = variables;
+  v.hoflist.clear();
+  const net::Pieces p(reply, ':');
+  for (std::size_t i = 0; i < p.size() && !p.at(i).empty(); ++i) {
+    const net::Pieces f(p.at(i), ',');
+    const std::string& date = f.at(0);
+    if (date.size() < 7) throw net::ReplyStop("hall-of-fame date shorter than 7 characters: " + date);
+    v.hoflist.push_back(Hof{date.substr(0, 7), f.at(1), f.at(2), f.at(3)});
+  }
+  engine::Object* desc = net::child_of("Canvas", "hof_desc");
+  if (net::active_scene() == "LeaderBoard_scene" && desc && desc->shown())
+    net::call_operation(net::child_of("Scroll View", "Viewport/Content"), "show_rank", "req_rankinfo", 2);
+}
+
+void show_reward_refusal(int string_no) {
+  variables.is_popup = true;
+  engine::Object* result = net::child_of("Canvas", "buy_result");
+  net::show(result);
+  net::set_text(net::child_of(result, "result_text"), net::string_n(string_no));
+}
+
+void apply_update_reward(int type, const std::string& reply) {
+  net::hide(net::child_of("Canvas", "buy_popup"));
+  if (reply == "401") {
+    if (type == 1) net::restart_sound("buy");
+    variables.is_ingame = true;
+    net::show(net::child_of("Canvas", "letterbox_cover"));
+  } else if (reply == "201") {
+    show_reward_refusal(35);
+  } else if (reply == "301") {
+    show_reward_refusal(379);
+  } else if (reply == "501") {
+    show_reward_refusal(385);
+  }
+}
+
+}  // namespace
+
+engine::Routine dbreq::select_competition() {
+  return net::run_command(
+      {.number = 7,
+       .prefix = "[select_competition] ",
+       .answered_locally =
+           [] {
+             if (variables.selected_map != 0) return false;
+             variables.competition_info = repeated_text(kCompetitionPieces, "-1");
+             return true;
+           }},
+      [] { return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}}); },
+      [](const std::string& reply) { variables.competition_info = net::split(reply, ':'); });
+}
+
+engine::Routine dbreq::update_reward(int type) {
+  return net::run_command(
+      {.number = 8, .prefix = "[update_reward] "},
+      [] { return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}}); },
+      [=](const std::string& reply) { apply_update_reward(type, reply); });
+}
+
+engine::Routine dbreq::rankinfo() {
+  return net::run_command({.number = 14, .prefix = "[rankinfo] "}, net::version_field, apply_rankinfo);
+}
+
+engine::Routine dbreq::hof() {
+  return net::run_command({.number = 15, .prefix = "[hof] "}, net::version_field,
+                          [](const std::string& reply) { variables.this_year = reply; });
+}
+
+engine::Routine dbreq::hofinfo(std::string year) {
+  return net::run_command(
+      {.number = 16, .prefix = "[hofinfo] "},
+      [=] { return with_fields(net::version_field(), {{"year", year}}); }, apply_hofinfo);
+}
+
+engine::Routine dbreq::competition_map() {
+  return net::run_command({.number = 17, .prefix = "[competition_map] "}, net::version_field, apply_competition_map);
+}
+
+engine::Routine dbreq::competition_expand_info() {
+  return net::run_command(
+      {.number = 33, .prefix = "[competition_expand_info] "},
+      [] { return with_fields(net::version_field(), {{"map_no", net::encode_int(variables.selected_map)}}); },
+      apply_competition_expand_info);
+}
+
+}  // namespace game

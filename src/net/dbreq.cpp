@@ -1,0 +1,47 @@
+// dbreq as a component (its operations bound to controls), the shared helpers, and
+// registration. The commands themselves live in the files of their groups.
+#include "net/dbreq.h"
+
+#include "data/languages.h"
+#include "engine/core/arg.h"
+#include "net/command.h"
+#include "state/variables.h"
+
+namespace game {
+
+dbreq::dbreq() {
+  expose("start_coinupdate", [this] { start_coinupdate(); });
+  expose("start_share", [this](const engine::Arg& arg) { start_share(engine::arg_int(arg)); });
+  expose("save_setting", [this] { save_setting(); });
+}
+
+bool dbreq::res_exception(const platform::http::Exchange& request) { return net::res_exception(request); }
+
+std::string dbreq::addComma(std::string_view num) {
+  std::string_view sign;
+  if (!num.empty() && num.front() == '-') {
+    sign = num.substr(0, 1);
+    num.remove_prefix(1);
+  }
+  std::string result;
+  for (std::size_t k = 1; k <= num.size(); ++k) {
+    result.insert(result.begin(), num[num.size() - k]);
+    if (k % 3 == 0 && k != num.size()) result.insert(result.begin(), ',');
+  }
+  return std::string(sign) + result;
+}
+
+int dbreq::count_catched_fish() {
+  int count = 0;
+  for (const auto& entry : variables.catched_fish)
+    if (entry != "0") ++count;
+  return count;
+}
+
+int dbreq::string2langType(std::string_view lang) { return game::string2langType(lang); }
+
+namespace net {
+void register_components(engine::ComponentRegistry& registry) { registry.add<dbreq>("dbreq"); }
+}  // namespace net
+
+}  // namespace game

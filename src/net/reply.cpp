@@ -1,0 +1,58 @@
+// Reply splitting and readers.
+#include "net/reply.h"
+
+#include <charconv>
+#include <limits>
+
+namespace game::net {
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t at = text.find(separator, start);
+    if (at == std::string_view::npos) {
+      out.emplace_back(text.substr(start));
+      return out;
+    }
+    out.emplace_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+}
+
+int read_int(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+    throw ReplyStop("not an integer: \"" + std::string(text) + "\"");
+  return value;
+}
+
+float read_float(std::string_view text) {
+  float value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+    throw ReplyStop("not a number: \"" + std::string(text) + "\"");
+  return value;
+}
+
+const std::string& Pieces::at(std::size_t i) const {
+  if (i >= pieces_.size()) throw ReplyStop("reply has no piece " + std::to_string(i));
+  return pieces_[i];
+}
+
+std::string& element(std::vector<std::string>& list, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size())
+    throw ReplyStop("index " + std::to_string(index) + " outside a list of " + std::to_string(list.size()));
+  return list[static_cast<std::size_t>(index)];
+}
+
+void add_to_count(std::vector<std::string>& list, int index, int delta) {
+  std::string& entry = element(list, index);
+  const long long sum = static_cast<long long>(read_int(entry)) + delta;
+  if (sum > std::numeric_limits<int>::max() || sum < std::numeric_limits<int>::min())
+    throw ReplyStop("count out of range in element " + std::to_string(index));
+  entry = std::to_string(sum);
+}
+
+}  // namespace game::net

@@ -1,0 +1,142 @@
+// Mail, chat, assist and VIP commands: the inbox, the lobby chat, the timed assists, the VIP
+// state and friends' VP codes.
+#include "net/chat_text.h"
+#include "net/command.h"
+#include "net/dbreq.h"
+#include "net/reply.h"
+#include "net/scene_access.h"
+#include "net/texts.h"
+#include "state/variables.h"
+
+namespace game {
+namespace {
+
+using net::with_fields;
+
+void apply_inboxinfo(const std::string& reply) {
+  auto& v = variables;
+  const net::Pieces p(reply, ';');
+  for (std::size_t i = 0; i < p.size() && !p.at(i).empty(); ++i) {
+    const net::Pieces f(p.at(i), ',');
+    const int number = f.int_at(0);
+    if (number > v.mail_index) v.mail_index = number;
+    v.maillist.push_back(Mail{f.at(1), f.at(2), f.int_at(3), f.int_at(4), f.at(5), f.at(6), f.int_at(7)});
+  }
+}
+
+void apply_chat_info(const std::string& reply) {
+  auto& v = variables;
+  if (net::active_scene() != "Lobby_scene" || reply.empty()) return;
+  const net::Pieces p(reply, '&');
+  v.chat_index = p.int_at(0);
+  const std::string& fresh = p.at(1);
+  if (fresh.empty()) return;
+  v.chat_saved = v.chat_saved.empty() ? fresh : v.chat_saved + "$" + fresh;
+  net::render_chat(net::find("chat_text"), v.chat_saved);
+}
+
+// The owned list an assist reward of `kind` adds to: 1 float, 2 sinker, 3 hook, 6 rod.
+std::vector<std::string>* reward_list(const std::string& kind) {
+  auto& v = variables;
+  if (kind == "1") return &v.owned_float;
+  if (kind == "2") return &v.owned_weight;
+  if (kind == "3") return &v.owned_hook;
+  if (kind == "6") return &v.owned_rod;
+  return nullptr;
+}
+
+void apply_assist_info(const std::string& reply) {
+  auto& v = variables;
+  v.assist = net::split(reply, ';');
+  const net::Pieces p(reply, ';');
+  net::element(v.owned_etc, 1) = p.at(6);
+  v.my_coin = p.int_at(7);
+  net::element(v.owned_etc, 0) = p.at(8);
+  const std::string& kind = p.at(2);
+  if (auto* list = reward_list(kind)) net::add_to_count(*list, p.int_at(3), 1);
+  if (net::active_scene() == "Help_scene") {
+    engine::Object* camera = net::find("Main Camera");
+    net::call_operation(camera, "show_help", "show_assist_info");
+    if (kind != "-1") net::call_operation(camera, "show_help", "show_assist_result");
+  }
+}
+
+void apply_vipinfo(const std::string& reply) {
+  variables.vip_info = net::split(reply, ';');
+  if (net::active_scene() == "Vip_scene") net::load_scene("Vip_scene");
+}
+
+std::string replaced(std::string text, std::string_view what, std::string_view with) {
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+  return text;
+}
+
+void apply_vpcode_check(const std::string& vpcode, const std::string& reply) {
+  engine::Object* result = net::child_of("input_vpcode_back", "result_text");
+  engine::Object* ok = net::child_of("input_vpcode_back", "btn_ok");
+  net::show(result);
+  if (variables.user_index == vpcode) {
+    net::set_text(result, net::string_n(412));
+  } else if (!reply.empty()) {
+    net::set_text(result, replaced(net::string_n(409), "d1", "<color=#00ff00>" + reply + "</color>"));
+    net::set_interactable(ok, true);
+  } else {
+    net::set_text(result, net::string_n(410));
+    net::set_interactable(ok, false);
+  }
+}
+
+}  // namespace
+
+engine::Routine dbreq::inboxinfo() {
+  return net::run_command(
+      {.number = 6, .prefix = "[inboxinfo] "},
+      [] { return with_fields(net::version_and_no(), {{"mail_no", net::encode_int(variables.mail_index)}}); },
+      apply_inboxinfo);
+}
+
+engine::Routine dbreq::readcheck() {
+  return net::run_command({.number = 12, .prefix = "[readcheck] "}, net::version_and_no);
+}
+
+engine::Routine dbreq::not_read_count() {
+  return net::run_command({.number = 13, .prefix = "[not_read_count] "}, net::version_and_no,
+                          [](const std::string& reply) { variables.new_mail = reply == "1"; });
+}
+
+engine::Routine dbreq::assist_info(std::string type, int assist_index) {
+  return net::run_command(
+      {.number = 27, .prefix = "[assist] "},
+      [=] {
+        return with_fields(net::version_and_no(), {{"type", type}, {"assist_no", net::encode_int(assist_index)}});
+      },
+      apply_assist_info);
+}
+
+engine::Routine dbreq::chat_info() {
+  return net::run_command(
+      {.number = 31, .prefix = "[chat_info] "},
+      [] { return with_fields(net::version_field(), {{"chat_index", net::encode_int(variables.chat_index)}}); },
+      apply_chat_info);
+}
+
+engine::Routine dbreq::save_chat(std::string content) {
+  return net::run_command({.number = 32, .prefix = "[chat] "},
+                          [=] { return with_fields(net::version_and_no(), {{"chat_content", content}}); });
+}
+
+engine::Routine dbreq::vipinfo(std::string type, std::string param) {
+  return net::run_command(
+      {.number = 35, .prefix = "[vipinfo] "},
+      [=] { return with_fields(net::version_and_no(), {{"type", type}, {"param", param}}); }, apply_vipinfo);
+}
+
+engine::Routine dbreq::vpcode_check(std::string vpcode) {
+  return net::run_command(
+      {.number = 36, .prefix = "[vpcode_check] "},
+      [=] { return with_fields(net::version_and_no(), {{"vpcode", vpcode}}); },
+      [=](const std::string& reply) { apply_vpcode_check(vpcode, reply); });
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+// Localised texts for reply handlers.
+#include "net/texts.h"
+
+#include "net/reply.h"
+#include "state/variables.h"
+
+namespace game::net {
+namespace {
+template <class List>
+const auto& row_of(const List& list, int row, std::string_view table) {
+  if (row < 0 || static_cast<std::size_t>(row) >= list.size())
+    throw ReplyStop("row " + std::to_string(row) + " outside the " + std::string(table));
+  return list[static_cast<std::size_t>(row)];
+}
+}  // namespace
+
+const std::string& string_n(int n) { return row_of(variables.stringlist, n, "string table").str; }
+
+std::string string_or_blank(int n) {
+  if (n < 0 || static_cast<std::size_t>(n) >= variables.stringlist.size()) return {};
+  return variables.stringlist[static_cast<std::size_t>(n)].str;
+}
+
+const std::string& fish_name(int row) { return string_n(row_of(variables.fishlist, row, "fish table").name); }
+
+const std::string& ground_name(int row) { return string_n(row_of(variables.maplist, row, "map table").name); }
+
+std::string catch_notice_line(std::string_view nickname, std::string_view fish, std::string_view size_cm,
+                              std::string_view points, std::string_view ground) {
+  std::string line = "\n<size=20><color=#45CFD4>";
+  line += nickname;
+  line += "</color> <color=#5F9EA0>";
+  line += fish;
+  line += " ";
+  line += size_cm;
+  line += "cm! </color><color=#FFC600>";
+  line += points;
+  line += "</color><color=#5F9EA0>";
+  line += string_n(295);
+  line += " [";
+  line += ground;
+  line += "]</color></size>";
+  return line;
+}
+
+}  // namespace game::net

@@ -1,0 +1,24 @@
+// Localised texts reply handlers put on screen: string N of the loaded string table, fish and
+// ground names by table row, and the chat line of a catch notice. A number outside its table
+// stops the reply's handling (ReplyStop).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game::net {
+
+const std::string& string_n(int n);
+// The same for screen operations outside a reply: empty when the string is missing.
+std::string string_or_blank(int n);
+// The string numbered by FishItem.name of fish-table row `row`.
+const std::string& fish_name(int row);
+// The string numbered by MapItem.name of map-table row `row`.
+const std::string& ground_name(int row);
+
+// A catch notice as a chat line: a line break, the catcher in blue, the fish and size, the
+// points in gold, string 295 and the ground in brackets.
+std::string catch_notice_line(std::string_view nickname, std::string_view fish, std::string_view size_cm,
+                              std::string_view points, std::string_view ground);
+
+}  // namespace game::net
