@@ -1,0 +1,8 @@
+// UI and 2D quads: the texture tinted by the vertex colour.
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+  o_color = texture(u_texture, v_uv) * v_color;
+}

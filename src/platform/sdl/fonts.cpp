@@ -1,0 +1,126 @@
+// Font lookup with fontconfig, script detection and the open fonts.
+#include "platform/sdl/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <stdexcept>
+
+namespace platform::sdl {
+
+const char* script_language(Script script) {
+  switch (script) {
+    case Script::Korean: return "ko";
+    case Script::Japanese: return "ja";
+    case Script::ChineseSimplified: return "zh-cn";
+    case Script::ChineseTraditional: return "zh-tw";
+    case Script::Latin: break;
+  }
+  return "en";
+}
+
+std::u32string decode_utf8(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    char32_t cp = len == 1 ? c : c & (0x7F >> len);
+    bool ok = true;
+    for (int k = 1; k < len; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((cc >> 6) != 2) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    out.push_back(ok ? cp : 0xFFFD);
+    i += ok ? static_cast<std::size_t>(len) : 1;
+  }
+  return out;
+}
+
+Script script_of(std::string_view utf8, Script han) {
+  bool has_han = false;
+  for (char32_t cp : decode_utf8(utf8)) {
+    if ((cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F))
+      return Script::Korean;
+    if ((cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x31F0 && cp <= 0x31FF)) return Script::Japanese;
+    if ((cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x3000 && cp <= 0x303F) ||
+        (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0xF900 && cp <= 0xFAFF))
+      has_han = true;
+  }
+  return has_han ? han : Script::Latin;
+}
+
+namespace {
+FontFace lookup(const char* lang) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  FontFace face;
+  if (match) {
+    FcChar8* file = nullptr;
+    int index = 0;
+    FcLangSet* langs = nullptr;
+    // Only a font that really supports the language counts (fontconfig always matches something).
+    const bool supports = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+                          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
+    if (supports && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+      face.file = reinterpret_cast<const char*>(file);
+      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
+    }
+    FcPatternDestroy(match);
+  }
+  return face;
+}
+}  // namespace
+
+FontLibrary::FontLibrary() {
+  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
+  if (!FcInit()) throw std::runtime_error("cannot start fontconfig");
+  for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified, Script::ChineseTraditional}) {
+    FontFace f = lookup(script_language(s));
+    if (f.file.empty()) {
+      if (s == Script::Latin) throw std::runtime_error("fontconfig finds no sans-serif font for Latin text (install fonts-dejavu-core)");
+      throw std::runtime_error(std::string("fontconfig finds no font for \"") + script_language(s) +
+                               "\" (install fonts-noto-cjk)");
+    }
+    faces_[s] = f;
+  }
+}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  open_.clear();
+  TTF_Quit();
+}
+
+TTF_Font* FontLibrary::font(Script script, int px) {
+  px = std::max(px, 1);
+  auto key = std::make_pair(script, px);
+  if (auto it = open_.find(key); it != open_.end()) return it->second;
+  const FontFace& f = faces_.at(script);
+  TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
+  if (!font) throw std::runtime_error("cannot open font " + f.file + ": " + TTF_GetError());
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  open_[key] = font;
+  return font;
+}
+
+bool FontLibrary::covers(Script script, std::string_view utf8) {
+  TTF_Font* f = font(script, 16);
+  for (char32_t cp : decode_utf8(utf8)) {
+    if (cp == ' ' || cp == '\n' || cp == '\t' || cp == 0x3000) continue;
+    if (!TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return false;
+  }
+  return true;
+}
+
+}  // namespace platform::sdl

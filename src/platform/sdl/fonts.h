@@ -1,0 +1,51 @@
+// Fonts found by fontconfig for Latin, Korean, Japanese and both Chinese scripts, opened
+// through SDL2_ttf at the face index fontconfig names, and chosen per string by its script
+// (SDL2_ttf shapes with HarfBuzz but has no fallback, so one face must cover a whole string).
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <SDL2/SDL_ttf.h>
+
+namespace platform::sdl {
+
+enum class Script { Latin, Korean, Japanese, ChineseSimplified, ChineseTraditional };
+const char* script_language(Script script);  // the fontconfig language asked for
+
+// The script a string needs: Hangul -> Korean, kana -> Japanese, other Han characters ->
+// `han` (the player's Chinese or Japanese preference), anything else Latin.
+Script script_of(std::string_view utf8, Script han = Script::ChineseSimplified);
+
+// Code points of a UTF-8 string (invalid bytes become U+FFFD).
+std::u32string decode_utf8(std::string_view utf8);
+
+struct FontFace {
+  std::string file;
+  int index = 0;
+};
+
+class FontLibrary {
+ public:
+  // Looks every script up; throws std::runtime_error when no font covers Latin text, and
+  // names the missing package when a CJK script has no font.
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  const FontFace& face(Script script) const { return faces_.at(script); }
+  // The font of `script` at `px` pixels (opened once).
+  TTF_Font* font(Script script, int px);
+  // Whether the face of `script` has a glyph for every character of `utf8` (spaces and line
+  // breaks aside).
+  bool covers(Script script, std::string_view utf8);
+
+ private:
+  std::map<Script, FontFace> faces_;
+  std::map<std::pair<Script, int>, TTF_Font*> open_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,95 @@
+// SDL2_mixer voices for audio sources.
+#include "platform/sdl/mixer_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace platform::sdl {
+
+MixerAudio::MixerAudio(const engine::Resources& resources) : resources_(resources) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    throw std::runtime_error(std::string("cannot start sound: ") + SDL_GetError() +
+                             " (without a sound card, set SDL_AUDIODRIVER=dummy)");
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    const std::string err = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw std::runtime_error("cannot open the sound device: " + err + " (set SDL_AUDIODRIVER=dummy to run silent)");
+  }
+  Mix_AllocateChannels(kChannels);
+  engine::audio::set_backend(this);
+}
+
+MixerAudio::~MixerAudio() {
+  engine::audio::set_backend(nullptr);
+  Mix_HaltChannel(-1);
+  for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
+  if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
+  Mix_Chunk* c = nullptr;
+  if (auto file = resources_.find_sound(clip)) c = Mix_LoadWAV(file->c_str());
+  if (!c) engine::Log::warn("sound \"" + clip + "\" is not among the assets or cannot be read");
+  chunks_[clip] = c;  // a failure is remembered, so it is reported once
+  return c;
+}
+
+int MixerAudio::channel_of(engine::audio::VoiceId voice) const {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return -1;
+  const int ch = it->second.channel;
+  return channel_owner_[ch] == voice ? ch : -1;  // the channel may have been taken by a newer voice
+}
+
+void MixerAudio::apply_volume(int channel, float volume) const {
+  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume * global_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
+engine::audio::VoiceId MixerAudio::play(const std::string& clip, float volume, bool loop) {
+  Mix_Chunk* c = chunk(clip);
+  if (!c) return 0;
+  const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+  if (ch < 0 || ch >= kChannels) return 0;
+  const engine::audio::VoiceId id = next_++;
+  channel_owner_[ch] = id;
+  voices_[id] = {ch, volume};
+  apply_volume(ch, volume);
+  // Forget voices whose channel went to someone else.
+  std::erase_if(voices_, [&](const auto& kv) { return channel_owner_[kv.second.channel] != kv.first; });
+  return id;
+}
+
+void MixerAudio::stop(engine::audio::VoiceId voice) {
+  const int ch = channel_of(voice);
+  if (ch >= 0) {
+    Mix_HaltChannel(ch);
+    channel_owner_[ch] = 0;
+  }
+  voices_.erase(voice);
+}
+
+void MixerAudio::set_volume(engine::audio::VoiceId voice, float volume) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  it->second.volume = volume;
+  if (const int ch = channel_of(voice); ch >= 0) apply_volume(ch, volume);
+}
+
+bool MixerAudio::playing(engine::audio::VoiceId voice) const {
+  const int ch = channel_of(voice);
+  return ch >= 0 && Mix_Playing(ch);
+}
+
+void MixerAudio::set_global_volume(float volume) {
+  global_ = volume;
+  for (const auto& [id, v] : voices_)
+    if (channel_owner_[v.channel] == id) apply_volume(v.channel, v.volume);
+}
+
+}  // namespace platform::sdl

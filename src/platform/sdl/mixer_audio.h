@@ -1,0 +1,53 @@
+// Sound through SDL2_mixer: each voice is a mixer channel playing a loaded clip; clips are
+// loaded once by resource path. Without a sound card the mixer runs on SDL's dummy driver
+// (SDL_AUDIODRIVER=dummy).
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "engine/audio/audio_backend.h"
+
+namespace engine {
+class Resources;
+}
+
+namespace platform::sdl {
+
+class MixerAudio : public engine::audio::AudioBackend {
+ public:
+  static constexpr int kChannels = 32;
+
+  // Throws std::runtime_error when no audio device can be opened.
+  explicit MixerAudio(const engine::Resources& resources);
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  engine::audio::VoiceId play(const std::string& clip, float volume, bool loop) override;
+  void stop(engine::audio::VoiceId voice) override;
+  void set_volume(engine::audio::VoiceId voice, float volume) override;
+  bool playing(engine::audio::VoiceId voice) const override;
+  void set_global_volume(float volume) override;
+
+ private:
+  struct Voice {
+    int channel;
+    float volume;
+  };
+  Mix_Chunk* chunk(const std::string& clip);
+  int channel_of(engine::audio::VoiceId voice) const;
+  void apply_volume(int channel, float volume) const;
+
+  const engine::Resources& resources_;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<engine::audio::VoiceId, Voice> voices_;
+  engine::audio::VoiceId channel_owner_[kChannels] = {};
+  engine::audio::VoiceId next_ = 1;
+  float global_ = 1.0f;
+};
+
+}  // namespace platform::sdl

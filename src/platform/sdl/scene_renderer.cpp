@@ -1,0 +1,209 @@
+// Camera drawing over the render description.
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera_hooks.h"
+#include "engine/render/params.h"
+#include "engine/render/renderers.h"
+
+namespace platform::sdl {
+
+namespace render = engine::render;
+
+SceneRenderer::SceneRenderer(const engine::Resources& resources, TextureCache& textures, bool gles)
+    : resources_(resources), textures_(textures), gles_(gles) {
+  glGenVertexArrays(1, &empty_vao_);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [m, g] : meshes_) {
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ebo);
+    glDeleteVertexArrays(1, &g.vao);
+  }
+  glDeleteVertexArrays(1, &empty_vao_);
+  if (pass_source_) glDeleteTextures(1, &pass_source_);
+}
+
+GlProgram* SceneRenderer::program(const std::string& name, bool fullscreen) {
+  const std::string key = (fullscreen ? "pass:" : "mesh:") + name;
+  if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
+  std::unique_ptr<GlProgram> prog;
+  try {
+    const std::string vs = read_shader(resources_, fullscreen ? "fullscreen.vert" : name + ".vert");
+    const std::string fs = read_shader(resources_, name + ".frag");
+    prog = std::make_unique<GlProgram>(vs, fs, gles_, name);
+  } catch (const std::exception& e) {
+    engine::Log::warn(std::string("material shader unusable, drawing without it: ") + e.what());
+  }
+  return (programs_[key] = std::move(prog)).get();
+}
+
+SceneRenderer::GpuMesh& SceneRenderer::upload(const render::Mesh& mesh) {
+  GpuMesh& g = meshes_[&mesh];
+  if (g.version == mesh.version()) return g;
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ebo);
+  }
+  // Interleaved position, uv, normal.
+  std::vector<float> data;
+  data.reserve(mesh.vertex_count() * 8);
+  for (std::size_t i = 0; i < mesh.vertex_count(); ++i) {
+    const glm::vec3 p = mesh.positions()[i];
+    const glm::vec2 uv = mesh.uvs().empty() ? glm::vec2(0) : mesh.uvs()[i];
+    const glm::vec3 n = mesh.normals().empty() ? glm::vec3(0, 0, -1) : mesh.normals()[i];
+    data.insert(data.end(), {p.x, p.y, p.z, uv.x, uv.y, n.x, n.y, n.z});
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
+               mesh.indices().data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+  glBindVertexArray(0);
+  g.version = mesh.version();
+  g.count = static_cast<GLsizei>(mesh.indices().size());
+  return g;
+}
+
+void SceneRenderer::apply_params(GlProgram& prog, const render::ParamSet& params, int& unit) {
+  for (const auto& [name, value] : params.values()) {
+    const GLint loc = prog.uniform(name);
+    if (const auto* f = std::get_if<float>(&value)) {
+      if (loc >= 0) glUniform1f(loc, *f);
+    } else if (const auto* v = std::get_if<glm::vec4>(&value)) {
+      if (loc >= 0) glUniform4fv(loc, 1, glm::value_ptr(*v));
+    } else if (const auto* m = std::get_if<glm::mat4>(&value)) {
+      if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(*m));
+    } else if (const auto* t = std::get_if<render::TextureParam>(&value)) {
+      if (const Texture* tex = textures_.get(t->path); tex && loc >= 0) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, tex->id);
+        glUniform1i(loc, unit++);
+      }
+      const GLint st = prog.uniform(name + "_ST");
+      if (st >= 0) glUniform4f(st, t->scale.x, t->scale.y, t->offset.x, t->offset.y);
+    }
+  }
+}
+
+void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material, glm::ivec2 target_px,
+                              GLuint target_texture) {
+  (void)target_texture;
+  const glm::ivec4 px = cam.pixel_rect();
+  // Copy the camera's picture out of the frame, then draw it back through the material.
+  if (!pass_source_ || pass_size_ != target_px) {
+    if (!pass_source_) glGenTextures(1, &pass_source_);
+    glBindTexture(GL_TEXTURE_2D, pass_source_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target_px.x, target_px.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    pass_size_ = target_px;
+  }
+  glBindTexture(GL_TEXTURE_2D, pass_source_);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target_px.x, target_px.y);
+  GlProgram* prog = program(material ? material->shader() : "copy", true);
+  if (!prog) prog = program("copy", true);
+  if (!prog) return;
+  glViewport(px.x, px.y, px.z, px.w);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(prog->id());
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, pass_source_);
+  glUniform1i(prog->uniform("_MainTex"), 0);
+  int unit = 1;
+  apply_params(*prog, render::global_params(), unit);
+  if (material) apply_params(*prog, material->params(), unit);
+  glBindVertexArray(empty_vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+}
+
+int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px, GLuint target_texture) {
+  std::vector<render::Camera*> cameras;
+  std::vector<render::MeshRenderer*> renderers;
+  scenes.visit([&](engine::Object& o) {
+    if (!o.shown()) return;
+    if (auto* c = o.get_component<render::Camera>()) cameras.push_back(c);
+    if (auto* r = o.get_component<render::MeshRenderer>()) renderers.push_back(r);
+  });
+  std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  for (render::Camera* cam : cameras) {
+    cam->set_target_size(target_px.x, target_px.y);
+    render::camera_hooks().run_before_cull(*cam);
+    const glm::ivec4 px = cam->pixel_rect();
+    glViewport(px.x, px.y, px.z, px.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(px.x, px.y, px.z, px.w);
+    if (cam->clear == render::ClearMode::Color) {
+      glClearColor(cam->background.r, cam->background.g, cam->background.b, cam->background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam->clear == render::ClearMode::DepthOnly) {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    const glm::mat4 view = cam->world_to_camera(), proj = cam->projection();
+    for (render::MeshRenderer* r : renderers) {
+      if (!r->material || !r->visible_to(*cam)) continue;
+      auto* filter = r->object().get_component<render::MeshFilter>();
+      if (!filter || !filter->mesh || filter->mesh->indices().empty()) continue;
+      GlProgram* prog = program(r->material->shader(), false);
+      if (!prog) continue;
+      GpuMesh& g = upload(*filter->mesh);
+      glUseProgram(prog->id());
+      const glm::mat4 model = r->object().transform().local_to_world();
+      glUniformMatrix4fv(prog->uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
+      glUniformMatrix4fv(prog->uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
+      glUniformMatrix4fv(prog->uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(proj));
+      if (prog->uniform("_MainTex_ST") >= 0 && !r->material->params().has("_MainTex"))
+        glUniform4f(prog->uniform("_MainTex_ST"), 1, 1, 0, 0);
+      if (prog->uniform("_Color") >= 0 && !r->material->params().has("_Color"))
+        glUniform4f(prog->uniform("_Color"), 1, 1, 1, 1);
+      int unit = 0;
+      apply_params(*prog, render::global_params(), unit);
+      apply_params(*prog, r->material->params(), unit);
+      if (r->material->depth_test()) glEnable(GL_DEPTH_TEST);
+      else glDisable(GL_DEPTH_TEST);
+      switch (r->material->blend()) {
+        case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case render::BlendMode::Alpha:
+          glEnable(GL_BLEND);
+          glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+          break;
+        case render::BlendMode::Additive:
+          glEnable(GL_BLEND);
+          glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+          break;
+      }
+      glBindVertexArray(g.vao);
+      glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+      glBindVertexArray(0);
+    }
+    glDisable(GL_DEPTH_TEST);
+    render::camera_hooks().run_after_draw(*cam);
+    if (auto* pass = cam->object().get_component<render::FullScreenPass>())
+      draw_pass(*cam, pass->prepare_pass(*cam), target_px, target_texture);
+  }
+  glViewport(0, 0, target_px.x, target_px.y);
+  return static_cast<int>(cameras.size());
+}
+
+}  // namespace platform::sdl

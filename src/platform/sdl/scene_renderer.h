@@ -1,0 +1,58 @@
+// Draws the cameras of the scene in order of depth: the before-cull hooks, the clear, every
+// shown mesh renderer the camera sees with its material's shader and parameters (and the
+// global parameters), the after-draw hooks, and the camera's full-screen pass.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "platform/sdl/gl_program.h"
+#include "platform/sdl/textures.h"
+
+namespace engine {
+class Resources;
+class SceneManager;
+}  // namespace engine
+
+namespace platform::sdl {
+
+class SceneRenderer {
+ public:
+  SceneRenderer(const engine::Resources& resources, TextureCache& textures, bool gles);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draws every shown camera into the bound framebuffer of `target_px` (its colour texture is
+  // `target_texture`, used by full-screen passes). Returns the number of cameras drawn.
+  int draw(const engine::SceneManager& scenes, glm::ivec2 target_px, GLuint target_texture);
+
+ private:
+  struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::uint64_t version = ~0ull;
+    GLsizei count = 0;
+  };
+  GlProgram* program(const std::string& name, bool fullscreen);
+  GpuMesh& upload(const engine::render::Mesh& mesh);
+  void apply_params(GlProgram& prog, const engine::render::ParamSet& params, int& unit);
+  void draw_pass(engine::render::Camera& cam, engine::render::Material* material, glm::ivec2 target_px,
+                 GLuint target_texture);
+
+  const engine::Resources& resources_;
+  TextureCache& textures_;
+  bool gles_;
+  std::map<std::string, std::unique_ptr<GlProgram>> programs_;
+  std::map<const engine::render::Mesh*, GpuMesh> meshes_;
+  GLuint empty_vao_ = 0, pass_source_ = 0;
+  glm::ivec2 pass_size_{0, 0};
+};
+
+}  // namespace platform::sdl

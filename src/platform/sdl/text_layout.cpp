@@ -1,0 +1,184 @@
+// Line breaking and alignment of styled runs.
+#include "platform/sdl/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/input_field.h"
+
+namespace platform::sdl {
+
+namespace {
+
+using engine::ui::TextRun;
+
+// A piece that cannot be broken: a word with its trailing spaces, one CJK character, or a
+// line break.
+struct Token {
+  std::size_t run;
+  std::string text;
+  bool line_break = false;
+  bool breakable_after = true;
+};
+
+bool is_cjk(char32_t cp) {
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+std::size_t utf8_len_at(std::string_view s, std::size_t i) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+  return std::min(n, s.size() - i);
+}
+
+char32_t cp_at(std::string_view s, std::size_t i, std::size_t n) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (n == 1) return c;
+  char32_t cp = c & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
+std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
+  std::vector<Token> tokens;
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    const std::string& s = runs[r].text;
+    std::string word;
+    bool in_spaces = false;
+    auto flush = [&] {
+      if (!word.empty()) tokens.push_back({r, word});
+      word.clear();
+      in_spaces = false;
+    };
+    for (std::size_t i = 0; i < s.size();) {
+      const std::size_t n = utf8_len_at(s, i);
+      const char32_t cp = cp_at(s, i, n);
+      if (cp == '\n') {
+        flush();
+        tokens.push_back({r, "", true});
+      } else if (cp == ' ') {
+        word += ' ';
+        in_spaces = true;
+      } else if (is_cjk(cp)) {
+        flush();
+        tokens.push_back({r, s.substr(i, n)});
+      } else {
+        if (in_spaces) flush();
+        word += s.substr(i, n);
+      }
+      i += n;
+    }
+    flush();
+    // A word running on into the next run (no space between) must not break there.
+    if (!tokens.empty() && !tokens.back().line_break && r + 1 < runs.size() && !runs[r + 1].text.empty() &&
+        tokens.back().text.back() != ' ' && runs[r + 1].text.front() != ' ' && runs[r + 1].text.front() != '\n')
+      tokens.back().breakable_after = false;
+  }
+  return tokens;
+}
+
+std::string trim_right(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 box, engine::ui::Alignment alignment,
+                       TextMeasurer& measurer) {
+  TextLayout out;
+  auto px_of = [&](std::size_t run) { return std::max(1, static_cast<int>(std::lround(runs[run].font_size * scale))); };
+  const std::vector<Token> tokens = tokenize(runs);
+
+  // Break into lines of tokens.
+  struct Line {
+    std::vector<const Token*> tokens;
+  };
+  std::vector<Line> lines(1);
+  float x = 0;
+  std::size_t i = 0;
+  while (i < tokens.size()) {
+    if (tokens[i].line_break) {
+      lines.emplace_back();
+      x = 0;
+      ++i;
+      continue;
+    }
+    // Tokens glued together (no break between) move as one group.
+    std::size_t j = i;
+    float group_w = 0, group_w_trimmed = 0;
+    while (true) {
+      const float w = measurer.width(tokens[j].text, px_of(tokens[j].run));
+      group_w_trimmed = group_w + measurer.width(trim_right(tokens[j].text), px_of(tokens[j].run));
+      group_w += w;
+      if (tokens[j].breakable_after || j + 1 >= tokens.size() || tokens[j + 1].line_break) break;
+      ++j;
+    }
+    if (x > 0 && x + group_w_trimmed > box.x + 0.5f) {
+      lines.emplace_back();
+      x = 0;
+    }
+    for (std::size_t k = i; k <= j; ++k) lines.back().tokens.push_back(&tokens[k]);
+    x += group_w;
+    i = j + 1;
+  }
+
+  // Place the lines: merge neighbouring tokens of one run into a piece.
+  const glm::vec2 frac = engine::ui::alignment_fraction(alignment);
+  std::vector<PlacedText> pieces;
+  std::vector<float> line_widths, line_heights;
+  float total_h = 0;
+  for (std::size_t li = 0; li < lines.size(); ++li) {
+    std::vector<PlacedText> line_pieces;
+    float lh = 0;
+    for (const Token* t : lines[li].tokens) {
+      const int px = px_of(t->run);
+      lh = std::max(lh, measurer.line_height(px));
+      if (!line_pieces.empty() && line_pieces.back().text.size() && line_pieces.back().px == px &&
+          line_pieces.back().color == runs[t->run].color)
+        line_pieces.back().text += t->text;
+      else
+        line_pieces.push_back({t->text, runs[t->run].color, px, {0, 0}, 0, 0, static_cast<int>(li)});
+    }
+    if (lh == 0) {  // an empty line keeps the height of the run it is in
+      const int px = runs.empty() ? 1 : px_of(0);
+      lh = measurer.line_height(px);
+    }
+    if (!line_pieces.empty()) line_pieces.back().text = trim_right(line_pieces.back().text);
+    float lx = 0;
+    for (auto& p : line_pieces) {
+      p.position.x = lx;
+      p.width = measurer.width(p.text, p.px);
+      p.line_height = lh;
+      p.position.y = total_h;
+      lx += p.width;
+    }
+    std::erase_if(line_pieces, [](const PlacedText& p) { return p.text.empty(); });
+    line_widths.push_back(lx);
+    line_heights.push_back(lh);
+    for (auto& p : line_pieces) pieces.push_back(std::move(p));
+    total_h += lh;
+  }
+  float block_w = 0;
+  for (float w : line_widths) block_w = std::max(block_w, w);
+  // Vertical: fraction 1 is the top.
+  const float top = (box.y - total_h) * (1.0f - frac.y);
+  for (auto& p : pieces) {
+    const float lw = line_widths[static_cast<std::size_t>(p.line)];
+    p.position.x += (box.x - lw) * frac.x;
+    // Pieces of smaller type sit on the line's baseline area (bottom-aligned in the line).
+    p.position.y += top + (p.line_height - measurer.line_height(p.px));
+  }
+  out.pieces = std::move(pieces);
+  out.size = {block_w, total_h};
+  out.lines = static_cast<int>(lines.size());
+  return out;
+}
+
+float caret_offset(std::string_view utf8, int caret, int px, TextMeasurer& measurer) {
+  const std::size_t bytes = engine::ui::utf8_offset(utf8, caret);
+  return measurer.width(utf8.substr(0, bytes), px);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,63 @@
+// Texture loading and caching.
+#include "platform/sdl/textures.h"
+
+#include <cstring>
+#include <vector>
+
+#include <SDL2/SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+
+namespace platform::sdl {
+
+TextureCache::~TextureCache() {
+  for (auto& [path, t] : textures_) glDeleteTextures(1, &t.id);
+}
+
+Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat) {
+  Texture t;
+  t.size = size;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return t;
+}
+
+const Texture* TextureCache::get(std::string_view path) {
+  if (path.empty()) return nullptr;
+  if (auto it = textures_.find(path); it != textures_.end()) return &it->second;
+  if (missing_.contains(std::string(path))) return nullptr;
+  const auto file = resources_.find_image(path);
+  SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
+  if (!loaded) {
+    missing_.insert(std::string(path));
+    engine::Log::warn("picture \"" + std::string(path) + "\" " +
+                      (file ? std::string("cannot be read: ") + IMG_GetError() : "is not among the assets") +
+                      " (build the generated_assets target)");
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    missing_.insert(std::string(path));
+    engine::Log::warn("picture \"" + std::string(path) + "\" cannot be converted: " + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<unsigned char> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                static_cast<unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  const Texture t = upload(pixels.data(), {rgba->w, rgba->h});
+  SDL_FreeSurface(rgba);
+  return &textures_.emplace(std::string(path), t).first->second;
+}
+
+}  // namespace platform::sdl

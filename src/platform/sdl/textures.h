@@ -1,0 +1,43 @@
+// Pictures by resource path, loaded once through SDL2_image and kept as OpenGL textures.
+// A missing picture is reported once and drawn as nothing.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+namespace engine {
+class Resources;
+}
+
+namespace platform::sdl {
+
+struct Texture {
+  GLuint id = 0;
+  glm::ivec2 size{0, 0};
+};
+
+class TextureCache {
+ public:
+  explicit TextureCache(const engine::Resources& resources) : resources_(resources) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
+
+  // The texture of a picture path ("flag/KR"); nullptr when it cannot be found or read.
+  const Texture* get(std::string_view path);
+  // Uploads RGBA pixels (rows from the top) as a texture.
+  static Texture upload(const void* rgba, glm::ivec2 size, bool repeat = false);
+  const std::set<std::string>& missing() const { return missing_; }
+
+ private:
+  const engine::Resources& resources_;
+  std::map<std::string, Texture, std::less<>> textures_;
+  std::set<std::string> missing_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,221 @@
+// UI drawing over the UI data model.
+#include "platform/sdl/ui_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scrollbar.h"
+#include "engine/ui/text.h"
+
+namespace platform::sdl {
+
+namespace ui = engine::ui;
+
+namespace {
+constexpr float kFieldPaddingUnits = 10.0f;  // input field text inset, canvas units
+constexpr double kCaretBlinkS = 0.5;
+constexpr float kTwoPi = 6.2831853f;
+}  // namespace
+
+UiRenderer::UiRenderer(Batch& batch, TextureCache& textures, TextCache& text)
+    : batch_(batch), textures_(textures), text_(text) {}
+
+glm::vec2 UiRenderer::to_px(const Mapping& m, glm::vec2 canvas) const {
+  return ui::canvas_to_window(canvas, m.screen, m.canvas_size);
+}
+
+PixelRect UiRenderer::rect_px(const Mapping& m, const ui::Rect& r) const {
+  const glm::vec2 a = to_px(m, {r.x, r.top()}), b = to_px(m, {r.right(), r.y});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint) {
+  const glm::vec4 color = image.color() * tint;
+  if (color.a <= 0.0f) return;
+  const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
+  if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
+  batch_.set_texture(tex ? tex->id : 0);
+  const float amount = image.fill_mode() == ui::FillMode::Simple ? 1.0f : image.fill_amount();
+  if (amount <= 0.0f) return;
+  const glm::vec2 p0{r.x, r.y}, p1{r.x + r.w, r.y + r.h};
+  switch (image.fill_mode()) {
+    case ui::FillMode::Simple:
+      batch_.quad(p0, p1, {0, 0}, {1, 1}, color);
+      return;
+    case ui::FillMode::Horizontal:
+      if (image.fill_origin() == 1)
+        batch_.quad({p1.x - r.w * amount, p0.y}, p1, {1 - amount, 0}, {1, 1}, color);
+      else
+        batch_.quad(p0, {p0.x + r.w * amount, p1.y}, {0, 0}, {amount, 1}, color);
+      return;
+    case ui::FillMode::Vertical:
+      if (image.fill_origin() == 1)  // from the top
+        batch_.quad(p0, {p1.x, p0.y + r.h * amount}, {0, 0}, {1, amount}, color);
+      else
+        batch_.quad({p0.x, p1.y - r.h * amount}, p1, {0, 1 - amount}, {1, 1}, color);
+      return;
+    case ui::FillMode::Radial: {
+      // A fan from the centre; angles in screen space (y down), so increasing angle turns clockwise.
+      const float start[] = {kTwoPi / 4, 0, -kTwoPi / 4, kTwoPi / 2};  // bottom, right, top, left
+      const float a0 = start[std::clamp(image.fill_origin(), 0, 3)];
+      const float sweep = amount * kTwoPi * (image.fill_clockwise() ? 1.0f : -1.0f);
+      const glm::vec2 c{r.x + r.w / 2, r.y + r.h / 2}, half{r.w / 2, r.h / 2};
+      std::vector<float> angles;
+      constexpr int kSteps = 64;
+      for (int i = 0; i <= kSteps; ++i) angles.push_back(a0 + sweep * static_cast<float>(i) / kSteps);
+      // The rectangle's corners, so the fan follows the edges exactly.
+      for (int k = 0; k < 4; ++k) {
+        const float corner = std::atan2(k < 2 ? half.y : -half.y, (k == 0 || k == 3) ? half.x : -half.x);
+        for (int turn = -2; turn <= 2; ++turn) {
+          const float a = corner + static_cast<float>(turn) * kTwoPi;
+          if ((a - a0) * (a - (a0 + sweep)) < 0) angles.push_back(a);
+        }
+      }
+      if (sweep > 0) std::sort(angles.begin(), angles.end());
+      else std::sort(angles.begin(), angles.end(), std::greater<>());
+      auto edge = [&](float a) {
+        const glm::vec2 d{std::cos(a), std::sin(a)};
+        const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f;
+        const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f;
+        const glm::vec2 p = c + d * std::min(tx, ty);
+        return Vertex{p, {(p.x - r.x) / std::max(r.w, 1e-6f), (p.y - r.y) / std::max(r.h, 1e-6f)}, color};
+      };
+      const Vertex centre{c, {0.5f, 0.5f}, color};
+      for (std::size_t i = 0; i + 1 < angles.size(); ++i) batch_.triangle(centre, edge(angles[i]), edge(angles[i + 1]));
+      return;
+    }
+  }
+}
+
+int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm::vec2 box_min, glm::vec2 box_size,
+                          ui::Alignment alignment) {
+  if (runs.empty()) return 0;
+  std::string all;
+  for (const auto& r : runs) all += r.text;
+  const Script script = script_of(all, han_);
+  FontMeasurer measurer(text_.fonts(), script);
+  const TextLayout layout = layout_text(runs, scale, box_size, alignment, measurer);
+  int drawn = 0;
+  for (const PlacedText& p : layout.pieces) {
+    if (p.color.a <= 0) continue;
+    const Texture* t = text_.get(p.text, script, p.px);
+    if (!t) continue;
+    batch_.set_texture(t->id);
+    const glm::vec2 at = glm::round(box_min + p.position);
+    batch_.quad(at, at + glm::vec2(t->size), {0, 0}, {1, 1}, p.color);
+    ++drawn;
+  }
+  return drawn;
+}
+
+void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double time_s) {
+  engine::Object& o = *item.object;
+  batch_.set_clip(item.clip ? std::optional<PixelRect>(rect_px(m, *item.clip)) : std::nullopt);
+  const PixelRect r = rect_px(m, item.rect);
+  if (const auto* image = o.get_component<ui::Image>()) {
+    glm::vec4 tint(1.0f);
+    if (const auto* button = o.get_component<ui::Button>()) {
+      if (button->state() == ui::Button::State::Pressed) tint = kPressedTint;
+      else if (button->state() == ui::Button::State::Disabled) tint = kDisabledTint;
+    }
+    draw_image(*image, r, tint);
+  }
+  if (const auto* text = o.get_component<ui::Text>()) {
+    text_pieces_ += draw_text(text->runs(), m.scale, {r.x, r.y}, {r.w, r.h}, text->alignment());
+  }
+  if (const auto* field = o.get_component<ui::InputField>()) {
+    const float pad = kFieldPaddingUnits * m.scale;
+    const glm::vec2 box_min{r.x + pad, r.y}, box_size{std::max(0.0f, r.w - 2 * pad), r.h};
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(field->font_size()) * m.scale)));
+    if (!field->text().empty())
+      text_pieces_ += draw_text({{field->text(), field->color(), field->font_size()}}, m.scale, box_min, box_size,
+                                field->alignment());
+    if (field->editing() && std::fmod(time_s, 2 * kCaretBlinkS) < kCaretBlinkS) {
+      const Script script = script_of(field->text(), han_);
+      FontMeasurer measurer(text_.fonts(), script);
+      const float full = measurer.width(field->text(), px);
+      const float lead = (box_size.x - full) * ui::alignment_fraction(field->alignment()).x;
+      const float x = box_min.x + lead + caret_offset(field->text(), field->caret(), px, measurer);
+      const float lh = measurer.line_height(px);
+      const float y = r.y + (r.h - lh) * (1 - ui::alignment_fraction(field->alignment()).y);
+      batch_.set_texture(0);
+      batch_.quad({x, y}, {x + std::max(1.0f, m.scale * 2), y + lh}, {0, 0}, {1, 1}, field->color());
+    }
+  }
+  if (const auto* bar = o.get_component<ui::Scrollbar>()) {
+    batch_.set_texture(0);
+    const PixelRect h = rect_px(m, bar->handle_rect());
+    const glm::vec4 col = bar->interactable() ? glm::vec4(0.45f, 0.47f, 0.52f, 0.9f) : glm::vec4(0.6f, 0.6f, 0.6f, 0.5f);
+    batch_.quad({h.x, h.y}, {h.x + h.w, h.y + h.h}, {0, 0}, {1, 1}, col);
+  }
+}
+
+void UiRenderer::draw_dropdown_list(const ui::Dropdown& dd, const Mapping& m) {
+  batch_.set_clip(std::nullopt);
+  const ui::Rect list = dd.list_rect();
+  const PixelRect lr = rect_px(m, list);
+  batch_.set_texture(0);
+  batch_.quad({lr.x - 2, lr.y - 2}, {lr.x + lr.w + 2, lr.y + lr.h + 2}, {0, 0}, {1, 1}, {0.3f, 0.3f, 0.33f, 1});
+  batch_.quad({lr.x, lr.y}, {lr.x + lr.w, lr.y + lr.h}, {0, 0}, {1, 1}, {1, 1, 1, 1});
+  int font_size = 14;
+  glm::vec4 color{0.196f, 0.196f, 0.196f, 1};
+  for (const auto& child : dd.object().children())
+    if (const auto* t = child->get_component<ui::Text>()) {
+      font_size = t->font_size();
+      color = t->color();
+      break;
+    }
+  batch_.set_clip(lr);
+  for (int i = 0; i < static_cast<int>(dd.options().size()); ++i) {
+    const ui::Rect orc = dd.option_rect(i);
+    if (orc.intersect(list).height <= 0) continue;
+    const PixelRect p = rect_px(m, orc);
+    if (i == dd.value()) {
+      batch_.set_texture(0);
+      batch_.quad({p.x, p.y}, {p.x + p.w, p.y + p.h}, {0, 0}, {1, 1}, {0.8f, 0.88f, 1.0f, 1});
+    }
+    const float pad = kFieldPaddingUnits * m.scale;
+    text_pieces_ += draw_text({{dd.options()[static_cast<std::size_t>(i)], color, font_size}}, m.scale,
+                              {p.x + pad, p.y}, {p.w - 2 * pad, p.h}, ui::Alignment::MiddleLeft);
+  }
+  batch_.set_clip(std::nullopt);
+}
+
+void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& screen, double time_s) {
+  text_pieces_ = 0;
+  const std::vector<ui::DrawItem> items = ui::draw_list(scenes);
+  const ui::Rect vp = screen.viewport_px();
+  const ui::Dropdown* open = nullptr;
+  for (const auto& item : items) {
+    const glm::vec2 canvas_size = item.canvas ? item.canvas->size() : ui::kReferenceCanvasSize;
+    const Mapping m{screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)};
+    draw_item(item, m, time_s);
+    if (const auto* dd = item.object->get_component<ui::Dropdown>(); dd && dd->expanded()) open = dd;
+  }
+  if (open) {
+    const ui::Canvas* canvas = ui::canvas_of(open->object());
+    const glm::vec2 canvas_size = canvas ? canvas->size() : ui::kReferenceCanvasSize;
+    draw_dropdown_list(*open, {screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)});
+  }
+  batch_.set_clip(std::nullopt);
+  batch_.flush();
+}
+
+void UiRenderer::draw_overlay(const std::vector<OverlayLabel>& labels) {
+  batch_.set_clip(std::nullopt);
+  for (const auto& l : labels)
+    draw_text({{l.text, l.color, l.font_size_px}}, 1.0f, {l.rect_px.x, l.rect_px.y}, {l.rect_px.z, l.rect_px.w},
+              ui::Alignment::UpperLeft);
+  batch_.flush();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,79 @@
+// Draws the UI: every entry of the draw list (images with their fill modes, rich text,
+// buttons' pressed and disabled looks, input fields with their caret, scroll bars, clipped
+// scroll views), then an open drop-down's list, then the overlay labels on top.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/ui/draw_list.h"
+#include "engine/ui/geometry.h"
+#include "engine/ui/text.h"
+#include "platform/sdl/batch.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/textures.h"
+
+namespace engine {
+class SceneManager;
+}
+namespace engine::ui {
+class Image;
+class Dropdown;
+}  // namespace engine::ui
+
+namespace platform::sdl {
+
+// A label of the immediate-mode overlay, in window pixels (origin top-left).
+struct OverlayLabel {
+  std::string text;
+  glm::vec4 rect_px;  // x, y, width, height
+  glm::vec4 color{0, 0, 0, 1};
+  int font_size_px = 14;
+};
+
+// Multipliers of a button's own image: pressed and disabled looks.
+inline constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+
+class UiRenderer {
+ public:
+  UiRenderer(Batch& batch, TextureCache& textures, TextCache& text);
+
+  // The script Han characters are drawn in (the player's language).
+  void set_han_script(Script script) { han_ = script; }
+  Script han_script() const { return han_; }
+
+  // Draws the UI of `scenes` into the current target; `screen` gives its size in pixels and
+  // the camera viewport the canvases cover; `time_s` blinks the caret.
+  void draw(const engine::SceneManager& scenes, const engine::ui::Screen& screen, double time_s);
+  void draw_overlay(const std::vector<OverlayLabel>& labels);
+
+  // Draws `text` in a pixel box (top-left origin); returns the number of pieces drawn.
+  int draw_text(const std::vector<engine::ui::TextRun>& runs, float scale, glm::vec2 box_min, glm::vec2 box_size,
+                engine::ui::Alignment alignment);
+  // Pieces of text drawn in the last draw() (a screenshot check uses it).
+  int text_pieces_drawn() const { return text_pieces_; }
+
+ private:
+  struct Mapping {
+    engine::ui::Screen screen;
+    glm::vec2 canvas_size;
+    float scale;  // pixels per canvas unit
+  };
+  glm::vec2 to_px(const Mapping& m, glm::vec2 canvas) const;
+  PixelRect rect_px(const Mapping& m, const engine::ui::Rect& r) const;
+  void draw_item(const engine::ui::DrawItem& item, const Mapping& m, double time_s);
+  void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint);
+  void draw_dropdown_list(const engine::ui::Dropdown& dd, const Mapping& m);
+
+  Batch& batch_;
+  TextureCache& textures_;
+  TextCache& text_;
+  Script han_ = Script::ChineseSimplified;
+  int text_pieces_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,58 @@
+// The SDL2 window with its OpenGL context: OpenGL 3.3 core (OpenGL ES 3.0 where core is not
+// offered), high-DPI aware, vertical sync off. Every frame is drawn into a framebuffer object
+// of the drawable size and then copied to the window, so a screenshot can read it even where
+// the window is single-buffered (the offscreen driver).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+#include <glm/vec2.hpp>
+
+namespace platform::sdl {
+
+struct WindowOptions {
+  int width = 720;    // window size in screen points
+  int height = 1280;
+  std::string title = "Saltline";
+  bool hidden = false;  // no window on the desktop (screenshot runs)
+};
+
+class Window {
+ public:
+  // Throws std::runtime_error saying what SDL or the driver refused.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* sdl() const { return window_; }
+  bool gles() const { return gles_; }
+  std::string gl_description() const;
+
+  // The drawable size in pixels (larger than the window size on high-DPI screens).
+  glm::ivec2 drawable_size() const;
+  glm::ivec2 window_size() const;
+
+  // Binds the frame's framebuffer (resized to the drawable when needed).
+  void begin_frame();
+  GLuint frame_buffer() const { return fbo_; }
+  GLuint frame_texture() const { return color_; }
+  // Copies the frame to the window and presents it.
+  void present();
+  // The frame's pixels, RGBA rows from the top.
+  std::vector<unsigned char> read_frame(glm::ivec2& size) const;
+
+ private:
+  void resize_targets(glm::ivec2 size);
+
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool gles_ = false;
+  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+  glm::ivec2 target_size_{0, 0};
+};
+
+}  // namespace platform::sdl
