@@ -1,0 +1,73 @@
+// saltline-server: the game server program. Serves until SIGTERM or SIGINT (finishing the
+// requests in flight); `saltline-server audit --db URL` checks every balance against its ledger.
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <pthread.h>
+
+#include "server/api/server.h"
+#include "server/core/audit.h"
+#include "server/store/store.h"
+
+namespace {
+
+int run_audit(const std::string& db_url) {
+  auto database = server::store::open_database(db_url);
+  auto connection = database->connect();
+  const server::core::AuditResult result = server::core::audit_ledger(*connection);
+  for (const std::string& problem : result.problems) std::cout << "MISMATCH " << problem << "\n";
+  std::cout << "audit: " << result.accounts << " accounts, " << result.ledger_rows << " ledger rows, "
+            << (result.clean() ? "every balance equals its ledger" : std::to_string(result.problems.size()) + " mismatches")
+            << std::endl;
+  return result.clean() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"saltline-server: the Saltline game server (POST /zof_server.php, multipart forms, plain-text replies)"};
+  app.set_config("--config", "", "Read settings from an INI/TOML file (keys as the long option names)");
+  server::api::ServerOptions options;
+  std::string log_level = "info";
+  app.add_option("--listen", options.listen, "HOST:PORT to listen on")
+      ->envname("SALTLINE_SERVER_LISTEN")->capture_default_str();
+  app.add_option("--db", options.db, "Database: sqlite:PATH or postgresql://USER@HOST:PORT/DB (default: SQLite in $XDG_DATA_HOME/saltline-server)")
+      ->envname("SALTLINE_SERVER_DB");
+  app.add_option("--tls-cert", options.tls_cert, "PEM certificate chain; with --tls-key serves HTTPS")
+      ->envname("SALTLINE_SERVER_TLS_CERT");
+  app.add_option("--tls-key", options.tls_key, "PEM private key")->envname("SALTLINE_SERVER_TLS_KEY");
+  app.add_option("--log-level", log_level, "debug, info (with the access log), warn or error")
+      ->envname("SALTLINE_SERVER_LOG_LEVEL")->capture_default_str();
+  app.add_option("--threads", options.threads, "Serving threads (0 = one per core)")
+      ->envname("SALTLINE_SERVER_THREADS")->capture_default_str();
+  std::string audit_db;
+  CLI::App* audit = app.add_subcommand("audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
+  audit->add_option("--db", audit_db, "Database URL to audit")->required()->envname("SALTLINE_SERVER_DB");
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (audit->parsed()) return run_audit(audit_db);
+    options.log_level = server::api::parse_log_level(log_level);
+
+    // Signals go to this thread only, which waits for them after the server starts.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    server::api::Server server(options);
+    server.start();
+    std::cout << "saltline-server listening on " << server.url() << std::endl;
+    int received = 0;
+    sigwait(&signals, &received);
+    std::cerr << "saltline-server: stopping (signal " << received << "), finishing requests in flight" << std::endl;
+    server.stop();
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "saltline-server: " << e.what() << std::endl;
+    return 1;
+  }
+}

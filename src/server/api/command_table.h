@@ -1,0 +1,28 @@
+// The command table of the wire protocol: number, name, the form fields after "command",
+// whether it acts on a signed-in account ("no"), and whether it only reads.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/core/context.h"
+#include "server/store/store.h"
+
+namespace server::api {
+
+struct Command {
+  int number;
+  std::string_view name;
+  std::vector<std::string_view> fields;  // every one required
+  store::TxKind kind;
+  bool settles;  // pays out ended competitions first
+  std::string (*run)(core::Ctx&);
+  bool signed_in() const;  // sends "no": needs the session token
+};
+
+// The command of a number, or nullptr.
+const Command* find_command(int number);
+const std::vector<Command>& all_commands();
+
+}  // namespace server::api

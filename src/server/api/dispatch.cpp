@@ -1,0 +1,105 @@
+// The request pipeline from decoded body to reply; status codes: 400 for a missing or
+// malformed field, 401 for a missing or wrong session token, 500 for a storage failure.
+#include "server/api/dispatch.h"
+
+#include <chrono>
+
+#include "server/api/command_table.h"
+#include "server/api/multipart.h"
+#include "server/core/commands.h"
+#include "server/core/rules.h"
+#include "server/core/tokens.h"
+#include "engine/core/log.h"
+
+namespace server::api {
+namespace {
+
+struct Unauthorized {};
+
+Reply status(int code, std::string text, std::string_view command = {}) {
+  return Reply{code, std::move(text) + "\n", command};
+}
+
+// The token of "Bearer <token>", or "".
+std::string_view bearer(std::string_view authorization) {
+  constexpr std::string_view prefix = "Bearer ";
+  if (authorization.size() <= prefix.size() || authorization.substr(0, prefix.size()) != prefix) return {};
+  return authorization.substr(prefix.size());
+}
+
+}  // namespace
+
+Clock system_clock() {
+  return [] {
+    return static_cast<std::int64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+  };
+}
+
+Dispatcher::Dispatcher(const core::GameTables& tables, Clock clock) : tables_(tables), clock_(std::move(clock)) {}
+
+Reply Dispatcher::handle(store::Connection& connection, std::string_view content_type, std::string_view body,
+                         std::string_view authorization) const {
+  auto decoded = decode_form(content_type, body);
+  if (auto* error = std::get_if<std::string>(&decoded)) return status(400, "Bad request: " + *error);
+  const core::Form& form = std::get<core::Form>(decoded);
+
+  const std::string* number_text = form.find("command");
+  if (!number_text) return status(400, "Bad request: missing field \"command\"");
+  auto number = core::parse_int32(*number_text);
+  const Command* command = number ? find_command(*number) : nullptr;
+  if (!command) return status(400, "Bad request: unknown command \"" + *number_text + "\"");
+
+  const std::string* version = form.find("version");
+  if (!version) return status(400, "Bad request: missing field \"version\"", command->name);
+  if (*version != core::kProtocolVersion) return Reply{200, "101", command->name};
+  for (std::string_view field : command->fields)
+    if (!form.find(field))
+      return status(400, "Bad request: missing field \"" + std::string(field) + "\"", command->name);
+
+  std::int64_t player_id = 0;
+  std::string token_digest;
+  if (command->signed_in()) {
+    auto no = core::parse_int32(*form.find("no"));
+    if (!no) return status(400, "Bad request: field \"no\" must be a whole number", command->name);
+    player_id = *no;
+    const std::string_view token = bearer(authorization);
+    if (token.empty())
+      return status(401, "Unauthorized: send the session token as \"Authorization: Bearer <token>\"", command->name);
+    token_digest = core::sha256_hex(token);
+  }
+
+  std::string reply;
+  try {
+    connection.run(command->kind, [&](store::Tx& tx) {
+      const std::int64_t now = clock_();
+      if (command->settles) core::settle_due_competitions(tx, tables_, now);
+      std::optional<core::Account> account;
+      core::Ctx ctx{tx, tables_, now, form};
+      if (command->signed_in()) {
+        account = core::load_account(tx, player_id);
+        if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
+        ctx.account = &*account;
+      }
+      reply = command->run(ctx);
+      if (ctx.account && ctx.account_changed) core::save_account(tx, *ctx.account);
+    });
+  } catch (const Unauthorized&) {
+    return status(401, "Unauthorized: the session token does not belong to this player; sign in again", command->name);
+  } catch (const core::BadRequest& e) {
+    return status(400, std::string("Bad request: ") + e.what(), command->name);
+  } catch (const store::StoreError& e) {
+    engine::Log::error(std::string("storage failure in ") + std::string(command->name) + ": " + e.what());
+    return status(500, "Server error: storage failure, try again", command->name);
+  }
+  return Reply{200, std::move(reply), command->name};
+}
+
+int Dispatcher::settle(store::Connection& connection) const {
+  int settled = 0;
+  connection.run(store::TxKind::write, [&](store::Tx& tx) { settled = core::settle_due_competitions(tx, tables_, clock_()); });
+  return settled;
+}
+
+}  // namespace server::api

@@ -1,0 +1,30 @@
+// Settings of one game server: where it listens, its database, TLS, logging, threads, where
+// its tables are, and (for tests and the embedded server) the clock.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "server/api/dispatch.h"
+
+namespace server::api {
+
+enum class LogLevel { debug, info, warn, error };
+// "debug", "info", "warn" or "error"; throws std::invalid_argument otherwise.
+LogLevel parse_log_level(std::string_view text);
+
+struct ServerOptions {
+  std::string listen = "127.0.0.1:8080";  // HOST:PORT, port 0 = any free port
+  std::string db;                         // sqlite:PATH or postgresql://...; "" = default_db_url()
+  std::string tls_cert, tls_key;          // both set = HTTPS
+  LogLevel log_level = LogLevel::info;
+  int threads = 0;                        // 0 = one per core
+  std::vector<std::filesystem::path> asset_roots;  // empty = the environment's asset folders
+  Clock clock;                            // empty = the system clock
+};
+
+// sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).
+std::string default_db_url();
+
+}  // namespace server::api

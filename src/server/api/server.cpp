@@ -1,0 +1,352 @@
+// HTTP(S) serving with Boost.Beast: one thread per io_context, each with its own SO_REUSEPORT
+// acceptor and database connection; keep-alive without a request limit; TCP_NODELAY; a deep
+// backlog; graceful stop that finishes requests in flight.
+#include "server/api/server.h"
+
+#include <atomic>
+#include <utility>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <unordered_set>
+
+#include "server/api/server_log.h"
+#include "server/core/tables.h"
+#include "engine/core/log.h"
+
+namespace server::api {
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+constexpr std::size_t kMaxBodyBytes = 64 * 1024;
+constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
+constexpr int kListenBacklog = 4096;
+constexpr auto kSweepInterval = std::chrono::seconds(1);
+constexpr auto kStopGrace = std::chrono::seconds(10);
+
+std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
+  const std::size_t colon = listen.rfind(':');
+  if (colon == std::string::npos || colon == 0 || colon + 1 == listen.size())
+    throw std::runtime_error("--listen must be HOST:PORT, e.g. 127.0.0.1:8080, not \"" + listen + "\"");
+  std::string host = listen.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+  const std::string port_text = listen.substr(colon + 1);
+  char* end = nullptr;
+  const long port = std::strtol(port_text.c_str(), &end, 10);
+  if (*end != '\0' || port < 0 || port > 65535) throw std::runtime_error("--listen has a bad port \"" + port_text + "\"");
+  return {host, static_cast<std::uint16_t>(port)};
+}
+
+}  // namespace
+
+struct Worker;
+
+// A connection's life, independent of whether it runs over TLS.
+struct SessionBase {
+  virtual ~SessionBase() = default;
+  virtual void close_if_idle() = 0;
+};
+
+struct Worker {
+  asio::io_context io{1};
+  std::unique_ptr<tcp::acceptor> acceptor;
+  std::unique_ptr<store::Connection> db;
+  std::unordered_set<SessionBase*> sessions;
+  bool stopping = false;
+  std::thread thread;
+};
+
+struct Server::Impl {
+  ServerOptions options;
+  core::GameTables tables;
+  std::unique_ptr<store::Database> database;
+  std::unique_ptr<Dispatcher> dispatcher;
+  std::unique_ptr<ssl::context> tls;
+  std::vector<std::unique_ptr<Worker>> workers;
+  std::unique_ptr<asio::steady_timer> sweep_timer;
+  std::uint16_t port = 0;
+  std::string host;
+  std::atomic<bool> running{false};
+
+  void accept(Worker& w);
+  void sweep(Worker& w);
+};
+
+namespace {
+
+template <class Stream>
+class Session : public SessionBase, public std::enable_shared_from_this<Session<Stream>> {
+ public:
+  Session(Stream stream, Worker& worker, const Dispatcher& dispatcher, std::string peer)
+      : stream_(std::move(stream)), worker_(worker), dispatcher_(dispatcher), peer_(std::move(peer)) {}
+
+  ~Session() override { worker_.sessions.erase(this); }
+
+  void start() {
+    worker_.sessions.insert(this);
+    if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) {
+      stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
+        if (!ec) self->read();
+      });
+    } else {
+      read();
+    }
+  }
+
+  void close_if_idle() override {
+    if (!busy_) {
+      beast::error_code ec;
+      socket().shutdown(tcp::socket::shutdown_both, ec);
+      socket().close(ec);
+    }
+  }
+
+ private:
+  tcp::socket& socket() {
+    if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) return stream_.next_layer();
+    else return stream_;
+  }
+
+  void read() {
+    busy_ = false;
+    if (worker_.stopping) return close_if_idle();
+    parser_.emplace();
+    parser_->body_limit(kMaxBodyBytes);
+    parser_->header_limit(kMaxHeaderBytes);
+    http::async_read(stream_, buffer_, *parser_,
+                     [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
+  }
+
+  void on_read(beast::error_code ec) {
+    if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted || ec == asio::error::eof ||
+        ec == asio::error::connection_reset || ec == asio::error::bad_descriptor)
+      return;
+    busy_ = true;
+    const auto started = std::chrono::steady_clock::now();
+    http::response<http::string_body> res;
+    std::string_view command;
+    bool keep_alive = false;
+    if (ec == http::error::body_limit || ec == http::error::header_limit) {
+      res = plain(http::status::payload_too_large, "Request too large: the body may hold at most 64 KiB\n");
+    } else if (ec) {
+      res = plain(http::status::bad_request, "Bad request: the HTTP request could not be read\n");
+    } else {
+      const auto& req = parser_->get();
+      keep_alive = req.keep_alive();
+      const std::string_view target(req.target().data(), req.target().size());
+      if (target != "/zof_server.php" && target != "/zof_server_test.php") {
+        res = plain(http::status::not_found, "Not found: the game server answers POST /zof_server.php\n");
+      } else if (req.method() != http::verb::post) {
+        res = plain(http::status::method_not_allowed, "Method not allowed: use POST\n");
+        res.set(http::field::allow, "POST");
+      } else {
+        const auto ct = req[http::field::content_type];
+        const auto auth = req[http::field::authorization];
+        Reply reply = dispatcher_.handle(*worker_.db, std::string_view(ct.data(), ct.size()), req.body(),
+                                         std::string_view(auth.data(), auth.size()));
+        command = reply.command;
+        res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
+      }
+      res.version(req.version());
+    }
+    res.keep_alive(keep_alive && !worker_.stopping);
+    if (log_enabled(LogLevel::info)) {
+      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+      log_line(LogLevel::info, "access " + peer_ + " " + std::to_string(res.result_int()) + " " +
+                                   (command.empty() ? std::string("-") : std::string(command)) + " " +
+                                   std::to_string(res.body().size()) + "B " + std::to_string(us.count()) + "us");
+    }
+    res_ = std::move(res);
+    http::async_write(stream_, res_, [self = this->shared_from_this()](beast::error_code wec, std::size_t) {
+      self->on_write(wec);
+    });
+  }
+
+  void on_write(beast::error_code ec) {
+    if (ec || !res_.keep_alive()) {
+      busy_ = false;
+      beast::error_code ignored;
+      socket().shutdown(tcp::socket::shutdown_send, ignored);
+      return;
+    }
+    read();
+  }
+
+  static http::response<http::string_body> plain(http::status status, std::string body) {
+    http::response<http::string_body> res{status, 11};
+    res.set(http::field::content_type, "text/plain; charset=utf-8");
+    res.body() = std::move(body);
+    res.prepare_payload();
+    return res;
+  }
+
+  Stream stream_;
+  Worker& worker_;
+  const Dispatcher& dispatcher_;
+  std::string peer_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  http::response<http::string_body> res_;
+  bool busy_ = false;
+};
+
+}  // namespace
+
+void Server::Impl::accept(Worker& w) {
+  w.acceptor->async_accept(w.io, [this, &w](beast::error_code ec, tcp::socket socket) {
+    if (ec) {
+      if (ec == asio::error::operation_aborted || !w.acceptor->is_open()) return;
+      return accept(w);
+    }
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    const auto remote = socket.remote_endpoint(ignored);
+    std::string peer = ignored ? std::string("?") : remote.address().to_string();
+    if (tls) {
+      std::make_shared<Session<ssl::stream<tcp::socket>>>(ssl::stream<tcp::socket>(std::move(socket), *tls), w,
+                                                          *dispatcher, std::move(peer))
+          ->start();
+    } else {
+      std::make_shared<Session<tcp::socket>>(std::move(socket), w, *dispatcher, std::move(peer))->start();
+    }
+    accept(w);
+  });
+}
+
+void Server::Impl::sweep(Worker& w) {
+  sweep_timer->expires_after(kSweepInterval);
+  sweep_timer->async_wait([this, &w](beast::error_code ec) {
+    if (ec || w.stopping) return;
+    try {
+      const int settled = dispatcher->settle(*w.db);
+      if (settled > 0) log_line(LogLevel::info, "settled " + std::to_string(settled) + " competitions");
+    } catch (const std::exception& e) {
+      log_line(LogLevel::error, std::string("competition settlement failed: ") + e.what());
+    }
+    sweep(w);
+  });
+}
+
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+
+Server::~Server() { stop(); }
+
+std::uint16_t Server::start() {
+  Impl& s = *impl_;
+  set_log_level(s.options.log_level);
+  if (s.options.db.empty()) s.options.db = default_db_url();
+  if (!s.options.clock) s.options.clock = system_clock();
+  try {
+    engine::Resources resources =
+        s.options.asset_roots.empty() ? engine::Resources::from_environment() : engine::Resources(s.options.asset_roots);
+    s.tables = core::GameTables::load(resources);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
+                             " (set SALTLINE_ASSETS to the folder that holds tables/)");
+  }
+  s.database = store::open_database(s.options.db);
+  s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock);
+  if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
+    if (s.options.tls_cert.empty() || s.options.tls_key.empty())
+      throw std::runtime_error("HTTPS needs both --tls-cert and --tls-key");
+    s.tls = std::make_unique<ssl::context>(ssl::context::tls_server);
+    s.tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                       ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    try {
+      s.tls->use_certificate_chain_file(s.options.tls_cert);
+      s.tls->use_private_key_file(s.options.tls_key, ssl::context::pem);
+    } catch (const std::exception& e) {
+      throw std::runtime_error("cannot read the TLS certificate or key: " + std::string(e.what()));
+    }
+  }
+  auto [host, port] = split_listen(s.options.listen);
+  s.host = host;
+  beast::error_code ec;
+  const auto address = asio::ip::make_address(host, ec);
+  if (ec) throw std::runtime_error("--listen host must be an IP address, not \"" + host + "\"");
+  const int threads = s.options.threads > 0 ? s.options.threads
+                                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  for (int i = 0; i < threads; ++i) {
+    auto w = std::make_unique<Worker>();
+    w->db = s.database->connect();
+    w->acceptor = std::make_unique<tcp::acceptor>(w->io);
+    const tcp::endpoint endpoint(address, port);
+    w->acceptor->open(endpoint.protocol());
+    w->acceptor->set_option(asio::socket_base::reuse_address(true));
+    int one = 1;
+    ::setsockopt(w->acceptor->native_handle(), SOL_SOCKET, SO_REUSEPORT, &one, sizeof one);
+    w->acceptor->bind(endpoint, ec);
+    if (ec) throw std::runtime_error("cannot listen on " + s.options.listen + ": " + ec.message());
+    w->acceptor->listen(kListenBacklog);
+    port = w->acceptor->local_endpoint().port();  // the others share the port chosen first
+    s.workers.push_back(std::move(w));
+  }
+  s.port = port;
+  s.sweep_timer = std::make_unique<asio::steady_timer>(s.workers.front()->io);
+  s.sweep(*s.workers.front());
+  for (auto& w : s.workers) {
+    s.accept(*w);
+    w->thread = std::thread([&io = w->io] {
+      for (;;) {
+        try {
+          io.run();
+          return;
+        } catch (const std::exception& e) {
+          log_line(LogLevel::error, std::string("request failed: ") + e.what());
+        }
+      }
+    });
+  }
+  s.running = true;
+  return port;
+}
+
+void Server::stop() {
+  Impl& s = *impl_;
+  if (!s.running.exchange(false)) return;
+  for (auto& w : s.workers) {
+    asio::post(w->io, [&s, wp = w.get()] {
+      wp->stopping = true;
+      beast::error_code ec;
+      wp->acceptor->close(ec);
+      if (wp == s.workers.front().get()) s.sweep_timer->cancel();
+      for (SessionBase* session : std::vector<SessionBase*>(wp->sessions.begin(), wp->sessions.end()))
+        session->close_if_idle();
+    });
+  }
+  const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
+  for (auto& w : s.workers) {
+    while (!w->io.stopped() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    w->io.stop();
+    if (w->thread.joinable()) w->thread.join();
+  }
+  s.workers.clear();
+  s.sweep_timer.reset();
+}
+
+std::string Server::url() const {
+  const Impl& s = *impl_;
+  const bool v6 = s.host.find(':') != std::string::npos;
+  return std::string(s.tls ? "https://" : "http://") + (v6 ? "[" + s.host + "]" : s.host) + ":" +
+         std::to_string(s.port);
+}
+
+std::string default_db_url() {
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local/share";
+  else base = ".";
+  return "sqlite:" + (base / "saltline-server" / "server.db").string();
+}
+
+}  // namespace server::api

@@ -1,0 +1,33 @@
+// The whole game server in one object: tables, database, the dispatcher and the HTTP(S)
+// listeners (one io_context and SO_REUSEPORT acceptor per thread), started and stopped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "server/api/options.h"
+
+namespace server::api {
+
+class Server {
+ public:
+  explicit Server(ServerOptions options);
+  ~Server();
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  // Loads the tables, opens the database, binds and starts serving; returns the bound port.
+  // Throws std::runtime_error saying what failed (tables, database, address in use, TLS files).
+  std::uint16_t start();
+  // Stops accepting, lets requests in flight finish, closes idle connections, joins threads.
+  void stop();
+  // "http://HOST:PORT" or "https://HOST:PORT" once started.
+  std::string url() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace server::api

@@ -1,0 +1,238 @@
+// Landed fish: the catch is checked against the tables and the trip, paired with its coin
+// claim (the two requests may arrive in either order) and only then credited.
+#include <algorithm>
+#include <cmath>
+
+#include "server/core/calendar.h"
+#include "server/core/commands.h"
+#include "server/core/inventory.h"
+#include "server/core/lists.h"
+#include "server/core/rules.h"
+#include "server/core/schedule.h"
+#include "server/core/wallet.h"
+
+namespace server::core {
+namespace {
+
+bool is_target_fish(int fish_no) {
+  return std::find(kTargetFish.begin(), kTargetFish.end(), fish_no) != kTargetFish.end();
+}
+
+std::string stock_key(int map, std::int64_t now_ms) {
+  auto running = running_competition(map, now_ms);
+  if (running) return running->key;
+  return "m" + std::to_string(map) + ":h" + std::to_string(now_ms / kHourMs);
+}
+
+// A free trip starts on its own (the beginner ground sends no entry) when none is open, or
+// when the last one is used up and has lasted long enough for its baits.
+bool ensure_trip(Account& a, std::int64_t now_ms) {
+  const bool expired = a.trip_seq == 0 || now_ms - a.trip_started_ms > kTripMaxMs;
+  const bool used_up = a.trip_baits_used >= kBaitsPerTrip;
+  if (!expired && !used_up) return true;
+  if (!expired && now_ms - a.trip_started_ms < kMinTripMs) return false;
+  a.trip_seq += 1;
+  a.trip_map = 0;
+  a.trip_comp.clear();
+  a.trip_baits_used = 0;
+  a.trip_notices = 0;
+  a.trip_started_ms = now_ms;
+  return true;
+}
+
+void add_record(Ctx& ctx, const Account& a, const game::FishItem& fish, std::size_t fish_row, std::int64_t size,
+                std::int64_t points, std::int64_t map) {
+  const Gear g = Gear::of(a, ctx.tables);
+  const bool word = a.word_until_ms > ctx.now_ms && !a.vip_word.empty();
+  const std::int64_t rod_lv =
+      static_cast<std::size_t>(a.rod_index) < g.rod_levels.size() ? g.rod_levels[static_cast<std::size_t>(a.rod_index)] : 1;
+  std::string line = format_date_time(ctx.now_ms) + "," + a.nickname + "," + std::to_string(fish_row) + "," +
+                     std::to_string(size) + "," + std::to_string(points) + "," + std::to_string(map) + "," +
+                     std::to_string(a.rod_index) + "," + std::to_string(a.waterlevel) + "," +
+                     std::to_string(a.float_index) + "," + std::to_string(a.weight_index) + "," +
+                     std::to_string(a.hook_index) + "," + std::to_string(rod_lv) + "," +
+                     (word ? a.vip_word : std::string("0")) + "," + (word ? a.vip_color : std::string("D9D9D9"));
+  (void)fish;
+  ctx.tx.exec("INSERT INTO records (account_id, at_ms, line) VALUES ($1, $2, $3) ON CONFLICT (account_id, at_ms) DO NOTHING",
+              {a.id, ctx.now_ms, line});
+}
+
+// Credits a paired catch and claim, or refuses the claim.
+void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
+  const std::int64_t points = a.claim_points;
+  const std::int64_t map = a.claim_map;
+  a.catch_open = 0;
+  a.claim_open = 0;
+  ctx.changed();
+  if (points > a.catch_max_points) {
+    record_refusal(ctx, command, "points above what the catch can score",
+                   "claimed " + std::to_string(points) + ", at most " + std::to_string(a.catch_max_points));
+    return;
+  }
+  change_balance(ctx, a, Currency::coin, points, "catch");
+  auto row = ctx.tables.fish_row(static_cast<int>(a.catch_fish));
+  if (row) add_record(ctx, a, ctx.tables.fish[*row], *row, a.catch_size, points, map);
+  if (is_target_fish(static_cast<int>(a.catch_fish))) {
+    ctx.tx.exec(
+        "INSERT INTO fish_stock (stock_key, fish_no, caught) VALUES ($1, $2, 1) "
+        "ON CONFLICT (stock_key, fish_no) DO UPDATE SET caught = fish_stock.caught + 1",
+        {stock_key(static_cast<int>(map), ctx.now_ms), a.catch_fish});
+  }
+  auto running = running_competition(static_cast<int>(map), ctx.now_ms);
+  if (running && a.trip_map == map && a.trip_comp == running->key) {
+    ctx.tx.exec(running->kind == 0
+                    ? "UPDATE comp_entries SET score = score + $3 WHERE comp_key = $1 AND account_id = $2"
+                    : "UPDATE comp_entries SET score = CASE WHEN score < $3 THEN $3 ELSE score END "
+                      "WHERE comp_key = $1 AND account_id = $2",
+                {running->key, a.id, points});
+  }
+}
+
+}  // namespace
+
+void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
+  ctx.tx.exec("INSERT INTO refused_catches (account_id, at_ms, command, reason, detail) VALUES ($1, $2, $3, $4, $5)",
+              {ctx.account ? ctx.account->id : std::int64_t{0}, ctx.now_ms, std::string(command), std::string(reason),
+               std::string(detail)});
+}
+
+std::string cmd_update_catched_fish(Ctx& ctx) {
+  Account& a = ctx.player();
+  const GameTables& t = ctx.tables;
+  const int fish_no = ctx.integer("fish_no");
+  const int size = ctx.integer("fish_size");
+  Gear g = Gear::of(a, t);
+  auto reply = [&] { return join_counts(g.hooks); };
+  auto refuse = [&](std::string_view reason) {
+    record_refusal(ctx, "update_catched_fish", reason,
+                   "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm");
+    return reply();
+  };
+  auto row = t.fish_row(fish_no);
+  if (!row) return refuse("no such fish");
+  const game::FishItem& fish = t.fish[*row];
+  if (size < fish.length_min || size > max_size(fish, a.perk2_until_ms > ctx.now_ms))
+    return refuse("size outside what the species reaches");
+  if (a.catch_ms > 0 && ctx.now_ms - a.catch_ms < kMinCatchIntervalMs && ctx.now_ms >= a.catch_ms)
+    return refuse("catches closer together than a cast takes");
+  if (!ensure_trip(a, ctx.now_ms)) return refuse("more catches than baits on this trip");
+
+  // The catch stands: count off the hook used (never the free hook 0), keep the best size.
+  std::int64_t hook = a.hook_index;
+  if (hook < 0 || static_cast<std::size_t>(hook) >= g.hooks.size()) hook = kFallbackHook;
+  if (hook != kFallbackHook) {
+    if (g.hooks[static_cast<std::size_t>(hook)] >= 1) g.hooks[static_cast<std::size_t>(hook)] -= 1;
+    else hook = kFallbackHook;  // none of that hook left: it fished as the plain hook
+  }
+  std::vector<std::int64_t> best = parse_counts(a.best_sizes, t.fish.size());
+  best[*row] = std::max<std::int64_t>(best[*row], size);
+  a.best_sizes = join_counts(best);
+  g.store_into(a);
+  a.trip_baits_used += 1;
+  a.catch_fish = fish_no;
+  a.catch_size = size;
+  a.catch_max_points = max_points(t, fish, size, hook);
+  a.catch_ms = ctx.now_ms;
+  a.catch_open = 1;
+  ctx.changed();
+  if (a.claim_open && ctx.now_ms - a.claim_ms <= kClaimWindowMs) settle_pair(ctx, a, "update_coin");
+  return reply();
+}
+
+std::string cmd_update_coin(Ctx& ctx) {
+  Account& a = ctx.player();
+  const int points = ctx.integer("fish_point");
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  if (points < 0) {
+    record_refusal(ctx, "update_coin", "negative points", std::to_string(points));
+    return "0";
+  }
+  a.claim_points = points;
+  a.claim_map = map;
+  a.claim_ms = ctx.now_ms;
+  a.claim_open = 1;
+  ctx.changed();
+  if (a.catch_open && ctx.now_ms - a.catch_ms <= kClaimWindowMs) {
+    const std::int64_t ceiling = a.catch_max_points;
+    settle_pair(ctx, a, "update_coin");
+    return points <= ceiling ? "1" : "0";
+  }
+  return "1";  // waits for its catch
+}
+
+std::string cmd_catched_fish(Ctx& ctx) {
+  return join_counts(parse_counts(ctx.player().best_sizes, ctx.tables.fish.size()));
+}
+
+std::string cmd_insert_notice(Ctx& ctx) {
+  Account& a = ctx.player();
+  const GameTables& t = ctx.tables;
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int fish_no = ctx.integer("fish_no");
+  const double size_value = ctx.decimal("fish_size");
+  const int point = ctx.integer("point");
+  const auto size = static_cast<std::int64_t>(std::nearbyint(size_value));
+  auto refuse = [&](std::string_view reason) {
+    record_refusal(ctx, "insert_notice", reason,
+                   "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm, " + std::to_string(point));
+    return std::string("0");
+  };
+  auto row = t.fish_row(fish_no);
+  if (!row) return refuse("no such fish");
+  const game::FishItem& fish = t.fish[*row];
+  if (size < fish.length_min || size > max_size(fish, a.perk2_until_ms > ctx.now_ms))
+    return refuse("size outside what the species reaches");
+  if (point < 0 || point > max_points(t, fish, size, a.hook_index)) return refuse("points above what the catch can score");
+  auto running = running_competition(map, ctx.now_ms);
+  if (!running || a.trip_map != map || a.trip_comp != running->key) return refuse("not in this ground's competition");
+  if (a.trip_notices >= kBaitsPerTrip) return refuse("more notices than baits on this trip");
+  a.trip_notices += 1;
+  ctx.changed();
+  const std::int64_t announcer = a.announcer_until_ms > ctx.now_ms ? a.announcer : 0;
+  ctx.tx.exec(
+      "INSERT INTO notices (id, map_no, nickname, fish_row, size, points, announcer, at_ms) "
+      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
+      {next_counter(ctx.tx, "notice"), std::int64_t{map}, a.nickname, static_cast<std::int64_t>(*row), size,
+       std::int64_t{point}, announcer, ctx.now_ms});
+  return "1";
+}
+
+std::string cmd_select_notice(Ctx& ctx) {
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int after = ctx.integer("notice_no");
+  const std::int64_t fresh = ctx.now_ms - kNoticeFreshMs;
+  auto row = after < 0
+                 ? ctx.tx.query_one("SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
+                                    "WHERE map_no = $1 AND at_ms >= $2 ORDER BY id DESC LIMIT 1",
+                                    {std::int64_t{map}, fresh})
+                 : ctx.tx.query_one("SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
+                                    "WHERE map_no = $1 AND at_ms >= $2 AND id > $3 ORDER BY id ASC LIMIT 1",
+                                    {std::int64_t{map}, fresh, std::int64_t{after}});
+  if (!row) return ",,,,,,";
+  std::string reply;
+  for (std::size_t i = 0; i < 7; ++i) {
+    if (i) reply += ',';
+    reply += row->text(i);
+  }
+  return reply;
+}
+
+std::string cmd_update_finish(Ctx& ctx) {
+  ctx.player().beginner_check = "1";
+  ctx.changed();
+  return "1";
+}
+
+std::string cmd_boat_remain_time(Ctx& ctx) {
+  const std::int64_t wait = boat_opens_in_ms(ctx.now_ms);
+  return std::to_string(wait / kDayMs) + ":" + std::to_string(wait % kDayMs / kHourMs) + ":" + std::to_string(kBoatFee);
+}
+
+std::string cmd_recently_record(Ctx& ctx) {
+  auto rows = ctx.tx.query("SELECT line FROM records ORDER BY at_ms DESC LIMIT $1", {std::int64_t{kRecordsShown}});
+  std::string reply;
+  for (const auto& r : rows) reply += r.text(0) + ";";
+  return reply;
+}
+
+}  // namespace server::core

@@ -1,0 +1,210 @@
+// Competitions on their schedule: entry with the moving fee, the live standings, the target
+// fish rates, settlement with prizes paid as mail, the season ranking and the hall of fame.
+#include <algorithm>
+
+#include "server/core/calendar.h"
+#include "server/core/commands.h"
+#include "server/core/lists.h"
+#include "server/core/rules.h"
+#include "server/core/schedule.h"
+#include "server/core/text.h"
+#include "server/core/wallet.h"
+
+namespace server::core {
+namespace {
+
+int species_caught(const Account& a, const GameTables& t) {
+  int n = 0;
+  for (auto size : parse_counts(a.best_sizes, t.fish.size()))
+    if (size != 0) ++n;
+  return n;
+}
+
+std::int64_t pool_of(store::Tx& tx, const Competition& c) {
+  auto row = tx.query_one("SELECT COALESCE(SUM(fees), 0) FROM comp_entries WHERE comp_key = $1", {c.key});
+  return base_pool(c.length_min) + (row ? row->integer(0) : 0);
+}
+
+// Standings: account, nickname, country, score; best first, earlier entry first on ties.
+store::Rows standings(store::Tx& tx, const std::string& key) {
+  return tx.query(
+      "SELECT e.account_id, a.nickname, a.country, e.score FROM comp_entries e JOIN accounts a ON a.id = e.account_id "
+      "WHERE e.comp_key = $1 ORDER BY e.score DESC, e.entered_ms ASC, e.account_id ASC",
+      {key});
+}
+
+int mail_type_for(int map) { return map == kBoatGround ? 14 : map == kEventGround ? 15 : 2; }
+
+std::string restrict_piece(const Account& a, int map, std::int64_t now_ms) {
+  if (a.restrict_map != map || a.restrict_until_ms <= now_ms) return "-1";
+  return std::to_string((a.restrict_until_ms - now_ms + kMinuteMs - 1) / kMinuteMs);
+}
+
+}  // namespace
+
+void send_mail(store::Tx& tx, Account& to, std::string_view send_user, std::int64_t now_ms, int type, int map_no,
+               std::string_view rank, std::string_view coin) {
+  to.mail_seq += 1;
+  tx.exec(
+      "INSERT INTO mails (account_id, seq, send_user, send_date, type, map_no, rank_text, coin, is_read) "
+      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, 0)",
+      {to.id, to.mail_seq, std::string(send_user), format_date_time(now_ms), std::int64_t{type}, std::int64_t{map_no},
+       std::string(rank), std::string(coin)});
+}
+
+int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_t now_ms) {
+  auto due = tx.query(
+      "SELECT DISTINCT comp_key, map_no, end_ms FROM comp_entries e WHERE end_ms <= $1 "
+      "AND NOT EXISTS (SELECT 1 FROM comp_settled s WHERE s.comp_key = e.comp_key) ORDER BY end_ms LIMIT 20",
+      {now_ms});
+  for (const auto& d : due) {
+    const std::string key = d.text(0);
+    const int map = static_cast<int>(d.integer(1));
+    const std::int64_t end_ms = d.integer(2);
+    const Competition c = competition_at(map, end_ms - kGroundLengthMin.at(static_cast<std::size_t>(map)) * kMinuteMs);
+    const std::int64_t pool = pool_of(tx, c);
+    const store::Rows ranked = standings(tx, key);
+    const bool sushi = c.length_min != 300 && static_cast<int>(ranked.size()) >= kSushiPrizeMinEntrants;
+    for (std::size_t place = 0; place < ranked.size() && place < 3; ++place) {
+      auto winner = load_account(tx, ranked[place].integer(0));
+      if (!winner) continue;
+      const std::int64_t prize = pool * kPrizeSharePercent[place] / 100;
+      Form no_form;
+      Ctx ctx{tx, tables, now_ms, no_form};
+      change_balance(ctx, *winner, Currency::coin, prize, "competition_prize");
+      if (sushi)
+        change_balance(ctx, *winner, Currency::sushi, sushi_unit(c.length_min) * static_cast<std::int64_t>(3 - place),
+                       "competition_sushi");
+      send_mail(tx, *winner, "", now_ms, mail_type_for(map), map, std::to_string(place + 1), std::to_string(prize));
+      save_account(tx, *winner);
+      tx.exec(
+          "INSERT INTO season_rewards (season, account_id, nickname, country, reward, updated_ms) "
+          "VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (season, account_id) DO UPDATE SET "
+          "reward = season_rewards.reward + $5, nickname = $3, country = $4, updated_ms = $6",
+          {season_of(end_ms - 1), winner->id, winner->nickname, winner->country, prize, now_ms});
+    }
+    tx.exec("INSERT INTO comp_settled (comp_key, settled_ms) VALUES ($1, $2)", {key, now_ms});
+  }
+  return static_cast<int>(due.size());
+}
+
+std::string cmd_select_competition(Ctx& ctx) {
+  const Account& a = ctx.player();
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  std::vector<std::string> p(17, "-1");
+  if (map == 0) {
+    // The beginner ground never has one.
+  } else if (auto c = running_competition(map, ctx.now_ms)) {
+    const store::Rows ranked = standings(ctx.tx, c->key);
+    p[0] = std::to_string((c->end_ms - ctx.now_ms + kMinuteMs - 1) / kMinuteMs);
+    p[1] = std::to_string(pool_of(ctx.tx, *c));
+    for (std::size_t place = 0; place < 3; ++place) {
+      const bool has = place < ranked.size();
+      p[2 + 3 * place] = has ? ranked[place].text(2) : "";
+      p[3 + 3 * place] = has ? ranked[place].text(1) : "";
+      p[4 + 3 * place] = has ? ranked[place].text(3) : "0";
+    }
+    p[11] = std::to_string(c->length_min);
+    p[12] = std::to_string(ranked.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+      if (ranked[i].integer(0) == a.id) p[13] = std::to_string(i + 1);
+    p[14] = std::to_string(c->kind);
+    p[15] = std::to_string(c->group);
+    p[16] = restrict_piece(a, map, ctx.now_ms);
+  } else {
+    p = {"-1", "0", "", "", "0", "", "", "0", "", "", "0", "0", "0", "-1", "0", "0", "-1"};
+  }
+  std::string reply;
+  for (std::size_t i = 0; i < p.size(); ++i) reply += (i ? ":" : "") + p[i];
+  return reply;
+}
+
+std::string cmd_competition_map(Ctx& ctx) {
+  std::string reply;
+  for (int map = 1; map <= 9; ++map) {
+    auto c = running_competition(map, ctx.now_ms);
+    reply += (map > 1 ? "," : "") + std::to_string(c ? c->length_min : 0);
+  }
+  return reply;
+}
+
+std::string cmd_competition_expand_info(Ctx& ctx) {
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  auto c = running_competition(map, ctx.now_ms);
+  const std::string key = c ? c->key : "m" + std::to_string(map) + ":h" + std::to_string(ctx.now_ms / kHourMs);
+  auto rows = ctx.tx.query("SELECT fish_no, caught FROM fish_stock WHERE stock_key = $1", {key});
+  std::string reply;
+  for (std::size_t k = 0; k < kTargetFish.size(); ++k) {
+    std::int64_t caught = 0;
+    for (const auto& r : rows)
+      if (r.integer(0) == kTargetFish[k]) caught = r.integer(1);
+    reply += (k ? "," : "") + short_decimal(static_cast<double>(caught) / kStockCatchesPerTenth);
+  }
+  return reply;
+}
+
+std::string cmd_update_reward(Ctx& ctx) {
+  Account& a = ctx.player();
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  auto open_trip = [&](const std::string& comp) {
+    a.trip_seq += 1;
+    a.trip_map = map;
+    a.trip_comp = comp;
+    a.trip_baits_used = 0;
+    a.trip_notices = 0;
+    a.trip_started_ms = ctx.now_ms;
+    ctx.changed();
+  };
+  if (map == 0) {
+    open_trip("");
+    return "401";
+  }
+  if (species_caught(a, ctx.tables) < map) return "501";  // ground still locked
+  auto c = running_competition(map, ctx.now_ms);
+  if (map == kBoatGround && !c) return "301";  // the boat is not out
+  if (c && a.restrict_map == map && a.restrict_until_ms > ctx.now_ms) return "301";
+  if (!c) {
+    open_trip("");
+    return "401";
+  }
+  const std::int64_t fee = entry_fee(c->length_min);
+  if (!change_balance(ctx, a, Currency::coin, -fee, "competition_fee")) return "201";
+  ctx.tx.exec(
+      "INSERT INTO comp_entries (comp_key, account_id, map_no, end_ms, score, fees, entered_ms) "
+      "VALUES ($1, $2, $3, $4, 0, $5, $6) ON CONFLICT (comp_key, account_id) DO UPDATE SET fees = comp_entries.fees + $5",
+      {c->key, a.id, std::int64_t{map}, c->end_ms, fee, ctx.now_ms});
+  open_trip(c->key);
+  return "401";
+}
+
+std::string cmd_rankinfo(Ctx& ctx) {
+  const std::int64_t left = next_month_start_ms(ctx.now_ms) - ctx.now_ms;
+  std::string reply = std::to_string(left / kDayMs) + ";" + std::to_string(left % kDayMs / kHourMs) + ";";
+  auto rows = ctx.tx.query(
+      "SELECT country, nickname, reward FROM season_rewards WHERE season = $1 "
+      "ORDER BY reward DESC, updated_ms ASC LIMIT $2",
+      {season_of(ctx.now_ms), std::int64_t{kRankingSize}});
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    reply += std::to_string(i + 1) + "," + rows[i].text(0) + "," + rows[i].text(1) + "," + rows[i].text(2) + ";";
+  return reply;
+}
+
+std::string cmd_hof(Ctx& ctx) { return std::to_string(civil_from_ms(ctx.now_ms).year); }
+
+std::string cmd_hofinfo(Ctx& ctx) {
+  const int year = ctx.integer_in("year", 1970, 9999);
+  std::string reply;
+  for (int month = 1; month <= 12; ++month) {
+    const std::int64_t start = ms_from_civil(year, month, 1);
+    if (next_month_start_ms(start) > ctx.now_ms) break;  // only finished seasons
+    const std::string season = std::to_string(year) + "-" + two_digits(month);
+    auto top = ctx.tx.query_one(
+        "SELECT country, nickname, reward FROM season_rewards WHERE season = $1 "
+        "ORDER BY reward DESC, updated_ms ASC LIMIT 1",
+        {season});
+    if (top) reply += season + "-01," + top->text(0) + "," + top->text(1) + "," + top->text(2) + ":";
+  }
+  return reply;
+}
+
+}  // namespace server::core

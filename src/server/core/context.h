@@ -1,0 +1,56 @@
+// What a command's rules get: the open transaction, the tables, the time, the form fields
+// (with strict readers that turn a malformed field into BadRequest), and the signed-in account.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "server/core/account.h"
+#include "server/core/tables.h"
+#include "server/store/store.h"
+
+namespace server::core {
+
+// A request the server refuses with HTTP 400: a field is missing or malformed. Thrown before
+// anything is written, or the transaction is rolled back with it.
+class BadRequest : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The decoded form: (name, value) pairs in the order sent.
+struct Form {
+  std::vector<std::pair<std::string, std::string>> fields;
+  // The value of `name`, or nullptr when absent.
+  const std::string* find(std::string_view name) const;
+};
+
+struct Ctx {
+  store::Tx& tx;
+  const GameTables& tables;
+  std::int64_t now_ms;
+  const Form& form;
+  Account* account = nullptr;  // the signed-in player for commands that send "no"
+  bool account_changed = false;
+
+  const std::string& text(std::string_view name) const;
+  // A 32-bit decimal integer ("-" allowed, no spaces, no "+").
+  int integer(std::string_view name) const;
+  // A finite decimal number with "." as the point.
+  double decimal(std::string_view name) const;
+  // An integer in [lo, hi].
+  int integer_in(std::string_view name, int lo, int hi) const;
+
+  Account& player() const;
+  void changed() { account_changed = true; }
+};
+
+// Strict readers shared with the command table (nullopt when malformed).
+std::optional<int> parse_int32(std::string_view text);
+std::optional<double> parse_decimal(std::string_view text);
+
+}  // namespace server::core

@@ -1,0 +1,18 @@
+// Comma lists of decimal counts, as accounts store them and replies carry them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server::core {
+
+// Parses "1,0,3"; entries that are not numbers read as 0; the result is cut or padded with
+// zeros to `size` entries (tables may have grown since the account was made).
+std::vector<std::int64_t> parse_counts(std::string_view text, std::size_t size);
+std::string join_counts(const std::vector<std::int64_t>& counts);
+// Splits on one separator; empty pieces count.
+std::vector<std::string> split(std::string_view text, char separator);
+
+}  // namespace server::core

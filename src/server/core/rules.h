@@ -1,0 +1,98 @@
+// The numbers behind the server's rules: starting account, prices not in the tables,
+// competitions, assists, VIP and catch checks. docs/server-rules.md explains each.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace server::core {
+
+// Protocol.
+inline constexpr const char* kProtocolVersion = "zof225";
+
+// A new account.
+inline constexpr std::int64_t kStartCoins = 3000;
+inline constexpr std::int64_t kStartSushi = 10;
+inline constexpr std::int64_t kStartNets = 3;
+inline constexpr int kStartRod = 0;          // rod row given free and equipped
+inline constexpr int kStartWaterlevel = 3;   // m
+inline constexpr int kFallbackFloat = 3;
+inline constexpr int kFallbackWeight = 2;
+inline constexpr int kFallbackHook = 0;
+inline constexpr std::size_t kNicknameMaxChars = 12;  // code points
+
+// Buying: hooks come 1 to 100 per purchase.
+inline constexpr int kHookCountMax = 100;
+
+// Rod upgrade: one spare copy and level x this many coins.
+inline constexpr std::int64_t kRodUpgradeCoinsPerLevel = 100000;
+
+// Catches.
+inline constexpr double kPointRate = 0.7;               // points = 0.7 x rank x size x hooks
+inline constexpr double kCharmSizeFactor = 1.1;         // perk 2 may raise a size by 10 %
+inline constexpr int kBaitsPerTrip = 5;
+inline constexpr std::int64_t kMinCatchIntervalMs = 4000;  // two landings are further apart
+inline constexpr std::int64_t kClaimWindowMs = 20000;      // catch and its coin claim pair up
+inline constexpr std::int64_t kMinTripMs = 30000;          // a new free trip after this
+inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
+
+// Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
+inline constexpr double kLoseSinkerPower = 2.5;
+inline constexpr double kLoseFloatPower = 4.0;
+
+// Competitions: lengths in minutes of grounds 1..10 (ground 9 holds the daily event, ground
+// 10 the weekly boat).
+inline constexpr std::array<int, 11> kGroundLengthMin = {0, 60, 60, 90, 90, 180, 180, 360, 360, 300, 1440};
+inline constexpr int kEventGround = 9;
+inline constexpr int kBoatGround = 10;
+inline constexpr int kEventStartHourUtc = 12;   // daily 12:00-17:00 UTC
+inline constexpr int kBoatWeekdayUtc = 6;       // Saturdays (0 = Sunday), the whole day
+inline constexpr std::int64_t kBoatFee = 20000;
+inline constexpr std::int64_t kEventFee = 10000;
+// Entry fee (moving cost) by length in minutes.
+std::int64_t entry_fee(int length_min);
+// Coins the house adds to each prize pool, by length.
+std::int64_t base_pool(int length_min);
+// Shares of the pool for places 1 to 3 (percent).
+inline constexpr std::array<int, 3> kPrizeSharePercent = {50, 30, 20};
+// Sushi for places 1..3 when at least this many took part: 3k, 2k, k.
+inline constexpr int kSushiPrizeMinEntrants = 10;
+int sushi_unit(int length_min);
+// Leaving a competition trip with baits left bars re-entry for this long.
+inline constexpr std::int64_t kRestrictMs = 10LL * 60 * 1000;
+// Catches of one competition fish that take a tenth off its rate.
+inline constexpr int kStockCatchesPerTenth = 3;
+inline constexpr std::array<int, 12> kTargetFish = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
+
+// Rankings: the season is the calendar month (UTC); the ranking lists this many.
+inline constexpr int kRankingSize = 50;
+
+// Notices and chat.
+inline constexpr std::int64_t kNoticeFreshMs = 10LL * 60 * 1000;
+inline constexpr int kChatFirstLines = 20;
+inline constexpr std::size_t kChatMaxChars = 100;
+inline constexpr int kRecordsShown = 30;
+
+// Assists 1..4: minutes, finish-now sushi.
+inline constexpr std::array<int, 5> kAssistMinutes = {0, 60, 120, 240, 480};
+inline constexpr std::array<int, 5> kAssistFinishSushi = {0, 1, 2, 4, 8};
+
+// VIP (VP prices, hours bought).
+inline constexpr std::int64_t kPerk1Vp = 50;
+inline constexpr std::int64_t kPerk2Vp = 70;
+inline constexpr std::int64_t kWordVp = 30;
+inline constexpr std::int64_t kAnnouncerVp = 100;
+inline constexpr std::int64_t kRerollVp = 10;
+inline constexpr std::int64_t kPerkHours = 24;
+inline constexpr int kAnnouncerPictures = 137;
+inline constexpr std::size_t kVipWordMaxChars = 16;
+// VP packs 1..3: sushi price, with a friend's code, VP granted; the friend gets a tenth.
+inline constexpr std::array<std::int64_t, 4> kPackSushi = {0, 10, 20, 40};
+inline constexpr std::array<std::int64_t, 4> kPackSushiWithCode = {0, 7, 14, 28};
+inline constexpr std::array<std::int64_t, 4> kPackVp = {0, 100, 220, 480};
+inline constexpr int kFriendBonusPercent = 10;
+
+// Shares 1..3: one-time coins.
+inline constexpr std::int64_t kShareRewardCoins = 1000;
+
+}  // namespace server::core

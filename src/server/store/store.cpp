@@ -1,0 +1,78 @@
+// The backend-independent parts of the store: row access, the retrying transaction runner
+// and opening a database by URL.
+#include "server/store/store.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "server/store/migrations.h"
+#include "server/store/postgres_database.h"
+#include "server/store/sqlite_database.h"
+
+namespace server::store {
+
+std::int64_t Row::integer(std::size_t column) const {
+  const Value& v = cells.at(column);
+  if (const auto* i = std::get_if<std::int64_t>(&v)) return *i;
+  if (const auto* s = std::get_if<std::string>(&v)) return s->empty() ? 0 : std::stoll(*s);
+  return 0;
+}
+
+std::string Row::text(std::size_t column) const {
+  const Value& v = cells.at(column);
+  if (const auto* s = std::get_if<std::string>(&v)) return *s;
+  if (const auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+  return {};
+}
+
+bool Row::is_null(std::size_t column) const {
+  return std::holds_alternative<std::monostate>(cells.at(column));
+}
+
+std::optional<Row> Tx::query_one(std::string_view sql, const std::vector<Value>& params) {
+  Rows rows = query(sql, params);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+void Connection::run(TxKind kind, const std::function<void(Tx&)>& body) {
+  thread_local std::minstd_rand jitter{std::random_device{}()};
+  for (int attempt = 1;; ++attempt) {
+    try {
+      begin(kind);
+      body(tx());
+      commit();
+      return;
+    } catch (const ConflictError&) {
+      rollback();
+      if (attempt >= kMaxTxAttempts) throw;
+      // Back off a little, more after repeated conflicts (microseconds).
+      const int cap_us = std::min(50 * attempt, 2000);
+      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
+    } catch (...) {
+      rollback();
+      throw;
+    }
+  }
+}
+
+std::unique_ptr<Database> open_database(const std::string& url) {
+  std::unique_ptr<Database> db;
+  if (url.rfind("sqlite:", 0) == 0) {
+    std::string path = url.substr(7);
+    if (path.rfind("//", 0) == 0) path = path.substr(2);
+    if (path.empty()) throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
+    db = std::make_unique<SqliteDatabase>(path);
+  } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
+    db = std::make_unique<PostgresDatabase>(url);
+  } else {
+    throw StoreError("unknown database URL \"" + url +
+                     "\": use sqlite:PATH or postgresql://USER@HOST:PORT/DBNAME");
+  }
+  auto connection = db->connect();
+  apply_migrations(*connection);
+  return db;
+}
+
+}  // namespace server::store

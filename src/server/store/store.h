@@ -1,0 +1,88 @@
+// The one storage interface of the game server: a database opened from a URL, one connection
+// per thread, and transactions that run SQL through prepared statements with bound values.
+// Backends: SQLite (sqlite:PATH) and PostgreSQL (postgresql://...); the SQL is shared.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace server::store {
+
+// A bound parameter or a result cell: NULL, a 64-bit integer or a text.
+using Value = std::variant<std::monostate, std::int64_t, std::string>;
+
+struct Row {
+  std::vector<Value> cells;
+  std::int64_t integer(std::size_t column) const;   // NULL reads as 0
+  std::string text(std::size_t column) const;       // NULL reads as ""
+  bool is_null(std::size_t column) const;
+};
+using Rows = std::vector<Row>;
+
+// Any storage failure that retrying will not cure.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// A conflict with a concurrent transaction (serialization failure, deadlock, busy): the whole
+// transaction may be run again.
+class ConflictError : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+enum class TxKind { read, write };
+
+// One open transaction. SQL uses $1, $2, ... placeholders; statements are prepared once per
+// connection and reused.
+class Tx {
+ public:
+  virtual ~Tx() = default;
+  virtual Rows query(std::string_view sql, const std::vector<Value>& params = {}) = 0;
+  // Number of rows changed.
+  virtual std::int64_t exec(std::string_view sql, const std::vector<Value>& params = {}) = 0;
+
+  std::optional<Row> query_one(std::string_view sql, const std::vector<Value>& params = {});
+};
+
+// A connection owned by one thread.
+class Connection {
+ public:
+  virtual ~Connection() = default;
+  // Runs `body` in one transaction and commits it; a ConflictError (from the body or the
+  // commit) rolls back and runs the body again, up to a limit. Any other exception rolls back
+  // and propagates.
+  void run(TxKind kind, const std::function<void(Tx&)>& body);
+  // Runs SQL text that may hold several statements, outside any transaction (migrations).
+  virtual void exec_script(std::string_view sql) = 0;
+
+ protected:
+  virtual void begin(TxKind kind) = 0;
+  virtual void commit() = 0;
+  virtual void rollback() noexcept = 0;
+  virtual Tx& tx() = 0;
+};
+
+class Database {
+ public:
+  virtual ~Database() = default;
+  virtual std::unique_ptr<Connection> connect() = 0;
+  // "sqlite" or "postgresql".
+  virtual std::string_view backend() const = 0;
+};
+
+// Opens "sqlite:PATH" or "postgresql://..." (also "postgres://...") and applies the schema
+// migrations. Throws StoreError with what went wrong and what to check.
+std::unique_ptr<Database> open_database(const std::string& url);
+
+// Retries a conflicting transaction at most this many times before giving up.
+inline constexpr int kMaxTxAttempts = 200;
+
+}  // namespace server::store
