@@ -267,6 +267,4 @@ void EventSystem::on_after_update() {
     if (auto* dd = o->get_component<Dropdown>()) dd->close_list();
 }
 
-void EventSystem::on_end_frame() { pressed_this_frame_ = false; }
-
 }  // namespace engine::ui

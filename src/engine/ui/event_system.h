@@ -43,8 +43,8 @@ class EventSystem : public FrameSystem {
   // Selects `control` (nullptr clears); a selected input field that loses the selection ends
   // its edit, a newly selected one begins editing.
   void set_selected(Object* control);
-  // Whether the primary pointer went down in this frame (or a script clicked since the last
-  // frame ended).
+  // Whether the primary pointer went down in this frame (between frames: in the last one). A
+  // scripted click between frames counts for the next frame.
   bool pointer_pressed_this_frame() const { return pressed_this_frame_; }
   // Whether the pointer is held down, and whether it is dragging.
   bool pointer_held() const { return press_.has_value(); }
@@ -62,7 +62,6 @@ class EventSystem : public FrameSystem {
   // FrameSystem.
   void on_input(Input& input) override;
   void on_after_update() override;
-  void on_end_frame() override;
 
  private:
   struct Tracked {

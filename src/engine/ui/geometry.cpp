@@ -32,7 +32,9 @@ std::optional<glm::vec2> window_to_canvas(glm::vec2 window_px, const Screen& scr
   const Rect vp = screen.viewport_px();
   if (vp.width <= 0 || vp.height <= 0) return std::nullopt;
   const glm::vec2 bottom_up{window_px.x, screen.window_px.y - window_px.y};
-  if (!vp.contains(bottom_up)) return std::nullopt;
+  // Edges included: the outermost pixel rows map onto the canvas edges.
+  if (bottom_up.x < vp.x || bottom_up.x > vp.right() || bottom_up.y < vp.y || bottom_up.y > vp.top())
+    return std::nullopt;
   return glm::vec2{(bottom_up.x - vp.x) / vp.width * canvas_size.x, (bottom_up.y - vp.y) / vp.height * canvas_size.y};
 }
 
