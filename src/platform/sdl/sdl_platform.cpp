@@ -49,7 +49,11 @@ std::unique_ptr<engine::Device> SdlPlatform::make_device(engine::Settings& setti
 void SdlPlatform::attach(engine::Engine& engine) {
   detach();
   engine_ = &engine;
+  // The window's events must reach the input before the UI event system reads it.
+  engine::ui::EventSystem* events = engine::ui::EventSystem::of(engine);
+  if (events) engine.remove_system(*events);
   engine.add_system(*this);
+  if (events) engine.add_system(*events);
   engine.clock().set_vsync(false);
 }
 

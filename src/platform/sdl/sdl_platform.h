@@ -50,7 +50,7 @@ class SdlPlatform : public engine::FrameSystem {
 
   // A device for the engine's configuration (its screen is this window).
   std::unique_ptr<engine::Device> make_device(engine::Settings& settings) const;
-  // Joins the engine's frame.
+  // Joins the engine's frame, ahead of the engine's UI event system if it has one.
   void attach(engine::Engine& engine);
   void detach();
 

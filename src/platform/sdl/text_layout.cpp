@@ -91,36 +91,43 @@ TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 
   auto px_of = [&](std::size_t run) { return std::max(1, static_cast<int>(std::lround(runs[run].font_size * scale))); };
   const std::vector<Token> tokens = tokenize(runs);
 
-  // Break into lines of tokens.
+  // Break into lines of tokens. A line is measured as the pieces it will be drawn as, so
+  // shaping across tokens cannot push it past the box.
   struct Line {
     std::vector<const Token*> tokens;
   };
+  auto line_width = [&](const std::vector<const Token*>& toks) {
+    float w = 0;
+    std::string piece;
+    std::size_t run = 0;
+    for (std::size_t k = 0; k < toks.size(); ++k) {
+      if (k > 0 && toks[k]->run != run) {
+        w += measurer.width(piece, px_of(run));
+        piece.clear();
+      }
+      run = toks[k]->run;
+      piece += toks[k]->text;
+    }
+    if (!toks.empty()) w += measurer.width(trim_right(piece), px_of(run));
+    return w;
+  };
   std::vector<Line> lines(1);
-  float x = 0;
   std::size_t i = 0;
   while (i < tokens.size()) {
     if (tokens[i].line_break) {
       lines.emplace_back();
-      x = 0;
       ++i;
       continue;
     }
     // Tokens glued together (no break between) move as one group.
     std::size_t j = i;
-    float group_w = 0, group_w_trimmed = 0;
-    while (true) {
-      const float w = measurer.width(tokens[j].text, px_of(tokens[j].run));
-      group_w_trimmed = group_w + measurer.width(trim_right(tokens[j].text), px_of(tokens[j].run));
-      group_w += w;
-      if (tokens[j].breakable_after || j + 1 >= tokens.size() || tokens[j + 1].line_break) break;
-      ++j;
-    }
-    if (x > 0 && x + group_w_trimmed > box.x + 0.5f) {
-      lines.emplace_back();
-      x = 0;
+    while (!tokens[j].breakable_after && j + 1 < tokens.size() && !tokens[j + 1].line_break) ++j;
+    if (!lines.back().tokens.empty()) {
+      std::vector<const Token*> candidate = lines.back().tokens;
+      for (std::size_t k = i; k <= j; ++k) candidate.push_back(&tokens[k]);
+      if (line_width(candidate) > box.x + 0.5f) lines.emplace_back();
     }
     for (std::size_t k = i; k <= j; ++k) lines.back().tokens.push_back(&tokens[k]);
-    x += group_w;
     i = j + 1;
   }
 

@@ -1,0 +1,207 @@
+// Frames drawn without a display: what is drawn where agrees with what the pointer hits,
+// pressed looks, scroll-view clipping, fill modes, the 9:16 letterbox, and text ink.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+using namespace engine::ui;
+using platform::sdl::SdlPlatform;
+
+// An object with a rectangle at (x, y, w, h) canvas units from its parent's bottom-left.
+engine::Object& ui_object(engine::Object& parent, const std::string& name, float x, float y, float w, float h) {
+  engine::Object& o = parent.add_child(name);
+  auto& r = o.add_component<RectTransform>();
+  r.set_anchors({0, 0}, {0, 0});
+  r.set_pivot({0, 0});
+  r.set_anchored_position({x, y});
+  r.set_size_delta({w, h});
+  return o;
+}
+
+Image& image(engine::Object& o, glm::vec4 color) {
+  auto& i = o.add_component<Image>();
+  i.set_color(color);
+  return i;
+}
+
+struct FrameTest : ::testing::Test {
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<EventSystem> events;
+  std::unique_ptr<SdlPlatform> window;
+  engine::Object* canvas = nullptr;
+  std::vector<unsigned char> pixels;
+  glm::ivec2 size{0, 0};
+
+  void open(int w, int h) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    platform::sdl::PlatformOptions o;
+    o.window = {w, h, "test", true};
+    o.sound = false;
+    engine = std::make_unique<engine::Engine>();
+    events = std::make_unique<EventSystem>(*engine);
+    window = std::make_unique<SdlPlatform>(o, engine->resources());
+    window->attach(*engine);
+    engine->scenes().set_builder([this](engine::Scene& s) {
+      canvas = &s.create("Canvas");
+      canvas->add_component<Canvas>();
+      canvas->add_component<RectTransform>();
+      image(*canvas, {1, 1, 1, 1});
+    });
+    engine->scenes().load("S");
+  }
+  void TearDown() override {
+    if (window) window->detach();
+    window.reset();
+    events.reset();
+    engine.reset();
+  }
+  void draw() {
+    engine->frame();
+    pixels = window->window().read_frame(size);
+  }
+  // The pixel at canvas point (x, y) and the window pixel it is at.
+  glm::vec2 px_of(float x, float y) const {
+    return canvas_to_window({x, y}, window->screen(), canvas->get_component<Canvas>()->size());
+  }
+  glm::ivec3 at(glm::vec2 p) const {
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    return {pixels[i], pixels[i + 1], pixels[i + 2]};
+  }
+  glm::ivec3 at_canvas(float x, float y) const { return at(px_of(x, y)); }
+  void click_event(Uint32 type, glm::vec2 p) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(p.x);
+    e.button.y = static_cast<int>(p.y);
+    SDL_PushEvent(&e);
+  }
+};
+
+constexpr glm::ivec3 kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kBlack{0, 0, 0};
+
+TEST_F(FrameTest, WhatIsDrawnWhereIsWhatThePointerHitsAndPressesLookPressed) {
+  open(360, 640);
+  engine::Object& button = ui_object(*canvas, "button", 100, 100, 200, 100);
+  image(button, {1, 0, 0, 1});
+  auto& b = button.add_component<Button>();
+  engine::Object& cover = ui_object(*canvas, "cover", 250, 150, 100, 100);
+  image(cover, {0, 0, 1, 1});
+  draw();
+  struct Case {
+    glm::vec2 canvas_point;
+    glm::ivec3 colour;
+    engine::Object* hit;
+  };
+  const Case cases[] = {
+      {{150, 150}, kRed, &button},
+      {{275, 175}, kBlue, &cover},  // the later sibling is on top in both
+      {{275, 120}, kRed, &button},
+      {{50, 50}, kWhite, canvas},
+  };
+  for (const auto& c : cases) {
+    const glm::vec2 p = px_of(c.canvas_point.x, c.canvas_point.y);
+    EXPECT_EQ(at(p), c.colour) << c.canvas_point.x << "," << c.canvas_point.y;
+    EXPECT_EQ(events->object_at(p), c.hit) << c.canvas_point.x << "," << c.canvas_point.y;
+  }
+  // Press: the button darkens while held, returns when released, and reports a click.
+  int clicks = 0;
+  struct Counter : engine::Component {
+    int* n;
+    explicit Counter(int* c) : n(c) { expose("hit", [this] { ++*n; }); }
+    std::string_view type_name() const override { return "counter"; }
+  };
+  auto& counter = button.add_component<Counter>(&clicks);
+  b.on_click().push_back(Binding::to(counter, "hit"));
+  click_event(SDL_MOUSEBUTTONDOWN, px_of(150, 150));
+  draw();
+  EXPECT_EQ(at_canvas(150, 150), glm::ivec3(199, 0, 0)) << "pressed look";
+  click_event(SDL_MOUSEBUTTONUP, px_of(150, 150));
+  draw();
+  EXPECT_EQ(at_canvas(150, 150), kRed);
+  EXPECT_EQ(clicks, 1);
+  b.set_interactable(false);
+  draw();
+  const glm::ivec3 disabled = at_canvas(150, 150);
+  EXPECT_LT(disabled.r, 255);
+  EXPECT_GT(disabled.g, 0) << "disabled is half transparent over white";
+}
+
+TEST_F(FrameTest, ScrollViewsClipTheirContentForDrawingAndThePointer) {
+  open(360, 640);
+  engine::Object& view = ui_object(*canvas, "Scroll View", 100, 400, 300, 200);
+  engine::Object& content = ui_object(view, "Content", 0, -300, 300, 600);
+  image(content, {0, 1, 0, 1});
+  auto& sr = view.add_component<ScrollRect>();
+  sr.configure(nlohmann::json::parse(R"({"content": "Content", "horizontal": false})"));
+  draw();
+  EXPECT_EQ(at_canvas(250, 500), kGreen);
+  EXPECT_EQ(at_canvas(250, 350), kWhite) << "content below the viewport is clipped";
+  EXPECT_NE(events->object_at(px_of(250, 350)), &content) << "and cannot be hit there";
+  EXPECT_EQ(at_canvas(250, 610), kWhite);
+}
+
+TEST_F(FrameTest, FillModesShowOnlyTheFilledPart) {
+  open(360, 640);
+  auto& h = image(ui_object(*canvas, "h", 0, 1000, 400, 100), {1, 0, 0, 1});
+  h.set_fill_mode(FillMode::Horizontal);
+  h.set_fill_amount(0.25f);
+  auto& v = image(ui_object(*canvas, "v", 0, 600, 400, 200), {0, 0, 1, 1});
+  v.set_fill_mode(FillMode::Vertical);
+  v.set_fill_origin(1);  // from the top
+  v.set_fill_amount(0.5f);
+  auto& r = image(ui_object(*canvas, "r", 400, 100, 200, 200), {0, 1, 0, 1});
+  r.set_fill_mode(FillMode::Radial);  // from the bottom, clockwise
+  r.set_fill_amount(0.25f);
+  draw();
+  EXPECT_EQ(at_canvas(50, 1050), kRed);
+  EXPECT_EQ(at_canvas(150, 1050), kWhite);
+  EXPECT_EQ(at_canvas(200, 750), kBlue);
+  EXPECT_EQ(at_canvas(200, 650), kWhite);
+  // A quarter turn clockwise from the bottom covers the lower-left quarter.
+  EXPECT_EQ(at_canvas(450, 150), kGreen);
+  EXPECT_EQ(at_canvas(550, 150), kWhite);
+  EXPECT_EQ(at_canvas(450, 250), kWhite);
+}
+
+TEST_F(FrameTest, WideWindowsGetACentred916PictureWithBars) {
+  open(640, 360);
+  draw();
+  EXPECT_EQ(at({5, 180}), kBlack);
+  EXPECT_EQ(at({635, 180}), kBlack);
+  EXPECT_EQ(at({320, 180}), kWhite);
+  // The canvas spans exactly the 9:16 column.
+  const glm::vec2 left = px_of(0, 640), right = px_of(720, 640);
+  EXPECT_NEAR(right.x - left.x, 360 * 9.0 / 16, 1.5);
+  EXPECT_NEAR((left.x + right.x) / 2, 320, 1.0);
+}
+
+TEST_F(FrameTest, TextInEveryLanguageLeavesInk) {
+  open(360, 640);
+  const char* texts[] = {"Start", "낚시 시작", "釣りを始める", "开始钓鱼", "開始釣魚"};
+  float y = 1100;
+  for (const char* t : texts) {
+    auto& text = ui_object(*canvas, t, 50, y, 600, 100).add_component<Text>();
+    text.set_text(t);
+    text.set_font_size(60);
+    text.set_color({0, 0, 0, 1});
+    y -= 150;
+  }
+  draw();
+  EXPECT_EQ(window->text_pieces_last_frame(), 5);
+  const auto check = platform::sdl::check_frame(pixels, size);
+  EXPECT_FALSE(check.blank());
+  EXPECT_GT(check.non_background, 0.005) << "text covers some of the white canvas";
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Text in the five languages (script choice, glyph coverage, ink) and rich-text layout.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/ui/rich_text.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/text_layout.h"
+
+namespace {
+
+using namespace platform::sdl;
+using engine::ui::Alignment;
+
+struct TextTest : ::testing::Test {
+  static FontLibrary* fonts;
+  static void SetUpTestSuite() { fonts = new FontLibrary(); }
+  static void TearDownTestSuite() {
+    delete fonts;
+    fonts = nullptr;
+  }
+};
+FontLibrary* TextTest::fonts = nullptr;
+
+// Counts pixels with any coverage in a rendered line.
+int ink(SDL_Surface* s) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
+  int n = 0;
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x) n += static_cast<unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 64;
+  SDL_FreeSurface(rgba);
+  return n;
+}
+
+TEST_F(TextTest, EveryLanguageGetsAFaceWithAllItsGlyphs) {
+  struct Case {
+    const char* text;
+    Script han_preference;
+    Script expected;
+  };
+  const Case cases[] = {
+      {"Touch to start! 1,234 coins", Script::ChineseSimplified, Script::Latin},
+      {"낚시를 시작합니다 (Lv.3)", Script::ChineseSimplified, Script::Korean},
+      {"釣りを始めましょう。大物だ！", Script::ChineseSimplified, Script::Japanese},
+      {"开始钓鱼，鱼竿和浮漂", Script::ChineseSimplified, Script::ChineseSimplified},
+      {"開始釣魚，魚竿與浮標", Script::ChineseTraditional, Script::ChineseTraditional},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Script s = script_of(c.text, c.han_preference);
+    EXPECT_EQ(s, c.expected);
+    EXPECT_TRUE(fonts->covers(s, c.text)) << "a character would render as a missing-glyph box";
+    SDL_Surface* line = TTF_RenderUTF8_Blended(fonts->font(s, 24), c.text, SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(line, nullptr) << TTF_GetError();
+    EXPECT_GT(ink(line), 200) << "the text rendered no visible glyphs";
+    SDL_FreeSurface(line);
+  }
+  // The check can fail: the Latin face has no Hangul.
+  if (fonts->face(Script::Latin).file != fonts->face(Script::Korean).file) {
+    EXPECT_FALSE(fonts->covers(Script::Latin, "낚시"));
+  }
+}
+
+TEST_F(TextTest, RichTextRunsKeepTheirColourAndSize) {
+  FontMeasurer m(*fonts, Script::Latin);
+  const glm::vec4 grey{0.2f, 0.2f, 0.2f, 1};
+  const auto runs = engine::ui::parse_rich_text("Catch <color=#FF0000>red</color> and <size=40>big</size> fish", grey, 20);
+  const TextLayout l = layout_text(runs, 1.0f, {1000, 200}, Alignment::UpperLeft, m);
+  ASSERT_EQ(l.lines, 1);
+  ASSERT_EQ(l.pieces.size(), 5u);
+  EXPECT_EQ(l.pieces[1].text, "red");
+  EXPECT_EQ(l.pieces[1].color, glm::vec4(1, 0, 0, 1));
+  EXPECT_EQ(l.pieces[3].px, 40);
+  EXPECT_EQ(l.pieces[0].px, 20);
+  for (std::size_t i = 1; i < l.pieces.size(); ++i)
+    EXPECT_GE(l.pieces[i].position.x, l.pieces[i - 1].position.x + l.pieces[i - 1].width - 0.5f) << "pieces overlap";
+  // The small pieces sit on the line of the big one, not above it.
+  EXPECT_NEAR(l.pieces[0].position.y + m.line_height(20), l.pieces[3].position.y + m.line_height(40), 0.5);
+  // Scale turns canvas font sizes into pixels.
+  EXPECT_EQ(layout_text(runs, 1.5f, {2000, 200}, Alignment::UpperLeft, m).pieces[3].px, 60);
+}
+
+TEST_F(TextTest, LinesWrapInsideTheBoxAndAlign) {
+  const glm::vec4 c{0, 0, 0, 1};
+  struct Case {
+    const char* text;
+    Script script;
+    float box_w;
+  };
+  const Case cases[] = {
+      {"The float rides the waves while the bait sinks to the chosen depth", Script::Latin, 200},
+      {"찌가 파도를 타는 동안 미끼는 선택한 수심까지 가라앉습니다", Script::Korean, 200},
+      {"浮きが波に乗っている間に餌は選んだ深さまで沈みます", Script::Japanese, 200},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.text);
+    FontMeasurer m(*fonts, k.script);
+    const TextLayout l = layout_text({{k.text, c, 20}}, 1.0f, {k.box_w, 400}, Alignment::UpperCenter, m);
+    EXPECT_GT(l.lines, 1);
+    std::string joined;
+    for (const auto& p : l.pieces) {
+      EXPECT_LE(p.width, k.box_w + 0.5f);
+      EXPECT_GE(p.position.x, -0.5f);
+      EXPECT_LE(p.position.x + p.width, k.box_w + 0.5f);
+      // Centred: equal margins.
+      EXPECT_NEAR(p.position.x, (k.box_w - p.width) / 2, 1.0f);
+      joined += p.text;
+    }
+    std::string expected = k.text;
+    std::erase(expected, ' ');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, expected) << "no character lost in wrapping";
+  }
+  FontMeasurer m(*fonts, Script::Latin);
+  const TextLayout l = layout_text({{"one\ntwo", c, 20}}, 1.0f, {500, 300}, Alignment::LowerRight, m);
+  ASSERT_EQ(l.lines, 2);
+  EXPECT_NEAR(l.pieces[1].position.y + m.line_height(20), 300, 0.5) << "lower alignment ends at the bottom";
+  EXPECT_NEAR(l.pieces[1].position.x + l.pieces[1].width, 500, 0.5);
+}
+
+}  // namespace
