@@ -330,8 +330,8 @@ void Server::stop() {
     w->io.stop();
     if (w->thread.joinable()) w->thread.join();
   }
+  s.sweep_timer.reset();  // before the io_context it belongs to
   s.workers.clear();
-  s.sweep_timer.reset();
 }
 
 std::string Server::url() const {
