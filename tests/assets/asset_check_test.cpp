@@ -1,0 +1,73 @@
+// The generated assets cover every resource path that is named, and the name collection
+// follows the tables (a new row gets its picture).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/core/resources.h"
+#include "names.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string head(const fs::path& file, std::size_t n) {
+  std::ifstream in(file, std::ios::binary);
+  std::string s(n, '\0');
+  in.read(s.data(), static_cast<std::streamsize>(n));
+  return s.substr(0, static_cast<std::size_t>(in.gcount()));
+}
+
+TEST(GeneratedAssets, EveryNamedPictureAndSoundExists) {
+  const engine::Resources resources = engine::Resources::from_environment();
+  ASSERT_EQ(resources.roots().size(), 2u);
+  const assetgen::AssetList list = assetgen::collect_assets(resources.roots()[0]);
+  ASSERT_GT(list.pictures.size(), 200u);
+  std::vector<std::string> missing;
+  for (const auto& p : list.pictures) {
+    const auto file = resources.find_image(p.path);
+    if (!file) missing.push_back(p.path + " (" + p.source + ")");
+    else EXPECT_EQ(head(*file, 8), "\x89PNG\r\n\x1a\n") << *file;
+  }
+  for (const auto& s : list.sounds) {
+    const auto file = resources.find_sound(s.path);
+    if (!file) missing.push_back(s.path + " (" + s.source + ")");
+    else EXPECT_EQ(head(*file, 4), "RIFF") << *file;
+  }
+  EXPECT_TRUE(missing.empty()) << missing.size() << " named resources have no asset, first: " << missing.front();
+}
+
+TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
+  const fs::path dir = fs::temp_directory_path() / ("assetgen_names_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "tables");
+  fs::create_directories(dir / "scenes");
+  std::ofstream(dir / "tables" / "fishlist.tsv") << "name\tsrc\tx\n0\tfish/0\t1\r\n1\tfish/new_one\t2\n";
+  std::ofstream(dir / "tables" / "country_list.tsv") << "code\nKR\nZZ\n";
+  std::ofstream(dir / "tables" / "tutorial_list.tsv") << "type\ttext\timg\n1\t5\tnone\n2\t6\tui/captain\n";
+  std::ofstream(dir / "scenes" / "A.json")
+      << R"({"objects":[{"name":"x","image":{"sprite":"ui/odd_one"},"components":[{"type":"AudioSource","settings":{"clip":"sound/gull"}}]}]})";
+  const assetgen::AssetList list = assetgen::collect_assets(dir);
+  auto has_picture = [&](const std::string& p) {
+    return std::any_of(list.pictures.begin(), list.pictures.end(), [&](const auto& r) { return r.path == p; });
+  };
+  for (const char* p : {"fish/0", "fish/new_one", "flag/KR", "flag/ZZ", "ui/captain", "ui/odd_one", "announcer/137",
+                        "2dmap/object/bird1_23", "ui/grandpa"})
+    EXPECT_TRUE(has_picture(p)) << p;
+  EXPECT_FALSE(has_picture("none"));
+  EXPECT_TRUE(std::any_of(list.sounds.begin(), list.sounds.end(), [](const auto& s) { return s.path == "sound/gull"; }));
+  // A row that lacks its picture column is an error naming the file and line.
+  std::ofstream(dir / "tables" / "rodlist.tsv") << "name\tsrc\n0\trod/0\n1\n";
+  try {
+    assetgen::collect_assets(dir);
+    ADD_FAILURE() << "a short row was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("rodlist.tsv line 3"), std::string::npos) << e.what();
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
