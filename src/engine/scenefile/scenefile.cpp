@@ -1,0 +1,134 @@
+// Building scenes and row templates from their files, and the scene builder of the engine.
+#include "engine/scenefile/scenefile.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/scenefile/reader.h"
+
+namespace engine::scenefile {
+
+namespace {
+
+using Json = nlohmann::json;
+
+std::string describe(std::string_view file, const std::string& object_path, const std::string& problem) {
+  std::string out(file);
+  if (!object_path.empty()) out += ": " + object_path;
+  return out + ": " + problem;
+}
+
+// The file's JSON with exactly one top-level key, `key`.
+Json parse_file(std::string_view text, std::string_view file, const char* key) {
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    std::string what = e.what();
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    throw SceneFileError(std::string(file), "", "not valid JSON: " + what);
+  }
+  if (!doc.is_object()) throw SceneFileError(std::string(file), "", "the file must hold a JSON object");
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != key)
+      throw SceneFileError(std::string(file), "", "unknown top-level key \"" + it.key() + "\" (expected \"" + key + "\")");
+  if (!doc.contains(key)) throw SceneFileError(std::string(file), "", std::string("missing top-level key \"") + key + "\"");
+  return doc[key];
+}
+
+std::string scene_file(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+std::string prefab_file(std::string_view path) { return std::string(path) + ".json"; }
+
+}  // namespace
+
+SceneFileError::SceneFileError(std::string file, std::string object_path, std::string problem)
+    : std::runtime_error(describe(file, object_path, problem)),
+      file_(std::move(file)),
+      object_path_(std::move(object_path)),
+      problem_(std::move(problem)) {}
+
+void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::string_view file,
+                 const ComponentRegistry& registry) {
+  const Json objects = parse_file(json_text, file, "objects");
+  if (!objects.is_array()) throw SceneFileError(std::string(file), "", "\"objects\" must be an array");
+
+  // Built under a detached container, so that a refused file adds nothing to the scene.
+  auto staging = std::make_unique<Object>(engine, "");
+  Reader reader(registry, std::string(file));
+  std::vector<Object*> keep;
+  for (const Json& entry : objects) {
+    const std::string name = reader.object_name(entry, "");
+    Object& object = staging->add_child(name);
+    reader.read_object(entry, object, name);
+    if (entry.value("keep", false)) keep.push_back(&object);
+  }
+  // A kept object that already exists from an earlier scene is not made twice.
+  Object& kept = engine.scenes().kept_root();
+  std::vector<Object*> keep_new;
+  for (Object* o : keep) {
+    if (kept.find_child(o->name())) {
+      reader.forget(*o);
+      o->detach();
+    } else {
+      keep_new.push_back(o);
+    }
+  }
+  reader.resolve([&](const std::string& path) -> Object* {
+    if (path.empty()) return nullptr;
+    if (Object* o = staging->find_child(path)) return o;
+    return kept.find_child(path);
+  });
+
+  while (!staging->children().empty()) {
+    std::unique_ptr<Object> child = staging->children().front()->detach();
+    const bool keep_it = std::find(keep_new.begin(), keep_new.end(), child.get()) != keep_new.end();
+    (keep_it ? kept : scene.root()).adopt(std::move(child));
+  }
+}
+
+void install(Engine& engine, const ComponentRegistry& registry) {
+  engine.scenes().set_builder([&engine, &registry](Scene& scene) {
+    std::string text;
+    try {
+      text = engine.resources().read_scene(scene.name());
+    } catch (const std::exception& e) {
+      throw SceneFileError(scene_file(scene.name()), "", e.what());
+    }
+    build_scene(engine, scene, text, scene_file(scene.name()), registry);
+  });
+}
+
+Object& instantiate_text(Engine& engine, std::string_view json_text, std::string_view file, Object& parent,
+                         const ComponentRegistry& registry) {
+  const Json entry = parse_file(json_text, file, "object");
+  Reader reader(registry, std::string(file));
+  const std::string name = reader.object_name(entry, "");
+  auto root = std::make_unique<Object>(engine, name);
+  reader.read_object(entry, *root, name);
+  reader.resolve([&](const std::string& path) -> Object* {
+    if (path.empty()) return root.get();
+    if (path.front() == '/') return engine.scenes().find_path(path);
+    return root->find_child(path);
+  });
+  Object& made = *root;
+  parent.adopt(std::move(root));
+  return made;
+}
+
+Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent, const ComponentRegistry& registry) {
+  std::string text;
+  try {
+    text = engine.resources().read_prefab(prefab_path);
+  } catch (const std::exception& e) {
+    throw SceneFileError(prefab_file(prefab_path), "", e.what());
+  }
+  return instantiate_text(engine, text, prefab_file(prefab_path), parent, registry);
+}
+
+}  // namespace engine::scenefile
