@@ -47,10 +47,10 @@ def num(x):
 def fish_fight(rank, fight, layer, open_sea):
     """Fight columns derived from grade and temperament: power, active_power, active_line,
     base_bait_rate, finish_power_rate."""
-    power = round(fight * (0.4 + rank * 0.055), 2)
+    power = round(fight * (0.3 + rank * 0.03), 2)
     active_power = round(fight * (0.2 + rank / 100.0), 2)
     active_line = 1 if layer == 3 else (3 if fight >= 1.3 else 2)
-    finish = round(0.05 + rank / 700.0, 3)
+    finish = round(0.03 + rank / 1000.0, 3)
     return power, active_power, active_line, finish
 
 
