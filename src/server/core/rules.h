@@ -32,8 +32,8 @@ inline constexpr double kPointRate = 0.7;               // points = 0.7 x rank x
 inline constexpr double kCharmSizeFactor = 1.1;         // perk 2 may raise a size by 10 %
 inline constexpr int kBaitsPerTrip = 5;
 inline constexpr std::int64_t kMinCatchIntervalMs = 4000;  // two landings are further apart
-inline constexpr std::int64_t kClaimWindowMs = 20000;      // catch and its coin claim pair up
-inline constexpr std::int64_t kMinTripMs = 30000;          // a new free trip after this
+inline constexpr std::int64_t kClaimWindowMs = 3000;       // a catch and its coin claim pair up within
+inline constexpr std::int64_t kMinTripMs = 60000;          // a used-up free trip renews after this
 inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 
 // Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
