@@ -1,0 +1,20 @@
+// Registration of the engine's and the game's components.
+#include "app/game/components.h"
+
+#include "diag/register.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/register.h"
+#include "title/register.h"
+
+namespace app::game {
+
+void register_all_components(engine::ComponentRegistry& registry) {
+  engine::ui::register_components(registry);
+  engine::render::register_components(registry);
+  engine::audio::register_components(registry);
+  ::game::title::register_components(registry);
+  ::game::diag::register_components(registry);
+}
+
+}  // namespace app::game

@@ -1,0 +1,62 @@
+// Command-line parsing of `saltline`.
+#include "app/game/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "platform/headless/screen_size.h"
+
+namespace app::game {
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+void add_run_options(CLI::App& app, GameOptions& o) {
+  app.add_flag("--headless", o.headless, "Run without a window on a virtual clock, with null backends");
+  app.add_option("--seed", o.seed, "Seed of the game's random numbers");
+  app.add_option("--script", o.script, "Run the scenario script FILE (with --headless) and exit with its result")
+      ->check(CLI::ExistingFile);
+  app.add_flag("--realtime", o.realtime, "Pace frames by the wall clock instead of the virtual clock");
+  auto* frames = app.add_option("--frames", o.frames, "Run N frames, then exit")->check(CLI::NonNegativeNumber);
+  frames->excludes("--script");
+  app.add_option("--screen", o.screen, "Screen size of a headless run in pixels, WIDTHxHEIGHT")
+      ->check([](const std::string& text) {
+        return platform::headless::parse_screen_size(text) ? std::string()
+                                                           : "expected WIDTHxHEIGHT in pixels, e.g. 720x1280";
+      });
+  app.add_flag("--check-data", o.check_data, "Check the shipped game tables and exit (0 when they are good)");
+}
+
+void add_window_options(CLI::App& app, GameOptions& o) {
+  app.add_option("--screenshot", o.screenshot,
+                 "Open the window hidden, run the frames (--frames N) on the virtual clock and write the last as a PNG "
+                 "(without a display: SDL_VIDEODRIVER=offscreen)");
+  app.add_option_function<std::string>(
+         "--window",
+         [&o](const std::string& text) {
+           auto size = platform::headless::parse_screen_size(text);
+           if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 720x1280");
+           o.window_width = size->width_px;
+           o.window_height = size->height_px;
+         },
+         "Window size in screen points, WIDTHxHEIGHT (default 720x1280)");
+}
+
+}  // namespace
+
+ParsedOptions parse_options(int argc, char** argv) {
+  ParsedOptions parsed;
+  CLI::App app{"Saltline, a sea-fishing game.", "saltline"};
+  add_run_options(app, parsed.options);
+  add_window_options(app, parsed.options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help prints and exits 0; a bad option is a usage error (2), like a malformed script.
+    const int printed = app.exit(e);
+    parsed.exit_code = printed == 0 ? 0 : kExitUsage;
+  }
+  return parsed;
+}
+
+}  // namespace app::game

@@ -1,0 +1,38 @@
+// The command-line options of `saltline`, parsed with CLI11. Each backend adds its own group
+// of options in add_options (window, server connection).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace app::game {
+
+struct GameOptions {
+  // Runs.
+  bool headless = false;                 // --headless: no window, virtual clock, null backends
+  std::optional<std::uint64_t> seed;     // --seed N
+  std::optional<std::string> script;     // --script FILE (scenario steps)
+  bool realtime = false;                 // --realtime: pace frames by the wall clock
+  std::optional<long> frames;            // --frames N: run N frames, then exit
+  std::string screen = "720x1280";       // --screen WxH: the headless screen (pixels)
+  bool check_data = false;               // --check-data: check the shipped tables and exit
+
+  // Window.
+  std::optional<std::filesystem::path> screenshot;  // --screenshot FILE: write the last frame as PNG
+  int window_width = 720;                           // --window WxH: window size in screen points
+  int window_height = 1280;
+
+  // Server connection options go here (--server URL, --dev).
+};
+
+struct ParsedOptions {
+  GameOptions options;
+  std::optional<int> exit_code;  // set when the program should exit at once (--help, bad options)
+};
+
+// Parses argv; prints help or the error itself.
+ParsedOptions parse_options(int argc, char** argv);
+
+}  // namespace app::game

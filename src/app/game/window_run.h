@@ -1,0 +1,15 @@
+// A run in a window. Until the window backend is built in, it explains how to run headless.
+#pragma once
+
+#include "app/game/options.h"
+
+namespace app::game {
+
+// True when a display can be opened: DISPLAY or WAYLAND_DISPLAY is set, or SDL is asked for
+// its offscreen driver.
+bool has_display();
+
+// Returns the process exit code.
+int run_window(const GameOptions& options);
+
+}  // namespace app::game
