@@ -70,7 +70,10 @@ engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler ha
     request.headers.push_back("Authorization: Bearer " + session.token());
   auto exchange = session.transport().post(std::move(request));
 
-  co_await engine::until([exchange] { return exchange->finished(); });
+  // A named awaitable: GCC 12 mishandles temporaries with destructors in a co_await expression.
+  const platform::http::Exchange* pending = exchange.get();
+  engine::Until transfer_ended = engine::until([pending] { return pending->finished(); });
+  co_await transfer_ended;
 
   const std::string& reply = exchange->body();
   const std::string line = std::string(info.prefix) + masked(reply, info.secret_piece);

@@ -1,0 +1,164 @@
+// The request frame: the reply check (the 101 popup, ordinary look-alikes, non-2xx and network
+// failures), logging with the prefixes and their exceptions, the unchecked save_restrict_time,
+// routines dropped with their scene, and commands in flight together.
+#include <utility>
+
+#include <boost/asio.hpp>
+
+#include "net/dbreq.h"
+#include "net_fixture.h"
+#include "state/variables.h"
+
+namespace nettest {
+namespace {
+
+using namespace std::chrono_literals;
+using game::dbreq;
+using testing_http::CannedReply;
+
+std::string closed_address() {
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::acceptor a(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+  return "http://127.0.0.1:" + std::to_string(a.local_endpoint().port()) + "/zof_server.php";
+}
+
+class Frame : public NetTest {};
+
+TEST_F(Frame, ReplyCheck) {
+  struct Case {
+    CannedReply reply;
+    bool popup;
+    int error_type;       // after the command (each case starts from 5)
+    const char* year;     // this_year after hof
+    const char* error_text;
+  };
+  const Case cases[] = {
+      {{200, "2026"}, false, 5, "2026", ""},
+      {{200, "101"}, true, 2, "-1", "Please update new version."},
+      {{200, "1010"}, false, 5, "1010", ""},
+      {{200, " 101"}, false, 5, " 101", ""},
+      {{200, "101 "}, false, 5, "101 ", ""},
+      {{204, ""}, false, 5, "", ""},
+      {{500, "2026"}, true, 0, "-1", ""},
+      {{401, "101"}, true, 0, "-1", ""},
+      {{302, "2026"}, true, 0, "-1", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.reply.status) + " \"" + c.reply.body + "\"");
+    game::reset_variables();
+    game::variables.server_addres = server.url();
+    game::variables.error_type = 5;
+    open_scene("Lobby_scene");
+    send(c.reply, dbreq::hof());
+    EXPECT_EQ(error_shown(), c.popup);
+    EXPECT_EQ(game::variables.is_popup, c.popup);
+    EXPECT_EQ(game::variables.error_type, c.error_type);
+    EXPECT_EQ(game::variables.this_year, c.year);
+    EXPECT_EQ(text("Canvas/error_layer/error_text"), c.error_text);
+  }
+}
+
+TEST_F(Frame, NoServerShowsTheNetworkError) {
+  game::variables.server_addres = closed_address();
+  game::variables.error_type = 2;
+  run(dbreq::hof());
+  EXPECT_TRUE(error_shown());
+  EXPECT_TRUE(game::variables.is_popup);
+  EXPECT_EQ(game::variables.error_type, 0);
+  EXPECT_EQ(game::variables.this_year, "-1");
+}
+
+TEST_F(Frame, PlainHttpToAnotherHostIsRefusedAsANetworkFailure) {
+  game::variables.server_addres = "http://game.example.com/zof_server.php";
+  run(dbreq::hof());
+  EXPECT_TRUE(error_shown());
+  EXPECT_EQ(game::variables.error_type, 0);
+}
+
+TEST_F(Frame, LoggingIsOffUnlessIsLog) {
+  send("2026", dbreq::hof());
+  send("1", dbreq::equip());
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Frame, LogLines) {
+  struct Case {
+    const char* name;
+    std::function<engine::Routine()> make;
+    const char* reply;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"userinfo rejected", [] { return dbreq::userinfo("1", "1", 23); }, "101", {"[userinfo] 101"}},
+      {"equip accepted", [] { return dbreq::equip(); }, "1", {"[equip] 1"}},
+      {"equip rejected", [] { return dbreq::equip(); }, "101", {}},
+      {"update_coin rejected", [] { return dbreq::update_coin(); }, "101", {}},
+      {"update_coin accepted", [] { return dbreq::update_coin(); }, "1", {"[update_coin] 1"}},
+      {"update_catched_fish", [] { return dbreq::update_catched_fish(1, 2.0f); }, "3,4",
+       {"바늘손실처리값_서버전송", "[update_catched_fish] 3,4"}},
+      {"update_finish", [] { return dbreq::update_finish(); }, "1", {"[newbie] 1"}},
+      {"recently_record", [] { return dbreq::recently_record(); }, "", {"[recently] "}},
+      {"save_chat", [] { return dbreq::save_chat("hi"); }, "1", {"[chat] 1"}},
+      {"assist_info rejected", [] { return dbreq::assist_info("select", 0); }, "101", {"[assist] 101"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    game::variables.is_log = true;
+    send(c.reply, c.make());
+    EXPECT_EQ(log, c.lines);
+  }
+}
+
+TEST_F(Frame, TheSessionTokenNeverReachesTheLog) {
+  game::variables.is_log = true;
+  std::string reply;
+  for (int i = 0; i < 24; ++i) reply += (i ? ":" : "") + std::string(i == 20 ? "secret-token" : "0");
+  send(reply, dbreq::userinfo("1", "1", 23));
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log[0].find("secret-token"), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find(":<token>:"), std::string::npos) << log[0];
+  EXPECT_EQ(session->token(), "secret-token");
+}
+
+TEST_F(Frame, SaveRestrictTimeIsOnlyLogged) {
+  game::variables.is_log = true;
+  send("101", dbreq::save_restrict_time());
+  EXPECT_FALSE(error_shown());
+  EXPECT_FALSE(game::variables.is_popup);
+  EXPECT_TRUE(logged("[save_restrict_time] 101"));
+
+  game::variables.server_addres = closed_address();
+  run(dbreq::save_restrict_time());
+  EXPECT_FALSE(error_shown());
+  EXPECT_EQ(game::variables.error_type, 0);
+}
+
+TEST_F(Frame, ARoutineIsDroppedWithItsScene) {
+  game::variables.is_log = true;
+  game::variables.owned_etc = {"0", "0"};
+  server.queue(CannedReply{200, "5000:2:3", 200ms});
+  caller->start_routine(dbreq::coininfo());
+  open_scene("Main_scene");  // the lobby and its caller are gone
+  run_frames_until_idle();
+  EXPECT_EQ(server.request_count(), 1u);  // the server has the request
+  EXPECT_EQ(game::variables.my_coin, 0);
+  EXPECT_EQ(game::variables.owned_etc, (std::vector<std::string>{"0", "0"}));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Frame, TwoCommandsInFlightEachHandleTheirReply) {
+  game::variables.owned_etc = {"0", "0"};
+  server.queue(CannedReply{200, "5000:2:3", 100ms});
+  caller->start_routine(dbreq::coininfo());
+  for (int i = 0; i < 100 && server.request_count() == 0; ++i) transport.settle(10ms);
+  server.queue("2026");
+  caller->start_routine(dbreq::hof());
+  run_frames_until_idle();
+  EXPECT_EQ(server.request_count(), 2u);
+  EXPECT_EQ(game::variables.my_coin, 5000);
+  EXPECT_EQ(game::variables.this_year, "2026");
+}
+
+}  // namespace
+}  // namespace nettest
