@@ -1,10 +1,18 @@
 # Runs one scenario script with `saltline --headless --script` in its own data folder and
-# checks the exit code and, when MESSAGE is set, that the output matches it.
+# checks the exit code and, when MESSAGE is set, that the output matches it. A script line
+# "# options: ..." adds program options (e.g. "# options: --screen 1536x2048").
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(ENV{XDG_DATA_HOME} "${DATA_DIR}")
+set(extra_options "")
+file(STRINGS "${SCRIPT}" option_lines REGEX "^# options: ")
+foreach(line IN LISTS option_lines)
+  string(REGEX REPLACE "^# options: " "" line "${line}")
+  separate_arguments(line UNIX_COMMAND "${line}")
+  list(APPEND extra_options ${line})
+endforeach()
 execute_process(
-  COMMAND "${PROGRAM}" --headless --seed 1 --script "${SCRIPT}"
+  COMMAND "${PROGRAM}" --headless --seed 1 ${extra_options} --script "${SCRIPT}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
