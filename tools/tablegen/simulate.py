@@ -16,6 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fish import FISH  # noqa: E402
 from gear import GROUNDS, RODS, FLOATS  # noqa: E402
 
+# The rod a player typically has when fishing each ground (for --fight).
+TYPICAL_ROD = [0, 1, 2, 2, 3, 3, 4, 5, 5, 6, 7]
+
 BAITS_PER_TRIP = 5
 
 
@@ -58,7 +61,7 @@ def fish_size(row, distance, rng):
 
 def cast_range():
     """Cast distances (m) the gear allows, over all float and rod pairs and winds 2..8 m/s."""
-    dists = [(f[5] + r[3] * 0.02) * (100 - w) / 100 for f in FLOATS for r in RODS for w in (2, 8)]
+    dists = [(f[5] + r[4] * 0.02) * (100 - w) / 100 for f in FLOATS for r in RODS for w in (2, 8)]
     return min(dists), max(dists)
 
 
@@ -84,7 +87,7 @@ def coverage_gaps():
     return gaps
 
 
-def trip(ground, rng, landed):
+def trip(ground, rng, landed, with_fight=False):
     lo, hi = cast_range()
     total = 0
     for _ in range(BAITS_PER_TRIP):
@@ -99,6 +102,10 @@ def trip(ground, rng, landed):
         weights = [FISH[r][16] for r in rows]
         row = rng.choices(rows, weights)[0]
         size = fish_size(row, distance, rng)
+        if with_fight:
+            from fight import fight
+            if not fight(RODS[TYPICAL_ROD[ground]], row, size, rng, distance)[0]:
+                continue
         total += round(0.7 * FISH[row][14] * size)
     return total
 
@@ -108,12 +115,14 @@ def main():
     parser.add_argument("--trips", type=int, default=4000)
     parser.add_argument("--landed", type=float, default=0.6, help="share of baits that land a fish")
     parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--fight", action="store_true",
+                        help="also fight each hooked fish with the ground's typical rod (slow; use --trips 300)")
     args = parser.parse_args()
     rng = random.Random(args.seed)
     lo, hi = cast_range()
     print(f"cast distances {lo:.1f} .. {hi:.1f} m")
     for ground, g in enumerate(GROUNDS):
-        coins = sorted(trip(ground, rng, args.landed) for _ in range(args.trips))
+        coins = sorted(trip(ground, rng, args.landed, args.fight) for _ in range(args.trips))
         mean = sum(coins) / len(coins)
         print(f"ground {ground:2} {g[1][0]:22} mean {mean:8.0f}  median {coins[len(coins) // 2]:7}"
               f"  90% {coins[int(len(coins) * 0.9)]:7}")
