@@ -3,6 +3,7 @@
 #include "server/core/commands.h"
 #include "server/core/calendar.h"
 #include "server/core/inventory.h"
+#include "server/core/lists.h"
 #include "server/core/rules.h"
 #include "server/core/wallet.h"
 
@@ -21,42 +22,35 @@ std::uint64_t mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
-// A row of a table that is for sale (price above 0), chosen by `roll`; -1 when none.
-template <typename Rows>
-std::int64_t pick_sold_row(const Rows& rows, std::uint64_t roll) {
-  std::vector<std::int64_t> sold;
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].price > 0) sold.push_back(static_cast<std::int64_t>(i));
-  if (sold.empty()) return -1;
-  return sold[roll % sold.size()];
-}
-
 Reward draw_reward(const GameTables& t, const Account& a) {
   const std::uint64_t roll = mix(static_cast<std::uint64_t>(a.id) * 1000003ULL ^ static_cast<std::uint64_t>(a.assist_started_ms));
   const std::uint64_t second = mix(roll);
-  Reward r;
-  switch (a.assist_no) {
-    case 1: {
-      const int choice = static_cast<int>(roll % 4);  // float, sinker, hook or nets
-      std::int64_t row = choice == 0 ? pick_sold_row(t.floats, second)
-                         : choice == 1 ? pick_sold_row(t.weights, second)
-                         : choice == 2 ? pick_sold_row(t.hooks, second)
-                                       : -1;
-      if (row >= 0) r = Reward{choice + 1, row, 0, 0};
-      else r = Reward{4, 0, 0, 2};
-      break;
-    }
-    case 2: r = roll % 2 ? Reward{5, 0, 3000, 0} : Reward{4, 0, 0, 3}; break;
-    case 3: r = roll % 2 ? Reward{5, 0, 10000, 0} : Reward{4, 0, 0, 5}; break;
-    default: {
-      const int choice = static_cast<int>(roll % 3);
-      const std::int64_t rod = pick_sold_row(t.rods, second);
-      if (choice == 2 && rod >= 0) r = Reward{6, rod, 0, 0};
-      else if (choice == 1) r = Reward{4, 0, 0, 10};
-      else r = Reward{5, 0, 30000, 0};
-    }
+  const auto n = static_cast<std::size_t>(a.assist_no);
+  const Reward nets{4, 0, 0, kAssistNets[n]};
+  auto coins = [&] {
+    const std::int64_t span = kAssistCoinsMax[n] - kAssistCoinsMin[n];
+    // Whole hundreds between the bounds.
+    const std::int64_t amount = kAssistCoinsMin[n] + static_cast<std::int64_t>(second % static_cast<std::uint64_t>(span / 100 + 1)) * 100;
+    return Reward{5, 0, amount, 0};
+  };
+  if (n == 1) {
+    // A float of rows 0, 1 or 4, a sinker of rows 0, 1 or 3, or a net.
+    static const std::array<int, 3> floats = {0, 1, 4}, sinkers = {0, 1, 3};
+    const std::uint64_t choice = roll % 7;
+    if (choice < 3 && static_cast<std::size_t>(floats[choice]) < t.floats.size()) return Reward{1, floats[choice], 0, 0};
+    if (choice >= 3 && choice < 6 && static_cast<std::size_t>(sinkers[choice - 3]) < t.weights.size())
+      return Reward{2, sinkers[choice - 3], 0, 0};
+    return nets;
   }
-  return r;
+  if (n == 4 && roll % 100 < kAssistRodPercent) {
+    // A spare copy of a rod the player owns: the upgrade material.
+    std::vector<std::int64_t> owned;
+    const auto rods = parse_counts(a.rods, t.rods.size());
+    for (std::size_t i = 0; i < rods.size(); ++i)
+      if (rods[i] >= 1) owned.push_back(static_cast<std::int64_t>(i));
+    if (!owned.empty()) return Reward{6, owned[second % owned.size()], 0, 0};
+  }
+  return (roll >> 8) % 2 ? coins() : nets;
 }
 
 void grant(Ctx& ctx, Account& a, const Reward& r) {

@@ -22,7 +22,7 @@ int species_caught(const Account& a, const GameTables& t) {
 
 std::int64_t pool_of(store::Tx& tx, const Competition& c) {
   auto row = tx.query_one("SELECT COALESCE(SUM(fees), 0) FROM comp_entries WHERE comp_key = $1", {c.key});
-  return base_pool(c.length_min) + (row ? row->integer(0) : 0);
+  return base_pool(c.length_min) + (row ? row->integer(0) : 0) * kPoolFeePercent / 100;
 }
 
 // Standings: account, nickname, country, score; best first, earlier entry first on ties.
@@ -161,7 +161,7 @@ std::string cmd_update_reward(Ctx& ctx) {
   }
   if (species_caught(a, ctx.tables) < map) return "501";  // ground still locked
   auto c = running_competition(map, ctx.now_ms);
-  if (map == kBoatGround && !c) return "301";  // the boat is not out
+  if (map == kBoatGround && !c) return "501";  // the boat is not out
   if (c && a.restrict_map == map && a.restrict_until_ms > ctx.now_ms) return "301";
   if (!c) {
     open_trip("");

@@ -51,13 +51,22 @@ inline constexpr std::int64_t kBoatFee = 20000;
 inline constexpr std::int64_t kEventFee = 10000;
 // Entry fee (moving cost) by length in minutes.
 std::int64_t entry_fee(int length_min);
-// Coins the house adds to each prize pool, by length.
+// Coins the house seeds each prize pool with, by length; the pool also gets this share of
+// the entry fees paid.
 std::int64_t base_pool(int length_min);
+inline constexpr std::int64_t kEventPool = 2000000;
+inline constexpr int kPoolFeePercent = 50;
 // Shares of the pool for places 1 to 3 (percent).
 inline constexpr std::array<int, 3> kPrizeSharePercent = {50, 30, 20};
 // Sushi for places 1..3 when at least this many took part: 3k, 2k, k.
 inline constexpr int kSushiPrizeMinEntrants = 10;
 int sushi_unit(int length_min);
+// Assist rewards: coin ranges of assists 2..4, nets of assists 1..4, the rod chance of
+// assist 4 (percent).
+inline constexpr std::array<std::int64_t, 5> kAssistCoinsMin = {0, 0, 2000, 6000, 15000};
+inline constexpr std::array<std::int64_t, 5> kAssistCoinsMax = {0, 0, 6000, 15000, 40000};
+inline constexpr std::array<std::int64_t, 5> kAssistNets = {0, 1, 1, 2, 3};
+inline constexpr int kAssistRodPercent = 5;
 // Leaving a competition trip with baits left bars re-entry for this long.
 inline constexpr std::int64_t kRestrictMs = 10LL * 60 * 1000;
 // Catches of one competition fish that take a tenth off its rate.

@@ -59,12 +59,12 @@ std::int64_t entry_fee(int length_min) {
 
 std::int64_t base_pool(int length_min) {
   switch (length_min) {
-    case 60: return 10000;
-    case 90: return 30000;
-    case 180: return 50000;
-    case 360: return 100000;
-    case 1440: return 500000;
-    case 300: return 10000000;
+    case 60: return 20000;
+    case 90: return 50000;
+    case 180: return 100000;
+    case 360: return 250000;
+    case 1440: return 1000000;
+    case 300: return kEventPool;
     default: return 0;
   }
 }
