@@ -31,14 +31,14 @@ ui/grandpa_smile|The boat sails to the open sea now and then. Catch ten species 
 
 _LESSONS = """
 none|See the depth number? That is your bait sinking toward the depth you set.|수심 숫자가 보이나? 미끼가 정한 수심까지 가라앉는 중이라네.|水深の数字が見えるか？エサが設定したタナまで沈んでいるところじゃ。|看到水深數字了嗎？那是魚餌正沉向你設定的深度。|看到水深数字了吗？那是鱼饵正沉向你设定的深度。
-none|The green number is the slack in your line. Keep it small, or you cannot set the hook.|초록 숫자는 늘어진 줄의 길이라네. 짧게 유지해야 바늘을 걸 수 있지.|緑の数字は糸ふけの長さじゃ。短く保たんとハリが掛からんぞ。|綠色數字是釣線的鬆弛長度，要保持短，才能讓魚上鉤。|绿色数字是钓线的松弛长度，要保持短，才能让鱼上钩。
+none|The number with a plus sign is the slack in your line. Keep it small, or you cannot set the hook.|+ 표시가 붙은 숫자는 늘어진 줄의 길이라네. 짧게 유지해야 바늘을 걸 수 있지.|＋の付いた数字は糸ふけの長さじゃ。短く保たんとハリが掛からんぞ。|帶加號的數字是釣線的鬆弛長度，要保持短，才能讓魚上鉤。|带加号的数字是钓线的松弛长度，要保持短，才能让鱼上钩。
 ui/grandpa_point|Tap the rod button to take up slack. Once the bait reaches its depth the reel helps by itself.|챔질 버튼을 누르면 늘어진 줄을 걷어 낸다네. 미끼가 수심에 닿으면 릴이 알아서 감아 주지.|アワセボタンを押せば糸ふけを取れる。エサがタナに届けばリールが勝手に巻いてくれる。|按揚竿鍵可以收緊鬆線。魚餌到達水深後，捲線器會自動幫忙收線。|按扬竿键可以收紧松线。鱼饵到达水深后，卷线器会自动帮忙收线。
 none|Watch the float. When a fish bites, it dives under the water.|찌를 잘 보게. 물고기가 물면 찌가 물속으로 들어간다네.|ウキをよく見るんじゃ。魚が食えばウキが水中に沈む。|盯緊浮標，魚咬餌時它會沉進水裡。|盯紧浮漂，鱼咬饵时它会沉进水里。
 ui/grandpa_point|When the float goes under, tap the rod button at once. You have less than a second!|찌가 들어가면 바로 챔질 버튼을 누르게. 1초도 안 남았다네!|ウキが沈んだらすぐアワセボタンじゃ。一秒もないぞ！|浮標一沉就立刻按揚竿鍵，你只有不到一秒！|浮漂一沉就立刻按扬竿键，你只有不到一秒！
 none|A lightning-fast strike stuns the fish for a moment. Reel hard while it is stunned.|번개같이 챔질하면 물고기가 잠시 기절한다네. 기절했을 때 힘껏 감게.|電光石火のアワセなら魚が一瞬気絶する。その間に一気に巻くんじゃ。|閃電般的揚竿能讓魚短暫昏厥，趁這時用力收線。|闪电般的扬竿能让鱼短暂昏厥，趁这时用力收线。
 ui/grandpa_point|Hold the reel button to pull the fish in, and keep an eye on the tension gauge.|릴 버튼을 누르고 있으면 물고기를 끌어온다네. 장력 게이지를 잘 보게.|リールボタンを押し続けて魚を寄せるんじゃ。テンションゲージから目を離すな。|按住收線鍵把魚拉近，同時注意張力表。|按住收线键把鱼拉近，同时注意张力表。
-none|Green tension is safe. Red means the line may snap: let go of the reel.|게이지가 초록이면 안전하다네. 빨강이면 줄이 끊어질 수 있으니 릴에서 손을 떼게.|ゲージが緑なら安全。赤は糸が切れる合図じゃ、リールから手を離せ。|張力表綠色是安全的，變紅就可能斷線，趕快放開收線鍵。|张力表绿色是安全的，变红就可能断线，赶快放开收线键。
-none|Do not let the tension drop to nothing either: on a slack line the fish shakes the hook.|그렇다고 장력이 완전히 풀리면 안 되네. 줄이 느슨하면 물고기가 바늘을 털어 낸다네.|かといってテンションを抜きすぎるな。糸がたるむと魚はハリを外してしまう。|但也別讓張力完全消失，線一鬆魚就會甩掉魚鉤。|但也别让张力完全消失，线一松鱼就会甩掉鱼钩。
+none|Keep the tension gauge green. Red near the top means the line may snap: let go of the reel.|장력 게이지는 초록으로 유지하게. 위쪽에서 빨강이면 줄이 끊어질 수 있으니 릴에서 손을 떼게.|テンションゲージは緑に保つんじゃ。上のほうで赤なら糸が切れる合図、リールから手を離せ。|讓張力表保持綠色。靠上方變紅就可能斷線，趕快放開收線鍵。|让张力表保持绿色。靠上方变红就可能断线，赶快放开收线键。
+none|Red near the bottom means the line is going slack: reel a little, or the fish shakes the hook.|아래쪽에서 빨강이면 줄이 느슨해진 거라네. 조금 감아 주지 않으면 물고기가 바늘을 털어 낸다네.|下のほうで赤なら糸がたるんでおる。少し巻かんと魚がハリを外してしまうぞ。|靠下方變紅表示釣線快鬆了，稍微收一下線，否則魚會甩掉魚鉤。|靠下方变红表示钓线快松了，稍微收一下线，否则鱼会甩掉鱼钩。
 none|Stop reeling and the rod rises. Hold it up high and the fish soon tires and stops fighting.|릴을 멈추면 낚싯대가 올라간다네. 높이 세우고 버티면 물고기가 곧 지쳐 힘을 못 쓰지.|巻くのをやめると竿が立つ。高く立てて耐えれば、魚はすぐに弱って暴れなくなる。|停止收線，釣竿就會揚起。把竿舉高撐住，魚很快就會累得不再掙扎。|停止收线，钓竿就会扬起。把竿举高撑住，鱼很快就会累得不再挣扎。
 none|Big fish fight hardest close to you. Stay calm and keep the tension in the middle.|큰 물고기는 가까이 올수록 더 세게 버틴다네. 침착하게 장력을 가운데로 유지하게.|大物は足元でこそ一番暴れる。落ち着いてテンションを真ん中に保つんじゃ。|大魚越靠近越會拚命掙扎，冷靜地把張力維持在中間。|大鱼越靠近越会拼命挣扎，冷静地把张力维持在中间。
 ui/grandpa_point|Have a landing net? Once the fish is within 12 m, tap the net to land it at once.|뜰채가 있나? 물고기가 12미터 안에 들어오면 뜰채를 눌러 바로 건져 올리게.|タモ網はあるか？魚が12メートル以内に来たら、網を押してすぐ取り込むんじゃ。|有撈網嗎？魚進到12公尺內時，按撈網就能立刻撈上來。|有抄网吗？鱼进到12米内时，按抄网就能立刻捞上来。
