@@ -17,6 +17,13 @@
 namespace title_test {
 
 namespace {
+
+// Stands in for the sign-in on the title scene: these tests set the account's language
+// themselves, as its reply would.
+struct SignInStandIn : engine::Component {
+  std::string_view type_name() const override { return "server_connect"; }
+};
+
 void write(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
   out << text;
@@ -50,6 +57,7 @@ const engine::ComponentRegistry& title_registry() {
     engine::render::register_components(r);
     engine::audio::register_components(r);
     game::title::register_components(r);
+    r.add<SignInStandIn>("server_connect");
     return r;
   }();
   return registry;
