@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from fish import FISH  # noqa: E402
+from fish import FISH, COMPETITION_FISH  # noqa: E402
 from gear import GROUNDS, RODS, FLOATS  # noqa: E402
 
 # The rod a player typically has when fishing each ground (for --fight).
@@ -87,6 +87,24 @@ def coverage_gaps():
     return gaps
 
 
+def grounds_of_each_fish():
+    """Row -> the grounds where it can bite somewhere (any cast, line depth, tide, or on the way down)."""
+    lo, hi = cast_range()
+    where = {row: set() for row in range(len(FISH))}
+    for ground, g in enumerate(GROUNDS):
+        d = lo
+        while d <= hi + 1e-9:
+            bottom = d * g[2]
+            for set_depth in range(3, 21):
+                rest = min(set_depth, bottom)
+                for depth in {rest, *range(2, int(rest))}:
+                    for tide in (4, 6, 8):
+                        for row in candidates(ground, depth, d, tide)[0]:
+                            where[row].add(ground)
+            d += 0.5
+    return where
+
+
 def trip(ground, rng, landed, with_fight=False):
     lo, hi = cast_range()
     total = 0
@@ -126,6 +144,12 @@ def main():
         mean = sum(coins) / len(coins)
         print(f"ground {ground:2} {g[1][0]:22} mean {mean:8.0f}  median {coins[len(coins) // 2]:7}"
               f"  90% {coins[int(len(coins) * 0.9)]:7}")
+    where = grounds_of_each_fish()
+    never = [FISH[row][1] for row, grounds in where.items() if not grounds]
+    print(f"fish that can bite nowhere: {never if never else 'none'}")
+    for ground in range(1, len(GROUNDS)):
+        missing = [f"{FISH[row][1]} ({row})" for row in COMPETITION_FISH if ground not in where[row]]
+        print(f"competition fish that cannot bite on ground {ground}: {', '.join(missing) if missing else 'none'}")
     gaps = coverage_gaps()
     print(f"barren spots: {len(gaps)}")
     for gap in gaps[:20]:
