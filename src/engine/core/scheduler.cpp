@@ -37,7 +37,7 @@ void Scheduler::run_due(double now_s) {
     if (e.due_s <= now_s) due.emplace_back(e.due_s, e.seq);
   std::sort(due.begin(), due.end());
   for (auto [due_s, seq] : due) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [seq](auto& e) { return e.seq == seq; });
+    auto it = std::find_if(entries_.begin(), entries_.end(), [wanted = seq](auto& e) { return e.seq == wanted; });
     if (it == entries_.end() || it->cancelled || it->alive.expired()) continue;
     Component* target = it->target;
     std::string operation = it->operation;
