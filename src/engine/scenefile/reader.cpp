@@ -14,6 +14,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/props.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/scrollbar.h"
@@ -63,8 +64,6 @@ std::string child_path(const std::string& parent, const std::string& name) {
   return parent.empty() ? name : parent + "/" + name;
 }
 
-bool is_number(const Json& v) { return v.is_number() && !v.is_boolean(); }
-
 }  // namespace
 
 void Reader::fail(const std::string& path, const std::string& problem) const {
@@ -91,9 +90,11 @@ void Reader::read_transform(const Json& value, Object& object, const std::string
     const Json& v = *it;
     if (!v.is_array() || (v.size() != 2 && v.size() != 3))
       fail(path, std::string("transform.") + key + ": expected [x, y] or [x, y, z], got " + v.dump());
-    for (const auto& n : v)
-      if (!is_number(n)) fail(path, std::string("transform.") + key + ": expected numbers, got " + v.dump());
-    return glm::vec3{v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : z_default};
+    glm::vec3 out{0.0f, 0.0f, z_default};
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (!ui::json_float(v[i], out[static_cast<int>(i)]))
+        fail(path, std::string("transform.") + key + ": expected numbers, got " + v.dump());
+    return out;
   };
   for (auto it = value.begin(); it != value.end(); ++it)
     if (it.key() != "position" && it.key() != "rotation" && it.key() != "scale")
@@ -129,12 +130,12 @@ ui::Binding Reader::read_binding(const Json& value, const std::string& path, con
       if (v.is_boolean()) {
         b.arg = v.get<bool>();
       } else if (v.is_number_integer()) {
-        const auto n = v.get<long long>();
+        const double n = v.get<double>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
           fail(path, where + ".arg: " + v.dump() + " is too large for an int");
-        b.arg = static_cast<int>(n);
-      } else if (v.is_number()) {
-        b.arg = v.get<float>();
+        b.arg = static_cast<int>(v.get<long long>());
+      } else if (float f = 0; ui::json_float(v, f)) {
+        b.arg = f;
       } else if (v.is_string()) {
         b.arg = v.get<std::string>();
       } else {

@@ -29,7 +29,7 @@ Json parse_file(std::string_view text, std::string_view file, const char* key) {
   Json doc;
   try {
     doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // syntax errors, and numbers too large to hold
     std::string what = e.what();
     if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
     throw SceneFileError(std::string(file), "", "not valid JSON: " + what);

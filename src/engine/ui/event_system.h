@@ -25,7 +25,9 @@ class EventSystem : public FrameSystem {
  public:
   static constexpr float kDragThresholdPx = 10.0f;  // window pixels
 
-  // Joins `engine`'s frame; leaves it when destroyed.
+  // Joins `engine`'s frame; leaves it when destroyed. Frame systems run in the order they
+  // were added, so make it after the backend that fills the frame's Input; it must not
+  // outlive the engine. One per engine.
   explicit EventSystem(Engine& engine);
   ~EventSystem() override;
   EventSystem(const EventSystem&) = delete;

@@ -2,6 +2,7 @@
 #include "engine/ui/props.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine::ui {
@@ -23,6 +24,14 @@ int hex_digit(char c) {
 }
 
 }  // namespace
+
+bool json_float(const nlohmann::json& value, float& out) {
+  if (!is_number(value)) return false;
+  const double d = value.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  out = static_cast<float>(d);
+  return true;
+}
 
 bool parse_hex_color(std::string_view text, glm::vec4& out) {
   if (text.empty() || text[0] != '#') return false;
@@ -72,25 +81,20 @@ void Props::read(std::string_view key, bool& out) {
 void Props::read(std::string_view key, int& out) {
   const auto* v = find(key);
   if (!v) return;
-  if (v->is_number_integer()) {
-    out = v->get<int>();
-    return;
-  }
   if (is_number(*v)) {
     const double d = v->get<double>();
-    if (std::floor(d) == d && std::abs(d) < 2e9) {
+    if (std::floor(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) {
       out = static_cast<int>(d);
       return;
     }
   }
-  fail(key, "expected a whole number, got " + v->dump());
+  fail(key, "expected a whole number (within the int range), got " + v->dump());
 }
 
 void Props::read(std::string_view key, float& out) {
   const auto* v = find(key);
   if (!v) return;
-  if (!is_number(*v)) fail(key, "expected a number, got " + v->dump());
-  out = v->get<float>();
+  if (!json_float(*v, out)) fail(key, "expected a number, got " + v->dump());
 }
 
 void Props::read(std::string_view key, float& out, float min, float max) {
@@ -105,19 +109,20 @@ void Props::read(std::string_view key, float& out, float min, float max) {
 void Props::read(std::string_view key, glm::vec2& out) {
   const auto* v = find(key);
   if (!v) return;
-  if (!v->is_array() || v->size() != 2 || !is_number((*v)[0]) || !is_number((*v)[1]))
+  glm::vec2 r;
+  if (!v->is_array() || v->size() != 2 || !json_float((*v)[0], r.x) || !json_float((*v)[1], r.y))
     fail(key, "expected [x, y], got " + v->dump());
-  out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+  out = r;
 }
 
 void Props::read(std::string_view key, glm::vec4& out) {
   const auto* v = find(key);
   if (!v) return;
   if (!v->is_array() || v->size() != 4) fail(key, "expected four numbers, got " + v->dump());
-  for (int i = 0; i < 4; ++i) {
-    if (!is_number((*v)[i])) fail(key, "expected four numbers, got " + v->dump());
-    out[i] = (*v)[i].get<float>();
-  }
+  glm::vec4 r;
+  for (int i = 0; i < 4; ++i)
+    if (!json_float((*v)[i], r[i])) fail(key, "expected four numbers, got " + v->dump());
+  out = r;
 }
 
 void Props::read(std::string_view key, std::vector<std::string>& out) {
@@ -143,9 +148,8 @@ void Props::read_color(std::string_view key, glm::vec4& out) {
   if (!v->is_array() || (v->size() != 3 && v->size() != 4)) fail(key, expected);
   glm::vec4 c{0, 0, 0, 1};
   for (std::size_t i = 0; i < v->size(); ++i) {
-    if (!is_number((*v)[i])) fail(key, expected);
-    c[static_cast<int>(i)] = (*v)[i].get<float>();
-    if (c[static_cast<int>(i)] < 0 || c[static_cast<int>(i)] > 1) fail(key, expected);
+    float& channel = c[static_cast<int>(i)];
+    if (!json_float((*v)[i], channel) || channel < 0 || channel > 1) fail(key, expected);
   }
   out = c;
 }

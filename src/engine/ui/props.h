@@ -53,6 +53,9 @@ class Props {
   std::set<std::string, std::less<>> known_;
 };
 
+// A JSON number as a float; false when it is not a number or lies outside the float range.
+bool json_float(const nlohmann::json& value, float& out);
+
 // "#RRGGBB" or "#RRGGBBAA" (either case) to a colour; false when malformed.
 bool parse_hex_color(std::string_view text, glm::vec4& out);
 

@@ -134,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SceneFileErrors,
     ::testing::Values(
         ErrorCase{"not_json", "{\"objects\": [", "", "not valid JSON"},
+        ErrorCase{"number_too_large_to_hold", "{\"objects\": [{\"name\": \"a\", \"x\": 1e999}]}", "",
+                  "not valid JSON"},
+        ErrorCase{"int_out_of_range", OBJ("{\"name\": \"t\", \"text\": {\"font_size\": 1e12}}"), "t",
+                  "within the int range"},
+        ErrorCase{"float_out_of_range", OBJ("{\"name\": \"a\", \"transform\": {\"scale\": [1e300, 1]}}"), "a",
+                  "transform.scale"},
         ErrorCase{"wrong_top_key", "{\"object\": []}", "", "unknown top-level key \"object\""},
         ErrorCase{"objects_not_array", "{\"objects\": {}}", "", "must be an array"},
         ErrorCase{"missing_name", OBJ("{\"shown\": true}"), "", "no \"name\""},
