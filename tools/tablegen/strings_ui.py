@@ -136,7 +136,7 @@ _TEXT = """
 375|Sharing reward|공유 보상|シェア報酬|分享獎勵|分享奖励
 376|Welcome gift|환영 선물|ようこそプレゼント|歡迎禮物|欢迎礼物
 378|Join the special event? The entry fee will be charged.|특별 이벤트에 참가할까요? 참가비가 차감됩니다.|特別イベントに参加しますか？参加費が差し引かれます。|要參加特別活動嗎？將扣除參賽費。|要参加特别活动吗？将扣除参赛费。
-379|You left this competition early. You can enter again in a few minutes.|대회 중에 나가셨기 때문에 몇 분 뒤에 다시 참가할 수 있습니다.|大会の途中で抜けたため、数分後まで再参加できません。|你中途離開了比賽，幾分鐘後才能再參加。|你中途离开了比赛，几分钟后才能再参加。
+379|You left this competition early. You can enter again in a few minutes.|대회 중에 나가셨기 때문에 몇 분 뒤에 다시 참가할 수 있습니다.|大会の途中で抜けたため、数分間は再参加できません。|你中途離開了比賽，幾分鐘後才能再參加。|你中途离开了比赛，几分钟后才能再参加。
 383|Special event at d1: you finished in place d2 and won d3 coins!|d1 특별 이벤트에서 d2위를 차지해 d3 코인을 받았습니다!|d1の特別イベントでd2位に入賞し、d3コインを獲得しました！|你在d1的特別活動中獲得第d2名，贏得d3金幣！|你在d1的特别活动中获得第d2名，赢得d3金币！
 384| x 10,000|만|万|萬|万
 385|This competition has just ended.|이 대회는 방금 종료되었습니다.|この大会はたった今終了しました。|這場比賽剛剛結束。|这场比赛刚刚结束。
@@ -158,9 +158,9 @@ _TEXT = """
 406|My VP code|내 VP 코드|自分のVPコード|我的VP代碼|我的VP代码
 407|Enter a friend's VP code: VP packs become cheaper.|친구의 VP 코드를 입력하면 VP 팩이 저렴해집니다.|友だちのVPコードを入力すると、VPパックが安くなります。|輸入好友的VP代碼，VP禮包就會變便宜。|输入好友的VP代码，VP礼包就会变便宜。
 408|Your VIP word|나만의 VIP 한마디|あなたのVIPひとこと|你的VIP留言|你的VIP留言
-409|Is d1 your friend? Press OK to use this code.|d1 님이 친구인가요? 확인을 누르면 코드가 적용됩니다.|d1さんはお友だちですか？OKを押すとコードが適用されます。|d1是你的好友嗎？按確定即可使用此代碼。|d1是你的好友吗？按确定即可使用此代码。
+409|Is d1 your friend? Press OK to use this code.|d1 님이 친구인가요? 확인을 누르면 코드가 적용됩니다.|d1さんはお友だちですか？「決定」を押すとコードが適用されます。|d1是你的好友嗎？按確定即可使用此代碼。|d1是你的好友吗？按确定即可使用此代码。
 410|No angler has this code.|이 코드를 가진 낚시꾼이 없습니다.|このコードの釣り人は見つかりません。|找不到使用這個代碼的釣客。|找不到使用这个代码的钓手。
-411|d1 used your VP code: you received d2 VP!|d1 님이 내 VP 코드를 입력해 d2 VP를 받았습니다!|d1さんがあなたのVPコードを使い、d2 VPを獲得しました！|d1使用了你的VP代碼，你獲得d2 VP！|d1使用了你的VP代码，你获得d2 VP！
+411|d1 used your VP code: you received d2 VP!|d1 님이 내 VP 코드를 입력했습니다. d2 VP를 받았습니다!|d1さんがあなたのVPコードを使いました。d2 VPを獲得！|d1使用了你的VP代碼，你獲得d2 VP！|d1使用了你的VP代码，你获得d2 VP！
 412|You cannot enter your own code.|자신의 코드는 입력할 수 없습니다.|自分のコードは入力できません。|不能輸入自己的代碼。|不能输入自己的代码。
 413|VP are VIP points. Spend them on charms, a VIP word and an announcer.|VP는 VIP 포인트입니다. 부적, VIP 한마디, 아나운서에 사용할 수 있습니다.|VPはVIPポイントです。お守り、VIPひとこと、アナウンサーに使えます。|VP是VIP點數，可用來購買護身符、VIP留言和播報員。|VP是VIP点数，可用来购买护身符、VIP留言和播报员。
 414|Buy VP packs with sushi.|초밥으로 VP 팩을 구매하세요.|お寿司でVPパックを購入しましょう。|用壽司購買VP禮包。|用寿司购买VP礼包。
