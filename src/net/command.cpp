@@ -28,6 +28,18 @@ std::string masked(const std::string& reply, int secret_piece) {
   return out;
 }
 
+// Waits for the transfer to end, always in the frame loop: even a request that failed at once
+// is handled there, never inside the caller's own call. Trivially destructible on purpose
+// (GCC 12 mishandles temporaries with destructors in a co_await expression).
+struct AfterTransfer {
+  const platform::http::Exchange* exchange;
+  bool await_ready() const { return false; }
+  void await_suspend(engine::Routine::Handle handle) const {
+    handle.promise().ready = [e = exchange] { return e->finished(); };
+  }
+  void await_resume() const {}
+};
+
 void show_error_layer() {
   variables.is_popup = true;
   show(child_of("Canvas", "error_layer"));
@@ -70,10 +82,7 @@ engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler ha
     request.headers.push_back("Authorization: Bearer " + session.token());
   auto exchange = session.transport().post(std::move(request));
 
-  // A named awaitable: GCC 12 mishandles temporaries with destructors in a co_await expression.
-  const platform::http::Exchange* pending = exchange.get();
-  engine::Until transfer_ended = engine::until([pending] { return pending->finished(); });
-  co_await transfer_ended;
+  co_await AfterTransfer{exchange.get()};
 
   const std::string& reply = exchange->body();
   const std::string line = std::string(info.prefix) + masked(reply, info.secret_piece);

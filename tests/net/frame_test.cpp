@@ -70,7 +70,9 @@ TEST_F(Frame, NoServerShowsTheNetworkError) {
 
 TEST_F(Frame, PlainHttpToAnotherHostIsRefusedAsANetworkFailure) {
   game::variables.server_addres = "http://game.example.com/zof_server.php";
-  run(dbreq::hof());
+  caller->start_routine(dbreq::hof());
+  EXPECT_FALSE(error_shown());  // failed at once, yet handled in the frame loop, not in the caller's call
+  run_frames_until_idle();
   EXPECT_TRUE(error_shown());
   EXPECT_EQ(game::variables.error_type, 0);
 }

@@ -5,7 +5,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/register.h"
+#include "net/dbreq.h"
 #include "title/register.h"
+#include "title/server_connect.h"
 
 namespace app::game {
 
@@ -15,6 +17,8 @@ void register_all_components(engine::ComponentRegistry& registry) {
   engine::audio::register_components(registry);
   ::game::title::register_components(registry);
   ::game::diag::register_components(registry);
+  ::game::net::register_components(registry);
+  ::game::signin::register_components(registry);
 }
 
 }  // namespace app::game

@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/game/server_link.h"
 #include "app/game/session.h"
 #include "app/scenario/runner.h"
 #include "platform/headless/headless_platform.h"
@@ -15,6 +16,7 @@ namespace {
 platform::headless::HeadlessOptions headless_options(const GameOptions& options) {
   platform::headless::HeadlessOptions h;
   if (auto screen = platform::headless::parse_screen_size(options.screen)) h.screen = *screen;
+  if (options.dev) h.platform = engine::Platform::Editor;
   return h;
 }
 
@@ -42,6 +44,7 @@ int run_headless(const GameOptions& options) {
   GameSession session(options, [&](engine::Settings& settings) {
     return platform::headless::make_device(settings, device_options);
   });
+  const ServerLink server(session, options);
   session.start();
 
   if (options.script) return run_script(session, steps, *options.script);

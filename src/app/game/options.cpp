@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/headless/screen_size.h"
+#include "platform/http/url_policy.h"
 
 namespace app::game {
 
@@ -42,6 +43,15 @@ void add_window_options(CLI::App& app, GameOptions& o) {
          "Window size in screen points, WIDTHxHEIGHT (default 720x1280)");
 }
 
+void add_server_options(CLI::App& app, GameOptions& o) {
+  app.add_option("--server", o.server,
+                 "Play against the game server at URL (https://host/zof_server.php; plain http only to 127.0.0.1) "
+                 "instead of the built-in one")
+      ->check([](const std::string& url) { return platform::http::refusal_reason(url).value_or(""); });
+  app.add_flag("--dev", o.dev,
+               "Development environment: sign in as the test player on the test script, with the debug log on");
+}
+
 }  // namespace
 
 ParsedOptions parse_options(int argc, char** argv) {
@@ -49,6 +59,7 @@ ParsedOptions parse_options(int argc, char** argv) {
   CLI::App app{"Saltline, a sea-fishing game.", "saltline"};
   add_run_options(app, parsed.options);
   add_window_options(app, parsed.options);
+  add_server_options(app, parsed.options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -24,7 +24,9 @@ struct GameOptions {
   int window_width = 720;                           // --window WxH: window size in screen points
   int window_height = 1280;
 
-  // Server connection options go here (--server URL, --dev).
+  // Server connection.
+  std::optional<std::string> server;     // --server URL: play against this server, not the built-in one
+  bool dev = false;                      // --dev: development environment (test script, debug log)
 };
 
 struct ParsedOptions {

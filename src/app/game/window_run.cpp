@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/game/server_link.h"
 #include "app/game/session.h"
 
 #ifdef SALTLINE_HAS_WINDOW
@@ -67,7 +68,9 @@ int run_window(const GameOptions& options) {
   popts.window.hidden = options.screenshot.has_value();
   const engine::Resources resources = engine::Resources::from_environment();
   platform::sdl::SdlPlatform window(popts, resources);
-  GameSession session(options, [&](engine::Settings& settings) { return window.make_device(settings); });
+  GameSession session(options,
+                      [&](engine::Settings& settings) { return device_for(options, window.make_device(settings)); });
+  const ServerLink server(session, options);
   window.attach(session.engine());
   window.set_overlay_source([&] { return overlay_labels(session.engine().scenes()); });
   session.start();

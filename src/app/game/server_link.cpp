@@ -1,0 +1,87 @@
+// The game's server link and the development-environment device.
+#include "app/game/server_link.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+
+#include "engine/core/settings.h"
+#include "net/session.h"
+#include "platform/http/url_policy.h"
+#include "server/api/embedded_server.h"
+#include "state/variables.h"
+
+namespace app::game {
+
+namespace {
+
+constexpr const char* kEmbeddedDbFile = "server.db";   // in the game's data folder
+constexpr int kEmbeddedThreads = 2;
+// Longest wait at the end of a scripted frame; the transport's own limits end a dead transfer.
+constexpr std::chrono::seconds kSettleMaxWait{60};
+
+bool settles_each_frame(const GameOptions& o) { return o.headless && !o.realtime && (o.script || o.frames); }
+
+// A device that reports the development environment as its platform.
+class DevelopmentDevice : public engine::Device {
+ public:
+  explicit DevelopmentDevice(std::unique_ptr<engine::Device> inner) : inner_(std::move(inner)) {}
+  engine::Platform platform() const override { return engine::Platform::Editor; }
+  engine::SystemLanguage system_language() const override { return inner_->system_language(); }
+  std::string unique_identifier() override { return inner_->unique_identifier(); }
+  std::string model() const override { return inner_->model(); }
+  std::string operating_system() const override { return inner_->operating_system(); }
+  int screen_width() const override { return inner_->screen_width(); }
+  int screen_height() const override { return inner_->screen_height(); }
+  void open_url(const std::string& url) override { inner_->open_url(url); }
+  void quit() override { inner_->quit(); }
+  bool quit_requested() const override { return inner_->quit_requested(); }
+  void vibrate() override { inner_->vibrate(); }
+  void keep_screen_awake(bool on) override { inner_->keep_screen_awake(on); }
+
+ private:
+  std::unique_ptr<engine::Device> inner_;
+};
+
+}  // namespace
+
+ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
+  if (options.server) {
+    if (auto reason = platform::http::refusal_reason(*options.server))
+      throw std::runtime_error("--server " + *options.server + ": " + *reason);
+    address_ = *options.server;
+  } else {
+    const std::filesystem::path db = engine::user_data_dir(kAppDataName) / kEmbeddedDbFile;
+    server::api::ServerOptions server_options;
+    server_options.listen = "127.0.0.1:0";
+    server_options.db = "sqlite:" + db.string();
+    server_options.threads = kEmbeddedThreads;
+    server_options.log_level = server::api::LogLevel::warn;
+    embedded_ = std::make_unique<server::api::EmbeddedServer>();
+    std::uint16_t port = 0;
+    try {
+      port = embedded_->start(server_options);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(std::string("the built-in game server could not start: ") + e.what() +
+                               "\nCheck that " + db.parent_path().string() +
+                               " is writable, or play against another server with --server URL");
+    }
+    address_ = "http://127.0.0.1:" + std::to_string(port) + "/zof_server.php";
+  }
+  ::game::variables.server_addres = address_;
+  transport_.attach(session.engine());
+  net_ = std::make_unique<::game::net::Session>(session.engine(), transport_);
+  if (settles_each_frame(options)) session.add_settle_hook([this] { transport_.settle(kSettleMaxWait); });
+}
+
+ServerLink::~ServerLink() {
+  net_.reset();
+  if (embedded_) embedded_->stop();
+}
+
+std::unique_ptr<engine::Device> device_for(const GameOptions& options, std::unique_ptr<engine::Device> device) {
+  if (!options.dev) return device;
+  return std::make_unique<DevelopmentDevice>(std::move(device));
+}
+
+}  // namespace app::game
