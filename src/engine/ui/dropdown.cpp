@@ -16,8 +16,9 @@ void Dropdown::configure(const nlohmann::json& settings) {
   Props p(settings);
   p.read("options", options_);
   p.read("value", value_);
-  if (p.has("value") && (value_ < 0 || (value_ >= static_cast<int>(options_.size()) && !options_.empty())))
-    Props::fail("value", "must be an option index from 0 to " + std::to_string(options_.size()) + " - 1");
+  const int last = std::max(0, static_cast<int>(options_.size()) - 1);
+  if (value_ < 0 || value_ > last)
+    Props::fail("value", "must be an option index from 0 to " + std::to_string(last));
   p.read("caption", caption_path_);
   p.read("item_height", item_height_);
   if (item_height_ < 0) Props::fail("item_height", "must be 0 or more");
