@@ -21,6 +21,8 @@ namespace render = engine::render;
 SceneRenderer::SceneRenderer(const engine::Resources& resources, TextureCache& textures, bool gles)
     : resources_(resources), textures_(textures), gles_(gles) {
   glGenVertexArrays(1, &empty_vao_);
+  const unsigned char white[4] = {255, 255, 255, 255};
+  white_ = TextureCache::upload(white, {1, 1}).id;
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -30,6 +32,7 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &g.vao);
   }
   glDeleteVertexArrays(1, &empty_vao_);
+  glDeleteTextures(1, &white_);
   if (pass_source_) glDeleteTextures(1, &pass_source_);
 }
 
@@ -104,21 +107,23 @@ void SceneRenderer::apply_params(GlProgram& prog, const render::ParamSet& params
   }
 }
 
-void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material, glm::ivec2 target_px,
-                              GLuint target_texture) {
-  (void)target_texture;
+void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
   const glm::ivec4 px = cam.pixel_rect();
-  // Copy the camera's picture out of the frame, then draw it back through the material.
-  if (!pass_source_ || pass_size_ != target_px) {
+  // Copy the camera's picture (its viewport) out of the frame, then draw it back through the
+  // material, so the pass's texture coordinates 0..1 span exactly the camera's picture.
+  const glm::ivec2 pic{px.z, px.w};
+  if (!pass_source_ || pass_size_ != pic) {
     if (!pass_source_) glGenTextures(1, &pass_source_);
     glBindTexture(GL_TEXTURE_2D, pass_source_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target_px.x, target_px.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pic.x, pic.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    pass_size_ = target_px;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    pass_size_ = pic;
   }
   glBindTexture(GL_TEXTURE_2D, pass_source_);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, target_px.x, target_px.y);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, px.x, px.y, pic.x, pic.y);
   GlProgram* prog = program(material ? material->shader() : "copy", true);
   if (!prog) prog = program("copy", true);
   if (!prog) return;
@@ -137,7 +142,7 @@ void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material, g
   glBindVertexArray(0);
 }
 
-int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px, GLuint target_texture) {
+int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px) {
   std::vector<render::Camera*> cameras;
   std::vector<render::MeshRenderer*> renderers;
   scenes.visit([&](engine::Object& o) {
@@ -177,7 +182,10 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
         glUniform4f(prog->uniform("_MainTex_ST"), 1, 1, 0, 0);
       if (prog->uniform("_Color") >= 0 && !r->material->params().has("_Color"))
         glUniform4f(prog->uniform("_Color"), 1, 1, 1, 1);
-      int unit = 0;
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, white_);
+      if (prog->uniform("_MainTex") >= 0) glUniform1i(prog->uniform("_MainTex"), 0);
+      int unit = 1;
       apply_params(*prog, render::global_params(), unit);
       apply_params(*prog, r->material->params(), unit);
       if (r->material->depth_test()) glEnable(GL_DEPTH_TEST);
@@ -200,7 +208,7 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     glDisable(GL_DEPTH_TEST);
     render::camera_hooks().run_after_draw(*cam);
     if (auto* pass = cam->object().get_component<render::FullScreenPass>())
-      draw_pass(*cam, pass->prepare_pass(*cam), target_px, target_texture);
+      draw_pass(*cam, pass->prepare_pass(*cam));
   }
   glViewport(0, 0, target_px.x, target_px.y);
   return static_cast<int>(cameras.size());

@@ -30,9 +30,9 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Draws every shown camera into the bound framebuffer of `target_px` (its colour texture is
-  // `target_texture`, used by full-screen passes). Returns the number of cameras drawn.
-  int draw(const engine::SceneManager& scenes, glm::ivec2 target_px, GLuint target_texture);
+  // Draws every shown camera into the bound framebuffer of `target_px`. Returns the number of
+  // cameras drawn.
+  int draw(const engine::SceneManager& scenes, glm::ivec2 target_px);
 
  private:
   struct GpuMesh {
@@ -43,15 +43,14 @@ class SceneRenderer {
   GlProgram* program(const std::string& name, bool fullscreen);
   GpuMesh& upload(const engine::render::Mesh& mesh);
   void apply_params(GlProgram& prog, const engine::render::ParamSet& params, int& unit);
-  void draw_pass(engine::render::Camera& cam, engine::render::Material* material, glm::ivec2 target_px,
-                 GLuint target_texture);
+  void draw_pass(engine::render::Camera& cam, engine::render::Material* material);
 
   const engine::Resources& resources_;
   TextureCache& textures_;
   bool gles_;
   std::map<std::string, std::unique_ptr<GlProgram>> programs_;
   std::map<const engine::render::Mesh*, GpuMesh> meshes_;
-  GLuint empty_vao_ = 0, pass_source_ = 0;
+  GLuint empty_vao_ = 0, pass_source_ = 0, white_ = 0;  // white_: _MainTex of materials without one
   glm::ivec2 pass_size_{0, 0};
 };
 

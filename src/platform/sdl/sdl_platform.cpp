@@ -96,7 +96,7 @@ void SdlPlatform::on_draw() {
   const glm::ivec2 px = window_.drawable_size();
   glClearColor(0, 0, 0, 1);  // the bars beside a 9:16 picture
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (engine_) scene_.draw(engine_->scenes(), px, window_.frame_texture());
+  if (engine_) scene_.draw(engine_->scenes(), px);
   batch_.begin(px);
   if (engine_) ui_.draw(engine_->scenes(), screen(), engine_->clock().time_since_start());
   if (overlay_) ui_.draw_overlay(overlay_());

@@ -119,6 +119,11 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
 
 void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double time_s) {
   engine::Object& o = *item.object;
+  // Entirely outside its scroll view: nothing of it shows (the list rows out of view).
+  if (item.clip) {
+    const ui::Rect seen = item.clip->intersect(item.rect);
+    if ((seen.width <= 0 || seen.height <= 0) && !o.get_component<ui::Dropdown>()) return;
+  }
   batch_.set_clip(item.clip ? std::optional<PixelRect>(rect_px(m, *item.clip)) : std::nullopt);
   const PixelRect r = rect_px(m, item.rect);
   if (const auto* image = o.get_component<ui::Image>()) {

@@ -30,11 +30,12 @@ Window::Window(const WindowOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: " + err);
   }
-  SDL_SetWindowMinimumSize(window_, 180, 320);
-  context_ = try_context(window_, false);
+  SDL_SetWindowMinimumSize(window_, 90, 160);
+  gles_ = options.prefer_gles;
+  context_ = try_context(window_, gles_);
   if (!context_) {
-    context_ = try_context(window_, true);
-    gles_ = context_ != nullptr;
+    gles_ = !gles_;
+    context_ = try_context(window_, gles_);
   }
   if (!context_) {
     const std::string err = SDL_GetError();

@@ -18,6 +18,7 @@ struct WindowOptions {
   int height = 1280;
   std::string title = "Saltline";
   bool hidden = false;  // no window on the desktop (screenshot runs)
+  bool prefer_gles = false;  // ask for OpenGL ES 3.0 first (checks that shaders suit phones)
 };
 
 class Window {

@@ -1,0 +1,168 @@
+// render_bench: draws the title screen and a dense list (80 ranking rows in a scroll view, each
+// a panel, a flag and three labels) for N frames each, and an empty frame (clear and present
+// only) at the same size; prints the mean time per frame, the ratio to the empty frame, and
+// the process's peak resident memory.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/render/renderers.h"
+#include "engine/scenefile/scenefile.h"
+#include "engine/ui/ui.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+engine::Object& ui_object(engine::Object& parent, const std::string& name, glm::vec2 anchor_min, glm::vec2 anchor_max,
+                          glm::vec2 pos, glm::vec2 size) {
+  engine::Object& o = parent.add_child(name);
+  auto& r = o.add_component<engine::ui::RectTransform>();
+  r.set_anchors(anchor_min, anchor_max);
+  r.set_pivot({0, 1});
+  r.set_anchored_position(pos);
+  r.set_size_delta(size);
+  return o;
+}
+
+engine::ui::Text& label(engine::Object& row, const std::string& name, float x, float w, std::string text, int size) {
+  auto& t = ui_object(row, name, {0, 1}, {0, 1}, {x, -20}, {w, 80}).add_component<engine::ui::Text>();
+  t.set_text(std::move(text));
+  t.set_font_size(size);
+  t.set_alignment(engine::ui::Alignment::MiddleLeft);
+  return t;
+}
+
+// A ranking-like list: rows of a panel, a flag, the place, a name and a score.
+void build_dense_list(engine::Scene& scene) {
+  engine::Object& canvas = scene.create("Canvas");
+  canvas.add_component<engine::ui::Canvas>();
+  auto& cr = canvas.add_component<engine::ui::RectTransform>();
+  cr.set_anchors({0, 0}, {1, 1});
+  cr.set_size_delta({0, 0});
+  canvas.add_component<engine::ui::Image>().set_color({0.9f, 0.93f, 0.97f, 1});
+  engine::Object& view = ui_object(canvas, "Scroll View", {0, 0}, {1, 1}, {10, -90}, {-20, -180});
+  view.add_component<engine::ui::Image>().set_color({1, 1, 1, 1});
+  engine::Object& content = ui_object(view, "Content", {0, 1}, {1, 1}, {0, 0}, {0, 0});
+  auto& grid = content.add_component<engine::ui::GridLayout>();
+  grid.configure(nlohmann::json::parse(
+      R"({"cell_size":[700,120],"spacing":[0,6],"constraint":"fixed_column_count","constraint_count":1,"fit":"vertical"})"));
+  view.add_component<engine::ui::ScrollRect>().configure(nlohmann::json::parse(R"({"content":"Content","horizontal":false})"));
+  const char* flags[] = {"flag/KR", "flag/JP", "flag/US", "flag/CN", "flag/TW"};
+  const char* names[] = {"낚시왕", "釣り名人", "Big Catch", "钓鱼大师", "釣魚高手"};
+  for (int i = 0; i < 80; ++i) {
+    engine::Object& row = ui_object(content, "row" + std::to_string(i), {0, 1}, {0, 1}, {0, 0}, {700, 120});
+    row.add_component<engine::ui::Image>().set_sprite("ui/panel");
+    auto& flag = ui_object(row, "flag", {0, 1}, {0, 1}, {100, -30}, {90, 60}).add_component<engine::ui::Image>();
+    flag.set_sprite(flags[i % 5]);
+    label(row, "rank", 20, 80, std::to_string(i + 1), 36);
+    label(row, "name", 210, 280, std::string(names[i % 5]) + " " + std::to_string(i), 30);
+    label(row, "score", 500, 190, "<color=#C04000>" + engine::ui::format_n0(123456.0 / (i + 1)) + "</color> <size=20>pts</size>",
+          30);
+  }
+}
+
+// The title scene as drawn once the player's account has arrived: only its cameras and
+// widgets (the controllers, which would sign in, are left out), the logo and fade done, the
+// title texts and the start button shown.
+std::string title_widgets_only(const std::string& scene_json) {
+  std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& o) {
+    if (o.contains("components")) {
+      nlohmann::json kept = nlohmann::json::array();
+      for (auto& c : o["components"])
+        if (c.value("type", "") == "Camera") kept.push_back(c);
+      o["components"] = kept;
+    }
+    for (const char* widget : {"button", "input_field", "dropdown", "scrollbar", "scroll_rect"})
+      if (o.contains(widget))
+        for (auto it = o[widget].begin(); it != o[widget].end();)
+          it = it.key().starts_with("on_") ? o[widget].erase(it) : std::next(it);
+    const std::string name = o.value("name", "");
+    if (name == "logo" || name == "transaction" || name == "loading_string") o["shown"] = false;
+    if (name == "gamelogo" || name == "start_btn") o["shown"] = true;
+    if (name == "Title") o["text"]["text"] = "Saltline";
+    if (name == "sub_title") o["text"]["text"] = "<color=#FFD040>Sea fishing</color> in <size=44>five</size> languages";
+    if (name == "start_string") o["text"]["text"] = "Touch to start";
+    if (o.contains("children"))
+      for (auto& c : o["children"]) strip(c);
+  };
+  nlohmann::json j = nlohmann::json::parse(scene_json);
+  for (auto& o : j["objects"]) strip(o);
+  return j.dump();
+}
+
+struct Result {
+  double ms_per_frame;
+  int text_pieces;
+};
+
+Result time_frames(engine::Engine& engine, platform::sdl::SdlPlatform& window, int frames) {
+  for (int i = 0; i < 10; ++i) engine.frame();  // warm the caches
+  glFinish();
+  const auto t0 = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    engine.frame();
+    glFinish();
+  }
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
+  return {ms, window.text_pieces_last_frame()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"render_bench: time per frame of the title and a dense list screen against an empty frame"};
+  int frames = 300;
+  int width = 720, height = 1280;
+  app.add_option("--frames", frames, "frames timed per screen")->check(CLI::PositiveNumber);
+  app.add_option("--width", width, "window width in pixels");
+  app.add_option("--height", height, "window height in pixels");
+  CLI11_PARSE(app, argc, argv);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+  engine::ui::register_components(engine::ComponentRegistry::instance());
+  engine::render::register_components(engine::ComponentRegistry::instance());
+  platform::sdl::PlatformOptions options;
+  options.window = {width, height, "render_bench", true};
+  options.sound = false;
+  engine::Engine engine;
+  engine::ui::EventSystem events(engine);
+  platform::sdl::SdlPlatform window(options, engine.resources());
+  window.attach(engine);
+  std::printf("render_bench: %dx%d, %s, %d frames per screen\n", width, height, window.window().gl_description().c_str(),
+              frames);
+
+  const std::string title_json = title_widgets_only(engine.resources().read_scene("Start_scene"));
+  std::function<void(engine::Scene&)> builders[] = {
+      [](engine::Scene&) {},
+      [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, title_json, "Start_scene"); },
+      build_dense_list,
+  };
+  const char* names[] = {"empty frame (clear + present)", "title (Start_scene, ready)", "dense list (80 rows)"};
+  double empty_ms = 0;
+  for (int k = 0; k < 3; ++k) {
+    engine.scenes().set_builder(builders[k]);
+    engine.scenes().load(std::string("bench") + std::to_string(k));
+    const Result r = time_frames(engine, window, frames);
+    if (k == 0) empty_ms = r.ms_per_frame;
+    std::printf("%-32s %8.3f ms/frame  %6.2fx empty  %4d text pieces\n", names[k], r.ms_per_frame,
+                r.ms_per_frame / empty_ms, r.text_pieces);
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak resident memory: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+  window.detach();
+  return 0;
+}

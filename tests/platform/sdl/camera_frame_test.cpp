@@ -1,0 +1,119 @@
+// Cameras drawn without a display: viewport and clear colour, a mesh through its material,
+// the hooks around each camera, the full-screen pass; and every shader compiling as
+// OpenGL ES 3.0 as well as OpenGL 3.3 core.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_hooks.h"
+#include "engine/render/renderers.h"
+#include "engine/ui/event_system.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+using namespace engine::render;
+
+// A pass that keeps only the red of the picture.
+struct RedOnly : FullScreenPass {
+  Material material{"unlit"};
+  int runs = 0;
+  RedOnly() { material.params().set_vector("_Color", {1, 0, 0, 1}); }
+  std::string_view type_name() const override { return "red_only"; }
+  Material* prepare_pass(Camera&) override {
+    ++runs;
+    return &material;
+  }
+};
+
+platform::sdl::PlatformOptions window_options(bool gles) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  platform::sdl::PlatformOptions o;
+  o.window = {200, 200, "test", true, gles};
+  o.sound = false;
+  return o;
+}
+
+TEST(CameraFrame, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPasses) {
+  engine::Engine engine;
+  platform::sdl::SdlPlatform window(window_options(false), engine.resources());
+  window.attach(engine);
+  Camera* cam = nullptr;
+  MeshRenderer* quad = nullptr;
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    engine::Object& c = s.create("Main Camera");
+    cam = &c.add_component<Camera>();
+    cam->viewport = {0.5f, 0, 0.5f, 1};  // the right half
+    cam->background = {0, 1, 0, 1};
+    engine::Object& q = s.create("quad");
+    q.transform().set_position({0, 0, 5});
+    q.add_component<MeshFilter>().mesh = make_quad_mesh();
+    quad = &q.add_component<MeshRenderer>();
+    quad->material = std::make_shared<Material>("unlit");
+    quad->material->params().set_vector("_Color", {1, 0, 0, 1});
+  });
+  engine.scenes().load("S");
+  std::vector<std::string> order;
+  auto& hooks = camera_hooks();
+  const auto before = hooks.add_before_cull([&](Camera& c) {
+    order.push_back("before");
+    EXPECT_NEAR(c.aspect(), 0.5f, 1e-3) << "the camera knows its picture size before culling";
+  });
+  const auto after = hooks.add_after_draw([&](Camera&) { order.push_back("after"); });
+  engine.frame();
+  glm::ivec2 size;
+  auto px = window.window().read_frame(size);
+  auto at = [&](int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    return glm::ivec3(px[i], px[i + 1], px[i + 2]);
+  };
+  EXPECT_EQ(order, (std::vector<std::string>{"before", "after"}));
+  EXPECT_EQ(at(150, 100), glm::ivec3(255, 0, 0)) << "the quad ahead of the camera";
+  EXPECT_EQ(at(105, 5), glm::ivec3(0, 255, 0)) << "the clear colour around it";
+  EXPECT_EQ(at(50, 100), glm::ivec3(0, 0, 0)) << "nothing outside the viewport";
+
+  // Layers: a camera that does not see the quad's layer draws only its clear colour.
+  quad->layer = 4;
+  cam->culling_mask = ~(1u << 4);
+  engine.frame();
+  px = window.window().read_frame(size);
+  EXPECT_EQ(at(150, 100), glm::ivec3(0, 255, 0));
+
+  // The full-screen pass runs over the camera's picture only.
+  auto& pass = cam->object().add_component<RedOnly>();
+  cam->culling_mask = ~0u;
+  engine.frame();
+  px = window.window().read_frame(size);
+  EXPECT_EQ(pass.runs, 1);
+  EXPECT_EQ(at(150, 100), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(at(105, 5), glm::ivec3(0, 0, 0)) << "green taken out by the pass";
+  hooks.remove(before);
+  hooks.remove(after);
+  window.detach();
+}
+
+TEST(CameraFrame, EveryShaderCompilesForOpenGLES30AndCore33) {
+  engine::Engine engine;
+  const auto shaders = engine.resources().roots().front() / "shaders";
+  for (bool gles : {false, true}) {
+    SCOPED_TRACE(gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core");
+    platform::sdl::SdlPlatform window(window_options(gles), engine.resources());
+    ASSERT_EQ(window.window().gles(), gles) << window.window().gl_description();
+    int compiled = 0;
+    for (const auto& e : std::filesystem::directory_iterator(shaders)) {
+      if (e.path().extension() != ".frag") continue;
+      const std::string name = e.path().stem().string();
+      const std::string vert = std::filesystem::exists(shaders / (name + ".vert")) ? name + ".vert" : "fullscreen.vert";
+      EXPECT_NO_THROW(platform::sdl::GlProgram(platform::sdl::read_shader(engine.resources(), vert),
+                                               platform::sdl::read_shader(engine.resources(), name + ".frag"), gles, name))
+          << name;
+      ++compiled;
+    }
+    EXPECT_GE(compiled, 3);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// Sound through SDL2_mixer on the dummy driver: voices start, stop, follow the volumes, and a
+// missing clip plays nothing.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "platform/sdl/mixer_audio.h"
+
+namespace {
+
+TEST(MixerAudio, VoicesFollowTheirSourcesAndTheVolumes) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::Engine engine;
+  platform::sdl::MixerAudio mixer(engine.resources());
+  auto& audio = engine::audio::backend();
+  ASSERT_EQ(&audio, &mixer) << "the mixer is the backend while it lives";
+  const auto voice = audio.play("sound/bgm", 0.5f, true);
+  ASSERT_NE(voice, 0u) << "sound/bgm is a generated asset (build generated_assets)";
+  EXPECT_TRUE(audio.playing(voice));
+  int channel = -1;
+  for (int ch = 0; ch < platform::sdl::MixerAudio::kChannels; ++ch)
+    if (Mix_Playing(ch)) channel = ch;
+  ASSERT_GE(channel, 0);
+  EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
+  engine::audio::set_global_volume(0.5f);
+  EXPECT_EQ(Mix_Volume(channel, -1), 32) << "source 0.5 x global 0.5";
+  engine::audio::set_global_volume(1.0f);
+  audio.stop(voice);
+  EXPECT_FALSE(audio.playing(voice));
+  EXPECT_EQ(audio.play("sound/no_such_sound", 1, false), 0u);
+
+  // A source on a hidden object starts when shown.
+  engine::audio::AudioSource* source = nullptr;
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    auto& o = s.create("touch");
+    o.hide();
+    source = &o.add_component<engine::audio::AudioSource>();
+    source->set_clip("sound/touch");
+  });
+  engine.scenes().load("S");
+  EXPECT_FALSE(source->is_playing());
+  source->object().show();
+  EXPECT_TRUE(source->is_playing());
+  source->object().hide();
+  EXPECT_FALSE(source->is_playing());
+}
+
+}  // namespace
