@@ -10,6 +10,8 @@
 
 #include "engine/core/resources.h"
 #include "names.h"
+#include "pictures.h"
+#include "sounds.h"
 
 namespace {
 
@@ -67,6 +69,25 @@ TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("rodlist.tsv line 3"), std::string::npos) << e.what();
   }
+  fs::remove_all(dir);
+}
+
+TEST(GeneratedAssets, OutputDependsOnlyOnTheName) {
+  const fs::path dir = fs::temp_directory_path() / ("assetgen_same_" + std::to_string(::getpid()));
+  const assetgen::PictureRequest fish{"fish/7", assetgen::PictureKind::Fish, 7, 89, "test"};
+  const assetgen::PictureRequest other{"fish/8", assetgen::PictureKind::Fish, 8, 89, "test"};
+  assetgen::paint_picture(fish, dir / "a.png");
+  assetgen::paint_picture(fish, dir / "b.png");
+  assetgen::paint_picture(other, dir / "c.png");
+  auto bytes = [](const fs::path& f) { return head(f, 1 << 22); };
+  EXPECT_EQ(bytes(dir / "a.png"), bytes(dir / "b.png"));
+  EXPECT_NE(bytes(dir / "a.png"), bytes(dir / "c.png")) << "two species look different";
+  EXPECT_EQ(assetgen::synthesize("sound/reel"), assetgen::synthesize("sound/reel"));
+  assetgen::write_wav(assetgen::synthesize("sound/touch"), dir / "t.wav");
+  const std::string wav = bytes(dir / "t.wav");
+  ASSERT_GT(wav.size(), 44u);
+  EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
+  EXPECT_EQ(wav.size() - 44, assetgen::synthesize("sound/touch").size() * 2) << "16-bit mono samples";
   fs::remove_all(dir);
 }
 

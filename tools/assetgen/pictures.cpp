@@ -32,7 +32,7 @@ Size size_of(const PictureRequest& r) {
   if (has("star_")) return {160, 40};
   if (has("gauge") || has("bar")) return {256, 32};
   if (has("btn") || has("button")) return {256, 96};
-  if (has("logo")) return {512, 192};
+  if (has("logo")) return {512, 512};
   if (has("white")) return {8, 8};
   if (has("panel") || has("popup") || has("frame")) return {256, 256};
   return {128, 128};

@@ -28,6 +28,7 @@ SdlPlatform::SdlPlatform(const PlatformOptions& options, const engine::Resources
       batch_(ui_program(resources, window_.gles())),
       ui_(batch_, textures_, text_),
       scene_(resources, textures_, window_.gles()) {
+  SDL_StopTextInput();  // SDL starts with text entry on; it is wanted only while a field is edited
   if (options.sound) {
     try {
       audio_ = std::make_unique<MixerAudio>(resources);

@@ -78,6 +78,23 @@ struct FrameTest : ::testing::Test {
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
   glm::ivec3 at_canvas(float x, float y) const { return at(px_of(x, y)); }
+  void click(glm::vec2 p) {
+    click_event(SDL_MOUSEBUTTONDOWN, p);
+    click_event(SDL_MOUSEBUTTONUP, p);
+    draw();
+  }
+  void key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    SDL_PushEvent(&e);
+  }
+  void type_text(const char* utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+    SDL_PushEvent(&e);
+  }
   void click_event(Uint32 type, glm::vec2 p) {
     SDL_Event e{};
     e.type = type;
@@ -202,6 +219,53 @@ TEST_F(FrameTest, TextInEveryLanguageLeavesInk) {
   const auto check = platform::sdl::check_frame(pixels, size);
   EXPECT_FALSE(check.blank());
   EXPECT_GT(check.non_background, 0.005) << "text covers some of the white canvas";
+}
+
+TEST_F(FrameTest, InputFieldsTakeTypedTextAndDropDownsOpenTheirListOnTop) {
+  open(360, 640);
+  canvas->get_component<Image>()->set_color({0.5f, 0.5f, 0.5f, 1});
+  engine::Object& field_obj = ui_object(*canvas, "input_nickname", 100, 1000, 500, 100);
+  image(field_obj, {1, 1, 1, 1});
+  auto& field = field_obj.add_component<InputField>();
+  field.configure(nlohmann::json::parse(R"({"font_size": 40, "color": [0, 0, 0, 1]})"));
+  draw();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  click(px_of(300, 1050));
+  draw();
+  EXPECT_TRUE(field.editing());
+  EXPECT_TRUE(SDL_IsTextInputActive()) << "text entry is on while a field is edited";
+  type_text("낚시왕");
+  draw();
+  EXPECT_EQ(field.text(), "낚시왕");
+  EXPECT_EQ(window->text_pieces_last_frame(), 1);
+  key(SDLK_BACKSPACE);
+  draw();
+  EXPECT_EQ(field.text(), "낚시");
+
+  engine::Object& dd_obj = ui_object(*canvas, "language", 100, 700, 500, 80);
+  image(dd_obj, {1, 1, 1, 1});
+  auto& caption = ui_object(dd_obj, "Label", 0, 0, 500, 80).add_component<Text>();
+  caption.set_font_size(30);
+  caption.set_raycast_target(false);
+  auto& dd = dd_obj.add_component<Dropdown>();
+  dd.set_options({"한국어", "日本語", "ENGLISH", "簡略中文", "繁體中文"});
+  draw();
+  // Below the closed drop-down is the grey canvas.
+  EXPECT_EQ(at_canvas(300, 600), glm::ivec3(128, 128, 128));
+  click(px_of(300, 740));
+  draw();
+  ASSERT_TRUE(dd.expanded());
+  EXPECT_EQ(events->selected(), &dd_obj) << "the field's edit ended";
+  EXPECT_FALSE(field.editing());
+  const Rect third = dd.option_rect(2);
+  EXPECT_NE(at_canvas(third.center().x + 200, third.center().y), glm::ivec3(128, 128, 128)) << "the list is drawn";
+  EXPECT_GE(window->text_pieces_last_frame(), 2 + 5) << "field, caption and the five options";
+  click(px_of(third.center().x, third.center().y));
+  draw();
+  EXPECT_FALSE(dd.expanded());
+  EXPECT_EQ(dd.value(), 2);
+  EXPECT_EQ(caption.text(), "ENGLISH");
+  EXPECT_EQ(at_canvas(300, 600), glm::ivec3(128, 128, 128)) << "a closed list is gone";
 }
 
 }  // namespace
