@@ -30,8 +30,8 @@ void hide(engine::Object* object) {
 
 std::string text_of(engine::Object* object) {
   if (!object) return {};
-  if (auto* text = object->get_component<engine::ui::Text>()) return text->text();
   if (auto* field = object->get_component<engine::ui::InputField>()) return field->text();
+  if (auto* text = object->get_component<engine::ui::Text>()) return text->text();
   return {};
 }
 

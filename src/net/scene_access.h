@@ -20,7 +20,7 @@ engine::Object* child_of(engine::Object* parent, std::string_view child);
 
 void show(engine::Object* object);
 void hide(engine::Object* object);
-// Text of a Text label, or of an InputField; empty when the object has neither.
+// Text of an InputField, or of a Text label; empty when the object has neither.
 std::string text_of(engine::Object* object);
 void set_text(engine::Object* object, std::string text);
 void append_text(engine::Object* object, std::string_view text);

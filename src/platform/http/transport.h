@@ -62,7 +62,8 @@ class Transport : public engine::FrameSystem {
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
 
-  // Joins `engine`'s frame loop and makes this transport the one of(engine) finds.
+  // Joins `engine`'s frame loop and makes this transport the one of(engine) finds. The engine
+  // must outlive the transport (the transport leaves the frame loop when destroyed).
   void attach(engine::Engine& engine);
   // The transport attached to `engine`, or null.
   static Transport* of(const engine::Engine& engine);
