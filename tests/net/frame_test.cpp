@@ -153,7 +153,8 @@ TEST_F(Frame, TwoCommandsInFlightEachHandleTheirReply) {
   game::variables.owned_etc = {"0", "0"};
   server.queue(CannedReply{200, "5000:2:3", 100ms});
   caller->start_routine(dbreq::coininfo());
-  for (int i = 0; i < 100 && server.request_count() == 0; ++i) transport.settle(10ms);
+  for (int i = 0; i < 1000 && server.request_count() == 0; ++i) transport.settle(10ms);
+  ASSERT_EQ(server.request_count(), 1u);
   server.queue("2026");
   caller->start_routine(dbreq::hof());
   run_frames_until_idle();
