@@ -37,7 +37,7 @@ class Account : public NetTest {
   Account() { game::variables.rodlist = {rod(1), rod(2), rod(3), rod(4)}; }
   game::dbreq& component() { return *object("dbreq")->get_component<game::dbreq>(); }
   void open_with_dbreq(const std::string& scene, std::function<void(engine::Scene&)> more = {}) {
-    open_scene(scene, [this, more](engine::Scene& s) {
+    open_scene(scene, [more](engine::Scene& s) {
       s.create("dbreq").add_component<game::dbreq>();
       if (more) more(s);
     });
