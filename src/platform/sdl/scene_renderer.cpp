@@ -33,6 +33,11 @@ SceneRenderer::~SceneRenderer() {
   }
   glDeleteVertexArrays(1, &empty_vao_);
   glDeleteTextures(1, &white_);
+  if (dn_fbo_) {
+    glDeleteFramebuffers(1, &dn_fbo_);
+    glDeleteTextures(1, &dn_color_);
+    glDeleteRenderbuffers(1, &dn_depth_);
+  }
   if (pass_source_) glDeleteTextures(1, &pass_source_);
 }
 
@@ -135,11 +140,100 @@ void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
   glBindTexture(GL_TEXTURE_2D, pass_source_);
   glUniform1i(prog->uniform("_MainTex"), 0);
   int unit = 1;
+  if (dn_valid_ && prog->uniform(kDepthNormalsTexture) >= 0) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, dn_color_);
+    glUniform1i(prog->uniform(kDepthNormalsTexture), unit++);
+  }
   apply_params(*prog, render::global_params(), unit);
   if (material) apply_params(*prog, material->params(), unit);
   glBindVertexArray(empty_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+}
+
+void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers,
+                                GlProgram* override_program) {
+  const glm::mat4 view = cam.world_to_camera(), proj = cam.projection();
+  for (render::MeshRenderer* r : renderers) {
+    if (!r->material || !r->visible_to(cam)) continue;
+    auto* filter = r->object().get_component<render::MeshFilter>();
+    if (!filter || !filter->mesh || filter->mesh->indices().empty()) continue;
+    GlProgram* prog = override_program ? override_program : program(r->material->shader(), false);
+    if (!prog) continue;
+    GpuMesh& g = upload(*filter->mesh);
+    glUseProgram(prog->id());
+    const glm::mat4 model = r->object().transform().local_to_world();
+    glUniformMatrix4fv(prog->uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix4fv(prog->uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
+    glUniformMatrix4fv(prog->uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(proj));
+    if (prog->uniform("_MainTex_ST") >= 0 && !r->material->params().has("_MainTex"))
+      glUniform4f(prog->uniform("_MainTex_ST"), 1, 1, 0, 0);
+    if (prog->uniform("_Color") >= 0 && !r->material->params().has("_Color"))
+      glUniform4f(prog->uniform("_Color"), 1, 1, 1, 1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    if (prog->uniform("_MainTex") >= 0) glUniform1i(prog->uniform("_MainTex"), 0);
+    int unit = 1;
+    if (!override_program) {
+      apply_params(*prog, render::global_params(), unit);
+      apply_params(*prog, r->material->params(), unit);
+    }
+    if (override_program) glUniform1f(prog->uniform("u_far"), cam.far_clip);
+    if (override_program || r->material->depth_test()) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    switch (override_program ? render::BlendMode::Opaque : r->material->blend()) {
+      case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
+      case render::BlendMode::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+      case render::BlendMode::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    }
+    glBindVertexArray(g.vao);
+    glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+  }
+}
+
+void SceneRenderer::draw_depth_normals(render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers) {
+  GlProgram* prog = program("depth_normals", false);
+  if (!prog) return;
+  const glm::ivec4 px = cam.pixel_rect();
+  const glm::ivec2 size{px.z, px.w};
+  GLint frame = 0;  // the frame's framebuffer, bound again afterwards
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+  if (!dn_fbo_) {
+    glGenFramebuffers(1, &dn_fbo_);
+    glGenTextures(1, &dn_color_);
+    glGenRenderbuffers(1, &dn_depth_);
+  }
+  if (dn_size_ != size) {
+    glBindTexture(GL_TEXTURE_2D, dn_color_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, dn_depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, dn_fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, dn_color_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, dn_depth_);
+    dn_size_ = size;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, dn_fbo_);
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(0.5f, 0.5f, 1.0f, 1.0f);  // normal (0, 0), depth 1: nothing there
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  draw_meshes(cam, renderers, prog);
+  glDisable(GL_DEPTH_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+  glViewport(px.x, px.y, px.z, px.w);
+  dn_valid_ = true;
 }
 
 int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px) {
@@ -165,46 +259,9 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
-    const glm::mat4 view = cam->world_to_camera(), proj = cam->projection();
-    for (render::MeshRenderer* r : renderers) {
-      if (!r->material || !r->visible_to(*cam)) continue;
-      auto* filter = r->object().get_component<render::MeshFilter>();
-      if (!filter || !filter->mesh || filter->mesh->indices().empty()) continue;
-      GlProgram* prog = program(r->material->shader(), false);
-      if (!prog) continue;
-      GpuMesh& g = upload(*filter->mesh);
-      glUseProgram(prog->id());
-      const glm::mat4 model = r->object().transform().local_to_world();
-      glUniformMatrix4fv(prog->uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-      glUniformMatrix4fv(prog->uniform("u_view"), 1, GL_FALSE, glm::value_ptr(view));
-      glUniformMatrix4fv(prog->uniform("u_projection"), 1, GL_FALSE, glm::value_ptr(proj));
-      if (prog->uniform("_MainTex_ST") >= 0 && !r->material->params().has("_MainTex"))
-        glUniform4f(prog->uniform("_MainTex_ST"), 1, 1, 0, 0);
-      if (prog->uniform("_Color") >= 0 && !r->material->params().has("_Color"))
-        glUniform4f(prog->uniform("_Color"), 1, 1, 1, 1);
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, white_);
-      if (prog->uniform("_MainTex") >= 0) glUniform1i(prog->uniform("_MainTex"), 0);
-      int unit = 1;
-      apply_params(*prog, render::global_params(), unit);
-      apply_params(*prog, r->material->params(), unit);
-      if (r->material->depth_test()) glEnable(GL_DEPTH_TEST);
-      else glDisable(GL_DEPTH_TEST);
-      switch (r->material->blend()) {
-        case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
-        case render::BlendMode::Alpha:
-          glEnable(GL_BLEND);
-          glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-          break;
-        case render::BlendMode::Additive:
-          glEnable(GL_BLEND);
-          glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-          break;
-      }
-      glBindVertexArray(g.vao);
-      glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
-      glBindVertexArray(0);
-    }
+    draw_meshes(*cam, renderers, nullptr);
+    dn_valid_ = false;
+    if (cam->depth_normals) draw_depth_normals(*cam, renderers);
     glDisable(GL_DEPTH_TEST);
     render::camera_hooks().run_after_draw(*cam);
     if (auto* pass = cam->object().get_component<render::FullScreenPass>())

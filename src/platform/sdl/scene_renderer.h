@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
@@ -21,7 +22,14 @@ class Resources;
 class SceneManager;
 }  // namespace engine
 
+namespace engine::render {
+class MeshRenderer;
+}
+
 namespace platform::sdl {
+
+// Texture unit and name of the depth-and-normals picture in a full-screen pass.
+inline constexpr const char* kDepthNormalsTexture = "_CameraDepthNormalsTexture";
 
 class SceneRenderer {
  public:
@@ -44,6 +52,12 @@ class SceneRenderer {
   GpuMesh& upload(const engine::render::Mesh& mesh);
   void apply_params(GlProgram& prog, const engine::render::ParamSet& params, int& unit);
   void draw_pass(engine::render::Camera& cam, engine::render::Material* material);
+  // Draws the meshes `cam` sees; with `override_program` every mesh uses that program instead
+  // of its material's (the depth-and-normals picture).
+  void draw_meshes(engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers,
+                   GlProgram* override_program);
+  // Renders the camera's depth-and-normals picture into depth_normals_.
+  void draw_depth_normals(engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers);
 
   const engine::Resources& resources_;
   TextureCache& textures_;
@@ -52,6 +66,9 @@ class SceneRenderer {
   std::map<const engine::render::Mesh*, GpuMesh> meshes_;
   GLuint empty_vao_ = 0, pass_source_ = 0, white_ = 0;  // white_: _MainTex of materials without one
   glm::ivec2 pass_size_{0, 0};
+  GLuint dn_fbo_ = 0, dn_color_ = 0, dn_depth_ = 0;  // the depth-and-normals picture
+  glm::ivec2 dn_size_{0, 0};
+  bool dn_valid_ = false;  // drawn for the camera being drawn
 };
 
 }  // namespace platform::sdl

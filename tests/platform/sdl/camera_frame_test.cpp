@@ -95,6 +95,46 @@ TEST(CameraFrame, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPasses) {
   window.detach();
 }
 
+// A pass that shows the depth-and-normals picture.
+struct ShowDepthNormals : FullScreenPass {
+  Material material{"depth_normals_view"};
+  std::string_view type_name() const override { return "show_depth_normals"; }
+  Material* prepare_pass(Camera&) override { return &material; }
+};
+
+TEST(CameraFrame, TheDepthAndNormalsPictureHoldsViewNormalsAndDepth) {
+  engine::Engine engine;
+  platform::sdl::SdlPlatform window(window_options(false), engine.resources());
+  window.attach(engine);
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    engine::Object& c = s.create("Main Camera");
+    auto& cam = c.add_component<Camera>();
+    cam.depth_normals = true;
+    cam.far_clip = 100;
+    c.add_component<ShowDepthNormals>();
+    engine::Object& q = s.create("quad");
+    q.transform().set_position({0, 0, 50});
+    q.transform().set_local_scale({40, 40, 1});
+    q.add_component<MeshFilter>().mesh = make_quad_mesh();
+    q.add_component<MeshRenderer>().material = std::make_shared<Material>("unlit");
+  });
+  engine.scenes().load("S");
+  engine.frame();
+  glm::ivec2 size;
+  const auto px = window.window().read_frame(size);
+  auto at = [&](int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    return glm::ivec4(px[i], px[i + 1], px[i + 2], px[i + 3]);
+  };
+  // The quad faces the camera: view normal (0, 0, 1) -> rg 0.5; depth 50 of 100 -> b = 0.5.
+  const glm::ivec4 centre = at(100, 100);
+  EXPECT_NEAR(centre.r, 128, 1);
+  EXPECT_NEAR(centre.g, 128, 1);
+  EXPECT_NEAR(centre.b, 127, 2);
+  EXPECT_EQ(at(2, 2), glm::ivec4(128, 128, 255, 255)) << "nothing there: depth 1";
+  window.detach();
+}
+
 TEST(CameraFrame, EveryShaderCompilesForOpenGLES30AndCore33) {
   engine::Engine engine;
   const auto shaders = engine.resources().roots().front() / "shaders";
