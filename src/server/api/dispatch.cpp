@@ -75,15 +75,16 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
     connection.run(command->kind, [&](store::Tx& tx) {
       const std::int64_t now = clock_();
       if (command->settles) core::settle_due_competitions(tx, tables_, now);
-      std::optional<core::Account> account;
+      std::optional<core::Account> account, loaded;
       core::Ctx ctx{tx, tables_, now, form};
       if (command->signed_in()) {
         account = core::load_account(tx, player_id);
         if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
+        loaded = account;
         ctx.account = &*account;
       }
       reply = command->run(ctx);
-      if (ctx.account && ctx.account_changed) core::save_account(tx, *ctx.account);
+      if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
     });
   } catch (const Unauthorized&) {
     return status(401, "Unauthorized: the session token does not belong to this player; sign in again", command->name);

@@ -111,6 +111,24 @@ void save_account(store::Tx& tx, const Account& a) {
   tx.exec(sql, values_of(a));
 }
 
+void save_account_changes(store::Tx& tx, const Account& before, const Account& after) {
+  std::string sets;
+  std::vector<store::Value> values{after.id};
+  for (std::size_t i = 1; i < kColumns.size(); ++i) {
+    std::visit(
+        [&](auto member) {
+          if (before.*member == after.*member) return;
+          values.emplace_back(after.*member);
+          if (!sets.empty()) sets += ", ";
+          sets += std::string(kColumns[i].name) + " = $" + std::to_string(values.size());
+        },
+        kColumns[i].member);
+  }
+  if (sets.empty()) return;
+  // One statement text per set of changed columns, so each is prepared once and reused.
+  tx.exec("UPDATE accounts SET " + sets + " WHERE id = $1", values);
+}
+
 void delete_account(store::Tx& tx, std::int64_t id) {
   tx.exec("DELETE FROM comp_entries WHERE account_id = $1", {id});
   tx.exec("DELETE FROM mails WHERE account_id = $1", {id});

@@ -37,6 +37,8 @@ std::optional<Account> load_account(store::Tx& tx, std::int64_t id);
 std::optional<Account> find_account_by_login(store::Tx& tx, const std::string& login_hash);
 void insert_account(store::Tx& tx, const Account& a);
 void save_account(store::Tx& tx, const Account& a);
+// Writes only the columns that differ from `before` (the row as loaded); nothing when none do.
+void save_account_changes(store::Tx& tx, const Account& before, const Account& after);
 void delete_account(store::Tx& tx, std::int64_t id);
 
 // Next value of a named counter ("account", "chat", "notice").

@@ -1,10 +1,17 @@
 // SQLite connections: prepared statements cached by SQL text, "$N" placeholders mapped to
-// SQLite's "?N", write transactions started IMMEDIATE under the process-wide writer mutex.
+// SQLite's "?N"; reads on each thread's own handle, writes combined on the one writer (group commit).
 #include "server/store/sqlite_database.h"
 
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <thread>
+#include <mutex>
+#include <condition_variable>
 #include <unordered_map>
 
 namespace server::store {
@@ -33,10 +40,16 @@ std::string to_sqlite_placeholders(std::string_view sql) {
   return out;
 }
 
-class SqliteConnection final : public Connection, private Tx {
+}  // namespace
+
+// One SQLite handle with its prepared statements; the Tx of whoever holds it.
+class SqliteHandle final : public Tx {
  public:
-  SqliteConnection(const std::string& path, std::shared_ptr<std::mutex> write_lock)
-      : write_lock_(std::move(write_lock)) {
+  explicit SqliteHandle(const std::string& path) {
+    static std::once_flag configure;
+    // SQLite's allocation statistics take a global mutex on every malloc; the server does
+    // not read them, and without them reader threads do not contend.
+    std::call_once(configure, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
     const int rc = sqlite3_open_v2(path.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -48,51 +61,28 @@ class SqliteConnection final : public Connection, private Tx {
       throw StoreError(message);
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    exec_script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
+    script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
   }
-
-  ~SqliteConnection() override {
+  ~SqliteHandle() override {
     for (auto& [sql, stmt] : statements_) sqlite3_finalize(stmt);
     sqlite3_close(db_);
   }
 
-  void exec_script(std::string_view sql) override {
+  void script(std::string_view sql) {
     std::string text(sql);
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
       std::string message = error ? error : sqlite3_errstr(rc);
       sqlite3_free(error);
-      if ((rc & 0xff) == SQLITE_BUSY) throw ConflictError(message);
+      if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) throw ConflictError("SQLite: " + message);
       throw StoreError("SQLite: " + message);
     }
   }
+  // Transaction control through the statement cache, like every other statement.
+  void simple(const char* sql) { exec(sql, {}); }
+  bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
- protected:
-  void begin(TxKind kind) override {
-    if (kind == TxKind::write) {
-      writer_ = std::unique_lock<std::mutex>(*write_lock_);
-      step_simple("BEGIN IMMEDIATE");
-    } else {
-      step_simple("BEGIN");
-    }
-    open_ = true;
-  }
-  void commit() override {
-    step_simple("COMMIT");
-    open_ = false;
-    if (writer_.owns_lock()) writer_.unlock();
-  }
-  void rollback() noexcept override {
-    if (open_) {
-      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-      open_ = false;
-    }
-    if (writer_.owns_lock()) writer_.unlock();
-  }
-  Tx& tx() override { return *this; }
-
- private:
   Rows query(std::string_view sql, const std::vector<Value>& params) override {
     sqlite3_stmt* stmt = prepare(sql, params);
     Rows rows;
@@ -132,6 +122,7 @@ class SqliteConnection final : public Connection, private Tx {
     return sqlite3_changes64(db_);
   }
 
+ private:
   sqlite3_stmt* prepare(std::string_view sql, const std::vector<Value>& params) {
     auto it = statements_.find(std::string(sql));
     if (it == statements_.end()) {
@@ -159,22 +150,148 @@ class SqliteConnection final : public Connection, private Tx {
     return stmt;
   }
 
-  void step_simple(const char* sql) {
-    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) fail(db_, rc, sql);
+  sqlite3* db_ = nullptr;
+  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+};
+
+// The process's one writer. Write transactions are queued; the first writer to find no one
+// running them becomes the combiner: it runs every queued body in its own savepoint inside one
+// transaction, commits once, and wakes their threads, while the others only wait. A body that
+// fails is rolled back to its savepoint alone. A write returns after the commit that holds it,
+// so an acknowledged change is committed, and one commit serves a whole burst of requests.
+struct SqliteWriter {
+  explicit SqliteWriter(const std::string& path) : handle(path) {}
+
+  struct Job {
+    const std::function<void(Tx&)>* body;
+    bool done = false;
+    std::exception_ptr error;
+  };
+
+  SqliteHandle handle;
+  std::mutex mutex;  // guards the queue and the flags of its jobs
+  std::condition_variable finished;
+  std::vector<Job*> queue;
+  bool combining = false;
+};
+
+namespace {
+
+// Bodies per commit at most, so a steady stream still commits regularly.
+constexpr std::size_t kMaxBatch = 256;
+// Batches a combiner runs for others once its own request is done.
+constexpr int kBatchesAfterOwn = 8;
+// Attempts at the write lock when another process holds it.
+constexpr int kBeginAttempts = 100;
+
+void run_batch(SqliteWriter& w, const std::vector<SqliteWriter::Job*>& batch) {
+  std::exception_ptr batch_error;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      w.handle.simple("BEGIN IMMEDIATE");
+      break;
+    } catch (const ConflictError&) {
+      if (attempt >= kBeginAttempts) {
+        batch_error = std::current_exception();
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    } catch (...) {
+      batch_error = std::current_exception();
+      break;
+    }
+  }
+  if (!batch_error) {
+    for (SqliteWriter::Job* job : batch) {
+      try {
+        w.handle.simple("SAVEPOINT request");
+        (*job->body)(w.handle);
+        w.handle.simple("RELEASE request");
+      } catch (...) {
+        job->error = std::current_exception();
+        try {
+          w.handle.simple("ROLLBACK TO request");
+          w.handle.simple("RELEASE request");
+        } catch (...) {
+        }
+      }
+    }
+    try {
+      w.handle.simple("COMMIT");
+    } catch (...) {
+      batch_error = std::current_exception();
+      try {
+        w.handle.simple("ROLLBACK");
+      } catch (...) {
+      }
+    }
+  }
+  std::lock_guard<std::mutex> g(w.mutex);
+  for (SqliteWriter::Job* job : batch) {
+    if (batch_error && !job->error) job->error = batch_error;
+    job->done = true;
+  }
+}
+
+class SqliteConnection final : public Connection {
+ public:
+  SqliteConnection(const std::string& path, std::shared_ptr<SqliteWriter> writer)
+      : reader_(path), writer_(std::move(writer)) {}
+
+  void exec_script(std::string_view sql) override { reader_.script(sql); }
+
+  void run(TxKind kind, const std::function<void(Tx&)>& body) override {
+    if (kind == TxKind::read) return Connection::run(kind, body);
+    SqliteWriter& w = *writer_;
+    SqliteWriter::Job job{&body};
+    std::unique_lock<std::mutex> lock(w.mutex);
+    w.queue.push_back(&job);
+    for (;;) {
+      w.finished.wait(lock, [&] { return job.done || !w.combining; });
+      if (job.done) break;
+      // Nobody is combining: this thread runs batches until its own job is done and a few
+      // more while writers keep coming, then hands the queue on so that its own connections
+      // are not kept waiting.
+      w.combining = true;
+      int extra = 0;
+      while (!job.done || (!w.queue.empty() && extra++ < kBatchesAfterOwn)) {
+        std::vector<SqliteWriter::Job*> batch;
+        const std::size_t n = std::min(w.queue.size(), kMaxBatch);
+        batch.assign(w.queue.begin(), w.queue.begin() + static_cast<std::ptrdiff_t>(n));
+        w.queue.erase(w.queue.begin(), w.queue.begin() + static_cast<std::ptrdiff_t>(n));
+        lock.unlock();
+        run_batch(w, batch);
+        w.finished.notify_all();
+        lock.lock();
+      }
+      w.combining = false;
+      lock.unlock();
+      w.finished.notify_all();
+      lock.lock();
+    }
+    if (job.error) std::rethrow_exception(job.error);
   }
 
-  sqlite3* db_ = nullptr;
-  std::shared_ptr<std::mutex> write_lock_;
-  std::unique_lock<std::mutex> writer_;
-  bool open_ = false;
-  std::unordered_map<std::string, sqlite3_stmt*> statements_;
+ protected:
+  void begin(TxKind) override { reader_.simple("BEGIN"); }
+  void commit() override { reader_.simple("COMMIT"); }
+  void rollback() noexcept override {
+    if (!reader_.in_transaction()) return;
+    try {
+      reader_.simple("ROLLBACK");
+    } catch (...) {
+    }
+  }
+  Tx& tx() override { return reader_; }
+
+ private:
+  SqliteHandle reader_;
+  std::shared_ptr<SqliteWriter> writer_;
 };
 
 }  // namespace
 
-SqliteDatabase::SqliteDatabase(std::string path)
-    : path_(std::move(path)), write_lock_(std::make_shared<std::mutex>()) {
+SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
   const auto folder = std::filesystem::path(path_).parent_path();
   if (!folder.empty()) {
     std::error_code ec;
@@ -182,8 +299,14 @@ SqliteDatabase::SqliteDatabase(std::string path)
   }
 }
 
+SqliteDatabase::~SqliteDatabase() = default;
+
 std::unique_ptr<Connection> SqliteDatabase::connect() {
-  return std::make_unique<SqliteConnection>(path_, write_lock_);
+  {
+    std::lock_guard<std::mutex> g(writer_once_);
+    if (!writer_) writer_ = std::make_shared<SqliteWriter>(path_);
+  }
+  return std::make_unique<SqliteConnection>(path_, writer_);
 }
 
 }  // namespace server::store

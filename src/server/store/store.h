@@ -59,7 +59,7 @@ class Connection {
   // Runs `body` in one transaction and commits it; a ConflictError (from the body or the
   // commit) rolls back and runs the body again, up to a limit. Any other exception rolls back
   // and propagates.
-  void run(TxKind kind, const std::function<void(Tx&)>& body);
+  virtual void run(TxKind kind, const std::function<void(Tx&)>& body);
   // Runs SQL text that may hold several statements, outside any transaction (migrations).
   virtual void exec_script(std::string_view sql) = 0;
 
