@@ -166,6 +166,42 @@ TEST_F(FrameTest, ScrollViewsClipTheirContentForDrawingAndThePointer) {
   EXPECT_EQ(at_canvas(250, 350), kWhite) << "content below the viewport is clipped";
   EXPECT_NE(events->object_at(px_of(250, 350)), &content) << "and cannot be hit there";
   EXPECT_EQ(at_canvas(250, 610), kWhite);
+
+  // Dragging the list down brings its red top row into view, still clipped to the viewport.
+  image(ui_object(content, "top_row", 0, 500, 300, 100), {1, 0, 0, 1});
+  draw();
+  EXPECT_EQ(at_canvas(250, 590), kGreen);
+  click_event(SDL_MOUSEBUTTONDOWN, px_of(250, 500));
+  for (int step = 1; step <= 5; ++step) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    const glm::vec2 p = px_of(250, 500 - 30.0f * step);
+    e.motion.x = static_cast<int>(p.x);
+    e.motion.y = static_cast<int>(p.y);
+    SDL_PushEvent(&e);
+    draw();
+  }
+  click_event(SDL_MOUSEBUTTONUP, px_of(250, 350));
+  draw();
+  EXPECT_EQ(at_canvas(250, 590), kRed) << "the content followed the drag";
+  EXPECT_EQ(at_canvas(250, 610), kWhite) << "and is clamped: its top stops at the viewport's";
+}
+
+TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {
+  open(360, 640);
+  window->set_overlay_source([] {
+    return std::vector<platform::sdl::OverlayLabel>{{"33.3ms (30.0) //worst : 30.0", {0, 0, 360, 25}, {0, 0, 0, 1}, 12}};
+  });
+  draw();
+  EXPECT_EQ(window->text_pieces_last_frame(), 0) << "overlay labels are not UI texts";
+  int dark_top = 0, dark_rest = 0;
+  for (int y = 0; y < size.y; ++y)
+    for (int x = 0; x < size.x; ++x) {
+      const bool dark = at({static_cast<float>(x), static_cast<float>(y)}).r < 100;
+      (y < 25 && x < 250 ? dark_top : dark_rest) += dark;
+    }
+  EXPECT_GT(dark_top, 50);
+  EXPECT_EQ(dark_rest, 0);
 }
 
 TEST_F(FrameTest, FillModesShowOnlyTheFilledPart) {
