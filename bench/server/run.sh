@@ -109,6 +109,6 @@ fi
 
 if grep -q '^nginx-fixed-text' "$WORK/results"; then
   awk 'NR==FNR && $1=="nginx-fixed-text" {n_rps=$2; n_cpu=$3; next}
-       $1!="nginx-fixed-text" {printf "%-22s %.2f of nginx'"'"'s rate, %.2f x its CPU per request\n", $1, $2/n_rps, (n_cpu>0?$3/n_cpu:0)}' \
+       NR!=FNR && $1!="nginx-fixed-text" {printf "%-22s %.2f of nginx'"'"'s rate, %.2f x its CPU per request\n", $1, $2/n_rps, (n_cpu>0?$3/n_cpu:0)}' \
     "$WORK/results" "$WORK/results"
 fi
