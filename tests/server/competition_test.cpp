@@ -1,0 +1,85 @@
+// Competition rules over HTTP: the schedule of the event ground, the entry fee and its
+// refusals, the re-entry bar after leaving early, and sushi prizes for a full field.
+#include "support.h"
+
+namespace server::test {
+namespace {
+
+class Competitions : public ServerTest {
+ protected:
+  // A player who has caught one species (ground 1 is open to them).
+  Player angler(const std::string& id) {
+    Player p = sign_in(id, id);
+    land(p, 0);
+    return p;
+  }
+  void land(const Player& p, int map, int size = 30) {
+    advance(5000);
+    call(22, {{"fish_no", "5"}, {"fish_size", std::to_string(size)}}, &p);
+    call(2, {{"fish_point", std::to_string(14 * size)}, {"map_no", std::to_string(map)}}, &p);
+  }
+};
+
+TEST_P(Competitions, TheEventRunsDailyFromNoonOnGroundNine) {
+  Player p = angler("event");
+  EXPECT_EQ(call(17, {}).body, "60,60,90,90,180,180,360,360,0") << "10:00 UTC: no event yet";
+  EXPECT_EQ(split(call(7, {{"map_no", "9"}}, &p).body, ':')[0], "-1");
+  advance(2 * 60 * kMinute);  // 12:00
+  EXPECT_EQ(call(17, {}).body, "60,60,90,90,180,180,360,360,300");
+  EXPECT_EQ(split(call(7, {{"map_no", "9"}}, &p).body, ':')[11], "300");
+  EXPECT_EQ(call(8, {{"map_no", "9"}}, &p).body, "501") << "ground 9 needs nine species";
+  EXPECT_EQ(call(8, {{"map_no", "10"}}, &p).body, "501") << "the boat is out on Saturdays only";
+}
+
+TEST_P(Competitions, FeesRestrictionsAndTheBar) {
+  Player p = angler("fees");
+  sql("UPDATE accounts SET coins = 500, ledger_seq = ledger_seq + 1 WHERE id = $1", {std::stoll(p.no)});
+  sql("INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) "
+      "SELECT id, ledger_seq, 'coin', 500 - (SELECT SUM(delta) FROM ledger WHERE account_id = $1 AND currency = 'coin'), "
+      "500, 'test_set', 0 FROM accounts WHERE id = $1",
+      {std::stoll(p.no)});
+  EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "201") << "1,000 coins to enter";
+  EXPECT_EQ(account_value(p, "coins"), 500);
+  grant(p, "coin", 5000);
+  EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  EXPECT_EQ(call(38, {{"map_no", "1"}, {"bait", "4"}}, &p).body, "1");
+  EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "301") << "left early with baits: barred for 10 minutes";
+  EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[16], "10");
+  advance(10 * kMinute + 1000);
+  EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[16], "-1");
+  EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Competitions, TenEntrantsShareSushiPrizes) {
+  std::vector<Player> field;
+  for (int i = 0; i < 10; ++i) {
+    Player p = angler("field" + std::to_string(i));
+    ASSERT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+    land(p, 1, 20 + i);  // player i scores 14 x (20 + i)
+    field.push_back(p);
+  }
+  auto comp = split(call(7, {{"map_no", "1"}}, &field[0]).body, ':');
+  ASSERT_EQ(comp.size(), 17u);
+  EXPECT_EQ(comp[3], "field9");
+  EXPECT_EQ(comp[12], "10");
+  EXPECT_EQ(comp[13], "10") << "the lowest score is last";
+  advance(std::stoll(comp[0]) * kMinute);
+  call(13, {}, &field[0]);  // pays the ended competition out
+  EXPECT_EQ(account_value(field[9], "sushi"), 13);
+  EXPECT_EQ(account_value(field[8], "sushi"), 12);
+  EXPECT_EQ(account_value(field[7], "sushi"), 11);
+  EXPECT_EQ(account_value(field[6], "sushi"), 10);
+  // Pool: 20,000 seed + half of ten 1,000 fees = 25,000; 50 / 30 / 20 %.
+  EXPECT_NE(call(6, {{"mail_no", "0"}}, &field[9]).body.find(",2,1,1,12500,0;"), std::string::npos);
+  EXPECT_NE(call(6, {{"mail_no", "0"}}, &field[7]).body.find(",2,1,3,5000,0;"), std::string::npos);
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM comp_settled")[0].integer(0), 1);
+  call(13, {}, &field[1]);
+  EXPECT_EQ(account_value(field[9], "sushi"), 13) << "paid once";
+  EXPECT_TRUE(audit_clean());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Competitions, ::testing::Values("sqlite", "postgresql"), backend_name);
+
+}  // namespace
+}  // namespace server::test
