@@ -8,16 +8,19 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 mkdir -p "$out"
-for frames in 15 150; do
-  png="$work/title_${frames}.png"
-  log=$("$saltline" --screenshot "$png" --frames "$frames")
+# name, frames, window size, least text pieces drawn: the logo (over the loading text), the
+# title ready to start (title, subtitle, start button), and a wide window (9:16 with bars).
+for shot in "logo 15 720x1280 1" "title 150 720x1280 3" "title_wide 150 1280x720 3"; do
+  read -r name frames window min_pieces <<<"$shot"
+  png="$work/${name}.png"
+  log=$("$saltline" --screenshot "$png" --frames "$frames" --window "$window")
   echo "$log"
   pieces=$(sed -n 's/.*, \([0-9][0-9]*\) text pieces).*/\1/p' <<<"$log")
-  if [ -z "$pieces" ] || [ "$pieces" -lt 1 ]; then
-    echo "title_screenshot: no text was drawn after $frames frames" >&2
+  if [ -z "$pieces" ] || [ "$pieces" -lt "$min_pieces" ]; then
+    echo "title_screenshot: ${pieces:-no} text pieces drawn after $frames frames, expected $min_pieces" >&2
     exit 1
   fi
   "$check" "$png"
   cp "$png" "$out/"
-  echo "screenshot: $out/title_${frames}.png"
+  echo "screenshot: $out/${name}.png"
 done
