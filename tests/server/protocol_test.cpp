@@ -2,6 +2,7 @@
 // codes for malformed requests (with nothing changed), and the session token.
 #include <regex>
 
+#include "server/core/commands.h"
 #include "support.h"
 
 namespace server::test {
@@ -158,6 +159,19 @@ TEST_P(Protocol, EveryCommandAnswersInItsLayout) {
   }
   EXPECT_EQ(call(9, {}, &p).status, 401) << "the account is gone after reset";
   EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Protocol, OldHistoryIsPrunedAndNewerStays) {
+  for (int i = 1; i <= 1003; ++i)
+    sql("INSERT INTO chat (id, nickname, content, at_ms) VALUES ($1, 'n', 'm', 0)", {std::int64_t{i}});
+  sql("INSERT INTO notices (id, map_no, nickname, fish_row, size, points, announcer, at_ms) "
+      "VALUES (1, 1, 'old', 0, 10, 10, 0, $1), (2, 1, 'new', 0, 10, 10, 0, $2)",
+      {now() - 2 * 24 * 60 * kMinute, now()});
+  conn_->run(store::TxKind::write, [&](store::Tx& tx) { core::prune_history(tx, now()); });
+  EXPECT_EQ(sql("SELECT COUNT(*), MIN(id) FROM chat")[0].integer(0), 1000);
+  EXPECT_EQ(sql("SELECT MIN(id) FROM chat")[0].integer(0), 4);
+  EXPECT_EQ(sql("SELECT nickname FROM notices")[0].text(0), "new");
+  EXPECT_EQ(split(call(31, {{"chat_index", "1000"}}).body, '&')[0], "1003");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Protocol, ::testing::Values("sqlite", "postgresql"), backend_name);

@@ -103,4 +103,8 @@ int Dispatcher::settle(store::Connection& connection) const {
   return settled;
 }
 
+void Dispatcher::prune(store::Connection& connection) const {
+  connection.run(store::TxKind::write, [&](store::Tx& tx) { core::prune_history(tx, clock_()); });
+}
+
 }  // namespace server::api

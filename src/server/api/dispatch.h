@@ -32,6 +32,8 @@ class Dispatcher {
 
   // Pays out ended competitions (the periodic sweep).
   int settle(store::Connection& connection) const;
+  // Drops old chat, notices, records and refusals.
+  void prune(store::Connection& connection) const;
 
  private:
   const core::GameTables& tables_;

@@ -32,6 +32,7 @@ constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 constexpr int kListenBacklog = 4096;
 constexpr auto kSweepInterval = std::chrono::seconds(1);
 constexpr auto kStopGrace = std::chrono::seconds(10);
+constexpr long kPruneEverySweeps = 60;
 
 std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
   const std::size_t colon = listen.rfind(':');
@@ -76,6 +77,7 @@ struct Server::Impl {
   std::uint16_t port = 0;
   std::string host;
   std::atomic<bool> running{false};
+  long sweeps = 0;
 
   void accept(Worker& w);
   void sweep(Worker& w);
@@ -229,6 +231,7 @@ void Server::Impl::sweep(Worker& w) {
     try {
       const int settled = dispatcher->settle(*w.db);
       if (settled > 0) log_line(LogLevel::info, "settled " + std::to_string(settled) + " competitions");
+      if (++sweeps % kPruneEverySweeps == 0) dispatcher->prune(*w.db);
     } catch (const std::exception& e) {
       log_line(LogLevel::error, std::string("competition settlement failed: ") + e.what());
     }

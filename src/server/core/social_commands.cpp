@@ -53,4 +53,15 @@ std::string cmd_save_chat(Ctx& ctx) {
   return "1";
 }
 
+void prune_history(store::Tx& tx, std::int64_t now_ms) {
+  constexpr std::int64_t kKeepLines = 1000;
+  constexpr std::int64_t kNoticeKeepMs = 24LL * 3600 * 1000;
+  constexpr std::int64_t kRefusalKeepMs = 90LL * 24 * 3600 * 1000;
+  tx.exec("DELETE FROM chat WHERE id <= (SELECT COALESCE(MAX(id), 0) FROM chat) - $1", {kKeepLines});
+  tx.exec("DELETE FROM notices WHERE at_ms < $1", {now_ms - kNoticeKeepMs});
+  tx.exec("DELETE FROM records WHERE at_ms < (SELECT at_ms FROM records ORDER BY at_ms DESC LIMIT 1 OFFSET $1)",
+          {kKeepLines});
+  tx.exec("DELETE FROM refused_catches WHERE at_ms < $1", {now_ms - kRefusalKeepMs});
+}
+
 }  // namespace server::core
