@@ -44,7 +44,7 @@ void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
   Canvas c(s.w, s.h);
   Rng rng(r.path);
   switch (r.kind) {
-    case PictureKind::Fish: paint_fish(c, rng, r.index); break;
+    case PictureKind::Fish: paint_fish(c, rng, r.index, r.path.substr(r.path.rfind('/') + 1)); break;
     case PictureKind::Horizon: paint_horizon(c, rng); break;
     case PictureKind::Land: paint_land(c, rng, false); break;
     case PictureKind::SeaLand: paint_land(c, rng, true); break;

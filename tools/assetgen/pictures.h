@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "names.h"
 #include "paint.h"
@@ -12,7 +13,7 @@ namespace assetgen {
 void paint_picture(const PictureRequest& request, const std::filesystem::path& png);
 
 // Painters by kind (each on a canvas of its own size).
-void paint_fish(Canvas& c, Rng& rng, int index);
+void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name);
 void paint_rod(Canvas& c, Rng& rng, int index);
 void paint_float(Canvas& c, Rng& rng, int index);
 void paint_float_texture(Canvas& c, Rng& rng);

@@ -93,6 +93,11 @@ void SdlPlatform::on_input(engine::Input& input) {
 }
 
 void SdlPlatform::on_draw() {
+  // The game turns vertical sync off (the clock caps the rate); follow the clock if it changes.
+  if (engine_ && engine_->clock().vsync() != vsync_) {
+    vsync_ = engine_->clock().vsync();
+    SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
+  }
   window_.begin_frame();
   const glm::ivec2 px = window_.drawable_size();
   glClearColor(0, 0, 0, 1);  // the bars beside a 9:16 picture

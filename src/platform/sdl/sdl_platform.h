@@ -90,6 +90,7 @@ class SdlPlatform : public engine::FrameSystem {
   std::function<std::vector<OverlayLabel>()> overlay_;
   glm::vec2 last_pointer_{0, 0};
   bool text_input_on_ = false;
+  bool vsync_ = false;  // the window is made with vertical sync off
 };
 
 }  // namespace platform::sdl
