@@ -71,7 +71,10 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
   ::game::variables.server_addres = address_;
   transport_.attach(session.engine());
   net_ = std::make_unique<::game::net::Session>(session.engine(), transport_);
-  if (settles_each_frame(options)) session.add_settle_hook([this] { transport_.settle(kSettleMaxWait); });
+  if (settles_each_frame(options)) {
+    transport_.set_finish_at_settle_only(true);
+    session.add_settle_hook([this] { transport_.settle(kSettleMaxWait); });
+  }
 }
 
 ServerLink::~ServerLink() {

@@ -159,20 +159,25 @@ void Transport::finish(void* easy, int curl_code) {
   curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
 
   auto& exchange = *transfer->exchange;
-  exchange.finished_ = true;
+  if (finish_at_settle_only_) {
+    held_.push_back(std::move(transfer));
+  } else {
+    exchange.finished_ = true;
+  }
   if (curl_code == CURLE_OK) {
     long status = 0;
-    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_RESPONSE_CODE, &status);
     exchange.http_status_ = status;
     return;
   }
   exchange.failed_ = true;
   exchange.body_.clear();
-  if (transfer->too_long) {
+  const Transfer& ended = finish_at_settle_only_ ? *held_.back() : *transfer;
+  if (ended.too_long) {
     exchange.error_ = "the reply was longer than " + std::to_string(limits_.max_reply_bytes) + " bytes";
   } else {
     exchange.error_ = curl_easy_strerror(static_cast<CURLcode>(curl_code));
-    if (transfer->errbuf[0]) exchange.error_ += std::string(": ") + transfer->errbuf;
+    if (ended.errbuf[0]) exchange.error_ += std::string(": ") + ended.errbuf;
   }
 }
 
@@ -185,11 +190,13 @@ bool Transport::settle(std::chrono::milliseconds max_wait) {
   pump();
   while (!transfers_.empty()) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return false;
+    if (left.count() <= 0) break;
     curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(std::min<long>(left.count(), kPollSliceMs)), nullptr);
     pump();
   }
-  return true;
+  for (auto& transfer : held_) transfer->exchange->finished_ = true;
+  held_.clear();
+  return transfers_.empty();
 }
 
 }  // namespace platform::http

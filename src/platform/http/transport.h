@@ -75,6 +75,9 @@ class Transport : public engine::FrameSystem {
   void on_poll() override;
   // Waits up to `max_wait` for every transfer in flight to end; true when none is left.
   bool settle(std::chrono::milliseconds max_wait);
+  // Settled runs: a transfer that ends is reported finished only at the next settle(), never
+  // in the middle of a frame, so a scripted run sees the same frame order on any machine.
+  void set_finish_at_settle_only(bool on) { finish_at_settle_only_ = on; }
   std::size_t in_flight() const { return transfers_.size(); }
 
  private:
@@ -86,6 +89,8 @@ class Transport : public engine::FrameSystem {
   void* multi_ = nullptr;  // CURLM*
   std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;  // by CURL*
   engine::Engine* engine_ = nullptr;
+  bool finish_at_settle_only_ = false;
+  std::vector<std::unique_ptr<Transfer>> held_;  // ended, reported at the next settle()
 };
 
 }  // namespace platform::http

@@ -161,3 +161,25 @@ TEST(Transport, DetachesFromItsEngineWhenDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Transport, InSettledRunsAReplyIsReportedOnlyAtTheNextSettle) {
+  RecordingServer server;
+  server.queue("fast");
+  Transport transport;
+  transport.set_finish_at_settle_only(true);
+  auto exchange = transport.post(form_request(server.url()));
+  // However quickly the server answers, polling alone never finishes the exchange.
+  for (int i = 0; i < 200 && transport.in_flight() > 0; ++i) {
+    transport.on_poll();
+    std::this_thread::sleep_for(5ms);
+  }
+  EXPECT_EQ(transport.in_flight(), 0u) << "the transfer itself has ended";
+  EXPECT_FALSE(exchange->finished());
+  ASSERT_TRUE(transport.settle(10s));
+  ASSERT_TRUE(exchange->finished());
+  EXPECT_EQ(exchange->body(), "fast");
+}
+
+}  // namespace
