@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "pictures.h"
 
@@ -10,7 +11,7 @@ namespace assetgen {
 namespace {
 // Sky colours (zenith, horizon) by the hour the slot stands for.
 void sky_colours(double hour, Rgb& top, Rgb& bottom, bool& night) {
-  night = hour < 5 || hour >= 20;
+  night = hour < 5 || hour >= 21;
   if (night) {
     top = {0.02, 0.03, 0.12};
     bottom = {0.1, 0.12, 0.3};
@@ -27,10 +28,24 @@ void sky_colours(double hour, Rgb& top, Rgb& bottom, bool& night) {
 }
 }  // namespace
 
-void paint_sky(Canvas& c, Rng& rng, int slot, int slots) {
+namespace {
+// The hour a sky stands for: from a time word in its name (dawn, noon, dusk, night, ...), else
+// from its row (the time slot: row k of 12 is hour 2k).
+double sky_hour(const std::string& name, int slot, int slots) {
+  const std::pair<const char*, double> words[] = {{"midnight", 0},  {"night", 23},     {"dawn", 6},
+                                                  {"sunrise", 6.5}, {"morning", 9},    {"noon", 12},
+                                                  {"afternoon", 15}, {"sunset", 18.5}, {"dusk", 19},
+                                                  {"evening", 20}};
+  for (const auto& [word, hour] : words)
+    if (name.find(word) != std::string::npos) return hour;
+  return slots > 0 ? 24.0 * slot / std::max(slots, 12) : 12.0;
+}
+}  // namespace
+
+void paint_sky(Canvas& c, Rng& rng, int slot, int slots, const std::string& name) {
   cairo_t* cr = c.cr;
   const double w = c.width, h = c.height;
-  const double hour = slots > 0 ? 24.0 * slot / std::max(slots, 12) : 12.0;
+  const double hour = sky_hour(name, slot, slots);
   Rgb top, bottom;
   bool night;
   sky_colours(hour, top, bottom, night);

@@ -48,7 +48,7 @@ void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
     case PictureKind::Horizon: paint_horizon(c, rng); break;
     case PictureKind::Land: paint_land(c, rng, false); break;
     case PictureKind::SeaLand: paint_land(c, rng, true); break;
-    case PictureKind::Sky: paint_sky(c, rng, r.index, r.count); break;
+    case PictureKind::Sky: paint_sky(c, rng, r.index, r.count, r.path.substr(r.path.rfind('/') + 1)); break;
     case PictureKind::Rod: paint_rod(c, rng, r.index); break;
     case PictureKind::Float: paint_float(c, rng, r.index); break;
     case PictureKind::FloatTexture: paint_float_texture(c, rng); break;

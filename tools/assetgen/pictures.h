@@ -19,7 +19,7 @@ void paint_float(Canvas& c, Rng& rng, int index);
 void paint_float_texture(Canvas& c, Rng& rng);
 void paint_sinker(Canvas& c, Rng& rng, int index);
 void paint_hook(Canvas& c, Rng& rng, int index);
-void paint_sky(Canvas& c, Rng& rng, int slot, int slots);
+void paint_sky(Canvas& c, Rng& rng, int slot, int slots, const std::string& name);
 void paint_horizon(Canvas& c, Rng& rng);
 void paint_land(Canvas& c, Rng& rng, bool reflection);
 void paint_flag(Canvas& c, const std::string& code);
