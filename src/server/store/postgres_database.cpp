@@ -66,7 +66,7 @@ class PostgresConnection final : public Connection, private Tx {
 
  private:
   Rows query(std::string_view sql, const std::vector<Value>& params) override {
-    Result r = run(sql, params);
+    Result r = execute(sql, params);
     Rows rows;
     const int n = PQntuples(r.get());
     const int columns = PQnfields(r.get());
@@ -93,12 +93,12 @@ class PostgresConnection final : public Connection, private Tx {
   }
 
   std::int64_t exec(std::string_view sql, const std::vector<Value>& params) override {
-    Result r = run(sql, params);
+    Result r = execute(sql, params);
     const char* changed = PQcmdTuples(r.get());
     return (changed && *changed) ? std::strtoll(changed, nullptr, 10) : 0;
   }
 
-  Result run(std::string_view sql, const std::vector<Value>& params) {
+  Result execute(std::string_view sql, const std::vector<Value>& params) {
     auto it = statements_.find(std::string(sql));
     if (it == statements_.end()) {
       std::string name = "s" + std::to_string(statements_.size());
