@@ -39,8 +39,8 @@ struct TextLayout {
 };
 
 // Lays `runs` out in a box `box_px` wide and high. `scale` turns the runs' font sizes (canvas
-// units) into pixels. Text wider than the box wraps; taller text overflows the box at the
-// bottom (or both ends when centred), as the reference layout does.
+// units) into pixels. Text wider than the box wraps; taller text is not cut but runs out of
+// the box at the bottom (at both ends when centred, at the top when aligned low).
 TextLayout layout_text(const std::vector<engine::ui::TextRun>& runs, float scale, glm::vec2 box_px,
                        engine::ui::Alignment alignment, TextMeasurer& measurer);
 

@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
@@ -38,7 +39,7 @@ PixelRect UiRenderer::rect_px(const Mapping& m, const ui::Rect& r) const {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint) {
+void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror) {
   const glm::vec4 color = image.color() * tint;
   if (color.a <= 0.0f) return;
   const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
@@ -47,21 +48,24 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   const float amount = image.fill_mode() == ui::FillMode::Simple ? 1.0f : image.fill_amount();
   if (amount <= 0.0f) return;
   const glm::vec2 p0{r.x, r.y}, p1{r.x + r.w, r.y + r.h};
+  // A mirrored image (negative scale, or turned half round about y) reads its picture backwards.
+  auto uv = [&](glm::vec2 t) { return glm::vec2(mirror.x ? 1 - t.x : t.x, mirror.y ? 1 - t.y : t.y); };
+  auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 ta, glm::vec2 tb) { batch_.quad(a, b, uv(ta), uv(tb), color); };
   switch (image.fill_mode()) {
     case ui::FillMode::Simple:
-      batch_.quad(p0, p1, {0, 0}, {1, 1}, color);
+      quad(p0, p1, {0, 0}, {1, 1});
       return;
     case ui::FillMode::Horizontal:
       if (image.fill_origin() == 1)
-        batch_.quad({p1.x - r.w * amount, p0.y}, p1, {1 - amount, 0}, {1, 1}, color);
+        quad({p1.x - r.w * amount, p0.y}, p1, {1 - amount, 0}, {1, 1});
       else
-        batch_.quad(p0, {p0.x + r.w * amount, p1.y}, {0, 0}, {amount, 1}, color);
+        quad(p0, {p0.x + r.w * amount, p1.y}, {0, 0}, {amount, 1});
       return;
     case ui::FillMode::Vertical:
       if (image.fill_origin() == 1)  // from the top
-        batch_.quad(p0, {p1.x, p0.y + r.h * amount}, {0, 0}, {1, amount}, color);
+        quad(p0, {p1.x, p0.y + r.h * amount}, {0, 0}, {1, amount});
       else
-        batch_.quad({p0.x, p1.y - r.h * amount}, p1, {0, 1 - amount}, {1, 1}, color);
+        quad({p0.x, p1.y - r.h * amount}, p1, {0, 1 - amount}, {1, 1});
       return;
     case ui::FillMode::Radial: {
       // A fan from the centre; angles in screen space (y down), so increasing angle turns clockwise.
@@ -87,7 +91,7 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
         const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f;
         const float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e9f;
         const glm::vec2 p = c + d * std::min(tx, ty);
-        return Vertex{p, {(p.x - r.x) / std::max(r.w, 1e-6f), (p.y - r.y) / std::max(r.h, 1e-6f)}, color};
+        return Vertex{p, uv({(p.x - r.x) / std::max(r.w, 1e-6f), (p.y - r.y) / std::max(r.h, 1e-6f)}), color};
       };
       const Vertex centre{c, {0.5f, 0.5f}, color};
       for (std::size_t i = 0; i + 1 < angles.size(); ++i) batch_.triangle(centre, edge(angles[i]), edge(angles[i + 1]));
@@ -126,16 +130,21 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
   }
   batch_.set_clip(item.clip ? std::optional<PixelRect>(rect_px(m, *item.clip)) : std::nullopt);
   const PixelRect r = rect_px(m, item.rect);
-  if (const auto* image = o.get_component<ui::Image>()) {
+  const auto* image = o.get_component<ui::Image>();
+  const auto* text = o.get_component<ui::Text>();
+  // The object's scale (its own and its parents') sizes its text and may mirror its picture.
+  const glm::vec2 scale = image || text ? ui::frame_of(o).scale : glm::vec2(1.0f);
+  if (image) {
     glm::vec4 tint(1.0f);
     if (const auto* button = o.get_component<ui::Button>()) {
       if (button->state() == ui::Button::State::Pressed) tint = kPressedTint;
       else if (button->state() == ui::Button::State::Disabled) tint = kDisabledTint;
     }
-    draw_image(*image, r, tint);
+    const bool turned = o.transform().right().x < 0;  // yaw 180: flying the other way
+    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0});
   }
-  if (const auto* text = o.get_component<ui::Text>()) {
-    text_pieces_ += draw_text(text->runs(), m.scale, {r.x, r.y}, {r.w, r.h}, text->alignment());
+  if (text) {
+    text_pieces_ += draw_text(text->runs(), m.scale * std::abs(scale.y), {r.x, r.y}, {r.w, r.h}, text->alignment());
   }
   if (const auto* field = o.get_component<ui::InputField>()) {
     const float pad = kFieldPaddingUnits * m.scale;

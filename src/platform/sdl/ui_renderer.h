@@ -66,7 +66,7 @@ class UiRenderer {
   glm::vec2 to_px(const Mapping& m, glm::vec2 canvas) const;
   PixelRect rect_px(const Mapping& m, const engine::ui::Rect& r) const;
   void draw_item(const engine::ui::DrawItem& item, const Mapping& m, double time_s);
-  void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint);
+  void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror);
   void draw_dropdown_list(const engine::ui::Dropdown& dd, const Mapping& m);
 
   Batch& batch_;

@@ -2,9 +2,13 @@
 // pressed looks, scroll-view clipping, fill modes, the 9:16 letterbox, and text ink.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "engine/core/engine.h"
 #include "engine/ui/ui.h"
@@ -40,13 +44,20 @@ struct FrameTest : ::testing::Test {
   std::vector<unsigned char> pixels;
   glm::ivec2 size{0, 0};
 
-  void open(int w, int h) {
+  // Opens a hidden window; `extra_root` adds a folder of test pictures to the resources.
+  void open(int w, int h, const std::filesystem::path& extra_root = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::sdl::PlatformOptions o;
     o.window = {w, h, "test", true};
     o.sound = false;
-    engine = std::make_unique<engine::Engine>();
+    engine::EngineConfig config;
+    if (!extra_root.empty()) {
+      auto roots = config.resources.roots();
+      roots.push_back(extra_root);
+      config.resources = engine::Resources(roots);
+    }
+    engine = std::make_unique<engine::Engine>(std::move(config));
     events = std::make_unique<EventSystem>(*engine);
     window = std::make_unique<SdlPlatform>(o, engine->resources());
     window->attach(*engine);
@@ -185,6 +196,34 @@ TEST_F(FrameTest, ScrollViewsClipTheirContentForDrawingAndThePointer) {
   draw();
   EXPECT_EQ(at_canvas(250, 590), kRed) << "the content followed the drag";
   EXPECT_EQ(at_canvas(250, 610), kWhite) << "and is clamped: its top stops at the viewport's";
+}
+
+TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
+  // A picture red on the left, blue on the right.
+  const auto dir = std::filesystem::temp_directory_path() / ("saltline_mirror_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "test");
+  SDL_Surface* lr = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888);
+  auto* p = static_cast<Uint32*>(lr->pixels);
+  p[0] = SDL_MapRGBA(lr->format, 255, 0, 0, 255);
+  p[1] = SDL_MapRGBA(lr->format, 0, 0, 255, 255);
+  ASSERT_EQ(IMG_SavePNG(lr, (dir / "test" / "lr.png").c_str()), 0);
+  SDL_FreeSurface(lr);
+  open(360, 640, dir);
+  struct Case {
+    float yaw_deg, scale_x;
+    glm::ivec3 left;
+  };
+  const Case cases[] = {{0, 1, kRed}, {180, 1, kBlue}, {0, -1, kBlue}, {180, -1, kRed}};
+  auto& o = ui_object(*canvas, "bird", 360, 650, 320, 100);  // spans x 200..520 about its centre
+  o.get_component<RectTransform>()->set_pivot({0.5f, 0.5f});
+  image(o, {1, 1, 1, 1}).set_sprite("test/lr");
+  for (const auto& c : cases) {
+    o.transform().set_local_euler_angles({0, c.yaw_deg, 0});
+    o.transform().set_local_scale({c.scale_x, 1, 1});
+    draw();
+    EXPECT_EQ(at_canvas(230, 650), c.left) << "yaw " << c.yaw_deg << ", scale " << c.scale_x;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {
