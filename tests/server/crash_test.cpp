@@ -129,6 +129,7 @@ TEST_P(Crash, AcknowledgedChangesSurviveSigkill) {
   EXPECT_EQ(split(info[6], ',')[1], std::to_string(committed)) << "hooks and coins moved together";
   EXPECT_EQ(again.terminate(), 0) << "SIGTERM stops the server cleanly";
   EXPECT_EQ(run_audit(db), 0);
+  drop_database(db);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Crash, ::testing::Values("sqlite", "postgresql"), backend_name);

@@ -144,13 +144,26 @@ void ServerTest::SetUp() {
   conn_ = db_->connect();
 }
 
+void drop_database(const std::string& url) {
+  if (url.rfind("sqlite:", 0) == 0) {
+    std::filesystem::remove_all(std::filesystem::path(url.substr(7)).parent_path());
+    return;
+  }
+  const std::size_t at = url.find("search_path%3D");
+  const char* base = std::getenv("SALTLINE_TEST_PG_URL");
+  if (at == std::string::npos || !base) return;
+  PGconn* admin = PQconnectdb(base);
+  if (PQstatus(admin) == CONNECTION_OK)
+    PQclear(PQexec(admin, ("DROP SCHEMA IF EXISTS " + url.substr(at + 14) + " CASCADE").c_str()));
+  PQfinish(admin);
+}
+
 void ServerTest::TearDown() {
   server_.stop();
   client_.reset();
   conn_.reset();
   db_.reset();
-  if (GetParam() == "sqlite" && !db_url_.empty())
-    std::filesystem::remove_all(std::filesystem::path(db_url_.substr(7)).parent_path());
+  if (!db_url_.empty()) drop_database(db_url_);
 }
 
 HttpReply ServerTest::call(int number, const Fields& fields, const Player* player, Client* client) {

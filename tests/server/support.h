@@ -57,6 +57,8 @@ std::vector<std::string> split(const std::string& text, char separator);
 // new PostgreSQL schema). Empty when PostgreSQL is not configured (SALTLINE_TEST_PG_URL).
 std::string fresh_database_url(const std::string& backend);
 std::string fixtures_dir();
+// Removes a database made by fresh_database_url.
+void drop_database(const std::string& url);
 
 // 2026-12-23 10:00 UTC, a Wednesday: grounds 1..8 run, the event and the boat do not.
 inline constexpr std::int64_t kStartMs = 1798020000000;

@@ -59,6 +59,7 @@ TEST(Tls, ServesHttpsWithTheGivenCertificate) {
   options.tls_key = (dir / "missing.pem").string();
   EXPECT_THROW(server.start(options), std::runtime_error);
   std::filesystem::remove_all(dir);
+  drop_database(options.db);
 }
 
 }  // namespace
