@@ -108,7 +108,10 @@ TEST_P(Crash, AcknowledgedChangesSurviveSigkill) {
         }
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    // Kill it once writes are flowing (at most 10 s, however slow the machine).
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (acknowledged < 25 && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     server.kill_now();
     stop = true;
     for (auto& t : writers) t.join();
