@@ -65,6 +65,15 @@ void Batch::quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::
   triangle(tl, br, bl);
 }
 
+void Batch::rotate_since(std::size_t from, glm::vec2 centre, float radians) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  for (std::size_t i = from; i < vertices_.size(); ++i) {
+    const glm::vec2 d = vertices_[i].position - centre;
+    // Pixels run downwards, so a turn that looks counter-clockwise is (c, s; -s, c).
+    vertices_[i].position = centre + glm::vec2(d.x * c + d.y * s, -d.x * s + d.y * c);
+  }
+}
+
 void Batch::flush() {
   if (vertices_.empty()) return;
   glUseProgram(program_.id());

@@ -39,6 +39,10 @@ class Batch {
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c);
   // An axis-aligned quad from `p0` (top-left) to `p1` with texture corners uv0 (top-left) .. uv1.
   void quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color);
+  // Rotates what was added since `mark()` by `radians` (counter-clockwise as seen) about
+  // `centre`. Works only while nothing was flushed in between (no texture or clip change).
+  std::size_t mark() const { return vertices_.size(); }
+  void rotate_since(std::size_t mark, glm::vec2 centre, float radians);
   void flush();
   // Draw calls issued since begin() (for the benchmark).
   int draw_calls() const { return draw_calls_; }

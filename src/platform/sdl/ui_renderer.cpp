@@ -39,7 +39,18 @@ PixelRect UiRenderer::rect_px(const Mapping& m, const ui::Rect& r) const {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror) {
+void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
+                            glm::vec2 centre, float turn) {
+  // Bind the picture first, so that what emit_image adds stays in the batch to be turned.
+  const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
+  if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
+  batch_.set_texture(tex ? tex->id : 0);
+  const std::size_t before = batch_.mark();
+  emit_image(image, r, tint, mirror);
+  if (turn != 0 && batch_.mark() > before) batch_.rotate_since(before, centre, turn);
+}
+
+void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror) {
   const glm::vec4 color = image.color() * tint;
   if (color.a <= 0.0f) return;
   const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
@@ -100,8 +111,14 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   }
 }
 
+glm::vec2 UiRenderer::pivot_px(const engine::Object& o, const PixelRect& r) const {
+  const auto* rt = o.get_component<ui::RectTransform>();
+  const glm::vec2 p = rt ? rt->pivot() : glm::vec2(0.5f);
+  return {r.x + p.x * r.w, r.y + (1 - p.y) * r.h};
+}
+
 int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm::vec2 box_min, glm::vec2 box_size,
-                          ui::Alignment alignment) {
+                          ui::Alignment alignment, glm::vec2 centre, float turn) {
   if (runs.empty()) return 0;
   std::string all;
   for (const auto& r : runs) all += r.text;
@@ -115,7 +132,9 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
     if (!t) continue;
     batch_.set_texture(t->id);
     const glm::vec2 at = glm::round(box_min + p.position);
+    const std::size_t from = batch_.mark();
     batch_.quad(at, at + glm::vec2(t->size), {0, 0}, {1, 1}, p.color);
+    if (turn != 0) batch_.rotate_since(from, centre, turn);
     ++drawn;
   }
   return drawn;
@@ -132,19 +151,29 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
   const PixelRect r = rect_px(m, item.rect);
   const auto* image = o.get_component<ui::Image>();
   const auto* text = o.get_component<ui::Text>();
-  // The object's scale (its own and its parents') sizes its text and may mirror its picture.
+  // The object's scale (its own and its parents') sizes its text and may mirror its picture;
+  // its turn about z turns its picture and text about its pivot.
   const glm::vec2 scale = image || text ? ui::frame_of(o).scale : glm::vec2(1.0f);
+  const glm::vec3 up = o.transform().up();
+  const float turn = std::atan2(-up.x, up.y);
+  const bool turned = o.transform().forward().z < 0;  // a half turn about y: flying the other way
   if (image) {
     glm::vec4 tint(1.0f);
     if (const auto* button = o.get_component<ui::Button>()) {
       if (button->state() == ui::Button::State::Pressed) tint = kPressedTint;
       else if (button->state() == ui::Button::State::Disabled) tint = kDisabledTint;
     }
-    const bool turned = o.transform().right().x < 0;  // yaw 180: flying the other way
-    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0});
+    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0}, pivot_px(o, r),
+               std::abs(turn) > 1e-4f ? turn : 0.0f);
   }
   if (text) {
-    text_pieces_ += draw_text(text->runs(), m.scale * std::abs(scale.y), {r.x, r.y}, {r.w, r.h}, text->alignment());
+    const float s = m.scale * std::abs(scale.y);
+    if (std::abs(turn) > 1e-4f) {
+      // Each piece may change the texture (and flush), so turn piece by piece.
+      text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(), pivot_px(o, r), turn);
+    } else {
+      text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment());
+    }
   }
   if (const auto* field = o.get_component<ui::InputField>()) {
     const float pad = kFieldPaddingUnits * m.scale;

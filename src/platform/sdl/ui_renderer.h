@@ -17,6 +17,7 @@
 #include "platform/sdl/textures.h"
 
 namespace engine {
+class Object;
 class SceneManager;
 }
 namespace engine::ui {
@@ -51,9 +52,10 @@ class UiRenderer {
   void draw(const engine::SceneManager& scenes, const engine::ui::Screen& screen, double time_s);
   void draw_overlay(const std::vector<OverlayLabel>& labels);
 
-  // Draws `text` in a pixel box (top-left origin); returns the number of pieces drawn.
+  // Draws `text` in a pixel box (top-left origin), turned by `turn` radians about `centre`;
+  // returns the number of pieces drawn.
   int draw_text(const std::vector<engine::ui::TextRun>& runs, float scale, glm::vec2 box_min, glm::vec2 box_size,
-                engine::ui::Alignment alignment);
+                engine::ui::Alignment alignment, glm::vec2 centre = {}, float turn = 0);
   // Pieces of text drawn in the last draw() (a screenshot check uses it).
   int text_pieces_drawn() const { return text_pieces_; }
 
@@ -65,8 +67,12 @@ class UiRenderer {
   };
   glm::vec2 to_px(const Mapping& m, glm::vec2 canvas) const;
   PixelRect rect_px(const Mapping& m, const engine::ui::Rect& r) const;
+  glm::vec2 pivot_px(const engine::Object& o, const PixelRect& r) const;
   void draw_item(const engine::ui::DrawItem& item, const Mapping& m, double time_s);
-  void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror);
+  // Draws an image, mirrored as asked and turned by `turn` radians about `centre`.
+  void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
+                  glm::vec2 centre, float turn);
+  void emit_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror);
   void draw_dropdown_list(const engine::ui::Dropdown& dd, const Mapping& m);
 
   Batch& batch_;

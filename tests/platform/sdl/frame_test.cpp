@@ -226,6 +226,26 @@ TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(FrameTest, ImagesTurnAboutTheirPivot) {
+  open(360, 640);
+  auto& o = ui_object(*canvas, "needle", 360, 640, 300, 60);
+  o.get_component<RectTransform>()->set_pivot({0.5f, 0.5f});
+  image(o, {1, 0, 0, 1});
+  draw();
+  EXPECT_EQ(at_canvas(360 + 120, 640), kRed);
+  EXPECT_EQ(at_canvas(360, 640 + 120), kWhite);
+  o.transform().set_local_euler_angles({0, 0, 90});  // a quarter turn: the bar stands upright
+  draw();
+  EXPECT_EQ(at_canvas(360 + 120, 640), kWhite);
+  EXPECT_EQ(at_canvas(360, 640 + 120), kRed);
+  o.transform().set_local_euler_angles({0, 0, 45});
+  o.get_component<RectTransform>()->set_pivot({0, 0.5f});  // turned about its left end
+  o.get_component<RectTransform>()->set_anchored_position({210, 640});
+  draw();
+  EXPECT_EQ(at_canvas(210 + 140, 640 + 140), kRed) << "counter-clockwise: up and to the right";
+  EXPECT_EQ(at_canvas(210 + 140, 640 - 140), kWhite);
+}
+
 TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {
   open(360, 640);
   window->set_overlay_source([] {
