@@ -79,6 +79,34 @@ TEST_P(Competitions, TenEntrantsShareSushiPrizes) {
   EXPECT_TRUE(audit_clean());
 }
 
+TEST_P(Competitions, TheBoatSailsOnSaturdaysForTenSpeciesAndItsFee) {
+  EXPECT_EQ(call(25, {}).body, "2:14:20000") << "Wednesday 10:00: two days and fourteen hours to go";
+  Player p = angler("sailor");
+  advance(2 * 24 * 60 * kMinute + 14 * 60 * kMinute);  // Saturday 00:00
+  EXPECT_EQ(call(25, {}).body, "0:0:20000");
+  EXPECT_EQ(split(call(7, {{"map_no", "10"}}, &p).body, ':')[11], "1440");
+  EXPECT_EQ(call(8, {{"map_no", "10"}}, &p).body, "501") << "one species is not enough for the boat";
+  sql("UPDATE accounts SET best_sizes = '30,40,20,10,10,10,10,10,10,10,0' WHERE id = $1", {std::stoll(p.no)});
+  EXPECT_EQ(call(8, {{"map_no", "10"}}, &p).body, "201") << "20,000 coins for the boat";
+  grant(p, "coin", 20000);
+  const std::int64_t before = account_value(p, "coins");
+  EXPECT_EQ(call(8, {{"map_no", "10"}}, &p).body, "401");
+  EXPECT_EQ(account_value(p, "coins"), before - 20000);
+  EXPECT_EQ(split(call(7, {{"map_no", "10"}}, &p).body, ':')[1], "1010000") << "seed plus half the fee";
+  EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Competitions, TheBestSingleFishCountsWhenTheKindSaysSo) {
+  // Ground 1 slots alternate kinds; find one of kind 1 by moving an hour at a time.
+  Player p = angler("kind");
+  for (int i = 0; i < 2 && split(call(7, {{"map_no", "1"}}, &p).body, ':')[14] != "1"; ++i) advance(60 * kMinute);
+  ASSERT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[14], "1");
+  ASSERT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  land(p, 1, 40);
+  land(p, 1, 20);
+  EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[4], "560") << "the best fish, not the sum";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Competitions, ::testing::Values("sqlite", "postgresql"), backend_name);
 
 }  // namespace

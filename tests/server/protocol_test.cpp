@@ -14,7 +14,7 @@ TEST_P(Protocol, FirstSignInCreatesTheStartingAccountAndLaterOnesReturnIt) {
   Player p = sign_in("device-1", "Mina", 23);
   const std::vector<std::string> expected = {
       p.no, "Mina", "3000", "1,0", "0,0,0,1", "0,0,1", "1,0", "3,10", "0", "3", "3", "2", "0", "KR", "23", "0",
-      "0", "0", "0", "0", p.token, "0,0,0", "0", "1,1"};
+      "0", "0", "0", "0", p.token, "0,0,0,0,0,0,0,0,0,0,0", "0", "1,1"};
   EXPECT_EQ(p.info, expected);
   EXPECT_TRUE(std::regex_match(p.token, std::regex("[0-9a-f]{64}")));
 
@@ -115,7 +115,7 @@ TEST_P(Protocol, EveryCommandAnswersInItsLayout) {
       {9, {}, "2700:3:10"},
       {22, {{"fish_no", "5"}, {"fish_size", "30"}}, "1,9"},
       {2, {{"fish_point", "420"}, {"map_no", "0"}}, "1"},
-      {23, {}, "30,0,0"},
+      {23, {}, "30,0,0,0,0,0,0,0,0,0,0"},
       {5, {{"fish_power", "1.5"}}, "c"},
       {24, {{"item_index", "0"}}, "1"},
       {28, {{"rod_index", ""}}, "1,1;1,0;3120"},
