@@ -32,6 +32,8 @@ constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 constexpr int kListenBacklog = 4096;
 constexpr auto kSweepInterval = std::chrono::seconds(1);
 constexpr auto kStopGrace = std::chrono::seconds(10);
+// A connection with no complete request for this long is closed (idle or trickling).
+constexpr auto kReadTimeout = std::chrono::minutes(5);
 constexpr long kPruneEverySweeps = 60;
 
 std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
@@ -89,14 +91,17 @@ template <class Stream>
 class Session : public SessionBase, public std::enable_shared_from_this<Session<Stream>> {
  public:
   Session(Stream stream, Worker& worker, const Dispatcher& dispatcher, std::string peer)
-      : stream_(std::move(stream)), worker_(worker), dispatcher_(dispatcher), peer_(std::move(peer)) {}
+      : stream_(std::move(stream)), worker_(worker), dispatcher_(dispatcher), peer_(std::move(peer)),
+        deadline_(worker.io) {}
 
   ~Session() override { worker_.sessions.erase(this); }
 
   void start() {
     worker_.sessions.insert(this);
     if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) {
+      arm_deadline();
       stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
+        self->deadline_.cancel();
         if (!ec) self->read();
       });
     } else {
@@ -106,6 +111,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
   void close_if_idle() override {
     if (!busy_) {
+      deadline_.cancel();
       beast::error_code ec;
       socket().shutdown(tcp::socket::shutdown_both, ec);
       socket().close(ec);
@@ -118,17 +124,31 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     else return stream_;
   }
 
+  // Closes the connection unless the awaited handshake or request completes in time.
+  void arm_deadline() {
+    deadline_.expires_after(kReadTimeout);
+    deadline_.async_wait([weak = std::weak_ptr<Session>(this->shared_from_this())](beast::error_code ec) {
+      if (ec) return;  // cancelled: it arrived
+      if (auto self = weak.lock()) {
+        beast::error_code ignored;
+        self->socket().close(ignored);
+      }
+    });
+  }
+
   void read() {
     busy_ = false;
     if (worker_.stopping) return close_if_idle();
     parser_.emplace();
     parser_->body_limit(kMaxBodyBytes);
     parser_->header_limit(kMaxHeaderBytes);
+    arm_deadline();
     http::async_read(stream_, buffer_, *parser_,
                      [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
   }
 
   void on_read(beast::error_code ec) {
+    deadline_.cancel();
     if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted || ec == asio::error::eof ||
         ec == asio::error::connection_reset || ec == asio::error::bad_descriptor)
       return;
@@ -198,6 +218,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> res_;
+  asio::steady_timer deadline_;
   bool busy_ = false;
 };
 
