@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -128,6 +129,8 @@ int main(int argc, char** argv) {
   app.add_option("--frames", frames, "frames timed per screen")->check(CLI::PositiveNumber);
   app.add_option("--width", width, "window width in pixels");
   app.add_option("--height", height, "window height in pixels");
+  std::string shots;
+  app.add_option("--screenshots", shots, "write the last frame of each screen as a PNG into this folder");
   CLI11_PARSE(app, argc, argv);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -159,6 +162,7 @@ int main(int argc, char** argv) {
     if (k == 0) empty_ms = r.ms_per_frame;
     std::printf("%-32s %8.3f ms/frame  %6.2fx empty  %4d text pieces\n", names[k], r.ms_per_frame,
                 r.ms_per_frame / empty_ms, r.text_pieces);
+    if (!shots.empty()) window.save_screenshot(std::filesystem::path(shots) / ("screen" + std::to_string(k) + ".png"));
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
