@@ -2,6 +2,8 @@
 #include "pictures.h"
 
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 namespace assetgen {
 
@@ -37,6 +39,21 @@ Size size_of(const PictureRequest& r) {
   if (has("panel") || has("popup") || has("frame")) return {256, 256};
   return {128, 128};
 }
+// Edge widths (left, top, right, bottom) in pixels that must not stretch; all 0 for pictures
+// that stretch as a whole.
+struct Border {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+Border border_of(const PictureRequest& r) {
+  if (r.kind != PictureKind::Icon) return {};
+  const std::string& p = r.path;
+  auto has = [&](const char* s) { return p.find(s) != std::string::npos; };
+  if (has("star")) return {};
+  if (has("gauge") || has("bar")) return {16, 0, 16, 0};
+  if (has("btn") || has("button")) return {32, 32, 32, 32};
+  if (has("panel") || has("popup") || has("frame")) return {32, 32, 32, 32};
+  return {};
+}
 }  // namespace
 
 void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
@@ -66,6 +83,16 @@ void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
   }
   std::filesystem::create_directories(png.parent_path());
   c.save(png.string().c_str());
+  const Border b = border_of(r);
+  std::filesystem::path sidecar = png;
+  sidecar.replace_extension(".border");
+  if (b.left || b.top || b.right || b.bottom) {
+    std::ofstream out(sidecar);
+    out << b.left << " " << b.top << " " << b.right << " " << b.bottom << "\n";
+    if (!out) throw std::runtime_error("cannot write " + sidecar.string());
+  } else {
+    std::filesystem::remove(sidecar);
+  }
 }
 
 }  // namespace assetgen

@@ -9,7 +9,9 @@
 
 namespace assetgen {
 
-// Paints `request` and writes it to `png`.
+// Paints `request` and writes it to `png`. Pictures meant to stretch (buttons, panels, gauges)
+// also get `<png without .png>.border`: "left top right bottom", the edge widths in pixels that
+// keep their size when the picture is stretched (nine-slice drawing).
 void paint_picture(const PictureRequest& request, const std::filesystem::path& png);
 
 // Painters by kind (each on a canvas of its own size).

@@ -2,6 +2,7 @@
 #include "platform/sdl/textures.h"
 
 #include <cstring>
+#include <sstream>
 #include <vector>
 
 #include <SDL2/SDL_image.h>
@@ -55,8 +56,18 @@ const Texture* TextureCache::get(std::string_view path) {
     std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                 static_cast<unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
-  const Texture t = upload(pixels.data(), {rgba->w, rgba->h});
+  Texture t = upload(pixels.data(), {rgba->w, rgba->h});
   SDL_FreeSurface(rgba);
+  if (const auto border_file = resources_.find(path, {".border"})) {
+    std::istringstream in(engine::Resources::read_file(*border_file));
+    glm::vec4 b;
+    if (in >> b.x >> b.y >> b.z >> b.w && b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0 && b.x + b.z <= t.size.x &&
+        b.y + b.w <= t.size.y)
+      t.border = b;
+    else
+      engine::Log::warn("picture \"" + std::string(path) + "\": " + border_file->string() +
+                        " must hold four edge widths in pixels (left top right bottom) that fit the picture");
+  }
   return &textures_.emplace(std::string(path), t).first->second;
 }
 

@@ -9,6 +9,7 @@
 
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Resources;
@@ -19,6 +20,9 @@ namespace platform::sdl {
 struct Texture {
   GLuint id = 0;
   glm::ivec2 size{0, 0};
+  // Edge widths in pixels (left, top, right, bottom) kept unstretched when drawn (nine-slice),
+  // from the picture's ".border" file; all 0 when it has none.
+  glm::vec4 border{0.0f};
 };
 
 class TextureCache {

@@ -40,22 +40,20 @@ PixelRect UiRenderer::rect_px(const Mapping& m, const ui::Rect& r) const {
 }
 
 void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
-                            glm::vec2 centre, float turn) {
+                            float px_per_unit, glm::vec2 centre, float turn) {
   // Bind the picture first, so that what emit_image adds stays in the batch to be turned.
   const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
   if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
   batch_.set_texture(tex ? tex->id : 0);
   const std::size_t before = batch_.mark();
-  emit_image(image, r, tint, mirror);
+  emit_image(image, r, tint, mirror, tex, px_per_unit);
   if (turn != 0 && batch_.mark() > before) batch_.rotate_since(before, centre, turn);
 }
 
-void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror) {
+void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
+                            const Texture* tex, float px_per_unit) {
   const glm::vec4 color = image.color() * tint;
   if (color.a <= 0.0f) return;
-  const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
-  if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
-  batch_.set_texture(tex ? tex->id : 0);
   const float amount = image.fill_mode() == ui::FillMode::Simple ? 1.0f : image.fill_amount();
   if (amount <= 0.0f) return;
   const glm::vec2 p0{r.x, r.y}, p1{r.x + r.w, r.y + r.h};
@@ -64,6 +62,24 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
   auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 ta, glm::vec2 tb) { batch_.quad(a, b, uv(ta), uv(tb), color); };
   switch (image.fill_mode()) {
     case ui::FillMode::Simple:
+      if (tex && tex->border != glm::vec4(0.0f)) {
+        // Nine slices: the edges keep their width (one picture pixel per canvas unit, shrunk
+        // together when the rectangle is smaller than the edges), the middle stretches.
+        const glm::vec4 b = tex->border;
+        float k = px_per_unit;
+        if (b.x + b.z > 0) k = std::min(k, r.w / (b.x + b.z));
+        if (b.y + b.w > 0) k = std::min(k, r.h / (b.y + b.w));
+        const float xs[4] = {p0.x, p0.x + b.x * k, p1.x - b.z * k, p1.x};
+        const float ys[4] = {p0.y, p0.y + b.y * k, p1.y - b.w * k, p1.y};
+        const glm::vec2 size(tex->size);
+        const float us[4] = {0, b.x / size.x, 1 - b.z / size.x, 1};
+        const float vs[4] = {0, b.y / size.y, 1 - b.w / size.y, 1};
+        for (int j = 0; j < 3; ++j)
+          for (int i = 0; i < 3; ++i)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+              quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        return;
+      }
       quad(p0, p1, {0, 0}, {1, 1});
       return;
     case ui::FillMode::Horizontal:
@@ -163,7 +179,7 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
       if (button->state() == ui::Button::State::Pressed) tint = kPressedTint;
       else if (button->state() == ui::Button::State::Disabled) tint = kDisabledTint;
     }
-    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0}, pivot_px(o, r),
+    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0}, m.scale * std::abs(scale.y), pivot_px(o, r),
                std::abs(turn) > 1e-4f ? turn : 0.0f);
   }
   if (text) {

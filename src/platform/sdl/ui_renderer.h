@@ -69,10 +69,12 @@ class UiRenderer {
   PixelRect rect_px(const Mapping& m, const engine::ui::Rect& r) const;
   glm::vec2 pivot_px(const engine::Object& o, const PixelRect& r) const;
   void draw_item(const engine::ui::DrawItem& item, const Mapping& m, double time_s);
-  // Draws an image, mirrored as asked and turned by `turn` radians about `centre`.
+  // Draws an image, mirrored as asked and turned by `turn` radians about `centre`;
+  // `px_per_unit` sizes the unstretched edges of a nine-slice picture.
   void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
-                  glm::vec2 centre, float turn);
-  void emit_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror);
+                  float px_per_unit, glm::vec2 centre, float turn);
+  void emit_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
+                  const Texture* tex, float px_per_unit);
   void draw_dropdown_list(const engine::ui::Dropdown& dd, const Mapping& m);
 
   Batch& batch_;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -198,16 +200,24 @@ TEST_F(FrameTest, ScrollViewsClipTheirContentForDrawingAndThePointer) {
   EXPECT_EQ(at_canvas(250, 610), kWhite) << "and is clamped: its top stops at the viewport's";
 }
 
+// Writes a w x h test picture whose pixel (x, y) has colour `colour(x, y)`.
+void write_picture(const std::filesystem::path& file, int w, int h, const std::function<glm::ivec3(int, int)>& colour) {
+  std::filesystem::create_directories(file.parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const glm::ivec3 c = colour(x, y);
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+          SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
+    }
+  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
 TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
   // A picture red on the left, blue on the right.
   const auto dir = std::filesystem::temp_directory_path() / ("saltline_mirror_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "test");
-  SDL_Surface* lr = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ABGR8888);
-  auto* p = static_cast<Uint32*>(lr->pixels);
-  p[0] = SDL_MapRGBA(lr->format, 255, 0, 0, 255);
-  p[1] = SDL_MapRGBA(lr->format, 0, 0, 255, 255);
-  ASSERT_EQ(IMG_SavePNG(lr, (dir / "test" / "lr.png").c_str()), 0);
-  SDL_FreeSurface(lr);
+  write_picture(dir / "test" / "lr.png", 2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; });
   open(360, 640, dir);
   struct Case {
     float yaw_deg, scale_x;
@@ -223,6 +233,31 @@ TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
     draw();
     EXPECT_EQ(at_canvas(230, 650), c.left) << "yaw " << c.yaw_deg << ", scale " << c.scale_x;
   }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(FrameTest, PicturesWithABorderStretchOnlyTheirMiddle) {
+  // 40 x 40 pictures: a red edge 10 pixels wide around a blue middle; one with a border file.
+  const auto dir = std::filesystem::temp_directory_path() / ("saltline_slice_" + std::to_string(::getpid()));
+  auto framed = [](int x, int y) { return x < 10 || y < 10 || x >= 30 || y >= 30 ? kRed : kBlue; };
+  write_picture(dir / "test" / "sliced.png", 40, 40, framed);
+  std::ofstream(dir / "test" / "sliced.border") << "10 10 10 10\n";
+  write_picture(dir / "test" / "plain.png", 40, 40, framed);
+  write_picture(dir / "test" / "bad.png", 40, 40, framed);
+  std::ofstream(dir / "test" / "bad.border") << "30 30 30\n";  // malformed: ignored with a warning
+  open(360, 640, dir);
+  image(ui_object(*canvas, "sliced", 50, 800, 300, 300), {1, 1, 1, 1}).set_sprite("test/sliced");
+  image(ui_object(*canvas, "plain", 400, 800, 300, 300), {1, 1, 1, 1}).set_sprite("test/plain");
+  image(ui_object(*canvas, "bad", 50, 400, 300, 300), {1, 1, 1, 1}).set_sprite("test/bad");
+  draw();
+  // The edge stays 10 canvas units wide when the picture is stretched to 300.
+  EXPECT_EQ(at_canvas(50 + 4, 950), kRed);
+  EXPECT_EQ(at_canvas(50 + 30, 950), kBlue);
+  EXPECT_EQ(at_canvas(200, 800 + 4), kRed);
+  EXPECT_EQ(at_canvas(200, 800 + 30), kBlue);
+  // Without a border the edge stretches to a quarter of each side.
+  EXPECT_EQ(at_canvas(400 + 30, 950), kRed);
+  EXPECT_EQ(at_canvas(50 + 30, 550), kRed);
   std::filesystem::remove_all(dir);
 }
 
