@@ -37,9 +37,13 @@ platform::sdl::PlatformOptions window_options(bool gles) {
   return o;
 }
 
-TEST(CameraFrame, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPasses) {
+// Run under both profiles: the whole renderer must work on OpenGL ES 3.0 too.
+class CameraFrameProfiles : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CameraFrameProfiles, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPasses) {
   engine::Engine engine;
-  platform::sdl::SdlPlatform window(window_options(false), engine.resources());
+  platform::sdl::SdlPlatform window(window_options(GetParam()), engine.resources());
+  ASSERT_EQ(window.window().gles(), GetParam()) << window.window().gl_description();
   window.attach(engine);
   Camera* cam = nullptr;
   MeshRenderer* quad = nullptr;
@@ -94,6 +98,9 @@ TEST(CameraFrame, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPasses) {
   hooks.remove(after);
   window.detach();
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, CameraFrameProfiles, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "GLES30" : "Core33"; });
 
 // A pass that shows the depth-and-normals picture.
 struct ShowDepthNormals : FullScreenPass {

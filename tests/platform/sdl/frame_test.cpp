@@ -47,11 +47,11 @@ struct FrameTest : ::testing::Test {
   glm::ivec2 size{0, 0};
 
   // Opens a hidden window; `extra_root` adds a folder of test pictures to the resources.
-  void open(int w, int h, const std::filesystem::path& extra_root = {}) {
+  void open(int w, int h, const std::filesystem::path& extra_root = {}, bool gles = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     platform::sdl::PlatformOptions o;
-    o.window = {w, h, "test", true};
+    o.window = {w, h, "test", true, gles};
     o.sound = false;
     engine::EngineConfig config;
     if (!extra_root.empty()) {
@@ -91,6 +91,8 @@ struct FrameTest : ::testing::Test {
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
   glm::ivec3 at_canvas(float x, float y) const { return at(px_of(x, y)); }
+  // Draws a label in each of the five languages and checks that all left ink.
+  void draw_texts_and_check();
   void click(glm::vec2 p) {
     click_event(SDL_MOUSEBUTTONDOWN, p);
     click_event(SDL_MOUSEBUTTONUP, p);
@@ -335,6 +337,21 @@ TEST_F(FrameTest, WideWindowsGetACentred916PictureWithBars) {
 
 TEST_F(FrameTest, TextInEveryLanguageLeavesInk) {
   open(360, 640);
+  draw_texts_and_check();
+}
+
+TEST_F(FrameTest, TheUiDrawsTheSameOnOpenGLES30) {
+  open(360, 640, {}, true);
+  ASSERT_TRUE(window->window().gles()) << window->window().gl_description();
+  auto& red = image(ui_object(*canvas, "red", 100, 100, 200, 100), {1, 0, 0, 1});
+  red.set_fill_mode(FillMode::Radial);
+  red.set_fill_amount(0.5f);
+  draw_texts_and_check();
+  EXPECT_EQ(at_canvas(150, 150), kRed);
+  EXPECT_EQ(at_canvas(250, 150), kWhite) << "half a turn from the bottom, clockwise: the left half";
+}
+
+void FrameTest::draw_texts_and_check() {
   const char* texts[] = {"Start", "낚시 시작", "釣りを始める", "开始钓鱼", "開始釣魚"};
   float y = 1100;
   for (const char* t : texts) {
