@@ -110,13 +110,6 @@ void SdlPlatform::on_draw() {
   text_.end_frame();
 }
 
-int SdlPlatform::run(engine::Engine& engine, int frames, const std::optional<std::filesystem::path>& screenshot) {
-  if (engine_ != &engine) attach(engine);
-  for (int i = 0; (frames <= 0 || i < frames) && !engine.device().quit_requested(); ++i) engine.frame();
-  if (screenshot) save_screenshot(*screenshot);
-  return 0;
-}
-
 void SdlPlatform::save_screenshot(const std::filesystem::path& file) {
   glm::ivec2 size;
   const std::vector<unsigned char> rgba = window_.read_frame(size);

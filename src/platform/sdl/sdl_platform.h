@@ -61,9 +61,6 @@ class SdlPlatform : public engine::FrameSystem {
   // The UI screen: the drawable size and the centred 9:16 viewport.
   engine::ui::Screen screen() const;
 
-  // Runs frames until the device asks to quit or `frames` have run (0 = no limit); then writes
-  // the last frame to `screenshot` when given. Returns the exit code.
-  int run(engine::Engine& engine, int frames = 0, const std::optional<std::filesystem::path>& screenshot = {});
   void save_screenshot(const std::filesystem::path& file);
   FrameCheck check_last_frame() const;
 

@@ -40,7 +40,6 @@ class Window {
   // Binds the frame's framebuffer (resized to the drawable when needed).
   void begin_frame();
   GLuint frame_buffer() const { return fbo_; }
-  GLuint frame_texture() const { return color_; }
   // Copies the frame to the window and presents it.
   void present();
   // The frame's pixels, RGBA rows from the top.
