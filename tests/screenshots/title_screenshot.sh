@@ -5,15 +5,19 @@ set -euo pipefail
 saltline=$1 check=$2 out=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$work/data"
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 mkdir -p "$out"
-# name, frames, window size, least text pieces drawn: the logo (over the loading text), the
-# title ready to start (title, subtitle, start button), and a wide window (9:16 with bars).
-for shot in "logo 15 720x1280 1" "title 150 720x1280 3" "title_wide 150 1280x720 3"; do
-  read -r name frames window min_pieces <<<"$shot"
+# name, frames, window size, least text pieces drawn, system language of a new install: the
+# logo (over the loading text), the title ready to start (title, subtitle, start button), a
+# wide window (9:16 with bars), and the title of new Korean, Japanese and Taiwanese players.
+for shot in "logo 15 720x1280 1 en_US.UTF-8" "title 150 720x1280 3 en_US.UTF-8" \
+            "title_wide 150 1280x720 3 en_US.UTF-8" "title_ko 150 720x1280 3 ko_KR.UTF-8" \
+            "title_ja 150 720x1280 3 ja_JP.UTF-8" "title_zh_tw 150 720x1280 3 zh_TW.UTF-8"; do
+  read -r name frames window min_pieces locale <<<"$shot"
   png="$work/${name}.png"
-  log=$("$saltline" --screenshot "$png" --frames "$frames" --window "$window")
+  log=$(XDG_DATA_HOME="$work/data-$name" LC_ALL="$locale" \
+        "$saltline" --screenshot "$png" --frames "$frames" --window "$window")
   echo "$log"
   pieces=$(sed -n 's/.*, \([0-9][0-9]*\) text pieces).*/\1/p' <<<"$log")
   if [ -z "$pieces" ] || [ "$pieces" -lt "$min_pieces" ]; then

@@ -36,7 +36,8 @@ SystemLanguage system_language_from_environment();
 // The install id of `settings`, created (random, 32 hex digits) and saved when missing.
 std::string install_id(Settings& settings);
 
-// A device without hardware: fixed answers, and a record of what was asked of it.
+// A device without hardware: fixed answers (the language from the environment), and a
+// record of what was asked of it.
 class HeadlessDevice : public Device {
  public:
   HeadlessDevice(Settings& settings, int width = 720, int height = 1280);
@@ -63,7 +64,7 @@ class HeadlessDevice : public Device {
  private:
   Settings& settings_;
   Platform platform_ = Platform::Desktop;
-  SystemLanguage language_ = SystemLanguage::English;
+  SystemLanguage language_ = system_language_from_environment();
   int width_;
   int height_;
   bool quit_ = false;
