@@ -1,5 +1,6 @@
 // Line and cell splitting and strict cell conversion for the game tables.
 #include "data/table_reader.h"
+#include "engine/core/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,20 +17,6 @@ bool equals_ignoring_case(std::string_view a, std::string_view b) {
            auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
            return lower(x) == lower(y);
          });
-}
-
-std::vector<std::string_view> split_cells(std::string_view line) {
-  std::vector<std::string_view> cells;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t tab = line.find('\t', start);
-    if (tab == std::string_view::npos) {
-      cells.push_back(line.substr(start));
-      return cells;
-    }
-    cells.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
 }
 
 }  // namespace
@@ -104,7 +91,7 @@ void read_table(std::string_view table, std::string_view text, const ReadOptions
       line = unquoted;
     }
     std::vector<std::string_view> cells =
-        options.whole_line ? std::vector<std::string_view>{line} : split_cells(line);
+        options.whole_line ? std::vector<std::string_view>{line} : engine::split_views(line, '\t');
     const TableRow row(table, line_number, std::move(cells));
     if (errors == nullptr) {
       row_fn(row);

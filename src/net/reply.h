@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text.h"
+
 namespace game::net {
 
 // Thrown by the readers below; caught by the request frame. Never leaves the net library.
@@ -18,7 +20,7 @@ class ReplyStop : public std::runtime_error {
 };
 
 // Every piece between separators: "a,,b," gives "a", "", "b", ""; "" gives one empty piece.
-std::vector<std::string> split(std::string_view text, char separator);
+using engine::split;
 
 // The whole text as a 32-bit signed decimal integer / a single-precision decimal float.
 int read_int(std::string_view text);

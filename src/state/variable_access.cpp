@@ -1,6 +1,7 @@
 // The by-name field table of game::variables: one reader and (where writable) one writer per
 // field, in record order, with the text forms of variable_access.h.
 #include "state/variable_access.h"
+#include "engine/core/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -45,20 +46,6 @@ std::optional<bool> parse_bool(std::string_view text) {
   if (text == "true") return true;
   if (text == "false") return false;
   return std::nullopt;
-}
-
-std::vector<std::string> split_on_comma(std::string_view text) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t comma = text.find(',', start);
-    if (comma == std::string_view::npos) {
-      parts.emplace_back(text.substr(start));
-      return parts;
-    }
-    parts.emplace_back(text.substr(start, comma - start));
-    start = comma + 1;
-  }
 }
 
 template <typename Parts, typename ToText>
@@ -124,7 +111,7 @@ Field make_field(std::string_view name, std::vector<std::string> Variables::*mem
             return join_with_comma(v.*member, [](const std::string& part) { return part; });
           },
           [member](Variables& v, std::string_view text) {
-            v.*member = split_on_comma(text);
+            v.*member = engine::split(text, ',');
             return true;
           }};
 }
@@ -132,7 +119,7 @@ Field make_field(std::string_view name, std::vector<std::string> Variables::*mem
 Field make_field(std::string_view name, std::array<float, 12> Variables::*member) {
   return {name, [member](const Variables& v) { return join_with_comma(v.*member, float_text); },
           [member](Variables& v, std::string_view text) {
-            const std::vector<std::string> parts = split_on_comma(text);
+            const std::vector<std::string> parts = engine::split(text, ',');
             std::array<float, 12> values{};
             if (parts.size() != values.size()) return false;
             for (std::size_t i = 0; i < parts.size(); ++i) {

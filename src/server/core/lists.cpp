@@ -5,20 +5,6 @@
 
 namespace server::core {
 
-std::vector<std::string> split(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string_view::npos) {
-      pieces.emplace_back(text.substr(start));
-      return pieces;
-    }
-    pieces.emplace_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
 std::vector<std::int64_t> parse_counts(std::string_view text, std::size_t size) {
   std::vector<std::int64_t> counts(size, 0);
   if (text.empty()) return counts;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/text.h"
+
 namespace server::core {
 
 // Parses "1,0,3"; entries that are not numbers read as 0; the result is cut or padded with
@@ -13,6 +15,6 @@ namespace server::core {
 std::vector<std::int64_t> parse_counts(std::string_view text, std::size_t size);
 std::string join_counts(const std::vector<std::int64_t>& counts);
 // Splits on one separator; empty pieces count.
-std::vector<std::string> split(std::string_view text, char separator);
+using engine::split;
 
 }  // namespace server::core
