@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/core/text.h"
 #include "server/core/audit.h"
 
 namespace server::test {
@@ -85,19 +86,7 @@ HttpReply Client::get(const std::string& path) {
   return perform(curl, nullptr);
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, start);
-    if (at == std::string::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
-    }
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
+std::vector<std::string> split(const std::string& text, char separator) { return engine::split(text, separator); }
 
 std::string fixtures_dir() { return SALTLINE_SERVER_FIXTURES; }
 
