@@ -2,6 +2,7 @@
 #include "net/reply.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace game::net {
@@ -17,7 +18,8 @@ int read_int(std::string_view text) {
 float read_float(std::string_view text) {
   float value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+  // from_chars also reads "nan" and "inf", which are no decimal numbers.
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
     throw ReplyStop("not a number: \"" + std::string(text) + "\"");
   return value;
 }

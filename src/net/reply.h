@@ -22,7 +22,7 @@ class ReplyStop : public std::runtime_error {
 // Every piece between separators: "a,,b," gives "a", "", "b", ""; "" gives one empty piece.
 using engine::split;
 
-// The whole text as a 32-bit signed decimal integer / a single-precision decimal float.
+// The whole text as a 32-bit signed decimal integer / a finite single-precision decimal float.
 int read_int(std::string_view text);
 float read_float(std::string_view text);
 

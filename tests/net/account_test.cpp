@@ -1,6 +1,8 @@
 // Account, settings and coin commands: the userinfo reply into the account (rod levels, the
 // catch count, the session token) and where a short or broken reply stops; coins; the
 // settings dialog's save and its reply; sharing; the coin update; the account reset.
+#include <cmath>
+
 #include "data/languages.h"
 #include "engine/core/device.h"
 #include "net/dbreq.h"
@@ -101,6 +103,7 @@ TEST_F(Account, ShortOrBrokenUserinfoStopsWhereItBreaks) {
       {"ten pieces", [](auto& p) { p.resize(10); }, "Mina", 12500, -1, 100},
       {"coin not a number", [](auto& p) { p[2] = "12k"; }, "Mina", 0, -1, 100},
       {"language not a number", [](auto& p) { p[14] = ""; }, "Mina", 12500, -1, 100},
+      {"rank bonus not a number", [](auto& p) { p[22] = "nan"; }, "Mina", 12500, 22, 100},
       {"no rod levels", [](auto& p) { p.resize(23); }, "Mina", 12500, 22, 100},
       {"one rod level", [](auto& p) { p[23] = "3"; }, "Mina", 12500, 22, 100},
       {"two rod levels", [](auto& p) { p[23] = "1,3"; }, "Mina", 12500, 22, 110},
@@ -119,6 +122,7 @@ TEST_F(Account, ShortOrBrokenUserinfoStopsWhereItBreaks) {
     EXPECT_EQ(game::variables.my_coin, c.coin);
     EXPECT_EQ(game::variables.lang_type, c.lang_type);
     EXPECT_FLOAT_EQ(game::variables.rodlist[1].line_gage_max, c.rod1_line);
+    EXPECT_TRUE(std::isfinite(game::variables.rank_bonus));
     EXPECT_FALSE(error_shown());
   }
 }

@@ -50,7 +50,7 @@ TEST(Reply, NumbersMustBeTheWholePiece) {
   EXPECT_FLOAT_EQ(game::net::read_float("1.25"), 1.25f);
   EXPECT_FLOAT_EQ(game::net::read_float("10"), 10.0f);
   EXPECT_FLOAT_EQ(game::net::read_float("-0.5"), -0.5f);
-  for (const char* bad : {"", "1,5", "x", " 1", "1.5."}) EXPECT_THROW(game::net::read_float(bad), ReplyStop) << bad;
+  for (const char* bad : {"", "1,5", "x", " 1", "1.5.", "nan", "NaN", "inf", "-inf", "infinity"}) EXPECT_THROW(game::net::read_float(bad), ReplyStop) << bad;
 }
 
 TEST(Reply, PiecesStopAtTheFirstMissingOne) {
