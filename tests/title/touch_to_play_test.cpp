@@ -114,6 +114,37 @@ TEST_F(TitleTest, ReturningAfterALanguageChangeShowsTheLoadingTextAgain) {
   EXPECT_EQ(text_at(*engine, "Canvas/gamelogo/Title"), "ja0");
 }
 
+TEST_F(TitleTest, TheTitleMakesSoundManagerAgainAfterTheSettingsDestroyedIt) {
+  engine->frame();
+  game::variables.lang_type = 10;
+  engine->frame();
+  // The settings dialog's close after a language change, all within one frame.
+  struct RebootInFrame : engine::FrameSystem {
+    engine::Engine* engine = nullptr;
+    bool done = false;
+    void on_input(engine::Input&) override {
+      if (done) return;
+      done = true;
+      engine->scenes().find_path("SoundManager")->destroy();
+      game::variables.lang_type = -1;
+      engine->scenes().load("Start_scene");
+    }
+  } reboot;
+  reboot.engine = engine.get();
+  engine->add_system(reboot);
+  engine->frame();
+  engine->remove_system(reboot);
+  ASSERT_TRUE(reboot.done);
+  EXPECT_EQ(kept_sound_managers(*engine), 1);
+  engine::Object* sound_manager = engine->scenes().find_path("SoundManager");
+  ASSERT_NE(sound_manager, nullptr);
+  EXPECT_FALSE(sound_manager->destroy_pending());
+  EXPECT_NE(sound_manager->find_child("buy"), nullptr);
+  engine->frame();
+  EXPECT_TRUE(shown("Canvas/loading_string"));
+  EXPECT_EQ(kept_sound_managers(*engine), 1);
+}
+
 TEST_F(TitleTest, TheStartButtonOpensTheLobbyAndAnUnknownSceneIsAClearError) {
   engine->frame();
   game::variables.lang_type = 10;
