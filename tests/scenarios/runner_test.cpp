@@ -175,6 +175,48 @@ TEST_F(RunnerTest, DumpsEveryObjectWithTheKeysOfItsWidgets) {
   EXPECT_EQ(lines["Canvas/panel/inner"]["interactable"], true);
 }
 
+TEST_F(RunnerTest, TypesIntoInputFieldsAndSelectsDropDownOptionsAsAPlayerWould) {
+  constexpr const char* kFormScene = R"({"objects": [
+    {"name": "Main Camera", "components": [{"type": "probe"}]},
+    {"name": "Canvas", "rect": {"anchor_min": [0, 0], "anchor_max": [1, 1], "size": [0, 0]}, "canvas": {},
+     "children": [
+       {"name": "nickname", "rect": {"size": [300, 60]},
+        "input_field": {"character_limit": 8,
+                        "on_end_edit": {"target": "Main Camera", "component": "probe", "operation": "take"}}},
+       {"name": "locked", "rect": {"size": [300, 60]}, "input_field": {"interactable": false}},
+       {"name": "language", "rect": {"size": [300, 60]},
+        "dropdown": {"options": ["KO", "JA", "EN"],
+                     "on_value_changed": {"target": "Main Camera", "component": "probe", "operation": "take"}},
+        "children": [{"name": "Label", "rect": {}, "text": {}}]}
+     ]}
+  ]})";
+  engine.scenes().set_builder([this, kFormScene](engine::Scene& s) {
+    engine::scenefile::build_scene(engine, s, kFormScene, "Form.json", registry);
+  });
+  engine.scenes().load("Form");
+
+  EXPECT_EQ(run("type Canvas/nickname \"Old Salt\"\n"
+                "expect text Canvas/nickname Old Salt\n"),
+            kExitPassed)
+      << err.str();
+  EXPECT_EQ(probe().last_arg, engine::Arg(std::string("Old Salt")));
+  EXPECT_EQ(run("select Canvas/language 2\nexpect text Canvas/language EN\n"), kExitPassed) << err.str();
+  EXPECT_EQ(probe().last_arg, engine::Arg(2));
+
+  const std::pair<const char*, const char*> refused[] = {
+      {"type Canvas/locked x", "found:    the input field is not interactable"},
+      {"type Canvas/language x", "found:    the object has no input field"},
+      {"select Canvas/language 3", "found:    3 options"},
+      {"select Canvas/nickname 0", "found:    the object has no drop-down"},
+  };
+  for (auto [line, found] : refused) {
+    err.str("");
+    EXPECT_EQ(run(line), kExitFailed) << line;
+    EXPECT_NE(err.str().find(found), std::string::npos) << line << "\n" << err.str();
+  }
+  EXPECT_EQ(probe().last_arg, engine::Arg(2)) << "a refused step reaches no control";
+}
+
 TEST_F(RunnerTest, TheBackKeyReachesTheFrameItIsPressedIn) {
   EXPECT_EQ(run("frames 2\npress back\nframes 2\n"), kExitPassed);
   EXPECT_EQ(probe().backs, 1);
