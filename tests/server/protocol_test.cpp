@@ -130,6 +130,7 @@ TEST_P(Protocol, EveryCommandAnswersInItsLayout) {
       {14, {}, "[0-9]+;[0-9]+;"},
       {15, {}, "2026"},
       {16, {{"year", "2026"}}, ""},
+      {16, {{"year", "-1"}}, ""},
       {18, {{"nick", "Layout2"}, {"cont", "US"}, {"lang", "22"}}, "1"},
       {18, {{"nick", ""}, {"cont", "US"}, {"lang", "22"}}, "201"},
       {20, {{"type", "1"}}, "1"},

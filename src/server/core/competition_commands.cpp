@@ -192,8 +192,10 @@ std::string cmd_rankinfo(Ctx& ctx) {
 std::string cmd_hof(Ctx& ctx) { return std::to_string(civil_from_ms(ctx.now_ms).year); }
 
 std::string cmd_hofinfo(Ctx& ctx) {
-  const int year = ctx.integer_in("year", 1970, 9999);
+  const int year = ctx.integer("year");
   std::string reply;
+  // The ranking screen asks for "-1" before the game has learnt the current year.
+  if (year < 1970 || year > 9999) return reply;
   for (int month = 1; month <= 12; ++month) {
     const std::int64_t start = ms_from_civil(year, month, 1);
     if (next_month_start_ms(start) > ctx.now_ms) break;  // only finished seasons
