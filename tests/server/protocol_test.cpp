@@ -162,6 +162,20 @@ TEST_P(Protocol, EveryCommandAnswersInItsLayout) {
   EXPECT_TRUE(audit_clean());
 }
 
+// "-1" would turn the player's chat lines into catch notices, and "101" as the whole reply
+// of vpcode_check would read as the version rejection.
+TEST_P(Protocol, NicknamesTheGameWouldMisreadAreRefused) {
+  for (const std::string nick : {"-1", "101"}) {
+    Player p = sign_in("reserved-" + nick, nick);
+    EXPECT_EQ(p.info[1], "Angler" + p.no) << nick;
+    EXPECT_EQ(call(18, {{"nick", nick}, {"cont", "US"}, {"lang", "10"}}, &p).body, "201") << nick;
+    EXPECT_EQ(call(36, {{"vpcode", p.no}}, &p).body, "Angler" + p.no) << nick;
+    EXPECT_EQ(call(32, {{"chat_content", "hello"}}, &p).body, "1");
+  }
+  for (const std::string& record : split(split(call(31, {{"chat_index", "-1"}}).body, '&').at(1), '$'))
+    EXPECT_NE(split(record, '#').at(0), "-1") << record;
+}
+
 TEST_P(Protocol, OldHistoryIsPrunedAndNewerStays) {
   for (int i = 1; i <= 1003; ++i)
     sql("INSERT INTO chat (id, nickname, content, at_ms) VALUES ($1, 'n', 'm', 0)", {std::int64_t{i}});

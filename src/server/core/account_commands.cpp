@@ -31,6 +31,11 @@ std::string default_country(const GameTables& tables, int lang) {
   return tables.countries.front().country_code;
 }
 
+// Nicknames the game would misread: a chat record whose first field is "-1" is drawn as a
+// catch notice, and "101" as a whole reply (vpcode_check answers the nickname) is the
+// version rejection.
+bool is_reserved_nickname(std::string_view nickname) { return nickname == "-1" || nickname == "101"; }
+
 bool nickname_taken(store::Tx& tx, const std::string& nickname, std::int64_t except_id) {
   return tx.query_one("SELECT id FROM accounts WHERE nickname = $1 AND id <> $2", {nickname, except_id}).has_value();
 }
@@ -99,7 +104,7 @@ std::string cmd_userinfo(Ctx& ctx) {
   } else {
     const std::int64_t id = next_counter(ctx.tx, "account");
     std::string nickname = clean_player_text(ctx.text("gpgs_nickname"), kNicknameMaxChars);
-    if (nickname.empty() || nickname_taken(ctx.tx, nickname, id)) nickname = "Angler" + std::to_string(id);
+    if (nickname.empty() || is_reserved_nickname(nickname) || nickname_taken(ctx.tx, nickname, id)) nickname = "Angler" + std::to_string(id);
     a = new_account(ctx, id, login_hash, nickname, lang);
     a.token_hash = sha256_hex(token);
     insert_account(ctx.tx, a);
@@ -155,7 +160,9 @@ std::string cmd_update_setting(Ctx& ctx) {
   const std::string& country = ctx.text("cont");
   const int lang = ctx.integer("lang");
   if (!ctx.tables.has_country(country)) throw BadRequest("field \"cont\" is not a country of the country table");
-  if (nick.empty() || !is_clean_player_text(nick) || utf8_length(nick) > kNicknameMaxChars) return "201";
+  if (nick.empty() || !is_clean_player_text(nick) || utf8_length(nick) > kNicknameMaxChars ||
+      is_reserved_nickname(nick))
+    return "201";
   if (nickname_taken(ctx.tx, nick, a.id)) return "203";
   a.nickname = nick;
   a.country = country;
