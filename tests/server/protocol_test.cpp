@@ -176,6 +176,31 @@ TEST_P(Protocol, NicknamesTheGameWouldMisreadAreRefused) {
     EXPECT_NE(split(record, '#').at(0), "-1") << record;
 }
 
+// "Angler" + a number is the default nickname of that account, so nobody else may hold it:
+// the ranking screen finds the player's own place by nickname.
+TEST_P(Protocol, DefaultNicknamesStayWithTheirAccounts) {
+  Player a = sign_in("default-a", "Ann");
+  const std::int64_t next = std::stoll(a.no) + 1;
+  Player b = sign_in("default-b", "Angler" + std::to_string(next + 1));
+  EXPECT_EQ(b.info[1], "Angler" + b.no) << "another account's default is not given at sign-in";
+  struct Case {
+    std::string nick;
+    const char* reply;
+  };
+  const std::vector<Case> cases = {
+      {"Angler" + std::to_string(next + 1), "203"},  // the next account's default
+      {"Angler" + b.no, "203"},                      // b holds it
+      {"Angler0" + a.no, "203"},
+      {"Angler" + a.no, "1"},  // a's own default
+      {"AnglerFish", "1"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(call(18, {{"nick", c.nick}, {"cont", "US"}, {"lang", "10"}}, &a).body, c.reply) << c.nick;
+  Player c = sign_in("default-c", "");
+  EXPECT_EQ(c.info[1], "Angler" + c.no);
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM accounts WHERE nickname = $1", {c.info[1]})[0].integer(0), 1);
+}
+
 TEST_P(Protocol, OldHistoryIsPrunedAndNewerStays) {
   for (int i = 1; i <= 1003; ++i)
     sql("INSERT INTO chat (id, nickname, content, at_ms) VALUES ($1, 'n', 'm', 0)", {std::int64_t{i}});

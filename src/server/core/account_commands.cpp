@@ -36,7 +36,21 @@ std::string default_country(const GameTables& tables, int lang) {
 // version rejection.
 bool is_reserved_nickname(std::string_view nickname) { return nickname == "-1" || nickname == "101"; }
 
+constexpr std::string_view kDefaultNicknamePrefix = "Angler";
+
+std::string default_nickname(std::int64_t id) { return std::string(kDefaultNicknamePrefix) + std::to_string(id); }
+
+// "Angler" + digits is kept for the account of that number, whose default nickname it is.
+bool is_default_nickname_of_another(std::string_view nickname, std::int64_t id) {
+  const std::size_t n = kDefaultNicknamePrefix.size();
+  if (nickname.size() <= n || nickname.substr(0, n) != kDefaultNicknamePrefix) return false;
+  const std::string_view digits = nickname.substr(n);
+  if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  return nickname != default_nickname(id);
+}
+
 bool nickname_taken(store::Tx& tx, const std::string& nickname, std::int64_t except_id) {
+  if (is_default_nickname_of_another(nickname, except_id)) return true;
   return tx.query_one("SELECT id FROM accounts WHERE nickname = $1 AND id <> $2", {nickname, except_id}).has_value();
 }
 
@@ -104,7 +118,8 @@ std::string cmd_userinfo(Ctx& ctx) {
   } else {
     const std::int64_t id = next_counter(ctx.tx, "account");
     std::string nickname = clean_player_text(ctx.text("gpgs_nickname"), kNicknameMaxChars);
-    if (nickname.empty() || is_reserved_nickname(nickname) || nickname_taken(ctx.tx, nickname, id)) nickname = "Angler" + std::to_string(id);
+    if (nickname.empty() || is_reserved_nickname(nickname) || nickname_taken(ctx.tx, nickname, id))
+      nickname = default_nickname(id);
     a = new_account(ctx, id, login_hash, nickname, lang);
     a.token_hash = sha256_hex(token);
     insert_account(ctx.tx, a);
