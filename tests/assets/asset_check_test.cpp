@@ -72,6 +72,29 @@ TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
   fs::remove_all(dir);
 }
 
+TEST(GeneratedAssets, EachSoundIsMadeAsWhatItsNameSays) {
+  using assetgen::SoundKind;
+  const std::pair<const char*, SoundKind> cases[] = {
+      {"sound/touch", SoundKind::Tap},          {"sound/buy", SoundKind::Coin},
+      {"sound/casting", SoundKind::Cast},       {"sound/down_float", SoundKind::Splash},
+      {"sound/reel", SoundKind::Reel},          {"sound/drag", SoundKind::Drag},
+      {"sound/draw_rod", SoundKind::Swish},     {"sound/hit", SoundKind::Strike},
+      {"sound/catch_fish", SoundKind::Catch},   {"sound/catch_big", SoundKind::Fanfare},
+      {"sound/groggy", SoundKind::Stun},        {"sound/landing_net", SoundKind::Net},
+      {"sound/notice", SoundKind::Notice},      {"sound/fail", SoundKind::Fail},
+      {"sound/bird2", SoundKind::Bird},         {"sound/bgm", SoundKind::Music},
+      {"sound/point3", SoundKind::Sea},
+  };
+  for (const auto& [path, kind] : cases) EXPECT_EQ(assetgen::sound_kind(path), kind) << path;
+  // Only the tap is the plain tap: a sound a scene names must not fall back to it unnoticed.
+  const engine::Resources resources = engine::Resources::from_environment();
+  for (const auto& s : assetgen::collect_assets(resources.roots()[0]).sounds) {
+    if (s.path == "sound/touch") continue;
+    EXPECT_NE(assetgen::sound_kind(s.path), SoundKind::Tap)
+        << s.path << " (" << s.source << ") would sound like a tap: give it a word in sound_kind";
+  }
+}
+
 TEST(GeneratedAssets, OutputDependsOnlyOnTheName) {
   const fs::path dir = fs::temp_directory_path() / ("assetgen_same_" + std::to_string(::getpid()));
   const assetgen::PictureRequest fish{"fish/7", assetgen::PictureKind::Fish, 7, 89, "test"};

@@ -79,95 +79,128 @@ void sea(Synth& s, int area) {
 
 }  // namespace
 
+SoundKind sound_kind(const std::string& path) {
+  const std::string name = path.substr(path.rfind('/') + 1);
+  struct Word {
+    const char* word;
+    SoundKind kind;
+  };
+  // In order: the first word found decides ("catch_big" before "catch", "draw_rod" before "drag").
+  constexpr Word kWords[] = {
+      {"bgm", SoundKind::Music},       {"music", SoundKind::Music},     {"sea", SoundKind::Sea},
+      {"ambient", SoundKind::Sea},     {"bird", SoundKind::Bird},       {"big", SoundKind::Fanfare},
+      {"catch", SoundKind::Catch},     {"cast", SoundKind::Cast},       {"splash", SoundKind::Splash},
+      {"float", SoundKind::Splash},    {"reel", SoundKind::Reel},       {"draw_rod", SoundKind::Swish},
+      {"jerk", SoundKind::Swish},      {"drag", SoundKind::Drag},       {"strike", SoundKind::Strike},
+      {"hit", SoundKind::Strike},      {"stun", SoundKind::Stun},       {"groggy", SoundKind::Stun},
+      {"net", SoundKind::Net},         {"buy", SoundKind::Coin},        {"purchase", SoundKind::Coin},
+      {"coin", SoundKind::Coin},       {"notice", SoundKind::Notice},   {"fail", SoundKind::Fail},
+      {"miss", SoundKind::Fail},       {"lose", SoundKind::Fail},
+  };
+  if (name.starts_with("point")) return SoundKind::Sea;
+  for (const Word& w : kWords)
+    if (has(name, w.word)) return w.kind;
+  return SoundKind::Tap;  // touch and anything else
+}
+
 std::vector<float> synthesize(const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
-  if (has(name, "bgm") || has(name, "music")) {
-    Synth s(path, 16.0);
-    music(s);
-    return s.out;
+  switch (sound_kind(path)) {
+    case SoundKind::Music: {
+      Synth s(path, 16.0);
+      music(s);
+      return s.out;
+    }
+    case SoundKind::Sea: {
+      const int area = name.starts_with("point") && name.size() > 5 ? std::clamp(name[5] - '1', 0, 3) : 0;
+      Synth s(path, 12.0);
+      sea(s, area);
+      return s.out;
+    }
+    case SoundKind::Bird: {
+      const int kind = name.empty() ? 1 : std::max(1, name.back() - '0');
+      Synth s(path, 0.9);
+      for (int k = 0; k < 1 + kind; ++k) s.tone(k * 0.22, 0.18, 2200 + 300 * kind, 1500 + 200 * kind, 0.3, 0.1);
+      return s.out;
+    }
+    case SoundKind::Fanfare: {
+      Synth s(path, 1.6);
+      const double notes[] = {523.3, 659.3, 784.0, 1046.5};
+      for (int i = 0; i < 4; ++i) s.tone(i * 0.14, i == 3 ? 1.0 : 0.3, notes[i], notes[i], 0.25, 0.5);
+      return s.out;
+    }
+    case SoundKind::Catch: {
+      Synth s(path, 0.8);
+      s.tone(0, 0.25, 659.3, 659.3, 0.3, 0.4);
+      s.tone(0.15, 0.6, 987.8, 987.8, 0.3, 0.4);
+      return s.out;
+    }
+    case SoundKind::Cast: {  // a rising whoosh
+      Synth s(path, 0.7);
+      for (int k = 0; k < 6; ++k) s.noise(k * 0.08, 0.3, 0.25, 0.05 + 0.05 * k, 0.1);
+      return s.out;
+    }
+    case SoundKind::Splash: {
+      Synth s(path, 0.6);
+      s.noise(0, 0.5, 0.9, 0.35, 0.003);
+      s.tone(0, 0.15, 300, 120, 0.2);
+      return s.out;
+    }
+    case SoundKind::Reel: {  // ratchet clicks
+      Synth s(path, 1.0);
+      for (double t = 0; t < 0.95; t += 0.035) s.noise(t, 0.012, 0.7, 0.8, 0.001);
+      return s.out;
+    }
+    case SoundKind::Drag: {  // the line running out: a buzzing whirr
+      Synth s(path, 1.0);
+      for (double t = 0; t < 0.98; t += 0.012) s.noise(t, 0.008, 0.5, 0.6, 0.001);
+      s.tone(0, 1.0, 180, 160, 0.08, 0.8);
+      return s.out;
+    }
+    case SoundKind::Swish: {  // the rod jerked up: a short swish with a line twang
+      Synth s(path, 0.4);
+      for (int k = 0; k < 3; ++k) s.noise(k * 0.04, 0.15, 0.35, 0.2 + 0.15 * k, 0.02);
+      s.tone(0.1, 0.25, 220, 260, 0.12, 0.7);
+      return s.out;
+    }
+    case SoundKind::Strike: {
+      Synth s(path, 0.4);
+      s.noise(0, 0.1, 0.6, 0.5, 0.001);
+      s.tone(0, 0.3, 880, 440, 0.3, 0.6);
+      return s.out;
+    }
+    case SoundKind::Stun: {
+      Synth s(path, 0.8);
+      for (int k = 0; k < 4; ++k) s.tone(k * 0.15, 0.2, 1200 - 150 * k, 900 - 150 * k, 0.22);
+      return s.out;
+    }
+    case SoundKind::Net: {
+      Synth s(path, 0.6);
+      s.noise(0, 0.4, 0.5, 0.15, 0.05);
+      s.tone(0.25, 0.3, 440, 660, 0.2);
+      return s.out;
+    }
+    case SoundKind::Coin: {  // a coin ding
+      Synth s(path, 0.7);
+      s.tone(0, 0.12, 1318.5, 1318.5, 0.3, 0.2);
+      s.tone(0.1, 0.55, 1975.5, 1975.5, 0.3, 0.2);
+      return s.out;
+    }
+    case SoundKind::Notice: {
+      Synth s(path, 0.9);
+      s.tone(0, 0.4, 784.0, 784.0, 0.3, 0.3);
+      s.tone(0.3, 0.6, 587.3, 587.3, 0.3, 0.3);
+      return s.out;
+    }
+    case SoundKind::Fail: {  // falling tones
+      Synth s(path, 0.9);
+      s.tone(0, 0.3, 392.0, 370.0, 0.3, 0.6);
+      s.tone(0.28, 0.6, 311.1, 261.6, 0.3, 0.6);
+      return s.out;
+    }
+    case SoundKind::Tap: break;
   }
-  if (name.starts_with("point") || has(name, "sea") || has(name, "ambient")) {
-    const int area = name.starts_with("point") && name.size() > 5 ? std::clamp(name[5] - '1', 0, 3) : 0;
-    Synth s(path, 12.0);
-    sea(s, area);
-    return s.out;
-  }
-  if (has(name, "bird")) {
-    const int kind = name.empty() ? 1 : std::max(1, name.back() - '0');
-    Synth s(path, 0.9);
-    for (int k = 0; k < 1 + kind; ++k) s.tone(k * 0.22, 0.18, 2200 + 300 * kind, 1500 + 200 * kind, 0.3, 0.1);
-    return s.out;
-  }
-  if (has(name, "catch_big") || has(name, "big")) {  // fanfare
-    Synth s(path, 1.6);
-    const double notes[] = {523.3, 659.3, 784.0, 1046.5};
-    for (int i = 0; i < 4; ++i) s.tone(i * 0.14, i == 3 ? 1.0 : 0.3, notes[i], notes[i], 0.25, 0.5);
-    return s.out;
-  }
-  if (has(name, "catch")) {
-    Synth s(path, 0.8);
-    s.tone(0, 0.25, 659.3, 659.3, 0.3, 0.4);
-    s.tone(0.15, 0.6, 987.8, 987.8, 0.3, 0.4);
-    return s.out;
-  }
-  if (has(name, "casting") || has(name, "cast")) {  // a rising whoosh
-    Synth s(path, 0.7);
-    for (int k = 0; k < 6; ++k) s.noise(k * 0.08, 0.3, 0.25, 0.05 + 0.05 * k, 0.1);
-    return s.out;
-  }
-  if (has(name, "splash")) {
-    Synth s(path, 0.6);
-    s.noise(0, 0.5, 0.9, 0.35, 0.003);
-    s.tone(0, 0.15, 300, 120, 0.2);
-    return s.out;
-  }
-  if (has(name, "reel")) {  // ratchet clicks
-    Synth s(path, 1.0);
-    for (double t = 0; t < 0.95; t += 0.035) s.noise(t, 0.012, 0.7, 0.8, 0.001);
-    return s.out;
-  }
-  if (has(name, "drag")) {  // the line running out: a buzzing whirr
-    Synth s(path, 1.0);
-    for (double t = 0; t < 0.98; t += 0.012) s.noise(t, 0.008, 0.5, 0.6, 0.001);
-    s.tone(0, 1.0, 180, 160, 0.08, 0.8);
-    return s.out;
-  }
-  if (has(name, "strike") || has(name, "hit")) {
-    Synth s(path, 0.4);
-    s.noise(0, 0.1, 0.6, 0.5, 0.001);
-    s.tone(0, 0.3, 880, 440, 0.3, 0.6);
-    return s.out;
-  }
-  if (has(name, "stun")) {
-    Synth s(path, 0.8);
-    for (int k = 0; k < 4; ++k) s.tone(k * 0.15, 0.2, 1200 - 150 * k, 900 - 150 * k, 0.22);
-    return s.out;
-  }
-  if (has(name, "net")) {
-    Synth s(path, 0.6);
-    s.noise(0, 0.4, 0.5, 0.15, 0.05);
-    s.tone(0.25, 0.3, 440, 660, 0.2);
-    return s.out;
-  }
-  if (has(name, "buy") || has(name, "purchase") || has(name, "coin")) {  // a coin ding
-    Synth s(path, 0.7);
-    s.tone(0, 0.12, 1318.5, 1318.5, 0.3, 0.2);
-    s.tone(0.1, 0.55, 1975.5, 1975.5, 0.3, 0.2);
-    return s.out;
-  }
-  if (has(name, "notice")) {
-    Synth s(path, 0.9);
-    s.tone(0, 0.4, 784.0, 784.0, 0.3, 0.3);
-    s.tone(0.3, 0.6, 587.3, 587.3, 0.3, 0.3);
-    return s.out;
-  }
-  if (has(name, "fail") || has(name, "miss") || has(name, "lose")) {  // falling tones
-    Synth s(path, 0.9);
-    s.tone(0, 0.3, 392.0, 370.0, 0.3, 0.6);
-    s.tone(0.28, 0.6, 311.1, 261.6, 0.3, 0.6);
-    return s.out;
-  }
-  // touch and anything else: a short soft tap
+  // a short soft tap
   Synth s(path, 0.12);
   s.tone(0, 0.08, 1400, 900, 0.35, 0.2);
   s.noise(0, 0.02, 0.2, 0.7, 0.001);
