@@ -3,6 +3,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/core/resources.h"
 #include "engine/ui/rich_text.h"
 #include "platform/sdl/fonts.h"
 #include "platform/sdl/text_cache.h"
@@ -60,6 +61,41 @@ TEST_F(TextTest, EveryLanguageGetsAFaceWithAllItsGlyphs) {
   if (fonts->face(Script::Latin).file != fonts->face(Script::Korean).file) {
     EXPECT_FALSE(fonts->covers(Script::Latin, "낚시"));
   }
+}
+
+// Every text the game's tables carry (names, strings in every language column) is drawn with
+// a face that has all its characters, whatever the player's Han preference.
+TEST_F(TextTest, EveryTableTextHasAllItsGlyphsInItsFace) {
+  const engine::Resources resources = engine::Resources::from_environment();
+  std::vector<std::string> missing;
+  int cells = 0;
+  for (const char* table : {"stringlist", "fishlist", "maplist", "skylist", "rodlist", "floatlist", "weightlist",
+                            "hooklist", "tutorial_list", "country_list"}) {
+    const std::string text = resources.read_table(table);
+    std::size_t line_start = 0;
+    int line = 1;
+    while (line_start < text.size()) {
+      std::size_t end = text.find('\n', line_start);
+      if (end == std::string::npos) end = text.size();
+      std::string_view row(text.data() + line_start, end - line_start);
+      if (!row.empty() && row.back() == '\r') row.remove_suffix(1);
+      for (std::size_t start = 0; start <= row.size();) {
+        const std::size_t tab = std::min(row.find('\t', start), row.size());
+        const std::string cell = engine::ui::strip_rich_text(row.substr(start, tab - start));
+        ++cells;
+        for (Script han : {Script::ChineseSimplified, Script::ChineseTraditional, Script::Japanese})
+          if (!fonts->covers(script_of(cell, han), cell)) {
+            missing.push_back(std::string(table) + " line " + std::to_string(line) + ": \"" + cell + "\"");
+            break;
+          }
+        start = tab + 1;
+      }
+      line_start = end + 1;
+      ++line;
+    }
+  }
+  EXPECT_GT(cells, 1000);
+  EXPECT_TRUE(missing.empty()) << missing.size() << " texts would show a missing-glyph box, first: " << missing.front();
 }
 
 TEST_F(TextTest, RichTextRunsKeepTheirColourAndSize) {
