@@ -24,7 +24,9 @@ bool translate_event(const SDL_Event& e, engine::Input& input, glm::vec2 scale, 
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: input.press_back(); break;
+        case SDLK_AC_BACK:
+          if (!e.key.repeat) input.press_back();  // a held key goes down once
+          break;
         case SDLK_BACKSPACE: input.push_edit_key(engine::EditKey::Backspace); break;
         case SDLK_DELETE: input.push_edit_key(engine::EditKey::Delete); break;
         case SDLK_LEFT: input.push_edit_key(engine::EditKey::Left); break;

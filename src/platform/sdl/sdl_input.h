@@ -1,6 +1,6 @@
 // SDL events to the engine's input: the left mouse button (and touch, which SDL reports as the
-// mouse) as pointer 0 in framebuffer pixels, the wheel, Escape and the Android back key as
-// the back key, typed text and editing keys; window close as a quit.
+// mouse) as pointer 0 in framebuffer pixels, the wheel, Escape and the Android back key as the
+// back key (once per press, not on key repeat), typed text, editing keys; window close as quit.
 #pragma once
 
 #include <SDL2/SDL.h>
