@@ -415,4 +415,37 @@ TEST_F(FrameTest, InputFieldsTakeTypedTextAndDropDownsOpenTheirListOnTop) {
   EXPECT_EQ(at_canvas(300, 600), glm::ivec3(128, 128, 128)) << "a closed list is gone";
 }
 
+TEST_F(FrameTest, AnEditedFieldShowsABlinkingCaretAfterItsText) {
+  open(360, 640);
+  engine::Object& o = ui_object(*canvas, "input_nickname", 100, 1000, 500, 100);
+  auto& field = o.add_component<InputField>();
+  field.configure(nlohmann::json::parse(R"({"font_size": 40, "color": [0, 0, 0, 1], "text": "ab"})"));
+  // The rightmost canvas x of the field's row with a dark pixel (0 when none).
+  auto rightmost_dark = [&] {
+    float right = 0;
+    for (float x = 100; x < 600; x += 1)
+      for (float y = 1010; y < 1090; y += 2)
+        if (at_canvas(x, y).r < 128) right = x;
+    return right;
+  };
+  draw();
+  const float text_right = rightmost_dark();
+  ASSERT_GT(text_right, 110) << "the field's text is drawn";
+  events->set_selected(&o);
+  ASSERT_TRUE(field.editing());
+  int shown = 0, hidden = 0;
+  for (int frame = 0; frame < 45; ++frame) {  // 1.5 s at 30 frames a second
+    draw();
+    const float right = rightmost_dark();
+    if (right > text_right) {
+      ++shown;
+      EXPECT_LT(right, text_right + 12) << "the caret stands right after the text";
+    } else {
+      ++hidden;
+    }
+  }
+  EXPECT_GT(shown, 5) << "the caret shows while editing";
+  EXPECT_GT(hidden, 5) << "and blinks";
+}
+
 }  // namespace
