@@ -16,10 +16,10 @@ _TEXT = """
 10|Mailbox|우편함|メールボックス|信箱|邮箱
 11|Mail is kept for 30 days.|우편은 30일 동안 보관됩니다.|メールは30日間保管されます。|郵件會保留30天。|邮件会保留30天。
 13|Rankings|랭킹|ランキング|排行榜|排行榜
-14|Reward|상금|賞金|獎金|奖金
+14|Prize|상금|賞金|獎金|奖金
 15|Rank|순위|順位|名次|名次
 16|Month|월|月|月份|月份
-17|Angler|낚시꾼|釣り人|釣客|钓手
+17|Angler|낚시꾼|釣り人|釣客|钓客
 18|Bait|미끼|エサ|魚餌|鱼饵
 19|Rig|채비|仕掛け|釣組|钓组
 20|My Tackle|내 장비|マイタックル|我的釣具|我的钓具
@@ -57,11 +57,11 @@ _TEXT = """
 276|Top 3|상위 3명|トップ3|前三名|前三名
 277|Entrants|참가자|参加者|參賽者|参赛者
 278|Sushi prizes|초밥 상품|お寿司賞品|壽司獎品|寿司奖品
-280|Competition at d1: you finished in place d2 and won d3 coins!|d1 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の大会でd2位に入賞し、d3コインを獲得しました！|你在d1的比賽中獲得第d2名，贏得d3金幣！|你在d1的比赛中获得第d2名，赢得d3金币！
+280|Competition at d1: you finished at rank d2 and won d3 coins!|d1 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の大会でd2位に入賞し、d3コインを獲得しました！|你在d1的比賽中獲得第d2名，贏得d3金幣！|你在d1的比赛中获得第d2名，赢得d3金币！
 281|Ranking|랭킹|ランキング|排名|排名
 282|Hall of Fame|명예의 전당|殿堂入り|名人堂|名人堂
 283|My rank|내 순위|自分の順位|我的名次|我的名次
-284|Champion of each month|월별 챔피언|各月のチャンピオン|每月冠軍|每月冠军
+284|Anglers of the Month|월별 낚시왕|各月のチャンピオン|每月釣魚王|每月钓鱼王
 285|Wind|바람|風|風|风
 286|Tide|조류|潮|潮流|潮流
 287|Snagged on the bottom! The rig is lost.|바닥에 걸렸습니다! 채비를 잃었습니다.|根掛かりした！仕掛けをなくしてしまった。|鉤到海底了！釣組弄丟了。|钩到海底了！钓组弄丢了。
@@ -78,9 +78,9 @@ _TEXT = """
 302|d1 coins have been refunded to you.|d1 코인이 환불되었습니다.|d1コインが返金されました。|已退還d1金幣給你。|已退还d1金币给你。
 305|Buy this item?|이 아이템을 구매할까요?|このアイテムを購入しますか？|要購買這個道具嗎？|要购买这个道具吗？
 306|Enter this competition? The entry fee will be charged.|대회에 참가할까요? 참가비가 차감됩니다.|大会に参加しますか？参加費が差し引かれます。|要參加比賽嗎？將扣除參賽費。|要参加比赛吗？将扣除参赛费。
-307|Season ends in d1 d d2 h|시즌 종료까지 d1일 d2시간|シーズン終了まであとd1日d2時間|賽季結束還有d1天d2小時|赛季结束还有d1天d2小时
+307|Season ends in d1d d2h|시즌 종료까지 d1일 d2시간|シーズン終了まであとd1日d2時間|賽季結束還有d1天d2小時|赛季结束还有d1天d2小时
 310|Less than 10 minutes are left in this competition. Enter anyway? The entry fee will be charged.|대회 종료까지 10분도 남지 않았습니다. 그래도 참가할까요? 참가비가 차감됩니다.|大会終了まで残り10分を切っています。それでも参加しますか？参加費が差し引かれます。|比賽剩不到10分鐘。仍要參加嗎？將扣除參賽費。|比赛剩不到10分钟。仍要参加吗？将扣除参赛费。
-311|Angler of the Month bonus: d1 coins!|이달의 낚시왕 보너스: d1 코인!|月間チャンピオンボーナス：d1コイン！|本月釣魚王獎勵：d1金幣！|本月钓鱼王奖励：d1金币！
+311|Angler of the Month bonus: d1 coins!|이달의 낚시왕 보너스: d1 코인!|月間チャンピオンボーナス：d1コイン！|月度釣魚王獎勵：d1金幣！|月度钓鱼王奖励：d1金币！
 312|Angler of the Year bonus: d1 coins!|올해의 낚시왕 보너스: d1 코인!|年間チャンピオンボーナス：d1コイン！|年度釣魚王獎勵：d1金幣！|年度钓鱼王奖励：d1金币！
 313|Surface|수면층|表層|表層|表层
 314|Mid-water|중층|中層|中層|中层
@@ -116,10 +116,10 @@ _TEXT = """
 355|Recent Records|최근 기록|最近の記録|最新紀錄|最新纪录
 356|Assists|도우미|お手伝い|助手|助手
 357|Harbour Kid|항구 꼬마|港の子ども|港口小孩|港口小孩
-358|Old Diver|늙은 해녀|年老いた海女|老海女|老海女
+358|Old Diver|할머니 해녀|年老いた海女|老海女|老海女
 359|Fishing Boat Crew|어선 선원|漁船の船員|漁船船員|渔船船员
 360|Deep-sea Captain|원양 선장|遠洋の船長|遠洋船長|远洋船长
-361|Send out|보내기|出発させる|派出|派出
+361|Send out|보내기|送り出す|派出|派出
 362|Cancel|취소|キャンセル|取消|取消
 363|Finish now|즉시 완료|すぐに完了|立即完成|立即完成
 364|Collect|받기|受け取る|領取|领取
@@ -130,22 +130,22 @@ _TEXT = """
 369|Here is what I brought back.|다녀왔어요. 이걸 가져왔어요.|ただいま。これを持って帰りました。|我回來了，這是帶回來的東西。|我回来了，这是带回来的东西。
 370|I found some nets washed up on the shore.|해변에 떠밀려 온 뜰채를 주웠어요.|浜に流れ着いたタモ網を拾いました。|我在海邊撿到被沖上岸的撈網。|我在海边捡到被冲上岸的抄网。
 371|Incredible! A real treasure from the deep sea!|믿을 수 없어요! 심해의 진짜 보물이에요!|信じられない！深海の本物のお宝です！|太不可思議了！這是深海的真正寶藏！|太不可思议了！这是深海的真正宝藏！
-372|Call the helper back? Nothing will be brought back.|도우미를 불러들일까요? 아무것도 가져오지 못합니다.|お手伝いを呼び戻しますか？何も持ち帰れません。|要叫助手回來嗎？將不會帶回任何東西。|要叫助手回来吗？将不会带回任何东西。
+372|Call the helper back? They will return empty-handed.|도우미를 불러들일까요? 아무것도 가져오지 못합니다.|お手伝いを呼び戻しますか？何も持ち帰れません。|要叫助手回來嗎？將不會帶回任何東西。|要叫助手回来吗？将不会带回任何东西。
 373|Upgrade|강화|強化|強化|强化
-374|The rods are combined. Your rod is stronger now!|낚싯대를 합쳤습니다. 이제 더 강해졌어요!|ロッドを合成した。前より強くなったぞ！|釣竿合成完成，現在更強了！|钓竿合成完成，现在更强了！
-375|Sharing reward|공유 보상|シェア報酬|分享獎勵|分享奖励
+374|The rods are combined. Your rod is stronger now!|낚싯대를 합쳤어요. 이제 더 강해졌어요!|ロッドを合成した。前より強くなったぞ！|釣竿合成完成，現在更強了！|钓竿合成完成，现在更强了！
+375|Thanks for sharing|공유 감사 선물|シェアのお礼|分享回饋|分享回馈
 376|Welcome gift|환영 선물|ようこそプレゼント|歡迎禮物|欢迎礼物
 378|Join the special event? The entry fee will be charged.|특별 이벤트에 참가할까요? 참가비가 차감됩니다.|特別イベントに参加しますか？参加費が差し引かれます。|要參加特別活動嗎？將扣除參賽費。|要参加特别活动吗？将扣除参赛费。
 379|You left this competition early. You can enter again in a few minutes.|대회 중에 나가셨기 때문에 몇 분 뒤에 다시 참가할 수 있습니다.|大会の途中で抜けたため、数分間は再参加できません。|你中途離開了比賽，幾分鐘後才能再參加。|你中途离开了比赛，几分钟后才能再参加。
-383|Special event at d1: you finished in place d2 and won d3 coins!|d1 특별 이벤트에서 d2위를 차지해 d3 코인을 받았습니다!|d1の特別イベントでd2位に入賞し、d3コインを獲得しました！|你在d1的特別活動中獲得第d2名，贏得d3金幣！|你在d1的特别活动中获得第d2名，赢得d3金币！
+383|Special event at d1: you finished at rank d2 and won d3 coins!|d1 특별 이벤트에서 d2위를 차지해 d3 코인을 받았습니다!|d1の特別イベントでd2位に入賞し、d3コインを獲得しました！|你在d1的特別活動中獲得第d2名，贏得d3金幣！|你在d1的特别活动中获得第d2名，赢得d3金币！
 384| x 10,000|만|万|萬|万
 385|This competition has just ended.|이 대회는 방금 종료되었습니다.|この大会はたった今終了しました。|這場比賽剛剛結束。|这场比赛刚刚结束。
 386|Saltline - a sea-fishing game. Thank you for playing!|솔트라인 - 바다 낚시 게임. 플레이해 주셔서 감사합니다!|ソルトライン - 海釣りゲーム。遊んでくれてありがとう！|鹹水釣線 - 海釣遊戲。感謝你的遊玩！|咸水钓线 - 海钓游戏。感谢你的游玩！
 391|Spare rods|여분 낚싯대|予備のロッド|備用釣竿|备用钓竿
 392|Back! Collect your reward.|돌아왔어요! 보상을 받으세요.|戻りました！報酬を受け取ってください。|回來了！請領取獎勵。|回来了！请领取奖励。
 393|d1 min left|d1분 남음|残りd1分|剩餘d1分鐘|剩余d1分钟
-394|Boat tournament at d1: you finished in place d2 and won d3 coins!|d1 선상 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の船釣り大会でd2位に入賞し、d3コインを獲得しました！|你在d1的船釣大賽中獲得第d2名，贏得d3金幣！|你在d1的船钓大赛中获得第d2名，赢得d3金币！
-395|Compensation for the maintenance|점검 보상|メンテナンスのお詫び|維護補償|维护补偿
+394|Boat tournament at d1: you finished at rank d2 and won d3 coins!|d1 선상 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の船釣り大会でd2位に入賞し、d3コインを獲得しました！|你在d1的船釣大賽中獲得第d2名，贏得d3金幣！|你在d1的船钓大赛中获得第d2名，赢得d3金币！
+395|Maintenance compensation|점검 보상|メンテナンスのお詫び|維護補償|维护补偿
 397|Delete your account and start over? This cannot be undone.|계정을 삭제하고 처음부터 시작할까요? 되돌릴 수 없습니다.|アカウントを削除して最初からやり直しますか？元に戻せません。|要刪除帳號並從頭開始嗎？此操作無法復原。|要删除账号并从头开始吗？此操作无法恢复。
 398|VIP|VIP|VIP|VIP|VIP
 399|Trophy Charm|대어 부적|大物のお守り|大物護身符|大鱼护身符
@@ -159,7 +159,7 @@ _TEXT = """
 407|Enter a friend's VP code: VP packs become cheaper.|친구의 VP 코드를 입력하면 VP 팩이 저렴해집니다.|友だちのVPコードを入力すると、VPパックが安くなります。|輸入好友的VP代碼，VP禮包就會變便宜。|输入好友的VP代码，VP礼包就会变便宜。
 408|Your VIP word|나만의 VIP 한마디|あなたのVIPひとこと|你的VIP留言|你的VIP留言
 409|Is d1 your friend? Press OK to use this code.|d1 님이 친구인가요? 확인을 누르면 코드가 적용됩니다.|d1さんはお友だちですか？「決定」を押すとコードが適用されます。|d1是你的好友嗎？按確定即可使用此代碼。|d1是你的好友吗？按确定即可使用此代码。
-410|No angler has this code.|이 코드를 가진 낚시꾼이 없습니다.|このコードの釣り人は見つかりません。|找不到使用這個代碼的釣客。|找不到使用这个代码的钓手。
+410|No angler has this code.|이 코드를 가진 낚시꾼이 없습니다.|このコードの釣り人は見つかりません。|找不到使用這個代碼的釣客。|找不到使用这个代码的钓客。
 411|d1 used your VP code: you received d2 VP!|d1 님이 내 VP 코드를 입력했습니다. d2 VP를 받았습니다!|d1さんがあなたのVPコードを使いました。d2 VPを獲得！|d1使用了你的VP代碼，你獲得d2 VP！|d1使用了你的VP代码，你获得d2 VP！
 412|You cannot enter your own code.|자신의 코드는 입력할 수 없습니다.|自分のコードは入力できません。|不能輸入自己的代碼。|不能输入自己的代码。
 413|VP are VIP points. Spend them on charms, a VIP word and an announcer.|VP는 VIP 포인트입니다. 부적, VIP 한마디, 아나운서에 사용할 수 있습니다.|VPはVIPポイントです。お守り、VIPひとこと、アナウンサーに使えます。|VP是VIP點數，可用來購買護身符、VIP留言和播報員。|VP是VIP点数，可用来购买护身符、VIP留言和播报员。
@@ -169,8 +169,8 @@ _TEXT = """
 417|Reroll (10 VP)|다시 뽑기 (10 VP)|引き直し（10 VP）|重新抽選（10 VP）|重新抽选（10 VP）
 418|Angler of the Year|올해의 낚시왕|年間チャンピオン|年度釣魚王|年度钓鱼王
 419|Choose your announcer|아나운서를 고르세요|アナウンサーを選んでください|選擇你的播報員|选择你的播报员
-420|Pick a colour as six hex digits, for example FFC600.|색상을 16진수 여섯 자리로 입력하세요. 예: FFC600|色を16進数6桁で入力してください。例：FFC600|請以六位十六進位數字輸入顏色，例如 FFC600。|请以六位十六进制数字输入颜色，例如 FFC600。
-421|Your announcer presents your big catches to every angler.|아나운서가 나의 대어 소식을 모든 낚시꾼에게 알립니다.|アナウンサーがあなたの大物を全員に知らせます。|播報員會向所有釣客宣布你的大魚。|播报员会向所有钓手宣布你的大鱼。
+420|Enter a colour as six hex digits, for example FFC600.|색상을 16진수 여섯 자리로 입력하세요. 예: FFC600|色を16進数6桁で入力してください。例：FFC600|請以六位十六進位數字輸入顏色，例如 FFC600。|请以六位十六进制数字输入颜色，例如 FFC600。
+421|Your announcer presents your big catches to every angler.|아나운서가 나의 대어 소식을 모든 낚시꾼에게 알립니다.|アナウンサーがあなたの大物を全員に知らせます。|播報員會向所有釣客宣布你的大魚。|播报员会向所有钓客宣布你的大鱼。
 422|Buying...|구매 중...|購入中…|購買中…|购买中…
 """
 
