@@ -300,6 +300,47 @@ TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {
   EXPECT_EQ(dark_rest, 0);
 }
 
+TEST_F(FrameTest, RichTextTagsColourAndSizeTheirPartOfALabel) {
+  open(360, 640);
+  // Ink (red, or dark) in canvas rows y0..y1: how many samples, and how many rows have some.
+  struct Ink {
+    int pixels = 0;
+    int rows = 0;
+  };
+  auto ink = [&](float y0, float y1, bool red) {
+    Ink out;
+    for (float y = y0; y < y1; y += 1) {
+      bool row = false;
+      for (float x = 0; x < 720; x += 1) {
+        const glm::ivec3 c = at_canvas(x, y);
+        const bool hit = red ? c.r > 200 && c.g < 90 && c.b < 90 : c.r < 120 && c.g < 120 && c.b < 120;
+        out.pixels += hit;
+        row = row || hit;
+      }
+      out.rows += row;
+    }
+    return out;
+  };
+  auto& plain = ui_object(*canvas, "plain", 0, 1000, 720, 200).add_component<Text>();
+  plain.set_font_size(40);
+  plain.set_color({0, 0, 0, 1});
+  plain.set_text("fish <color=#FF0000>red</color> fish");
+  auto& sized = ui_object(*canvas, "sized", 0, 600, 720, 200).add_component<Text>();
+  sized.set_font_size(40);
+  sized.set_color({0, 0, 0, 1});
+  sized.set_text("<size=120>Big</size>");
+  draw();
+  EXPECT_GT(ink(1000, 1200, true).pixels, 50) << "the coloured part is drawn in its colour";
+  EXPECT_GT(ink(1000, 1200, false).pixels, 50) << "the rest in the label's colour";
+  EXPECT_LT(ink(1000, 1200, false).rows, 60) << "40-unit type";
+  EXPECT_GT(ink(600, 800, false).rows, 70) << "<size=120> makes its part three times as tall";
+  EXPECT_EQ(ink(600, 800, true).pixels, 0);
+
+  sized.set_rich_text(false);
+  draw();
+  EXPECT_LT(ink(600, 800, false).rows, 60) << "without rich text the tags are plain characters";
+}
+
 TEST_F(FrameTest, FillModesShowOnlyTheFilledPart) {
   open(360, 640);
   auto& h = image(ui_object(*canvas, "h", 0, 1000, 400, 100), {1, 0, 0, 1});
