@@ -4,7 +4,7 @@
 # key, names, depth factor, bottoms (S sand, R rock, C coral, G sea grass)
 GROUNDS = [
     ("sandy_cove", ("Sandy Cove", "모래 포구", "砂浜の入り江", "沙灘灣", "沙滩湾"), 0.25, "S"),
-    ("harbour_pier", ("Harbour Pier", "항구 방파제", "港の桟橋", "港口棧橋", "港口栈桥"), 0.40, "SG"),
+    ("harbour_pier", ("Harbour Pier", "항구 부두", "港の桟橋", "港口棧橋", "港口栈桥"), 0.40, "SG"),
     ("lighthouse_breakwater", ("Lighthouse Breakwater", "등대 방파제", "灯台の防波堤", "燈塔防波堤", "灯塔防波堤"), 0.48, "R"),
     ("pebble_beach", ("Pebble Beach", "몽돌 해변", "玉石の浜", "卵石海灘", "卵石海滩"), 0.55, "SR"),
     ("kelp_point", ("Kelp Point", "해초 곶", "藻場の岬", "海藻岬", "海藻岬"), 0.65, "RG"),
@@ -12,7 +12,7 @@ GROUNDS = [
     ("reef_islet", ("Reef Islet", "암초 섬", "岩礁の小島", "礁岩小島", "礁岩小岛"), 0.85, "RC"),
     ("cliff_shore", ("Cliff Shore", "절벽 갯바위", "断崖の磯", "斷崖磯岸", "断崖矶岸"), 0.95, "RS"),
     ("turtle_atoll", ("Turtle Atoll", "거북 환초", "ウミガメの環礁", "海龜環礁", "海龟环礁"), 1.05, "CG"),
-    ("far_cape", ("Far Cape", "먼 바다 곶", "最果ての岬", "天涯海角", "天涯海角"), 1.20, "RCS"),
+    ("far_cape", ("Far Cape", "먼바다 곶", "最果ての岬", "天涯海角", "天涯海角"), 1.20, "RCS"),
     ("open_sea_boat", ("Open Sea Boat", "먼바다 선상", "沖の船釣り", "外海船釣", "外海船钓"), 1.60, "SR"),
 ]
 

@@ -34,7 +34,7 @@ _TEXT = """
 29|Hooks|바늘|ハリ|魚鉤|鱼钩
 30|A dedicated hook lands several fish of its kind at once. The basic hook never runs out.|전용 바늘은 해당 물고기를 한 번에 여러 마리 낚습니다. 기본 바늘은 떨어지지 않습니다.|専用バリは対象の魚を一度に何匹も釣り上げます。基本バリはなくなりません。|專用魚鉤能一次釣起好幾條對應的魚。基本魚鉤永遠用不完。|专用鱼钩能一次钓起好几条对应的鱼。基本鱼钩永远用不完。
 31|The fish stole your bait!|물고기가 미끼만 떼어 먹었습니다!|エサだけ取られてしまった！|魚把餌偷吃掉了！|鱼把饵偷吃掉了！
-32|The line is lost and the fish got away!|줄이 끊어져 물고기를 놓쳤습니다!|ラインが切れて魚に逃げられた！|釣線斷了，魚跑掉了！|钓线断了，鱼跑掉了！
+32|The line snapped and the fish got away!|줄이 끊어져 물고기를 놓쳤습니다!|ラインが切れて魚に逃げられた！|釣線斷了，魚跑掉了！|钓线断了，鱼跑掉了！
 33|Stop fishing and go back to the lobby?|낚시를 그만두고 로비로 돌아갈까요?|釣りをやめてロビーに戻りますか？|要停止釣魚並返回大廳嗎？|要停止钓鱼并返回大厅吗？
 34|Points: |점수: |ポイント：|得分：|得分：
 35|Not enough coins.|코인이 부족합니다.|コインが足りません。|金幣不足。|金币不足。
