@@ -130,12 +130,12 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_EQ(account_value(a, "sushi"), 15) << "pack 1 costs 7 sushi with a friend's code";
   EXPECT_EQ(account_value(b, "vp"), 10);
   EXPECT_NE(call(6, {{"mail_no", "1"}}, &b).body.find(",Angler A,"), std::string::npos);
-  EXPECT_EQ(call(35, {{"type", "2"}, {"param", "0"}}, &a).body, "50;24;0;0;;D9D9D9;0;0");
-  EXPECT_EQ(call(35, {{"type", "4"}, {"param", "0"}}, &a).body, "20;24;0;24;;D9D9D9;0;0");
-  EXPECT_EQ(call(35, {{"type", "5"}, {"param", "Big,;Fish;FF00aa"}}, &a).body, "20;24;0;24;BigFish;FF00aa;0;0");
-  EXPECT_EQ(call(35, {{"type", "10"}, {"param", "0"}}, &a).body, "20;24;0;24;BigFish;FF00aa;0;0") << "100 VP needed";
-  EXPECT_EQ(call(35, {{"type", "11"}, {"param", "0"}}, &a).body, "10;24;0;24;BigFish;FF00aa;0;0");
-  EXPECT_EQ(call(35, {{"type", "12"}, {"param", "12"}}, &a).body, "10;24;0;24;BigFish;FF00aa;0;12");
+  EXPECT_EQ(call(35, {{"type", "2"}, {"param", "0"}}, &a).body, "50;168;0;0;;D9D9D9;0;0");
+  EXPECT_EQ(call(35, {{"type", "4"}, {"param", "0"}}, &a).body, "20;168;0;168;;D9D9D9;0;0");
+  EXPECT_EQ(call(35, {{"type", "5"}, {"param", "Big,;Fish;FF00aa"}}, &a).body, "20;168;0;168;BigFish;FF00aa;0;0");
+  EXPECT_EQ(call(35, {{"type", "10"}, {"param", "0"}}, &a).body, "20;168;0;168;BigFish;FF00aa;0;0") << "100 VP needed";
+  EXPECT_EQ(call(35, {{"type", "11"}, {"param", "0"}}, &a).body, "10;168;0;168;BigFish;FF00aa;0;0");
+  EXPECT_EQ(call(35, {{"type", "12"}, {"param", "12"}}, &a).body, "10;168;0;168;BigFish;FF00aa;0;12");
 
   // Shares pay once.
   EXPECT_EQ(call(20, {{"type", "2"}}, &a).body, "1");

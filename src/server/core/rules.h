@@ -92,7 +92,7 @@ inline constexpr std::int64_t kPerk2Vp = 70;
 inline constexpr std::int64_t kWordVp = 30;
 inline constexpr std::int64_t kAnnouncerVp = 100;
 inline constexpr std::int64_t kRerollVp = 10;
-inline constexpr std::int64_t kPerkHours = 24;
+inline constexpr std::int64_t kPerkHours = 7 * 24;  // a week, as the buy labels say ("+7 days")
 inline constexpr int kAnnouncerPictures = 137;
 inline constexpr std::size_t kVipWordMaxChars = 16;
 // VP packs 1..3: sushi price, with a friend's code, VP granted; the friend gets a tenth.
