@@ -25,6 +25,14 @@ namespace {
 constexpr float kFieldPaddingUnits = 10.0f;  // input field text inset, canvas units
 constexpr double kCaretBlinkS = 0.5;
 constexpr float kTwoPi = 6.2831853f;
+
+// The overlap of an optional clip and a rectangle (empty when they do not meet).
+PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
+  if (!clip) return r;
+  const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+  const float x1 = std::min(clip->x + clip->w, r.x + r.w), y1 = std::min(clip->y + clip->h, r.y + r.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
 }  // namespace
 
 UiRenderer::UiRenderer(Batch& batch, TextureCache& textures, TextCache& text)
@@ -191,31 +199,50 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
       text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment());
     }
   }
-  if (const auto* field = o.get_component<ui::InputField>()) {
-    const float pad = kFieldPaddingUnits * m.scale;
-    const glm::vec2 box_min{r.x + pad, r.y}, box_size{std::max(0.0f, r.w - 2 * pad), r.h};
-    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(field->font_size()) * m.scale)));
-    if (!field->text().empty())
-      text_pieces_ += draw_text({{field->text(), field->color(), field->font_size()}}, m.scale, box_min, box_size,
-                                field->alignment());
-    if (field->editing() && std::fmod(time_s, 2 * kCaretBlinkS) < kCaretBlinkS) {
-      const Script script = script_of(field->text(), han_);
-      FontMeasurer measurer(text_.fonts(), script);
-      const float full = measurer.width(field->text(), px);
-      const float lead = (box_size.x - full) * ui::alignment_fraction(field->alignment()).x;
-      const float x = box_min.x + lead + caret_offset(field->text(), field->caret(), px, measurer);
-      const float lh = measurer.line_height(px);
-      const float y = r.y + (r.h - lh) * (1 - ui::alignment_fraction(field->alignment()).y);
-      batch_.set_texture(0);
-      batch_.quad({x, y}, {x + std::max(1.0f, m.scale * 2), y + lh}, {0, 0}, {1, 1}, field->color());
-    }
-  }
+  if (const auto* field = o.get_component<ui::InputField>())
+    draw_field(*field, r, item.clip ? std::optional(rect_px(m, *item.clip)) : std::nullopt, m, time_s);
   if (const auto* bar = o.get_component<ui::Scrollbar>()) {
     batch_.set_texture(0);
     const PixelRect h = rect_px(m, bar->handle_rect());
     const glm::vec4 col = bar->interactable() ? glm::vec4(0.45f, 0.47f, 0.52f, 0.9f) : glm::vec4(0.6f, 0.6f, 0.6f, 0.5f);
     batch_.quad({h.x, h.y}, {h.x + h.w, h.y + h.h}, {0, 0}, {1, 1}, col);
   }
+}
+
+void UiRenderer::draw_field(const ui::InputField& field, const PixelRect& r, std::optional<PixelRect> clip,
+                            const Mapping& m, double time_s) {
+  const float pad = kFieldPaddingUnits * m.scale;
+  const glm::vec2 box_min{r.x + pad, r.y}, box_size{std::max(0.0f, r.w - 2 * pad), r.h};
+  const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(field.font_size()) * m.scale)));
+  const Script script = script_of(field.text(), han_);
+  FontMeasurer measurer(text_.fonts(), script);
+  const glm::vec2 align = ui::alignment_fraction(field.alignment());
+  const float full = measurer.width(field.text(), px);
+  const float caret_w = std::max(1.0f, m.scale * 2);
+  const float caret_x = caret_offset(field.text(), field.caret(), px, measurer);
+  // One line: text wider than the field starts at its left edge, is cut at the field's edges
+  // and, while edited, scrolls so that the caret stays in view.
+  const bool overflows = full > box_size.x;
+  const float shift =
+      overflows && field.editing() ? std::clamp(caret_x + caret_w - box_size.x, 0.0f, full + caret_w - box_size.x) : 0.0f;
+  const float lead = overflows ? -shift : (box_size.x - full) * align.x;
+  if (overflows) batch_.set_clip(intersect(clip, {box_min.x, box_min.y, box_size.x, box_size.y}));
+  if (!field.text().empty()) {
+    // A row-start alignment (same vertical place) in a box as wide as the text: no wrapping.
+    const auto row_start = static_cast<ui::Alignment>(static_cast<int>(field.alignment()) / 3 * 3);
+    text_pieces_ += overflows ? draw_text({{field.text(), field.color(), field.font_size()}}, m.scale,
+                                          {box_min.x + lead, box_min.y}, {full + 1, box_size.y}, row_start)
+                              : draw_text({{field.text(), field.color(), field.font_size()}}, m.scale, box_min,
+                                          box_size, field.alignment());
+  }
+  if (field.editing() && std::fmod(time_s, 2 * kCaretBlinkS) < kCaretBlinkS) {
+    const float x = box_min.x + lead + caret_x;
+    const float lh = measurer.line_height(px);
+    const float y = r.y + (r.h - lh) * (1 - align.y);
+    batch_.set_texture(0);
+    batch_.quad({x, y}, {x + caret_w, y + lh}, {0, 0}, {1, 1}, field.color());
+  }
+  if (overflows) batch_.set_clip(clip);
 }
 
 void UiRenderer::draw_dropdown_list(const ui::Dropdown& dd, const Mapping& m) {

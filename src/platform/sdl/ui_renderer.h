@@ -3,6 +3,7 @@
 // scroll views), then an open drop-down's list, then the overlay labels on top.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ class SceneManager;
 namespace engine::ui {
 class Image;
 class Dropdown;
+class InputField;
 }  // namespace engine::ui
 
 namespace platform::sdl {
@@ -75,6 +77,9 @@ class UiRenderer {
                   float px_per_unit, glm::vec2 centre, float turn);
   void emit_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
                   const Texture* tex, float px_per_unit);
+  // An input field's text on one line and its blinking caret; `clip` is the item's clip.
+  void draw_field(const engine::ui::InputField& field, const PixelRect& r, std::optional<PixelRect> clip,
+                  const Mapping& m, double time_s);
   void draw_dropdown_list(const engine::ui::Dropdown& dd, const Mapping& m);
 
   Batch& batch_;

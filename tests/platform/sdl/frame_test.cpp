@@ -300,6 +300,48 @@ TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {
   EXPECT_EQ(dark_rest, 0);
 }
 
+TEST_F(FrameTest, LongTextStaysOnTheFieldsLineAndTheCaretInView) {
+  open(360, 640);
+  const glm::ivec3 grey{128, 128, 128};
+  canvas->get_component<Image>()->set_color({0.5f, 0.5f, 0.5f, 1});
+  engine::Object& o = ui_object(*canvas, "input_chat", 100, 1000, 300, 80);
+  image(o, {1, 1, 1, 1});
+  auto& field = o.add_component<InputField>();
+  field.configure(nlohmann::json::parse(R"({"font_size": 40, "color": [0, 0, 0, 1]})"));
+  field.set_text("the big one got away again today near the rocks");
+  // Samples around the field that are not the grey canvas.
+  auto outside_ink = [&] {
+    int n = 0;
+    for (float x = 0; x < 720; x += 2)
+      for (float y = 850; y < 1200; y += 2) {
+        const bool in_field = x >= 98 && x <= 402 && y >= 998 && y <= 1082;
+        n += !in_field && at_canvas(x, y) != grey;
+      }
+    return n;
+  };
+  // Dark samples in the field's right end.
+  auto right_end_ink = [&] {
+    int n = 0;
+    for (float x = 330; x < 390; x += 1)
+      for (float y = 1005; y < 1075; y += 1) n += at_canvas(x, y).r < 128;
+    return n;
+  };
+  draw();
+  EXPECT_EQ(outside_ink(), 0) << "not editing: one line, cut at the field's edges";
+  events->set_selected(&o);
+  ASSERT_TRUE(field.editing());
+  int most = 0, least = 1 << 30;
+  for (int frame = 0; frame < 40; ++frame) {
+    draw();
+    EXPECT_EQ(outside_ink(), 0) << "editing, frame " << frame;
+    const int ink = right_end_ink();
+    most = std::max(most, ink);
+    least = std::min(least, ink);
+  }
+  EXPECT_GT(least, 0) << "the text's end is scrolled into view beside the caret at its end";
+  EXPECT_GT(most, least) << "the blinking caret shows inside the field";
+}
+
 TEST_F(FrameTest, RichTextTagsColourAndSizeTheirPartOfALabel) {
   open(360, 640);
   // Ink (red, or dark) in canvas rows y0..y1: how many samples, and how many rows have some.
