@@ -23,6 +23,12 @@ SceneRenderer::SceneRenderer(const engine::Resources& resources, TextureCache& t
   glGenVertexArrays(1, &empty_vao_);
   const unsigned char white[4] = {255, 255, 255, 255};
   white_ = TextureCache::upload(white, {1, 1}).id;
+  // Pictures are stored clamped for the UI; as material textures they repeat.
+  glGenSamplers(1, &repeat_sampler_);
+  glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -33,6 +39,7 @@ SceneRenderer::~SceneRenderer() {
   }
   glDeleteVertexArrays(1, &empty_vao_);
   glDeleteTextures(1, &white_);
+  glDeleteSamplers(1, &repeat_sampler_);
   if (dn_fbo_) {
     glDeleteFramebuffers(1, &dn_fbo_);
     glDeleteTextures(1, &dn_color_);
@@ -104,12 +111,19 @@ void SceneRenderer::apply_params(GlProgram& prog, const render::ParamSet& params
       if (const Texture* tex = textures_.get(t->path); tex && loc >= 0) {
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, tex->id);
+        glBindSampler(static_cast<GLuint>(unit), repeat_sampler_);
+        sampled_units_ = std::max(sampled_units_, unit);
         glUniform1i(loc, unit++);
       }
       const GLint st = prog.uniform(name + "_ST");
       if (st >= 0) glUniform4f(st, t->scale.x, t->scale.y, t->offset.x, t->offset.y);
     }
   }
+}
+
+void SceneRenderer::release_samplers() {
+  for (int u = 1; u <= sampled_units_; ++u) glBindSampler(static_cast<GLuint>(u), 0);
+  sampled_units_ = 0;
 }
 
 void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
@@ -150,6 +164,7 @@ void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
   glBindVertexArray(empty_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
+  release_samplers();
 }
 
 void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers,
@@ -196,6 +211,7 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
     glBindVertexArray(g.vao);
     glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
+    release_samplers();
   }
 }
 

@@ -50,7 +50,11 @@ class SceneRenderer {
   };
   GlProgram* program(const std::string& name, bool fullscreen);
   GpuMesh& upload(const engine::render::Mesh& mesh);
+  // Sets the program's uniforms from `params`; textures go to units from `unit` on and are
+  // sampled repeating, so that tiling and scrolled offsets wrap round.
   void apply_params(GlProgram& prog, const engine::render::ParamSet& params, int& unit);
+  // Takes the repeating sampler off the units apply_params used (after the draw).
+  void release_samplers();
   void draw_pass(engine::render::Camera& cam, engine::render::Material* material);
   // Draws the meshes `cam` sees; with `override_program` every mesh uses that program instead
   // of its material's (the depth-and-normals picture).
@@ -69,6 +73,8 @@ class SceneRenderer {
   GLuint dn_fbo_ = 0, dn_color_ = 0, dn_depth_ = 0;  // the depth-and-normals picture
   glm::ivec2 dn_size_{0, 0};
   bool dn_valid_ = false;  // drawn for the camera being drawn
+  GLuint repeat_sampler_ = 0;  // material textures: linear, repeating
+  int sampled_units_ = 0;      // units 1 .. this have the repeating sampler bound
 };
 
 }  // namespace platform::sdl

@@ -6,12 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <unistd.h>
+
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/camera_hooks.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/event_system.h"
 #include "platform/sdl/sdl_platform.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -97,6 +100,49 @@ TEST_P(CameraFrameProfiles, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPas
   hooks.remove(before);
   hooks.remove(after);
   window.detach();
+}
+
+TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
+  // A picture red on its left half, blue on its right, tiled twice across a quad that fills
+  // the picture: red, blue, red, blue.
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("saltline_tiling_" + std::to_string(::getpid()) + (GetParam() ? "_es" : "_core"));
+  test_pictures::write_picture(dir / "test" / "halves.png", 4, 1,
+                               [](int x, int) { return x < 2 ? glm::ivec3(255, 0, 0) : glm::ivec3(0, 0, 255); });
+  engine::EngineConfig config;
+  auto roots = config.resources.roots();
+  roots.push_back(dir);
+  config.resources = engine::Resources(roots);
+  engine::Engine engine(std::move(config));
+  platform::sdl::SdlPlatform window(window_options(GetParam()), engine.resources());
+  window.attach(engine);
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    auto& cam = s.create("Main Camera").add_component<Camera>();
+    cam.orthographic = true;
+    cam.orthographic_size = 0.5f;  // the unit quad fills the square window
+    engine::Object& q = s.create("quad");
+    q.transform().set_position({0, 0, 5});
+    q.add_component<MeshFilter>().mesh = make_quad_mesh();
+    auto& r = q.add_component<MeshRenderer>();
+    r.material = std::make_shared<Material>("unlit");
+    r.material->params().set_texture("_MainTex", "test/halves");
+    r.material->params().set_texture_scale("_MainTex", {2, 1});
+  });
+  engine.scenes().load("S");
+  engine.frame();
+  glm::ivec2 size;
+  const auto px = window.window().read_frame(size);
+  auto at = [&](float fraction) {
+    const std::size_t i = (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(fraction * size.x)) * 4;
+    return glm::ivec3(px[i], px[i + 1], px[i + 2]);
+  };
+  const glm::ivec3 red{255, 0, 0}, blue{0, 0, 255};
+  EXPECT_EQ(at(1 / 8.0f), red);
+  EXPECT_EQ(at(3 / 8.0f), blue);
+  EXPECT_EQ(at(5 / 8.0f), red) << "the second tile repeats the picture";
+  EXPECT_EQ(at(7 / 8.0f), blue);
+  window.detach();
+  std::filesystem::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CameraFrameProfiles, ::testing::Values(false, true),

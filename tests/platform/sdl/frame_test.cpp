@@ -15,6 +15,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
+#include "test_pictures.h"
 
 namespace {
 
@@ -202,19 +203,7 @@ TEST_F(FrameTest, ScrollViewsClipTheirContentForDrawingAndThePointer) {
   EXPECT_EQ(at_canvas(250, 610), kWhite) << "and is clamped: its top stops at the viewport's";
 }
 
-// Writes a w x h test picture whose pixel (x, y) has colour `colour(x, y)`.
-void write_picture(const std::filesystem::path& file, int w, int h, const std::function<glm::ivec3(int, int)>& colour) {
-  std::filesystem::create_directories(file.parent_path());
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const glm::ivec3 c = colour(x, y);
-      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-          SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
-    }
-  ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
-  SDL_FreeSurface(s);
-}
+using test_pictures::write_picture;
 
 TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
   // A picture red on the left, blue on the right.
