@@ -1,6 +1,6 @@
-// Cameras drawn without a display: viewport and clear colour, a mesh through its material,
-// the hooks around each camera, the full-screen pass; and every shader compiling as
-// OpenGL ES 3.0 as well as OpenGL 3.3 core.
+// Cameras drawn without a display: viewport and clear colour, a mesh through its material
+// (tiled textures repeat), the hooks around each camera, the full-screen pass; and every
+// shader compiling as OpenGL ES 3.0 as well as OpenGL 3.3 core.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
