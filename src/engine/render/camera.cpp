@@ -69,13 +69,16 @@ void Camera::set_target_size(int width_px, int height_px) {
   target_h_ = height_px > 0 ? height_px : 1;
 }
 
-glm::ivec4 Camera::pixel_rect() const {
-  const auto x0 = static_cast<int>(std::lround(viewport.x * static_cast<float>(target_w_)));
-  const auto y0 = static_cast<int>(std::lround(viewport.y * static_cast<float>(target_h_)));
-  const auto x1 = static_cast<int>(std::lround((viewport.x + viewport.width) * static_cast<float>(target_w_)));
-  const auto y1 = static_cast<int>(std::lround((viewport.y + viewport.height) * static_cast<float>(target_h_)));
+glm::ivec4 viewport_pixels(const ViewRect& viewport, int width_px, int height_px) {
+  const auto w = static_cast<float>(width_px), h = static_cast<float>(height_px);
+  const auto x0 = static_cast<int>(std::lround(viewport.x * w));
+  const auto y0 = static_cast<int>(std::lround(viewport.y * h));
+  const auto x1 = static_cast<int>(std::lround((viewport.x + viewport.width) * w));
+  const auto y1 = static_cast<int>(std::lround((viewport.y + viewport.height) * h));
   return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
+
+glm::ivec4 Camera::pixel_rect() const { return viewport_pixels(viewport, target_w_, target_h_); }
 
 float Camera::aspect() const {
   const float w = viewport.width * static_cast<float>(target_w_);

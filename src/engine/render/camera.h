@@ -25,6 +25,9 @@ struct ViewRect {
 // The centred 9:16 picture of a window w x h pixels: the whole window when h / w is 16/9 or
 // more, else a centred column 1 / a of the width with a = (w / h) / 0.5625.
 ViewRect fit_portrait_viewport(int width_px, int height_px);
+// The whole pixels x, y (bottom left), width, height a viewport covers in a w x h picture:
+// its edges rounded to the nearest pixel edge, so that cameras and the UI share their borders.
+glm::ivec4 viewport_pixels(const ViewRect& viewport, int width_px, int height_px);
 
 enum class ClearMode { Color, DepthOnly, Nothing };
 

@@ -65,10 +65,13 @@ void SdlPlatform::detach() {
 
 engine::ui::Screen SdlPlatform::screen() const {
   const glm::ivec2 px = window_.drawable_size();
-  const engine::render::ViewRect vr = engine::render::fit_portrait_viewport(px.x, px.y);
+  // On whole pixels, as the cameras draw, so no seam opens between the UI and a camera.
+  const glm::ivec4 vp = engine::render::viewport_pixels(engine::render::fit_portrait_viewport(px.x, px.y), px.x, px.y);
+  const glm::vec2 size(px);
   engine::ui::Screen s;
-  s.window_px = glm::vec2(px);
-  s.viewport = {vr.x, vr.y, vr.width, vr.height};
+  s.window_px = size;
+  s.viewport = {static_cast<float>(vp.x) / size.x, static_cast<float>(vp.y) / size.y, static_cast<float>(vp.z) / size.x,
+                static_cast<float>(vp.w) / size.y};
   return s;
 }
 

@@ -13,6 +13,7 @@
 #include <SDL2/SDL_image.h>
 
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
 #include "test_pictures.h"
@@ -405,6 +406,23 @@ TEST_F(FrameTest, WideWindowsGetACentred916PictureWithBars) {
   const glm::vec2 left = px_of(0, 640), right = px_of(720, 640);
   EXPECT_NEAR(right.x - left.x, 360 * 9.0 / 16, 1.5);
   EXPECT_NEAR((left.x + right.x) / 2, 320, 1.0);
+}
+
+TEST_F(FrameTest, TheUiAndAFittedCameraShareTheirEdges) {
+  // 1280 x 720: the 9:16 column starts and ends half way through a pixel.
+  open(1280, 720);
+  auto& cam = engine->scenes().active()->create("Main Camera").add_component<engine::render::Camera>();
+  cam.background = {0, 1, 0, 1};
+  const engine::render::ViewRect fitted = engine::render::fit_portrait_viewport(1280, 720);
+  cam.viewport = fitted;
+  draw();
+  int white = 0;
+  for (int x = 0; x < size.x; ++x) {
+    const glm::ivec3 c = at({static_cast<float>(x), 360});
+    EXPECT_TRUE(c == kWhite || c == kBlack) << "x " << x << ": the camera shows beside the UI";
+    white += c == kWhite;
+  }
+  EXPECT_NEAR(white, fitted.width * 1280, 1.0);
 }
 
 TEST_F(FrameTest, TextInEveryLanguageLeavesInk) {
