@@ -40,11 +40,6 @@ SceneRenderer::~SceneRenderer() {
   glDeleteVertexArrays(1, &empty_vao_);
   glDeleteTextures(1, &white_);
   glDeleteSamplers(1, &repeat_sampler_);
-  if (dn_fbo_) {
-    glDeleteFramebuffers(1, &dn_fbo_);
-    glDeleteTextures(1, &dn_color_);
-    glDeleteRenderbuffers(1, &dn_depth_);
-  }
   if (pass_source_) glDeleteTextures(1, &pass_source_);
 }
 
@@ -156,7 +151,7 @@ void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
   int unit = 1;
   if (dn_valid_ && prog->uniform(kDepthNormalsTexture) >= 0) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, dn_color_);
+    glBindTexture(GL_TEXTURE_2D, depth_normals_.color_texture());
     glUniform1i(prog->uniform(kDepthNormalsTexture), unit++);
   }
   apply_params(*prog, render::global_params(), unit);
@@ -222,26 +217,7 @@ void SceneRenderer::draw_depth_normals(render::Camera& cam, const std::vector<re
   const glm::ivec2 size{px.z, px.w};
   GLint frame = 0;  // the frame's framebuffer, bound again afterwards
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
-  if (!dn_fbo_) {
-    glGenFramebuffers(1, &dn_fbo_);
-    glGenTextures(1, &dn_color_);
-    glGenRenderbuffers(1, &dn_depth_);
-  }
-  if (dn_size_ != size) {
-    glBindTexture(GL_TEXTURE_2D, dn_color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, dn_depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, dn_fbo_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, dn_color_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, dn_depth_);
-    dn_size_ = size;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, dn_fbo_);
+  depth_normals_.bind(size);
   glViewport(0, 0, size.x, size.y);
   glClearColor(0.5f, 0.5f, 1.0f, 1.0f);  // normal (0, 0), depth 1: nothing there
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

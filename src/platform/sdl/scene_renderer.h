@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "platform/sdl/gl_program.h"
+#include "platform/sdl/render_target.h"
 #include "platform/sdl/textures.h"
 
 namespace engine {
@@ -70,8 +71,7 @@ class SceneRenderer {
   std::map<const engine::render::Mesh*, GpuMesh> meshes_;
   GLuint empty_vao_ = 0, pass_source_ = 0, white_ = 0;  // white_: _MainTex of materials without one
   glm::ivec2 pass_size_{0, 0};
-  GLuint dn_fbo_ = 0, dn_color_ = 0, dn_depth_ = 0;  // the depth-and-normals picture
-  glm::ivec2 dn_size_{0, 0};
+  RenderTarget depth_normals_{RenderTarget::Format{GL_NEAREST, /*depth_stencil=*/false}};
   bool dn_valid_ = false;  // drawn for the camera being drawn
   GLuint repeat_sampler_ = 0;  // material textures: linear, repeating
   int sampled_units_ = 0;      // units 1 .. this have the repeating sampler bound

@@ -48,9 +48,7 @@ Window::Window(const WindowOptions& options) {
 }
 
 Window::~Window() {
-  if (fbo_) glDeleteFramebuffers(1, &fbo_);
-  if (color_) glDeleteTextures(1, &color_);
-  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  frame_.reset();  // while the context lives
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -74,47 +72,26 @@ glm::ivec2 Window::window_size() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-void Window::resize_targets(glm::ivec2 size) {
-  if (!fbo_) {
-    glGenFramebuffers(1, &fbo_);
-    glGenTextures(1, &color_);
-    glGenRenderbuffers(1, &depth_);
-  }
-  glBindTexture(GL_TEXTURE_2D, color_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-    throw std::runtime_error("the driver refused a " + std::to_string(size.x) + "x" + std::to_string(size.y) +
-                             " framebuffer");
-  target_size_ = size;
-}
 
 void Window::begin_frame() {
   const glm::ivec2 size = drawable_size();
-  if (size != target_size_) resize_targets(size);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  frame_->bind(size);
   glViewport(0, 0, size.x, size.y);
 }
 
 void Window::present() {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  const glm::ivec2 size = frame_->size();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, target_size_.x, target_size_.y, 0, 0, target_size_.x, target_size_.y, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, frame_->framebuffer());
   SDL_GL_SwapWindow(window_);
 }
 
 std::vector<unsigned char> Window::read_frame(glm::ivec2& size) const {
-  size = target_size_;
+  size = frame_->size();
   std::vector<unsigned char> rows(static_cast<std::size_t>(size.x) * size.y * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_->framebuffer());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   // OpenGL rows run from the bottom; flip to top-first.

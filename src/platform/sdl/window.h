@@ -4,12 +4,15 @@
 // the window is single-buffered (the offscreen driver).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+
+#include "platform/sdl/render_target.h"
 
 namespace platform::sdl {
 
@@ -39,20 +42,18 @@ class Window {
 
   // Binds the frame's framebuffer (resized to the drawable when needed).
   void begin_frame();
-  GLuint frame_buffer() const { return fbo_; }
+  GLuint frame_buffer() const { return frame_->framebuffer(); }
   // Copies the frame to the window and presents it.
   void present();
   // The frame's pixels, RGBA rows from the top.
   std::vector<unsigned char> read_frame(glm::ivec2& size) const;
 
  private:
-  void resize_targets(glm::ivec2 size);
-
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool gles_ = false;
-  GLuint fbo_ = 0, color_ = 0, depth_ = 0;
-  glm::ivec2 target_size_{0, 0};
+  std::unique_ptr<RenderTarget> frame_ =
+      std::make_unique<RenderTarget>(RenderTarget::Format{GL_LINEAR, /*depth_stencil=*/true});
 };
 
 }  // namespace platform::sdl
