@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/core/text.h"
+#include "base/text.h"
 #include "server/core/audit.h"
 
 namespace server::test {
@@ -86,7 +86,7 @@ HttpReply Client::get(const std::string& path) {
   return perform(curl, nullptr);
 }
 
-std::vector<std::string> split(const std::string& text, char separator) { return engine::split(text, separator); }
+std::vector<std::string> split(const std::string& text, char separator) { return base::split(text, separator); }
 
 std::string fixtures_dir() { return SALTLINE_SERVER_FIXTURES; }
 

@@ -41,6 +41,12 @@ int main(int argc, char** argv) {
       ->envname("SALTLINE_SERVER_LOG_LEVEL")->capture_default_str();
   app.add_option("--threads", options.threads, "Serving threads (0 = one per core)")
       ->envname("SALTLINE_SERVER_THREADS")->capture_default_str();
+  app.add_option("--max-connections", options.max_connections,
+                 "Open connections at most; beyond it the longest-idle one is closed (0 = what the open-file limit allows)")
+      ->envname("SALTLINE_SERVER_MAX_CONNECTIONS")->capture_default_str();
+  double write_timeout_s = 30;
+  app.add_option("--write-timeout", write_timeout_s, "Seconds a client may take to read a reply before its connection is closed")
+      ->envname("SALTLINE_SERVER_WRITE_TIMEOUT")->capture_default_str()->check(CLI::PositiveNumber);
   std::string audit_db;
   CLI::App* audit = app.add_subcommand("audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
   audit->add_option("--db", audit_db, "Database URL to audit")->required()->envname("SALTLINE_SERVER_DB");
@@ -49,6 +55,7 @@ int main(int argc, char** argv) {
   try {
     if (audit->parsed()) return run_audit(audit_db);
     options.log_level = server::api::parse_log_level(log_level);
+    options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
 
     // Signals go to this thread only, which waits for them after the server starts.
     sigset_t signals;
