@@ -85,15 +85,19 @@ TEST(Connections, AClientThatDoesNotReadItsRepliesIsClosedAfterTheWriteTimeout) 
   const int fd = open_connection(server.port(), 4096);
   ASSERT_GE(fd, 0);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  // Pipelined requests until the server stops taking them: its replies fill both buffers.
+  // Pipelined requests until the server has taken none for 2 s: its replies fill both buffers
+  // and its write is stuck.
   const std::string request = "GET /status HTTP/1.1\r\nHost: test\r\n\r\n";
   std::string burst;
   for (int i = 0; i < 256; ++i) burst += request;
-  const auto until = std::chrono::steady_clock::now() + 10s;
+  const auto until = std::chrono::steady_clock::now() + 20s;
   std::size_t stalled = 0, offset = 0;
-  while (std::chrono::steady_clock::now() < until && stalled < 20) {
+  bool closed = false;  // by the server, which resets a connection whose reply is stuck
+  while (!closed && std::chrono::steady_clock::now() < until && stalled < 100) {
     const ssize_t n = ::send(fd, burst.data() + offset, burst.size() - offset, MSG_NOSIGNAL);
-    if (n < 0) {
+    if (n < 0 && (errno == ECONNRESET || errno == EPIPE)) {
+      closed = true;
+    } else if (n < 0) {
       ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << errno;
       ++stalled;
       std::this_thread::sleep_for(20ms);
@@ -102,10 +106,9 @@ TEST(Connections, AClientThatDoesNotReadItsRepliesIsClosedAfterTheWriteTimeout) 
       offset = (offset + static_cast<std::size_t>(n)) % burst.size();  // whole requests only
     }
   }
-  ASSERT_GE(stalled, 20u) << "the server kept reading for 10 s";
-  std::this_thread::sleep_for(2500ms);  // the reply is left unread past the timeout
+  ASSERT_TRUE(closed || stalled >= 100) << "the server kept reading for 20 s";
+  if (!closed) std::this_thread::sleep_for(2500ms);  // the reply is left unread past the timeout
   // Reading now drains what was sent, then meets the end of the connection.
-  bool closed = false;
   const auto drain_until = std::chrono::steady_clock::now() + 20s;
   char buffer[65536];
   while (!closed && std::chrono::steady_clock::now() < drain_until) {

@@ -25,6 +25,9 @@ struct ServerOptions {
   std::chrono::milliseconds write_timeout{30000};  // a reply unread this long closes its connection
   std::vector<std::filesystem::path> asset_roots;  // empty = the environment's asset folders
   Clock clock;                                     // empty = the system clock
+  core::Limits limits;                             // abuse limits
+  // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
+  std::vector<std::string> trusted_proxies;
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).

@@ -4,6 +4,7 @@
 // flight.
 #include "server/api/server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -92,6 +93,7 @@ struct Worker {
   std::unique_ptr<store::Connection> db;
   std::unordered_set<SessionBase*> sessions;
   std::atomic<int>* open_connections = nullptr;  // over every worker
+  const std::vector<std::string>* trusted_proxies = nullptr;
   std::chrono::milliseconds write_timeout{0};
   std::unique_ptr<asio::steady_timer> accept_retry;
   std::chrono::milliseconds accept_backoff = kAcceptBackoffMin;
@@ -237,7 +239,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         const auto ct = req[http::field::content_type];
         const auto auth = req[http::field::authorization];
         Reply reply = dispatcher_.handle(*worker_.db, std::string_view(ct.data(), ct.size()), req.body(),
-                                         std::string_view(auth.data(), auth.size()));
+                                         std::string_view(auth.data(), auth.size()), client_address(req));
         command = reply.command;
         res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
       }
@@ -269,6 +271,19 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       return;
     }
     read();
+  }
+
+  // The peer, or behind a trusted proxy the last address its X-Forwarded-For names.
+  std::string client_address(const http::request<http::string_body>& req) const {
+    const auto& proxies = *worker_.trusted_proxies;
+    if (proxies.empty() || std::find(proxies.begin(), proxies.end(), peer_) == proxies.end()) return peer_;
+    const auto forwarded = req["X-Forwarded-For"];
+    const std::string_view list(forwarded.data(), forwarded.size());
+    const std::size_t comma = list.rfind(',');
+    std::string_view last = comma == std::string_view::npos ? list : list.substr(comma + 1);
+    while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
+    while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+    return last.empty() ? peer_ : std::string(last);
   }
 
   static http::response<http::string_body> plain(http::status status, std::string body) {
@@ -382,7 +397,7 @@ std::uint16_t Server::start() {
                              " (set SALTLINE_ASSETS to the folder that holds tables/)");
   }
   s.database = store::open_database(s.options.db);
-  s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock);
+  s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock, s.options.limits);
   if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
     if (s.options.tls_cert.empty() || s.options.tls_key.empty())
       throw std::runtime_error("HTTPS needs both --tls-cert and --tls-key");
@@ -417,6 +432,7 @@ std::uint16_t Server::start() {
   for (int i = 0; i < threads; ++i) {
     auto w = std::make_unique<Worker>();
     w->open_connections = &s.open_connections;
+    w->trusted_proxies = &s.options.trusted_proxies;
     w->write_timeout = s.options.write_timeout;
     w->accept_retry = std::make_unique<asio::steady_timer>(w->io);
     w->db = s.database->connect();
