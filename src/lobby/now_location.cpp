@@ -182,7 +182,7 @@ void now_location::select_tutorial() {
   show(canvas_child(engine(), "grandpa_back"));
   if (v.tutorial_1_max <= 0 || static_cast<std::size_t>(v.tutorial_1_max) > v.tutorial_list.size()) return;
   const int row = engine().random().RandInt(0, v.tutorial_1_max);
-  set_text(find(engine(), "tutorial_text"), v.tutorial_list[static_cast<std::size_t>(row)].text);
+  set_text(find(engine(), "tutorial_text"), net::string_or_blank(v.tutorial_list[static_cast<std::size_t>(row)].text));
 }
 
 void now_location::point_start() {
