@@ -19,17 +19,23 @@ using namespace scenekit;
 namespace {
 // Scene operations and the scenes they open.
 constexpr std::pair<const char*, const char*> kSceneOperations[] = {
-    {"go_beginner_scene", "Beginner_scene"},   {"go_lobby_scene", "Lobby_scene"},
-    {"go_ready_scene", "Ready_scene"},         {"go_result_scene", "Result_scene"},
-    {"go_shop_scene", "Shop_scene"},           {"go_inbox_scene", "inbox_scene"},
-    {"go_leaderboard_scene", "LeaderBoard_scene"}, {"go_fishlist_scene", "FishList_scene"},
-    {"go_recently_scene", "Rencently_scene"},  {"go_help_scene", "Help_scene"},
+    {"go_beginner_scene", "Beginner_scene"},
+    {"go_lobby_scene", "Lobby_scene"},
+    {"go_ready_scene", "Ready_scene"},
+    {"go_result_scene", "Result_scene"},
+    {"go_shop_scene", "Shop_scene"},
+    {"go_inbox_scene", "inbox_scene"},
+    {"go_leaderboard_scene", "LeaderBoard_scene"},
+    {"go_fishlist_scene", "FishList_scene"},
+    {"go_recently_scene", "Rencently_scene"},
+    {"go_help_scene", "Help_scene"},
     {"go_vip_scene", "Vip_scene"},
 };
 }  // namespace
 
 change_scene::change_scene() {
-  for (const auto& [operation, scene] : kSceneOperations) expose(operation, [this, s = scene] { open_scene(s); });
+  for (const auto& [operation, scene] : kSceneOperations)
+    expose(operation, [this, s = scene] { open_scene(s); });
   expose("go_main_scene", [this] { go_main_scene(); });
   expose("setting", [this] { setting(); });
   expose("print_flag", [this] { print_flag(); });
@@ -62,9 +68,9 @@ void change_scene::vibration_option() { toggle_option(engine(), Toggle::Vibratio
 void change_scene::support() {
   const auto& v = variables;
   engine::Device& device = engine().device();
-  engine().device().open_url(support_mail_url({addresses_from(engine().settings()).support_mail,
-                                               v.nickname.value_or(""), device.model(), device.operating_system(),
-                                               v.user_index.value_or("")}));
+  engine().device().open_url(
+      support_mail_url({addresses_from(engine().settings()).support_mail, v.nickname.value_or(""),
+                        device.model(), device.operating_system(), v.user_index.value_or("")}));
 }
 
 void change_scene::reset() {

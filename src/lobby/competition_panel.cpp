@@ -20,7 +20,8 @@ struct Place {
   const char* label;
   std::size_t country;  // element of the country code; name and score follow it
 };
-constexpr Place kPlaces[] = {{"flag1", "rank1_name", 2}, {"flag2", "rank2_name", 5}, {"flag3", "rank3_name", 8}};
+constexpr Place kPlaces[] = {
+    {"flag1", "rank1_name", 2}, {"flag2", "rank2_name", 5}, {"flag3", "rank3_name", 8}};
 
 void hide_fee(engine::Engine& engine) {
   for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"}) hide(canvas_child(engine, name));
@@ -37,7 +38,8 @@ void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vect
     } else {
       show(flag);
       set_sprite(flag, "flag/" + country);
-      set_text(label, leader_label(country, info_at(info, place.country + 1), info_at(info, place.country + 2)));
+      set_text(label,
+               leader_label(country, info_at(info, place.country + 1), info_at(info, place.country + 2)));
     }
   }
 }

@@ -9,7 +9,7 @@ namespace game::lobby {
 namespace {
 struct Label {
   const char* parent;  // a child of "Canvas"; nullptr for a shown object found by name
-  const char* path;    // below the parent, or the object's name
+  const char* path;    // below the parent; "" for the parent itself
   int string_no;
 };
 constexpr Label kLabels[] = {
@@ -29,6 +29,20 @@ constexpr Label kLabels[] = {
     {"buy_popup", "btn_ok/Text", 36},
     {"buy_popup", "btn_cancel/Text", 37},
     {"buy_result", "btn_ok/Text", 38},
+    // The lobby's own layout: the navigation bar, the tips' buttons, the credit layer.
+    {"btn_ready", "Text", 20},
+    {"btn_shop", "Text", 288},
+    {"btn_inbox", "Text", 10},
+    {"btn_fishlist", "Text", 317},
+    {"btn_leaderboard", "Text", 13},
+    {"btn_recently", "Text", 355},
+    {"btn_help", "Text", 356},
+    {"btn_vip", "Text", 398},
+    {"beginner_tip1", "Button/Text", 36},
+    {"beginner_tip2", "Button/Text", 36},
+    {"beginner_tip3", "Button/Text", 36},
+    {"credit", "text", 1},
+    {"setting", "credit_btn/Text", 0},
 };
 }  // namespace
 
@@ -36,9 +50,12 @@ void set_lobby_labels(engine::Engine& engine) {
   using namespace scenekit;
   for (const Label& label : kLabels) {
     engine::Object* target = nullptr;
-    if (!label.parent) target = find(engine, label.path);
-    else if (*label.path == '\0') target = canvas_child(engine, label.parent);
-    else target = child_of(canvas_child(engine, label.parent), label.path);
+    if (!label.parent)
+      target = find(engine, label.path);
+    else if (*label.path == '\0')
+      target = canvas_child(engine, label.parent);
+    else
+      target = child_of(canvas_child(engine, label.parent), label.path);
     set_text(target, net::string_or_blank(label.string_no));
   }
 }

@@ -37,7 +37,8 @@ void draw_start_cover(engine::Engine& engine) {
 
 void draw_boat_window(engine::Engine& engine) {
   const auto& v = variables;
-  if (v.boat_remain_day.empty() || v.selected_map != kBoatGround || v.catched_fish_count < kBoatSpecies) return;
+  if (v.boat_remain_day.empty() || v.selected_map != kBoatGround || v.catched_fish_count < kBoatSpecies)
+    return;
   engine::Object* start = find(engine, "go_main_btn");
   if (info_at(v.competition_info, 1) != "0") {
     set_interactable(start, true);
@@ -46,7 +47,8 @@ void draw_boat_window(engine::Engine& engine) {
   set_interactable(start, false);
   const std::string wait = v.boat_remain_day != "0" ? v.boat_remain_day + net::string_or_blank(353)
                                                     : v.boat_remain_time + net::string_or_blank(354);
-  set_text(find(engine, "txt_start"), " <color=#FFFF00>" + net::string_or_blank(272) + " " + wait + "</color>");
+  set_text(find(engine, "txt_start"),
+           " <color=#FFFF00>" + net::string_or_blank(272) + " " + wait + "</color>");
 }
 
 }  // namespace game::lobby

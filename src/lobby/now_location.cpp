@@ -8,13 +8,13 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
 #include "lobby/chat_message.h"
+#include "lobby/competition_info.h"
 #include "lobby/competition_panel.h"
 #include "lobby/ground_texts.h"
 #include "lobby/lobby_labels.h"
 #include "lobby/lobby_marks.h"
 #include "lobby/share_buttons.h"
 #include "lobby/trip_roll.h"
-#include "lobby/competition_info.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
 #include "scenekit/header.h"
@@ -171,8 +171,10 @@ void now_location::describe_ground(int n) {
     set_interactable(start, true);
     set_text(label, net::string_or_blank(5));
   }
-  if (n == kBoatGround) set_interactable(start, false);
-  else v.boat_remain_day = "";
+  if (n == kBoatGround)
+    set_interactable(start, false);
+  else
+    v.boat_remain_day = "";
 
   set_text(find(engine(), "map_info2"), bottom_text(ground));
 }
@@ -182,7 +184,8 @@ void now_location::select_tutorial() {
   show(canvas_child(engine(), "grandpa_back"));
   if (v.tutorial_1_max <= 0 || static_cast<std::size_t>(v.tutorial_1_max) > v.tutorial_list.size()) return;
   const int row = engine().random().RandInt(0, v.tutorial_1_max);
-  set_text(find(engine(), "tutorial_text"), net::string_or_blank(v.tutorial_list[static_cast<std::size_t>(row)].text));
+  set_text(find(engine(), "tutorial_text"),
+           net::string_or_blank(v.tutorial_list[static_cast<std::size_t>(row)].text));
 }
 
 void now_location::point_start() {
@@ -191,8 +194,10 @@ void now_location::point_start() {
   if (competition && competition->shown()) {
     const auto& info = v.competition_info;
     int string_no = 306;
-    if (int_or(info_at(info, 0), 0) < 10) string_no = 310;
-    else if (info_at(info, 11) == "300") string_no = 378;
+    if (int_or(info_at(info, 0), 0) < 10)
+      string_no = 310;
+    else if (info_at(info, 11) == "300")
+      string_no = 378;
     engine::Object* popup = canvas_child(engine(), "buy_popup");
     open_popup(popup);
     set_text(child_of(popup, "result_text"), net::string_or_blank(string_no));
@@ -239,7 +244,8 @@ void now_location::show_competition_expand() {
   engine().scheduler().invoke_repeating(*this, "chat_info", 0, kChatRefreshS);
   engine().scheduler().invoke_repeating(*this, "now_notice", kNoticeRefreshS, kNoticeRefreshS);
   for (int k = 0; k < kTargetGauges; ++k)
-    set_fill(find(engine(), "fish_gage" + std::to_string(k)), v.fish12_catch_rate[static_cast<std::size_t>(k)]);
+    set_fill(find(engine(), "fish_gage" + std::to_string(k)),
+             v.fish12_catch_rate[static_cast<std::size_t>(k)]);
 }
 
 void now_location::competition_expand_close() {

@@ -70,7 +70,8 @@ void open_settings_dialog(engine::Engine& engine) {
                                                 {"support_btn/Text", 327},
                                                 {"share_btn/Text", 328},
                                                 {"reset_option/Text", 403}};
-  for (const auto& [path, string_no] : labels) set_text(child_of(dialog, path), net::string_or_blank(string_no));
+  for (const auto& [path, string_no] : labels)
+    set_text(child_of(dialog, path), net::string_or_blank(string_no));
 }
 
 void show_chosen_flag(engine::Engine& engine) {
@@ -114,7 +115,8 @@ void toggle_option(engine::Engine& engine, Toggle which) {
   try {
     engine.settings().save();
   } catch (const std::exception& e) {
-    engine::Log::warn(std::string("the setting is used but could not be stored for the next start: ") + e.what());
+    engine::Log::warn(std::string("the setting is used but could not be stored for the next start: ") +
+                      e.what());
   }
   const char* option = which == Toggle::Sound ? "sound_option" : "vibration_option";
   show_toggle_picture(child_of(canvas_child(engine, "setting"), option), which, value);

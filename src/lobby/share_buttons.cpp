@@ -27,7 +27,8 @@ void set_share_buttons(engine::Engine& engine) {
   if (not_shared(v.fb_check) && v.catched_fish_count > 0) show(fb);
   if (not_shared(v.tw_check) && v.catched_fish_count > 0) show(tw);
   if (not_shared(v.gp_check) && v.catched_fish_count > 4) show(gp);
-  for (int i = v.catched_fish_count + 1; i < kGrounds; ++i) show(child_of(engine, std::to_string(i), "Image"));
+  for (int i = v.catched_fish_count + 1; i < kGrounds; ++i)
+    show(child_of(engine, std::to_string(i), "Image"));
 }
 
 }  // namespace game::lobby

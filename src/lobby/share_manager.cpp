@@ -7,11 +7,14 @@
 
 namespace game::lobby {
 
-std::string facebook_share_url(const std::string& dialog, const std::string& link, const std::string& redirect) {
-  return dialog + "&link=" + url_escape(link, Spaces::Plus) + "&redirect_uri=" + url_escape(redirect, Spaces::Plus);
+std::string facebook_share_url(const std::string& dialog, const std::string& link,
+                               const std::string& redirect) {
+  return dialog + "&link=" + url_escape(link, Spaces::Plus) +
+         "&redirect_uri=" + url_escape(redirect, Spaces::Plus);
 }
 
-std::string twitter_share_url(const std::string& intent, const std::string& text, const std::string& language) {
+std::string twitter_share_url(const std::string& intent, const std::string& text,
+                              const std::string& language) {
   return intent + "?text=" + url_escape(text, Spaces::Plus) + "&lang=" + url_escape(language, Spaces::Plus);
 }
 

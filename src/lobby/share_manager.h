@@ -10,9 +10,11 @@ namespace game::lobby {
 
 // dialog + "&link=" + link + "&redirect_uri=" + redirect, both escaped (spaces as "+"); the
 // dialog address already carries its "app_id".
-std::string facebook_share_url(const std::string& dialog, const std::string& link, const std::string& redirect);
+std::string facebook_share_url(const std::string& dialog, const std::string& link,
+                               const std::string& redirect);
 // intent + "?text=" + text + "&lang=" + language, both escaped (spaces as "+").
-std::string twitter_share_url(const std::string& intent, const std::string& text, const std::string& language);
+std::string twitter_share_url(const std::string& intent, const std::string& text,
+                              const std::string& language);
 
 class share_manager : public engine::Component {
  public:
@@ -24,7 +26,8 @@ class share_manager : public engine::Component {
   void OnBtnGooglePlay();
   // name, caption, description and picture are not used by the share dialog.
   void ShareToFacebook(const std::string& link, const std::string& name, const std::string& caption,
-                       const std::string& description, const std::string& picture, const std::string& redirect);
+                       const std::string& description, const std::string& picture,
+                       const std::string& redirect);
   void ShareToTwitter(const std::string& text, const std::string& language);
 };
 

@@ -7,7 +7,7 @@
 namespace game::lobby {
 
 struct SupportMailFacts {
-  std::string address;     // the support address (a setting)
+  std::string address;  // the support address (a setting)
   std::string nickname;
   std::string model;       // device model
   std::string os;          // operating system

@@ -14,10 +14,15 @@ namespace game::lobby {
 void titled_screen::configure(const nlohmann::json& s) {
   if (!s.is_object()) return;
   for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() == "title") title = it.value().get<int>();
-    else if (it.key() == "lines") lines = it.value().get<std::vector<int>>();
-    else if (it.key() == "points") points = it.value().get<bool>();
-    else throw std::invalid_argument("titled_screen: unknown setting \"" + it.key() + "\" (title, lines, points)");
+    if (it.key() == "title")
+      title = it.value().get<int>();
+    else if (it.key() == "lines")
+      lines = it.value().get<std::vector<int>>();
+    else if (it.key() == "points")
+      points = it.value().get<bool>();
+    else
+      throw std::invalid_argument("titled_screen: unknown setting \"" + it.key() +
+                                  "\" (title, lines, points)");
   }
 }
 

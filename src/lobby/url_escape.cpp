@@ -9,8 +9,9 @@ std::string url_escape(std::string_view text, Spaces spaces) {
   out.reserve(text.size() * 3);
   for (const char ch : text) {
     const auto byte = static_cast<unsigned char>(ch);
-    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                       byte == '-' || byte == '_' || byte == '.' || byte == '~';
+    const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                       (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
+                       byte == '~';
     if (plain) {
       out += ch;
     } else if (byte == ' ' && spaces == Spaces::Plus) {

@@ -15,7 +15,9 @@ std::string setting_or(const engine::Settings& settings, std::string_view key, s
 
 std::string Addresses::store_page() const { return store_host + "/store/apps/details?id=" + package_id; }
 std::string Addresses::facebook_site() const { return facebook_host + "/"; }
-std::string Addresses::facebook_dialog() const { return facebook_host + "/dialog/feed?app_id=" + facebook_app_id; }
+std::string Addresses::facebook_dialog() const {
+  return facebook_host + "/dialog/feed?app_id=" + facebook_app_id;
+}
 std::string Addresses::twitter_intent() const { return twitter_host + "/intent/tweet"; }
 
 Addresses addresses_from(const engine::Settings& settings) {

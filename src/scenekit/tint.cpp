@@ -12,7 +12,8 @@ void set_image_color(engine::Object* object, engine::ui::Color color) {
 }
 
 engine::ui::Color color255(int r, int g, int b, float opacity) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, opacity};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          opacity};
 }
 
 }  // namespace game::scenekit
