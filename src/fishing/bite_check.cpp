@@ -27,15 +27,17 @@ constexpr float kStunWindow = 0.4f;    // s left in the window from which a stri
 const HookItem& equipped_hook() {
   static const HookItem none{};
   const int i = variables.my_hook_index;
-  return i >= 0 && static_cast<std::size_t>(i) < variables.hooklist.size() ? variables.hooklist[static_cast<std::size_t>(i)]
-                                                                             : none;
+  return i >= 0 && static_cast<std::size_t>(i) < variables.hooklist.size()
+             ? variables.hooklist[static_cast<std::size_t>(i)]
+             : none;
 }
 
 const MapItem& current_ground() {
   static const MapItem none{};
   const int i = variables.selected_map;
-  return i >= 0 && static_cast<std::size_t>(i) < variables.maplist.size() ? variables.maplist[static_cast<std::size_t>(i)]
-                                                                            : none;
+  return i >= 0 && static_cast<std::size_t>(i) < variables.maplist.size()
+             ? variables.maplist[static_cast<std::size_t>(i)]
+             : none;
 }
 
 std::string fish_name_of(int row) {
@@ -79,7 +81,8 @@ bool print_buoy_pos::choose_fish() {
     engine::Log::debug("현재수심: " + std::to_string(water_level_type));
     for (std::size_t k = 0; k < w.candidates.size(); ++k)
       engine::Log::debug(string_text(w.candidates[k].name) + " : " + log_number(w.buffs[k]) + " : " +
-                         std::to_string(w.candidates[k].random_value) + " : " + std::to_string(w.rod_bonus[k]));
+                         std::to_string(w.candidates[k].random_value) + " : " +
+                         std::to_string(w.rod_bonus[k]));
   }
   if (!w.buffs.empty()) fish_buff = w.buffs.back();
   variables.fishlist_now = std::move(w.candidates);
@@ -106,7 +109,8 @@ void print_buoy_pos::size_the_fish() {
 
   SizeInputs in;
   in.distance = distance();
-  in.competition_factor = competition_size_factor(element_text(variables.competition_info, kCompetitionGroup), c.index);
+  in.competition_factor =
+      competition_size_factor(element_text(variables.competition_info, kCompetitionGroup), c.index);
   in.bonus = size_bonus(dedicated, variables.prehit_count, variables.rank_bonus, last_metre);
   in.time_ratio = competition_time_ratio(variables.competition_info);
   in.big_fish_charm = element_int(variables.vip_info, kVipBigFishCharm) >= 1;
@@ -146,12 +150,13 @@ void print_buoy_pos::start_bite() {
 
   scenekit::set_text(_effect_sizeup, "+" + std::to_string(10 * variables.prehit_count + 10) + "%");
   play(_effect_sizeup);
-  if (water_level > set_water_level - 1) set_scale(_fish_power_gage, {0.65f, bouy_sensitive * fish_power / 5, 1});
+  if (water_level > set_water_level - 1)
+    set_scale(_fish_power_gage, {0.65f, bouy_sensitive * fish_power / 5, 1});
 
   const MapItem& ground = current_ground();
   const bool snaggy_bottom = ground.rock || ground.coral || ground.grass;
-  if (bottom - water_level < kSnagReach && snaggy_bottom && engine().random().RandInt(0, 10) <= 2 && !is_hit &&
-      fish_active_rate == 0) {
+  if (bottom - water_level < kSnagReach && snaggy_bottom && engine().random().RandInt(0, 10) <= 2 &&
+      !is_hit && fish_active_rate == 0) {
     is_rod_btn = false;
     variables.is_result = true;
     result_type = 3;

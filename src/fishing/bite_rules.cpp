@@ -15,7 +15,8 @@ constexpr float kSizeTopShare = 0.6f;      // the band's top is 0.6 x length_max
 constexpr float kTimeFactorShare = 0.15f;  // competition time factor 1 - 0.15 r
 
 // The competition groups of element 15: which fish a larger size applies to.
-constexpr std::array<std::array<int, 3>, 4> kSizeGroups = {{{39, 67, 71}, {26, 47, 51}, {38, 42, 73}, {16, 55, 58}}};
+constexpr std::array<std::array<int, 3>, 4> kSizeGroups = {
+    {{39, 67, 71}, {26, 47, 51}, {38, 42, 73}, {16, 55, 58}}};
 }  // namespace
 
 int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, engine::Random& random) {
@@ -72,7 +73,8 @@ FightParams fight_params(const FishItem& fish, float size, int hook_count, bool 
   p.finish_power_rate = fish.finish_power_rate;
   p.fish_rank = fish.fish_rank;
   p.fish_power =
-      std::min(1 + fish.power * size * (1 + 0.1f * fish.power * static_cast<float>(hook_count)) / 70.0f, kMaxFishPower);
+      std::min(1 + fish.power * size * (1 + 0.1f * fish.power * static_cast<float>(hook_count)) / 70.0f,
+               kMaxFishPower);
   p.active_power = 1 + size * fish.active_power / 70.0f;
   p.active_line = fish.active_line;
   p.active_rate = self_hooking ? 1.0f : 0.0f;

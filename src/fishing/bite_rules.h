@@ -38,9 +38,9 @@ struct SizeInputs {
   bool big_fish_charm = false;   // vip_info[2] >= 1
 };
 struct SizeResult {
-  float raw = 0;                 // the raw size drawn in the band
-  float before_charm = 0;        // after the clamps
-  float size = 0;                // whole centimetres
+  float raw = 0;           // the raw size drawn in the band
+  float before_charm = 0;  // after the clamps
+  float size = 0;          // whole centimetres
 };
 SizeResult fish_size_of(const FishItem& fish, const SizeInputs& in, engine::Random& random);
 
@@ -50,7 +50,7 @@ struct FightParams {
   float fish_power = 1;
   float active_power = 0;
   int active_line = 0;
-  float active_rate = 0;         // 1: the fish hooks itself
+  float active_rate = 0;  // 1: the fish hooks itself
   float maxpower_rate = 0;
 };
 // `self_hooking`: the fish is the target fish on its dedicated hook or the basic hook.

@@ -13,10 +13,14 @@ Pull classify_pull(float pull, float fish_power, float maxpower_rate) {
 
 float pull_sink_rate(Pull row, float pull) {
   switch (row) {
-    case Pull::Firm: return 2 * pull;
-    case Pull::Steady: return 1.5f * pull;
-    case Pull::Light: return pull;
-    default: return 0;
+    case Pull::Firm:
+      return 2 * pull;
+    case Pull::Steady:
+      return 1.5f * pull;
+    case Pull::Light:
+      return pull;
+    default:
+      return 0;
   }
 }
 

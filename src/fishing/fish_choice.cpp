@@ -9,9 +9,9 @@
 namespace game::fishing {
 
 namespace {
-constexpr float kTargetBonus = 6;        // weight bonus of the target fish
-constexpr float kTargetBonusPerk = 8;    // with the VIP perk
-constexpr float kBigFishRank = 28;       // the big-fish perk keeps only ranks from here up
+constexpr float kTargetBonus = 6;      // weight bonus of the target fish
+constexpr float kTargetBonusPerk = 8;  // with the VIP perk
+constexpr float kBigFishRank = 28;     // the big-fish perk keeps only ranks from here up
 constexpr int kRodBonusCap = 40;
 
 bool is_night(int now_time) { return now_time == 0 || now_time == 1 || now_time == 2 || now_time == 11; }
@@ -31,7 +31,8 @@ int dedicated_hook_of(int fish) {
 
 int round_half_even(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-Weighing weigh_candidates(const std::vector<FishItem>& fishlist, const MapItem& ground, const WeighingInputs& in) {
+Weighing weigh_candidates(const std::vector<FishItem>& fishlist, const MapItem& ground,
+                          const WeighingInputs& in) {
   Weighing w;
   w.water_level_type = data::water_layer(in.water_level, in.bottom_depth);
   const data::BaitPlace place{in.ground, in.water_level, w.water_level_type, in.distance, in.tide_power};
@@ -44,7 +45,8 @@ Weighing weigh_candidates(const std::vector<FishItem>& fishlist, const MapItem& 
     if (const int hook = dedicated_hook_of(row); hook > 0)
       fish_buff = 1 + in.fish12_catch_rate[static_cast<std::size_t>(hook - 1)];
     if (row == in.target_fish_index) {
-      w.same_rate = (in.target_perk ? kTargetBonusPerk : kTargetBonus) - 2.0f * static_cast<float>(in.target_fish_count);
+      w.same_rate = (in.target_perk ? kTargetBonusPerk : kTargetBonus) -
+                    2.0f * static_cast<float>(in.target_fish_count);
       fish_buff += w.same_rate;
       if (fish_buff <= 0) fish_buff = 1;
     }

@@ -36,7 +36,8 @@ void print_buoy_pos::close_tutorial_layer(int type) {
 
 void print_buoy_pos::select_tutorial() {
   if (tutorial_index >= variables.tutorial_2_max) return;
-  if (tutorial_index < 0 || static_cast<std::size_t>(tutorial_index) >= variables.tutorial_list.size()) return;
+  if (tutorial_index < 0 || static_cast<std::size_t>(tutorial_index) >= variables.tutorial_list.size())
+    return;
   const tutorial_item& tip = variables.tutorial_list[static_cast<std::size_t>(tutorial_index)];
   scenekit::show(_grandpa_back);
   scenekit::set_text(_tutorial_text, string_text(tip.text));
@@ -72,7 +73,8 @@ void print_buoy_pos::competition_info() {
       scenekit::show(p.place);
       set_image_color(p.flag, {1, 1, 1, 1});
       scenekit::set_sprite(p.flag, "flag/" + flag);
-      scenekit::set_text(p.name, element_text(info, p.first + 1) + "  [" + element_text(info, p.first + 2) + "]");
+      scenekit::set_text(p.name,
+                         element_text(info, p.first + 1) + "  [" + element_text(info, p.first + 2) + "]");
     }
   }
 }

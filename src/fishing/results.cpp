@@ -67,11 +67,20 @@ void print_buoy_pos::open_result_popup() {
   variables.is_popup = true;
   variables.is_result_open = true;
   switch (result_type) {
-    case 1: land_the_fish(); break;
-    case 2: scenekit::show(_pop_fail3); break;
-    case 3: scenekit::show(_pop_fail2); break;
-    case 4: scenekit::show(_pop_fail1); break;
-    default: break;
+    case 1:
+      land_the_fish();
+      break;
+    case 2:
+      scenekit::show(_pop_fail3);
+      break;
+    case 3:
+      scenekit::show(_pop_fail2);
+      break;
+    case 4:
+      scenekit::show(_pop_fail1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -93,8 +102,9 @@ void print_buoy_pos::land_the_fish() {
 
   const int hook = variables.my_hook_index;
   if (const HookItem* row = hook_row(hook)) scenekit::set_sprite(_hook_img, row->src);
-  scenekit::set_text(_hook_pcs, hook != 0 ? std::to_string(element_int(variables.owned_hook, hook) - 1) + " pcs"
-                                          : std::string("∞ pcs"));
+  scenekit::set_text(_hook_pcs, hook != 0
+                                    ? std::to_string(element_int(variables.owned_hook, hook) - 1) + " pcs"
+                                    : std::string("∞ pcs"));
   scenekit::set_shown(_dedicated_hook_button, element_int(variables.owned_hook, dedicated_hook_index) >= 1 &&
                                                   catched_fish_index == variables.target_fish_index &&
                                                   hook != dedicated_hook_index);

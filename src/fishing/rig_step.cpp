@@ -18,10 +18,10 @@
 namespace game::fishing {
 
 namespace {
-constexpr float kCameraPitch = 30;          // degrees, resting pitch of the camera
+constexpr float kCameraPitch = 30;  // degrees, resting pitch of the camera
 constexpr float kMapRisePerDegree = 0.00351f;
-constexpr float kNetReachZ = 36;            // the net shows from this float z in
-constexpr float kNearBoatM = 12;            // distance of the near-boat threshold drop
+constexpr float kNetReachZ = 36;  // the net shows from this float z in
+constexpr float kNearBoatM = 12;  // distance of the near-boat threshold drop
 constexpr int kBoatGround = 10;
 
 // Pitch of a camera in degrees, -180 .. 180.
@@ -162,7 +162,8 @@ void print_buoy_pos::step_fight(float dt) {
   }
   for (int i = 0; i < fish_active_line; ++i) move_float({fish_active_random * dt, 0, 0});
 
-  if (camera_main) camera_main->transform().set_local_euler_angles({(90 - rod_angle) / 45 + kCameraPitch, 0, 0});
+  if (camera_main)
+    camera_main->transform().set_local_euler_angles({(90 - rod_angle) / 45 + kCameraPitch, 0, 0});
   if (_2d_map) {
     glm::vec3 at = _2d_map->transform().position();
     at.y = map_y_default.y + (90 - rod_angle) * kMapRisePerDegree;

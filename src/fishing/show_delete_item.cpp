@@ -15,8 +15,9 @@ constexpr int kFallbackFloat = 3;
 
 template <class T>
 std::string picture_of(const std::vector<T>& rows, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? rows[static_cast<std::size_t>(index)].src
-                                                                     : std::string();
+  return index >= 0 && static_cast<std::size_t>(index) < rows.size()
+             ? rows[static_cast<std::size_t>(index)].src
+             : std::string();
 }
 
 // Equips `fallback` in place of a lost part whose last one is gone; true when it did.
@@ -27,7 +28,9 @@ bool fall_back(int delete_index, int& equipped, const std::vector<std::string>& 
 }
 }  // namespace
 
-show_delete_item::show_delete_item() { expose("show", [this] { show(); }); }
+show_delete_item::show_delete_item() {
+  expose("show", [this] { show(); });
+}
 
 void show_delete_item::on_enable() { show(); }
 
@@ -39,7 +42,8 @@ void show_delete_item::show() {
   scenekit::set_sprite(popup.find_child("float"), picture_of(v.floatlist, v.my_float_index));
 
   if (fall_back(v.delete_hook_index, v.my_hook_index, v.owned_hook, kFallbackHook)) v.is_del_hook = true;
-  if (fall_back(v.delete_weight_index, v.my_weight_index, v.owned_weight, kFallbackWeight)) v.is_del_weight = true;
+  if (fall_back(v.delete_weight_index, v.my_weight_index, v.owned_weight, kFallbackWeight))
+    v.is_del_weight = true;
   if (fall_back(v.delete_float_index, v.my_float_index, v.owned_float, kFallbackFloat)) v.is_del_float = true;
 
   scenekit::set_shown(popup.find_child("hook_x"), v.delete_hook_index != -1);

@@ -12,7 +12,9 @@ class ServerCommands : public TripCommands {
   void lose_item(engine::Component& owner, float fish_power) override {
     owner.start_routine(dbreq::lose_item(fish_power));
   }
-  void use_item(engine::Component& owner, int item_no) override { owner.start_routine(dbreq::use_item(item_no)); }
+  void use_item(engine::Component& owner, int item_no) override {
+    owner.start_routine(dbreq::use_item(item_no));
+  }
   void equip(engine::Component& owner) override { owner.start_routine(dbreq::equip()); }
   void update_catched_fish(engine::Component& owner, int fish_no, float fish_size) override {
     owner.start_routine(dbreq::update_catched_fish(fish_no, fish_size));
@@ -21,7 +23,9 @@ class ServerCommands : public TripCommands {
   void insert_notice(engine::Component& owner, int fish_no, float fish_size, int point) override {
     owner.start_routine(dbreq::insert_notice(fish_no, fish_size, point));
   }
-  void save_restrict_time(engine::Component& owner) override { owner.start_routine(dbreq::save_restrict_time()); }
+  void save_restrict_time(engine::Component& owner) override {
+    owner.start_routine(dbreq::save_restrict_time());
+  }
   void select_notice(engine::Component& owner) override { owner.start_routine(dbreq::select_notice()); }
   void select_competition(engine::Component& owner) override {
     owner.start_routine(dbreq::select_competition());

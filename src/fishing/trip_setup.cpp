@@ -185,8 +185,10 @@ void print_buoy_pos::read_rig() {
     bouy_power = f->bouy_power;
     bouy_weight = f->weight;
     bouy_sensitive = f->sensitive;
-    if (auto* renderer = object().get_component<engine::render::MeshRenderer>(); renderer && renderer->material) {
-      if (engine().resources().find_image(f->texture)) renderer->material->params().set_texture("_MainTex", f->texture);
+    if (auto* renderer = object().get_component<engine::render::MeshRenderer>();
+        renderer && renderer->material) {
+      if (engine().resources().find_image(f->texture))
+        renderer->material->params().set_texture("_MainTex", f->texture);
     }
   }
   if (const WeightItem* w = row_at(variables.weightlist, variables.my_weight_index)) {

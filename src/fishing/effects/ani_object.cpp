@@ -10,7 +10,7 @@ namespace game::fishing {
 namespace {
 constexpr double kNewBirdEveryS = 90;
 constexpr double kFrameEveryS = 0.1;
-constexpr float kReferenceWidth = 720;    // canvas units
+constexpr float kReferenceWidth = 720;  // canvas units
 constexpr float kReferenceHeight = 1280;
 
 // The cry of bird kind `a` under "SoundManager", or none.
@@ -28,9 +28,8 @@ ani_object::ani_object() {
 }
 
 void ani_object::start() {
-  for (const auto& [name, frames] :
-       {std::pair{"bird1_", 23}, std::pair{"bird2_", 7}, std::pair{"bird3_", 6}, std::pair{"bird4_", 5},
-        std::pair{"bird5_", 4}})
+  for (const auto& [name, frames] : {std::pair{"bird1_", 23}, std::pair{"bird2_", 7}, std::pair{"bird3_", 6},
+                                     std::pair{"bird4_", 5}, std::pair{"bird5_", 4}})
     variables.AniObj_list.push_back(AniObj{name, frames});
   ani_num = 0;
   any_name = "bird1_";

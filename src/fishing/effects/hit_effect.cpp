@@ -9,9 +9,9 @@
 namespace game::fishing {
 
 namespace {
-constexpr float kFadePerS = 0.5f;   // alpha lost per second: a two-second fade
-constexpr float kRisePerS = 0.2f;   // type 1: drift up along the own y axis
-constexpr float kFarFloatZ = 48;    // float z at which a type-1 effect starts at its own height
+constexpr float kFadePerS = 0.5f;  // alpha lost per second: a two-second fade
+constexpr float kRisePerS = 0.2f;  // type 1: drift up along the own y axis
+constexpr float kFarFloatZ = 48;   // float z at which a type-1 effect starts at its own height
 }  // namespace
 
 void hit_effect::configure(const nlohmann::json& settings) {
@@ -24,7 +24,8 @@ void hit_effect::configure(const nlohmann::json& settings) {
 
 void hit_effect::awake() {
   if (type == 1) {
-    if (engine::Object* sphere = engine().scenes().find("Sphere")) float_position = sphere->transform().position();
+    if (engine::Object* sphere = engine().scenes().find("Sphere"))
+      float_position = sphere->transform().position();
     old_position = object().transform().local_position();
     old_position.y += (float_position.z - kFarFloatZ) / kFarFloatZ;
     object().transform().set_local_position(old_position);

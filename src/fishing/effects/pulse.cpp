@@ -35,7 +35,8 @@ float image_pulse_alpha(float ani_gap) { return step_of(kImageAlphas, ani_gap); 
 
 void text_ani::update() {
   if (!advance(ani_gap, static_cast<float>(engine().clock().delta_time()))) return;
-  if (auto* text = object().get_component<engine::ui::Text>()) text->set_color({1, 1, 1, text_pulse_alpha(ani_gap)});
+  if (auto* text = object().get_component<engine::ui::Text>())
+    text->set_color({1, 1, 1, text_pulse_alpha(ani_gap)});
 }
 
 void image_ani::update() {
