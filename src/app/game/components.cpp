@@ -3,9 +3,11 @@
 
 #include "diag/register.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/register.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/register.h"
 #include "net/dbreq.h"
+#include "sea/register.h"
 #include "title/register.h"
 #include "title/server_connect.h"
 
@@ -15,9 +17,11 @@ void register_all_components(engine::ComponentRegistry& registry) {
   engine::ui::register_components(registry);
   engine::render::register_components(registry);
   engine::audio::register_components(registry);
+  engine::physics::register_components(registry);
   ::game::title::register_components(registry);
   ::game::diag::register_components(registry);
   ::game::net::register_components(registry);
+  ::game::sea::register_components(registry);
   ::game::signin::register_components(registry);
 }
 

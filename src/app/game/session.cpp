@@ -40,7 +40,8 @@ engine::ui::Screen screen_of(const engine::Device& device) {
 
 GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_device)
     : engine_(std::make_unique<engine::Engine>(engine_config(options, make_device))),
-      events_(std::make_unique<engine::ui::EventSystem>(*engine_)) {
+      events_(std::make_unique<engine::ui::EventSystem>(*engine_)),
+      physics_(std::make_unique<engine::physics::PhysicsWorld>(*engine_)) {
   ::game::install_log_gate();
   events_->set_screen(screen_of(engine_->device()));
   engine::scenefile::install(*engine_);
