@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/game/options.h"
+#include "app/scenario/script.h"
 #include "engine/core/engine.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/event_system.h"
@@ -50,5 +51,10 @@ class GameSession {
   std::unique_ptr<engine::physics::PhysicsWorld> physics_;
   std::vector<std::function<void()>> settle_hooks_;
 };
+
+// Runs the scenario steps against the session (`screenshot` writes the window's frame, or is
+// empty in a headless run); returns the scenario exit code.
+int run_script(GameSession& session, const std::vector<scenario::Step>& steps, const std::string& name,
+               std::function<std::string(const std::string& file)> screenshot);
 
 }  // namespace app::game
