@@ -6,6 +6,7 @@
 #include "engine/physics/register.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/register.h"
+#include "fishing/register.h"
 #include "lobby/register.h"
 #include "net/dbreq.h"
 #include "scenekit/register.h"
@@ -27,6 +28,7 @@ void register_all_components(engine::ComponentRegistry& registry) {
   ::game::sea::register_components(registry);
   ::game::signin::register_components(registry);
   ::game::lobby::register_components(registry);
+  ::game::fishing::register_components(registry);
 }
 
 }  // namespace app::game
