@@ -5,9 +5,9 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
-#include "net/scene_access.h"
 #include "net/session.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -60,25 +60,26 @@ void apply_coininfo(const std::string& reply) {
 }
 
 void apply_update_setting(const std::string& reply) {
-  engine::Object* result = net::child_of("setting", "result");
-  net::show(result);
-  engine::Object* text = net::child_of(result, "text");
+  engine::Object* result = scenekit::child_of(net::current_engine(), "setting", "result");
+  scenekit::show(result);
+  engine::Object* text = scenekit::child_of(result, "text");
   if (reply == "1") {
-    net::set_sprite(net::find("my_flag"), "flag/" + variables.country.value_or(""));
-    net::set_text(net::find("my_nickname"), variables.nickname.value_or(""));
-    net::set_text(text, net::string_n(292));
+    scenekit::set_sprite(scenekit::find(net::current_engine(), "my_flag"),
+                         "flag/" + variables.country.value_or(""));
+    scenekit::set_text(scenekit::find(net::current_engine(), "my_nickname"), variables.nickname.value_or(""));
+    scenekit::set_text(text, net::string_n(292));
   } else if (reply == "201") {
     variables.is_setting_error = true;
-    net::set_text(text, net::string_n(293));
+    scenekit::set_text(text, net::string_n(293));
   } else if (reply == "203") {
     variables.is_setting_error = true;
-    net::set_text(text, net::string_n(294));
+    scenekit::set_text(text, net::string_n(294));
   }
 }
 
 void apply_share(const std::string&) {
-  net::load_scene("Lobby_scene");
-  net::restart_sound("buy");
+  scenekit::load_scene(net::current_engine(), "Lobby_scene");
+  scenekit::restart_sound(net::current_engine(), "buy");
 }
 
 void apply_reset(const std::string& reply) {
@@ -120,7 +121,8 @@ engine::Routine dbreq::update_setting(std::string nick, std::string cont, int la
   return net::run_command(
       {.number = 18, .prefix = "[update_setting] "},
       [=] {
-        return net::with_fields(net::version_and_no(), {{"nick", nick}, {"cont", cont}, {"lang", net::encode_int(lang)}});
+        return net::with_fields(net::version_and_no(),
+                                {{"nick", nick}, {"cont", cont}, {"lang", net::encode_int(lang)}});
       },
       apply_update_setting);
 }
@@ -159,14 +161,16 @@ void dbreq::start_share(int type) {
 
 void dbreq::save_setting() {
   auto& v = variables;
-  const std::string nickname = net::text_of(net::find("input_nickname"));
-  const std::string country = net::text_of(net::child_of("list_country", "Label"));
-  const std::string language = net::text_of(net::child_of("list_language", "Label"));
+  const std::string nickname = scenekit::text_of(scenekit::find(net::current_engine(), "input_nickname"));
+  const std::string country =
+      scenekit::text_of(scenekit::child_of(net::current_engine(), "list_country", "Label"));
+  const std::string language =
+      scenekit::text_of(scenekit::child_of(net::current_engine(), "list_language", "Label"));
 
   auto refuse = [&](int string_no) {
-    engine::Object* result = net::child_of("setting", "result");
-    net::show(result);
-    net::set_text(net::child_of(result, "text"), net::string_or_blank(string_no));
+    engine::Object* result = scenekit::child_of(net::current_engine(), "setting", "result");
+    scenekit::show(result);
+    scenekit::set_text(scenekit::child_of(result, "text"), net::string_or_blank(string_no));
     v.is_setting_error = true;
   };
   if (nickname.find_first_of(",:;") != std::string::npos) return refuse(337);
@@ -176,8 +180,8 @@ void dbreq::save_setting() {
   const int lang = string2langType(language);
   if (v.lang_type != lang) v.is_reboot = true;
   if (v.nickname == nickname && v.country == country && v.lang_type == lang) {
-    net::hide(net::child_of("Canvas", "setting"));
-    net::hide(net::child_of("Canvas", "beginner"));
+    scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "setting"));
+    scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "beginner"));
     v.is_popup = false;
     return;
   }

@@ -5,9 +5,9 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
-#include "net/scene_access.h"
 #include "net/session.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -30,19 +30,21 @@ void apply_catched_fish(const std::string& reply) {
     }
   }
   v.catched_fish_count = dbreq::count_catched_fish();
-  net::call_operation(net::find("Main Camera"), "now_location", "set_share_btn");
+  scenekit::call_operation(scenekit::find(net::current_engine(), "Main Camera"), "now_location",
+                           "set_share_btn");
 }
 
 void show_notice_in_fishing_scene(const net::Pieces& p) {
-  net::show(net::child_of("Canvas", "grandpa_back"));
+  scenekit::show(scenekit::child_of(net::current_engine(), "Canvas", "grandpa_back"));
   const std::string& picture = p.at(6);
-  net::set_sprite(net::find("grandpa"), picture != "0" ? "announcer/" + picture : "ui/notice");
-  net::set_text(net::find("tutorial_text"), "<color=#00ff00>" + p.at(0) + "</color>\n" + net::fish_name(p.int_at(1)) +
-                                                " " + p.at(2) + "cm! <color=#FFC600>" + p.at(3) + "</color>" +
-                                                net::string_n(295));
+  scenekit::set_sprite(scenekit::find(net::current_engine(), "grandpa"),
+                       picture != "0" ? "announcer/" + picture : "ui/notice");
+  scenekit::set_text(scenekit::find(net::current_engine(), "tutorial_text"),
+                     "<color=#00ff00>" + p.at(0) + "</color>\n" + net::fish_name(p.int_at(1)) + " " +
+                         p.at(2) + "cm! <color=#FFC600>" + p.at(3) + "</color>" + net::string_n(295));
   variables.notice_no = p.int_at(4);
-  net::restart_sound("notice");
-  if (engine::Object* sphere = net::find("Sphere"))
+  scenekit::restart_sound(net::current_engine(), "notice");
+  if (engine::Object* sphere = scenekit::find(net::current_engine(), "Sphere"))
     if (engine::Component* fishing = sphere->get_component("print_buoy_pos"))
       net::Session::current().engine().scheduler().invoke(*fishing, "close_tutorial", kNoticeShownS);
 }
@@ -53,17 +55,20 @@ void show_notice_in_lobby(const net::Pieces& p) {
   const std::string& fish = net::fish_name(p.int_at(1));
   if (!v.chat_saved.empty())
     v.chat_saved += "$-1#" + p.at(0) + "#" + fish + "#" + p.at(2) + "#" + p.at(3) + "#" + p.at(5);
-  net::append_text(net::find("chat_text"),
-                   net::catch_notice_line(p.at(0), fish, p.at(2), p.at(3), net::ground_name(p.int_at(5))));
+  scenekit::append_text(
+      scenekit::find(net::current_engine(), "chat_text"),
+      net::catch_notice_line(p.at(0), fish, p.at(2), p.at(3), net::ground_name(p.int_at(5))));
 }
 
 void apply_select_notice(const std::string& reply) {
   variables.catching_info = net::split(reply, ',');
   const net::Pieces p(reply, ',');
   if (p.at(0).empty()) return;
-  const std::string scene = net::active_scene();
-  if (scene == "Main_scene") show_notice_in_fishing_scene(p);
-  else if (scene == "Lobby_scene") show_notice_in_lobby(p);
+  const std::string scene = scenekit::active_scene(net::current_engine());
+  if (scene == "Main_scene")
+    show_notice_in_fishing_scene(p);
+  else if (scene == "Lobby_scene")
+    show_notice_in_lobby(p);
 }
 
 void apply_boat_remain_time(const std::string& reply) {
@@ -75,7 +80,7 @@ void apply_boat_remain_time(const std::string& reply) {
 
 void apply_recently_record(const std::string& reply) {
   variables.recently_record = net::split(reply, ';');
-  net::call_operation(net::find("Content"), "show_record", "set_record");
+  scenekit::call_operation(scenekit::find(net::current_engine(), "Content"), "show_record", "set_record");
 }
 
 }  // namespace
@@ -108,18 +113,21 @@ engine::Routine dbreq::update_catched_fish(int fish_no, float fish_size) {
   return net::run_command(
       {.number = 22, .prefix = "[update_catched_fish] ", .first_log_line = "바늘손실처리값_서버전송"},
       [=] {
-        return with_fields(net::version_and_no(), {{"fish_no", net::encode_int(fish_no)},
-                                                   {"fish_size", net::encode_int(net::round_half_even(fish_size))}});
+        return with_fields(net::version_and_no(),
+                           {{"fish_no", net::encode_int(fish_no)},
+                            {"fish_size", net::encode_int(net::round_half_even(fish_size))}});
       },
       apply_update_catched_fish);
 }
 
 engine::Routine dbreq::catched_fish() {
-  return net::run_command({.number = 23, .prefix = "[catched_fish] "}, net::version_and_no, apply_catched_fish);
+  return net::run_command({.number = 23, .prefix = "[catched_fish] "}, net::version_and_no,
+                          apply_catched_fish);
 }
 
 engine::Routine dbreq::boat_remain_time() {
-  return net::run_command({.number = 25, .prefix = "[boat_remain_time] "}, net::version_field, apply_boat_remain_time);
+  return net::run_command({.number = 25, .prefix = "[boat_remain_time] "}, net::version_field,
+                          apply_boat_remain_time);
 }
 
 engine::Routine dbreq::recently_record() {

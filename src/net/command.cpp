@@ -5,8 +5,8 @@
 
 #include "engine/core/log.h"
 #include "net/reply.h"
-#include "net/scene_access.h"
 #include "net/session.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game::net {
@@ -42,7 +42,7 @@ struct AfterTransfer {
 
 void show_error_layer() {
   variables.is_popup = true;
-  show(child_of("Canvas", "error_layer"));
+  scenekit::show(scenekit::child_of(current_engine(), "Canvas", "error_layer"));
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ bool res_exception(const platform::http::Exchange& request) {
   }
   if (request.body() == "101") {
     show_error_layer();
-    set_text(find("error_text"), std::string(kUpdateMessage));
+    scenekit::set_text(scenekit::find(current_engine(), "error_text"), std::string(kUpdateMessage));
     variables.error_type = 2;
     return false;
   }
@@ -88,7 +88,8 @@ engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler ha
   const std::string line = std::string(info.prefix) + masked(reply, info.secret_piece);
   if (!info.first_log_line.empty()) log_line(info.first_log_line);
   if (info.log == LogWhen::BeforeCheck) log_line(line);
-  if (exchange->failed()) log_line("[net] no reply: " + exchange->error());
+  if (exchange->failed())
+    log_line("[net] no reply: " + exchange->error());
   else if (exchange->http_status() < 200 || exchange->http_status() > 299)
     log_line("[net] HTTP status " + std::to_string(exchange->http_status()));
   if (!info.checked) co_return;

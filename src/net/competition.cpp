@@ -8,9 +8,9 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
-#include "net/scene_access.h"
 #include "net/session.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -44,12 +44,12 @@ int draw_target_entry(const std::array<float, 12>& rates, engine::Random& random
 }
 
 void update_expand_panel(const std::array<float, 12>& rates) {
-  engine::Object* panel = net::child_of("Canvas", "competition_expand");
+  engine::Object* panel = scenekit::child_of(net::current_engine(), "Canvas", "competition_expand");
   if (!panel || !panel->shown()) return;
   for (std::size_t k = 0; k < rates.size(); ++k) {
-    net::set_fill(net::find("fish_gage" + std::to_string(k)), rates[k]);
-    net::set_text_color(net::find("fish_gage_max" + std::to_string(k)),
-                        {1.0f, 1.0f, 1.0f, rates[k] == 1.0f ? 1.0f : 0.0f});
+    scenekit::set_fill(scenekit::find(net::current_engine(), "fish_gage" + std::to_string(k)), rates[k]);
+    scenekit::set_text_color(scenekit::find(net::current_engine(), "fish_gage_max" + std::to_string(k)),
+                             {1.0f, 1.0f, 1.0f, rates[k] == 1.0f ? 1.0f : 0.0f});
   }
 }
 
@@ -81,12 +81,12 @@ void apply_competition_map(const std::string& reply) {
   const net::Pieces p(reply, ',');
   for (int k = 0; k < kMarkedGrounds; ++k) {
     const std::string& level = p.at(static_cast<std::size_t>(k));
-    engine::Object* co = net::child_of(std::to_string(k + 1), "co");
+    engine::Object* co = scenekit::child_of(net::current_engine(), std::to_string(k + 1), "co");
     if (level != "0") {
-      net::show(co);
-      net::set_sprite(co, "ui/star_" + level);
+      scenekit::show(co);
+      scenekit::set_sprite(co, "ui/star_" + level);
     } else {
-      net::hide(co);
+      scenekit::hide(co);
     }
   }
 }
@@ -113,24 +113,25 @@ void apply_hofinfo(const std::string& reply) {
     if (date.size() < 7) throw net::ReplyStop("hall-of-fame date shorter than 7 characters: " + date);
     v.hoflist.push_back(Hof{date.substr(0, 7), f.at(1), f.at(2), f.at(3)});
   }
-  engine::Object* desc = net::child_of("Canvas", "hof_desc");
-  if (net::active_scene() == "LeaderBoard_scene" && desc && desc->shown())
-    net::call_operation(net::child_of("Scroll View", "Viewport/Content"), "show_rank", "req_rankinfo", 2);
+  engine::Object* desc = scenekit::child_of(net::current_engine(), "Canvas", "hof_desc");
+  if (scenekit::active_scene(net::current_engine()) == "LeaderBoard_scene" && desc && desc->shown())
+    scenekit::call_operation(scenekit::child_of(net::current_engine(), "Scroll View", "Viewport/Content"),
+                             "show_rank", "req_rankinfo", 2);
 }
 
 void show_reward_refusal(int string_no) {
   variables.is_popup = true;
-  engine::Object* result = net::child_of("Canvas", "buy_result");
-  net::show(result);
-  net::set_text(net::child_of(result, "result_text"), net::string_n(string_no));
+  engine::Object* result = scenekit::child_of(net::current_engine(), "Canvas", "buy_result");
+  scenekit::show(result);
+  scenekit::set_text(scenekit::child_of(result, "result_text"), net::string_n(string_no));
 }
 
 void apply_update_reward(int type, const std::string& reply) {
-  net::hide(net::child_of("Canvas", "buy_popup"));
+  scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "buy_popup"));
   if (reply == "401") {
-    if (type == 1) net::restart_sound("buy");
+    if (type == 1) scenekit::restart_sound(net::current_engine(), "buy");
     variables.is_ingame = true;
-    net::show(net::child_of("Canvas", "letterbox_cover"));
+    scenekit::show(scenekit::child_of(net::current_engine(), "Canvas", "letterbox_cover"));
   } else if (reply == "201") {
     show_reward_refusal(35);
   } else if (reply == "301") {
@@ -152,14 +153,18 @@ engine::Routine dbreq::select_competition() {
              variables.competition_info = repeated_text(kCompetitionPieces, "-1");
              return true;
            }},
-      [] { return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}}); },
+      [] {
+        return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}});
+      },
       [](const std::string& reply) { variables.competition_info = net::split(reply, ':'); });
 }
 
 engine::Routine dbreq::update_reward(int type) {
   return net::run_command(
       {.number = 8, .prefix = "[update_reward] "},
-      [] { return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}}); },
+      [] {
+        return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}});
+      },
       [=](const std::string& reply) { apply_update_reward(type, reply); });
 }
 
@@ -175,17 +180,23 @@ engine::Routine dbreq::hof() {
 engine::Routine dbreq::hofinfo(std::string year) {
   return net::run_command(
       {.number = 16, .prefix = "[hofinfo] "},
-      [=] { return with_fields(net::version_field(), {{"year", year}}); }, apply_hofinfo);
+      [=] {
+        return with_fields(net::version_field(), {{"year", year}});
+      },
+      apply_hofinfo);
 }
 
 engine::Routine dbreq::competition_map() {
-  return net::run_command({.number = 17, .prefix = "[competition_map] "}, net::version_field, apply_competition_map);
+  return net::run_command({.number = 17, .prefix = "[competition_map] "}, net::version_field,
+                          apply_competition_map);
 }
 
 engine::Routine dbreq::competition_expand_info() {
   return net::run_command(
       {.number = 33, .prefix = "[competition_expand_info] "},
-      [] { return with_fields(net::version_field(), {{"map_no", net::encode_int(variables.selected_map)}}); },
+      [] {
+        return with_fields(net::version_field(), {{"map_no", net::encode_int(variables.selected_map)}});
+      },
       apply_competition_expand_info);
 }
 

@@ -3,8 +3,9 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
-#include "net/scene_access.h"
+#include "net/session.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -15,15 +16,16 @@ using net::with_fields;
 
 // The shop row "<letter>:<item_no>" shows the new count in its child "count".
 void show_shop_count(const std::string& letter, int item_no, const std::string& count) {
-  net::set_text(net::child_of(letter + ":" + std::to_string(item_no), "count"), count);
+  scenekit::set_text(
+      scenekit::child_of(net::current_engine(), letter + ":" + std::to_string(item_no), "count"), count);
 }
 
 void apply_buy(const std::string& type, int item_no, int count, const std::string& reply) {
   auto& v = variables;
   if (reply == "201") {
-    engine::Object* result = net::child_of("Canvas", "buy_result");
-    net::show(result);
-    net::set_text(net::child_of(result, "result_text"), net::string_n(35));
+    engine::Object* result = scenekit::child_of(net::current_engine(), "Canvas", "buy_result");
+    scenekit::show(result);
+    scenekit::set_text(scenekit::child_of(result, "result_text"), net::string_n(35));
     return;
   }
   const int price = net::read_int(reply);
@@ -40,9 +42,11 @@ void apply_buy(const std::string& type, int item_no, int count, const std::strin
     show_shop_count(type, item_no, v.owned_hook[item_no]);
   }
   v.my_coin -= price;
-  net::restart_sound("buy");
-  net::set_text(net::find("my_coin"), dbreq::addComma(std::to_string(v.my_coin)));
-  if (type == "a") net::call_operation(net::find("Content"), "show_item", "select_menu", 0);
+  scenekit::restart_sound(net::current_engine(), "buy");
+  scenekit::set_text(scenekit::find(net::current_engine(), "my_coin"),
+                     dbreq::addComma(std::to_string(v.my_coin)));
+  if (type == "a")
+    scenekit::call_operation(scenekit::find(net::current_engine(), "Content"), "show_item", "select_menu", 0);
 }
 
 // One lost part: remembered for the lost-part display, and one taken unless it is the free row.
@@ -54,9 +58,12 @@ void lose_part(int equipped, int free_row, int& delete_index, std::vector<std::s
 void apply_lose_item(const std::string& reply) {
   auto& v = variables;
   constexpr int kFreeSinker = 2, kFreeFloat = 3, kFreeHook = 0;
-  if (reply.find('a') != std::string::npos) lose_part(v.my_weight_index, kFreeSinker, v.delete_weight_index, v.owned_weight);
-  if (reply.find('b') != std::string::npos) lose_part(v.my_float_index, kFreeFloat, v.delete_float_index, v.owned_float);
-  if (reply.find('c') != std::string::npos) lose_part(v.my_hook_index, kFreeHook, v.delete_hook_index, v.owned_hook);
+  if (reply.find('a') != std::string::npos)
+    lose_part(v.my_weight_index, kFreeSinker, v.delete_weight_index, v.owned_weight);
+  if (reply.find('b') != std::string::npos)
+    lose_part(v.my_float_index, kFreeFloat, v.delete_float_index, v.owned_float);
+  if (reply.find('c') != std::string::npos)
+    lose_part(v.my_hook_index, kFreeHook, v.delete_hook_index, v.owned_hook);
   net::log_line("[server] delete_hook_index: " + std::to_string(v.delete_hook_index) +
                 ", delete_weight_index: " + std::to_string(v.delete_weight_index) +
                 ", delete_float_index: " + std::to_string(v.delete_float_index));
@@ -69,11 +76,11 @@ void apply_rod_upgrade(const std::string& rod_index, const std::string& reply) {
   v.owned_rod = p.list_at(1);
   v.my_coin = p.int_at(2);
   if (rod_index.empty()) return;
-  net::restart_sound("buy");
-  engine::Object* content = net::find("Content");
-  net::call_operation(content, "show_item", "view_rod_lv");
-  net::call_operation(content, "show_item", "show_result");
-  net::set_interactable(net::find("combine_btn"), false);
+  scenekit::restart_sound(net::current_engine(), "buy");
+  engine::Object* content = scenekit::find(net::current_engine(), "Content");
+  scenekit::call_operation(content, "show_item", "view_rod_lv");
+  scenekit::call_operation(content, "show_item", "show_result");
+  scenekit::set_interactable(scenekit::find(net::current_engine(), "combine_btn"), false);
 }
 
 }  // namespace
@@ -96,12 +103,12 @@ engine::Routine dbreq::buy(std::string type, int item_no, int count) {
        .before_check =
            [] {
              variables.is_popup = false;
-             net::hide(net::child_of("Canvas", "buy_popup"));
+             scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "buy_popup"));
            }},
       [=] {
-        return with_fields(net::version_and_no(), {{"type", type},
-                                                   {"item_no", net::encode_int(item_no)},
-                                                   {"count", net::encode_int(count)}});
+        return with_fields(
+            net::version_and_no(),
+            {{"type", type}, {"item_no", net::encode_int(item_no)}, {"count", net::encode_int(count)}});
       },
       [=](const std::string& reply) { apply_buy(type, item_no, count, reply); });
 }
@@ -109,7 +116,9 @@ engine::Routine dbreq::buy(std::string type, int item_no, int count) {
 engine::Routine dbreq::lose_item(float fish_power) {
   return net::run_command(
       {.number = 5, .prefix = "[lose_item] "},
-      [=] { return with_fields(net::version_and_no(), {{"fish_power", net::encode_float(fish_power)}}); },
+      [=] {
+        return with_fields(net::version_and_no(), {{"fish_power", net::encode_float(fish_power)}});
+      },
       apply_lose_item);
 }
 
@@ -122,7 +131,9 @@ engine::Routine dbreq::use_item(int item_no) {
 engine::Routine dbreq::rod_upgrade(std::string rod_index) {
   return net::run_command(
       {.number = 28, .prefix = "[rod_upgrade] "},
-      [=] { return with_fields(net::version_and_no(), {{"rod_index", rod_index}}); },
+      [=] {
+        return with_fields(net::version_and_no(), {{"rod_index", rod_index}});
+      },
       [=](const std::string& reply) { apply_rod_upgrade(rod_index, reply); });
 }
 

@@ -22,4 +22,6 @@ Session& Session::current() {
 
 bool Session::installed() { return g_current != nullptr; }
 
+engine::Engine& current_engine() { return Session::current().engine(); }
+
 }  // namespace game::net

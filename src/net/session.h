@@ -35,4 +35,7 @@ class Session {
   Session* previous_;
 };
 
+// The current session's engine, whose scene reply handlers update.
+engine::Engine& current_engine();
+
 }  // namespace game::net

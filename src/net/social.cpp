@@ -4,8 +4,9 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
-#include "net/scene_access.h"
+#include "net/session.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -26,13 +27,13 @@ void apply_inboxinfo(const std::string& reply) {
 
 void apply_chat_info(const std::string& reply) {
   auto& v = variables;
-  if (net::active_scene() != "Lobby_scene" || reply.empty()) return;
+  if (scenekit::active_scene(net::current_engine()) != "Lobby_scene" || reply.empty()) return;
   const net::Pieces p(reply, '&');
   v.chat_index = p.int_at(0);
   const std::string& fresh = p.at(1);
   if (fresh.empty()) return;
   v.chat_saved = v.chat_saved.empty() ? fresh : v.chat_saved + "$" + fresh;
-  net::render_chat(net::find("chat_text"), v.chat_saved);
+  net::render_chat(scenekit::find(net::current_engine(), "chat_text"), v.chat_saved);
 }
 
 // The owned list an assist reward of `kind` adds to: 1 float, 2 sinker, 3 hook, 6 rod.
@@ -54,16 +55,17 @@ void apply_assist_info(const std::string& reply) {
   net::element(v.owned_etc, 0) = p.at(8);
   const std::string& kind = p.at(2);
   if (auto* list = reward_list(kind)) net::add_to_count(*list, p.int_at(3), 1);
-  if (net::active_scene() == "Help_scene") {
-    engine::Object* camera = net::find("Main Camera");
-    net::call_operation(camera, "show_help", "show_assist_info");
-    if (kind != "-1") net::call_operation(camera, "show_help", "show_assist_result");
+  if (scenekit::active_scene(net::current_engine()) == "Help_scene") {
+    engine::Object* camera = scenekit::find(net::current_engine(), "Main Camera");
+    scenekit::call_operation(camera, "show_help", "show_assist_info");
+    if (kind != "-1") scenekit::call_operation(camera, "show_help", "show_assist_result");
   }
 }
 
 void apply_vipinfo(const std::string& reply) {
   variables.vip_info = net::split(reply, ';');
-  if (net::active_scene() == "Vip_scene") net::load_scene("Vip_scene");
+  if (scenekit::active_scene(net::current_engine()) == "Vip_scene")
+    scenekit::load_scene(net::current_engine(), "Vip_scene");
 }
 
 std::string replaced(std::string text, std::string_view what, std::string_view with) {
@@ -73,17 +75,17 @@ std::string replaced(std::string text, std::string_view what, std::string_view w
 }
 
 void apply_vpcode_check(const std::string& vpcode, const std::string& reply) {
-  engine::Object* result = net::child_of("input_vpcode_back", "result_text");
-  engine::Object* ok = net::child_of("input_vpcode_back", "btn_ok");
-  net::show(result);
+  engine::Object* result = scenekit::child_of(net::current_engine(), "input_vpcode_back", "result_text");
+  engine::Object* ok = scenekit::child_of(net::current_engine(), "input_vpcode_back", "btn_ok");
+  scenekit::show(result);
   if (variables.user_index == vpcode) {
-    net::set_text(result, net::string_n(412));
+    scenekit::set_text(result, net::string_n(412));
   } else if (!reply.empty()) {
-    net::set_text(result, replaced(net::string_n(409), "d1", "<color=#00ff00>" + reply + "</color>"));
-    net::set_interactable(ok, true);
+    scenekit::set_text(result, replaced(net::string_n(409), "d1", "<color=#00ff00>" + reply + "</color>"));
+    scenekit::set_interactable(ok, true);
   } else {
-    net::set_text(result, net::string_n(410));
-    net::set_interactable(ok, false);
+    scenekit::set_text(result, net::string_n(410));
+    scenekit::set_interactable(ok, false);
   }
 }
 
@@ -92,7 +94,9 @@ void apply_vpcode_check(const std::string& vpcode, const std::string& reply) {
 engine::Routine dbreq::inboxinfo() {
   return net::run_command(
       {.number = 6, .prefix = "[inboxinfo] "},
-      [] { return with_fields(net::version_and_no(), {{"mail_no", net::encode_int(variables.mail_index)}}); },
+      [] {
+        return with_fields(net::version_and_no(), {{"mail_no", net::encode_int(variables.mail_index)}});
+      },
       apply_inboxinfo);
 }
 
@@ -109,7 +113,8 @@ engine::Routine dbreq::assist_info(std::string type, int assist_index) {
   return net::run_command(
       {.number = 27, .prefix = "[assist] "},
       [=] {
-        return with_fields(net::version_and_no(), {{"type", type}, {"assist_no", net::encode_int(assist_index)}});
+        return with_fields(net::version_and_no(),
+                           {{"type", type}, {"assist_no", net::encode_int(assist_index)}});
       },
       apply_assist_info);
 }
@@ -117,25 +122,33 @@ engine::Routine dbreq::assist_info(std::string type, int assist_index) {
 engine::Routine dbreq::chat_info() {
   return net::run_command(
       {.number = 31, .prefix = "[chat_info] "},
-      [] { return with_fields(net::version_field(), {{"chat_index", net::encode_int(variables.chat_index)}}); },
+      [] {
+        return with_fields(net::version_field(), {{"chat_index", net::encode_int(variables.chat_index)}});
+      },
       apply_chat_info);
 }
 
 engine::Routine dbreq::save_chat(std::string content) {
-  return net::run_command({.number = 32, .prefix = "[chat] "},
-                          [=] { return with_fields(net::version_and_no(), {{"chat_content", content}}); });
+  return net::run_command({.number = 32, .prefix = "[chat] "}, [=] {
+    return with_fields(net::version_and_no(), {{"chat_content", content}});
+  });
 }
 
 engine::Routine dbreq::vipinfo(std::string type, std::string param) {
   return net::run_command(
       {.number = 35, .prefix = "[vipinfo] "},
-      [=] { return with_fields(net::version_and_no(), {{"type", type}, {"param", param}}); }, apply_vipinfo);
+      [=] {
+        return with_fields(net::version_and_no(), {{"type", type}, {"param", param}});
+      },
+      apply_vipinfo);
 }
 
 engine::Routine dbreq::vpcode_check(std::string vpcode) {
   return net::run_command(
       {.number = 36, .prefix = "[vpcode_check] "},
-      [=] { return with_fields(net::version_and_no(), {{"vpcode", vpcode}}); },
+      [=] {
+        return with_fields(net::version_and_no(), {{"vpcode", vpcode}});
+      },
       [=](const std::string& reply) { apply_vpcode_check(vpcode, reply); });
 }
 

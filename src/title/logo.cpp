@@ -2,10 +2,15 @@
 #include "title/logo.h"
 
 #include "engine/core/engine.h"
-#include "title/fade.h"
-#include "title/scene_objects.h"
+#include "scenekit/fade.h"
+#include "scenekit/objects.h"
 
 namespace game::title {
+
+using scenekit::canvas_child;
+using scenekit::kFadeLengthS;
+using scenekit::set_shown;
+using scenekit::step_fade_from_black;
 
 void logo::update() {
   const float dt = static_cast<float>(engine().clock().delta_time());

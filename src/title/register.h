@@ -7,7 +7,7 @@ class ComponentRegistry;
 
 namespace game::title {
 
-// "touch_to_play", "logo", "transaction", "fixed_frame" and "camera_resolution".
+// "touch_to_play" and "logo".
 void register_components(engine::ComponentRegistry& registry);
 
 }  // namespace game::title

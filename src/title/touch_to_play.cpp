@@ -3,8 +3,8 @@
 
 #include "data/loaders.h"
 #include "engine/core/engine.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
-#include "title/scene_objects.h"
 
 namespace game::title {
 
@@ -19,7 +19,9 @@ std::string string_number(std::size_t n) {
 }
 }  // namespace
 
-touch_to_play::touch_to_play() { expose("start_func", [this] { start_func(); }); }
+touch_to_play::touch_to_play() {
+  expose("start_func", [this] { start_func(); });
+}
 
 void touch_to_play::start() {
   variables.stringlist.clear();
@@ -30,17 +32,17 @@ void touch_to_play::start() {
 
 void touch_to_play::update() {
   if (variables.lang_type == -1) return;
-  set_shown(canvas_child(engine(), "loading_string"), false);
-  engine::Object* start_btn = canvas_child(engine(), "start_btn");
-  set_shown(start_btn, true);
+  scenekit::set_shown(scenekit::canvas_child(engine(), "loading_string"), false);
+  engine::Object* start_btn = scenekit::canvas_child(engine(), "start_btn");
+  scenekit::set_shown(start_btn, true);
   if (is_langtype) return;
 
   is_langtype = true;
   Parse_stringlist(engine().resources());
-  set_shown(canvas_child(engine(), "gamelogo"), true);
-  set_text(engine().scenes().find("Title"), string_number(kTitleString));
-  set_text(engine().scenes().find("sub_title"), string_number(kSubTitleString));
-  set_text(start_btn ? start_btn->find_child("start_string") : nullptr, string_number(kStartString));
+  scenekit::set_shown(scenekit::canvas_child(engine(), "gamelogo"), true);
+  scenekit::set_text(scenekit::find(engine(), "Title"), string_number(kTitleString));
+  scenekit::set_text(scenekit::find(engine(), "sub_title"), string_number(kSubTitleString));
+  scenekit::set_text(scenekit::child_of(start_btn, "start_string"), string_number(kStartString));
 }
 
 void touch_to_play::start_func() { engine().scenes().load(kLobbyScene); }

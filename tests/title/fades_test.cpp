@@ -4,9 +4,9 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "title/fixed_frame.h"
+#include "scenekit/fixed_frame.h"
+#include "scenekit/transaction.h"
 #include "title/logo.h"
-#include "title/transaction.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct FadeTest : ::testing::Test {
 };
 
 using LogoTest = FadeTest<game::title::logo>;
-using TransactionTest = FadeTest<game::title::transaction>;
+using TransactionTest = FadeTest<game::scenekit::transaction>;
 
 TEST_F(LogoTest, ShowsTheLogoForThreeSecondsThenFadesInFromBlack) {
   run_until(2.9);
@@ -78,7 +78,8 @@ TEST(FixedFrame, TurnsVerticalSyncOffAndCapsAt30FramesPerSecond) {
   engine::Engine engine;
   engine.clock().set_target_fps(60);
   engine.clock().set_vsync(true);
-  engine.scenes().set_builder([](engine::Scene& s) { s.create("c").add_component<game::title::fixed_frame>(); });
+  engine.scenes().set_builder(
+      [](engine::Scene& s) { s.create("c").add_component<game::scenekit::fixed_frame>(); });
   engine.scenes().load("S");
   engine.frame();
   EXPECT_EQ(engine.clock().target_fps(), 30);

@@ -12,6 +12,7 @@
 #include "engine/scenefile/scenefile.h"
 #include "engine/ui/register.h"
 #include "platform/headless/headless_platform.h"
+#include "scenekit/register.h"
 #include "title/register.h"
 
 namespace title_test {
@@ -32,10 +33,11 @@ void write(const std::filesystem::path& file, const std::string& text) {
 
 FixtureTables::FixtureTables() {
   std::random_device rd;
-  root_ = std::filesystem::temp_directory_path() / ("saltline-title-" + std::to_string(rd()) + std::to_string(rd()));
+  root_ = std::filesystem::temp_directory_path() /
+          ("saltline-title-" + std::to_string(rd()) + std::to_string(rd()));
   std::filesystem::create_directories(root_ / "tables");
-  for (const char* table : {"fishlist", "maplist", "skylist", "rodlist", "floatlist", "weightlist", "hooklist",
-                            "tutorial_list", "country_list"})
+  for (const char* table : {"fishlist", "maplist", "skylist", "rodlist", "floatlist", "weightlist",
+                            "hooklist", "tutorial_list", "country_list"})
     write(root_ / "tables" / (std::string(table) + ".tsv"), "header\n");
   std::string strings = "no\tko\ten\tja\tzh_tw\tzh_cn\n";
   for (int i = 0; i < 3; ++i) {
@@ -56,6 +58,7 @@ const engine::ComponentRegistry& title_registry() {
     engine::ui::register_components(r);
     engine::render::register_components(r);
     engine::audio::register_components(r);
+    game::scenekit::register_components(r);
     game::title::register_components(r);
     r.add<SignInStandIn>("server_connect");
     return r;

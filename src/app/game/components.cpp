@@ -6,6 +6,7 @@
 #include "engine/render/renderers.h"
 #include "engine/ui/register.h"
 #include "net/dbreq.h"
+#include "scenekit/register.h"
 #include "title/register.h"
 #include "title/server_connect.h"
 
@@ -15,6 +16,7 @@ void register_all_components(engine::ComponentRegistry& registry) {
   engine::ui::register_components(registry);
   engine::render::register_components(registry);
   engine::audio::register_components(registry);
+  ::game::scenekit::register_components(registry);
   ::game::title::register_components(registry);
   ::game::diag::register_components(registry);
   ::game::net::register_components(registry);

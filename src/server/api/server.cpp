@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <utility>
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -14,9 +15,9 @@
 #include <thread>
 #include <unordered_set>
 
+#include "base/log.h"
 #include "server/api/server_log.h"
 #include "server/core/tables.h"
-#include "engine/core/log.h"
 
 namespace server::api {
 namespace asio = boost::asio;
@@ -45,7 +46,8 @@ std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
   const std::string port_text = listen.substr(colon + 1);
   char* end = nullptr;
   const long port = std::strtol(port_text.c_str(), &end, 10);
-  if (*end != '\0' || port < 0 || port > 65535) throw std::runtime_error("--listen has a bad port \"" + port_text + "\"");
+  if (*end != '\0' || port < 0 || port > 65535)
+    throw std::runtime_error("--listen has a bad port \"" + port_text + "\"");
   return {host, static_cast<std::uint16_t>(port)};
 }
 
@@ -91,7 +93,10 @@ template <class Stream>
 class Session : public SessionBase, public std::enable_shared_from_this<Session<Stream>> {
  public:
   Session(Stream stream, Worker& worker, const Dispatcher& dispatcher, std::string peer)
-      : stream_(std::move(stream)), worker_(worker), dispatcher_(dispatcher), peer_(std::move(peer)),
+      : stream_(std::move(stream)),
+        worker_(worker),
+        dispatcher_(dispatcher),
+        peer_(std::move(peer)),
         deadline_(worker.io) {}
 
   ~Session() override { worker_.sessions.erase(this); }
@@ -100,10 +105,11 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     worker_.sessions.insert(this);
     if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) {
       arm_deadline();
-      stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-        self->deadline_.cancel();
-        if (!ec) self->read();
-      });
+      stream_.async_handshake(ssl::stream_base::server,
+                              [self = this->shared_from_this()](beast::error_code ec) {
+                                self->deadline_.cancel();
+                                if (!ec) self->read();
+                              });
     } else {
       read();
     }
@@ -120,8 +126,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
  private:
   tcp::socket& socket() {
-    if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) return stream_.next_layer();
-    else return stream_;
+    if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>)
+      return stream_.next_layer();
+    else
+      return stream_;
   }
 
   // Closes the connection unless the awaited handshake or request completes in time.
@@ -143,8 +151,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     parser_->body_limit(kMaxBodyBytes);
     parser_->header_limit(kMaxHeaderBytes);
     arm_deadline();
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
+    http::async_read(
+        stream_, buffer_, *parser_,
+        [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
   }
 
   void on_read(beast::error_code ec) {
@@ -182,10 +191,12 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     }
     res.keep_alive(keep_alive && !worker_.stopping);
     if (log_enabled(LogLevel::info)) {
-      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+      const auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
       log_line(LogLevel::info, "access " + peer_ + " " + std::to_string(res.result_int()) + " " +
                                    (command.empty() ? std::string("-") : std::string(command)) + " " +
-                                   std::to_string(res.body().size()) + "B " + std::to_string(us.count()) + "us");
+                                   std::to_string(res.body().size()) + "B " + std::to_string(us.count()) +
+                                   "us");
     }
     res_ = std::move(res);
     http::async_write(stream_, res_, [self = this->shared_from_this()](beast::error_code wec, std::size_t) {
@@ -235,8 +246,8 @@ void Server::Impl::accept(Worker& w) {
     const auto remote = socket.remote_endpoint(ignored);
     std::string peer = ignored ? std::string("?") : remote.address().to_string();
     if (tls) {
-      std::make_shared<Session<ssl::stream<tcp::socket>>>(ssl::stream<tcp::socket>(std::move(socket), *tls), w,
-                                                          *dispatcher, std::move(peer))
+      std::make_shared<Session<ssl::stream<tcp::socket>>>(ssl::stream<tcp::socket>(std::move(socket), *tls),
+                                                          w, *dispatcher, std::move(peer))
           ->start();
     } else {
       std::make_shared<Session<tcp::socket>>(std::move(socket), w, *dispatcher, std::move(peer))->start();
@@ -260,7 +271,9 @@ void Server::Impl::sweep(Worker& w) {
   });
 }
 
-Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
 
 Server::~Server() { stop(); }
 
@@ -270,8 +283,8 @@ std::uint16_t Server::start() {
   if (s.options.db.empty()) s.options.db = default_db_url();
   if (!s.options.clock) s.options.clock = system_clock();
   try {
-    engine::Resources resources =
-        s.options.asset_roots.empty() ? engine::Resources::from_environment() : engine::Resources(s.options.asset_roots);
+    base::Resources resources = s.options.asset_roots.empty() ? base::Resources::from_environment()
+                                                              : base::Resources(s.options.asset_roots);
     s.tables = core::GameTables::load(resources);
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
@@ -297,8 +310,9 @@ std::uint16_t Server::start() {
   beast::error_code ec;
   const auto address = asio::ip::make_address(host, ec);
   if (ec) throw std::runtime_error("--listen host must be an IP address, not \"" + host + "\"");
-  const int threads = s.options.threads > 0 ? s.options.threads
-                                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int threads = s.options.threads > 0
+                          ? s.options.threads
+                          : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   for (int i = 0; i < threads; ++i) {
     auto w = std::make_unique<Worker>();
     w->db = s.database->connect();
@@ -367,9 +381,12 @@ std::string Server::url() const {
 
 std::string default_db_url() {
   std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local/share";
-  else base = ".";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".local/share";
+  else
+    base = ".";
   return "sqlite:" + (base / "saltline-server" / "server.db").string();
 }
 

@@ -1,10 +1,10 @@
 // Camera fitting to a centred 9:16 picture.
-#include "title/camera_resolution.h"
+#include "scenekit/camera_resolution.h"
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 void camera_resolution::awake() {
   auto* camera = object().get_component<engine::render::Camera>();
@@ -17,4 +17,4 @@ void camera_resolution::awake() {
   camera->viewport.width = fit.width;
 }
 
-}  // namespace game::title
+}  // namespace game::scenekit

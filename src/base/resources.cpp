@@ -1,5 +1,5 @@
 // Resolution of resource paths to asset files.
-#include "engine/core/resources.h"
+#include "base/resources.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -12,7 +12,7 @@
 #define SALTLINE_GENERATED_ASSETS_DIR "build/assets"
 #endif
 
-namespace engine {
+namespace base {
 
 Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
@@ -32,7 +32,8 @@ bool Resources::valid_path(std::string_view path) {
   std::size_t start = 0;
   while (start <= path.size()) {
     const std::size_t slash = path.find('/', start);
-    const std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    const std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() || part == "." || part == "..") return false;
     if (slash == std::string_view::npos) break;
     start = slash + 1;
@@ -40,9 +41,9 @@ bool Resources::valid_path(std::string_view path) {
   return true;
 }
 
-std::optional<std::filesystem::path> Resources::find(std::string_view path,
-                                                     std::initializer_list<std::string_view> extensions,
-                                                     std::initializer_list<std::string_view> subfolders) const {
+std::optional<std::filesystem::path> Resources::find(
+    std::string_view path, std::initializer_list<std::string_view> extensions,
+    std::initializer_list<std::string_view> subfolders) const {
   if (!valid_path(path)) return std::nullopt;
   for (const auto& root : roots_)
     for (std::string_view sub : subfolders)
@@ -84,7 +85,9 @@ std::string Resources::read_scene(std::string_view name) const {
   return read_file(require(name, {".json"}, {"scenes"}));
 }
 
-std::string Resources::read_prefab(std::string_view path) const { return read_file(require(path, {".json"})); }
+std::string Resources::read_prefab(std::string_view path) const {
+  return read_file(require(path, {".json"}));
+}
 
 std::optional<std::filesystem::path> Resources::find_image(std::string_view path) const {
   return find(path, {".png", ".jpg"});
@@ -94,4 +97,4 @@ std::optional<std::filesystem::path> Resources::find_sound(std::string_view path
   return find(path, {".wav", ".ogg"}, {"", "sound"});
 }
 
-}  // namespace engine
+}  // namespace base

@@ -1,13 +1,13 @@
 // The frame-rate cap.
-#include "title/fixed_frame.h"
+#include "scenekit/fixed_frame.h"
 
 #include "engine/core/engine.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 void fixed_frame::start() {
   engine().clock().set_vsync(false);
   engine().clock().set_target_fps(kFrameRateCapFps);
 }
 
-}  // namespace game::title
+}  // namespace game::scenekit

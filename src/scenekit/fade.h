@@ -6,7 +6,7 @@ namespace engine {
 class Engine;
 }
 
-namespace game::title {
+namespace game::scenekit {
 
 inline constexpr float kFadeLengthS = 1.0f;
 
@@ -14,4 +14,4 @@ inline constexpr float kFadeLengthS = 1.0f;
 // "transaction" black with opacity 1 - t_time (never below 0); after that hides it.
 void step_fade_from_black(engine::Engine& engine, float& t_time, float dt_s);
 
-}  // namespace game::title
+}  // namespace game::scenekit

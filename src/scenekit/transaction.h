@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 class transaction : public engine::Component {
  public:
@@ -13,4 +13,4 @@ class transaction : public engine::Component {
   float t_time = 0;  // seconds of the fade so far
 };
 
-}  // namespace game::title
+}  // namespace game::scenekit

@@ -1,13 +1,13 @@
 // The fade of "transaction" from black.
-#include "title/fade.h"
+#include "scenekit/fade.h"
 
 #include <algorithm>
 
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
-#include "title/scene_objects.h"
+#include "scenekit/objects.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 namespace {
 engine::Object* transaction_object(engine::Engine& engine) {
@@ -28,4 +28,4 @@ void step_fade_from_black(engine::Engine& engine, float& t_time, float dt_s) {
     image->set_color({0.0f, 0.0f, 0.0f, std::max(0.0f, kFadeLengthS - t_time)});
 }
 
-}  // namespace game::title
+}  // namespace game::scenekit

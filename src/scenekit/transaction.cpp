@@ -1,13 +1,13 @@
 // The fade-in from black.
-#include "title/transaction.h"
+#include "scenekit/transaction.h"
 
 #include "engine/core/engine.h"
-#include "title/fade.h"
+#include "scenekit/fade.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 void transaction::update() {
   step_fade_from_black(engine(), t_time, static_cast<float>(engine().clock().delta_time()));
 }
 
-}  // namespace game::title
+}  // namespace game::scenekit

@@ -5,7 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "platform/headless/headless_platform.h"
-#include "title/camera_resolution.h"
+#include "scenekit/camera_resolution.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ engine::render::ViewRect fitted(int w, int h, engine::render::ViewRect start = {
     engine::Object& o = s.create("Main Camera");
     camera = &o.add_component<engine::render::Camera>();
     camera->viewport = start;
-    o.add_component<game::title::camera_resolution>();
+    o.add_component<game::scenekit::camera_resolution>();
   });
   engine.scenes().load("S");
   return camera->viewport;

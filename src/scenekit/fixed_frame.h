@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 class fixed_frame : public engine::Component {
  public:
@@ -14,4 +14,4 @@ class fixed_frame : public engine::Component {
   void start() override;
 };
 
-}  // namespace game::title
+}  // namespace game::scenekit

@@ -1,31 +1,35 @@
-// Scene lookups and widget updates for reply handlers, all against the current session's engine.
-#include "net/scene_access.h"
+// Named-object lookups and widget updates that skip what is absent.
+#include "scenekit/objects.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "net/session.h"
 
-namespace game::net {
-namespace {
-engine::SceneManager& scenes() { return Session::current().engine().scenes(); }
-}  // namespace
+namespace game::scenekit {
 
-engine::Object* find(std::string_view name) { return scenes().find(name); }
+engine::Object* find(engine::Engine& engine, std::string_view name) { return engine.scenes().find(name); }
 
-engine::Object* child_of(std::string_view parent, std::string_view child) { return child_of(find(parent), child); }
+engine::Object* child_of(engine::Engine& engine, std::string_view parent, std::string_view child) {
+  return child_of(find(engine, parent), child);
+}
 
 engine::Object* child_of(engine::Object* parent, std::string_view child) {
   return parent ? parent->find_child(child) : nullptr;
 }
 
-void show(engine::Object* object) {
-  if (object) object->show();
+engine::Object* canvas_child(engine::Engine& engine, std::string_view name) {
+  return child_of(engine, "Canvas", name);
 }
 
-void hide(engine::Object* object) {
-  if (object) object->hide();
+void show(engine::Object* object) { set_shown(object, true); }
+
+void hide(engine::Object* object) { set_shown(object, false); }
+
+void set_shown(engine::Object* object, bool shown) {
+  if (object) object->set_shown(shown);
 }
 
 std::string text_of(engine::Object* object) {
@@ -42,7 +46,8 @@ void set_text(engine::Object* object, std::string text) {
 
 void append_text(engine::Object* object, std::string_view text) {
   if (!object) return;
-  if (auto* label = object->get_component<engine::ui::Text>()) label->set_text(label->text() + std::string(text));
+  if (auto* label = object->get_component<engine::ui::Text>())
+    label->set_text(label->text() + std::string(text));
 }
 
 void set_text_color(engine::Object* object, engine::ui::Color color) {
@@ -65,8 +70,8 @@ void set_interactable(engine::Object* object, bool on) {
   if (auto* button = object->get_component<engine::ui::Button>()) button->set_interactable(on);
 }
 
-void restart_sound(std::string_view name) {
-  engine::Object* sound = child_of("SoundManager", name);
+void restart_sound(engine::Engine& engine, std::string_view name) {
+  engine::Object* sound = child_of(engine, "SoundManager", name);
   if (!sound) return;
   sound->hide();
   sound->show();
@@ -78,8 +83,8 @@ void call_operation(engine::Object* object, std::string_view component, std::str
   if (engine::Component* c = object->get_component(component)) c->call(operation, arg);
 }
 
-std::string active_scene() { return scenes().active_name(); }
+std::string active_scene(engine::Engine& engine) { return engine.scenes().active_name(); }
 
-void load_scene(std::string name) { scenes().load(std::move(name)); }
+void load_scene(engine::Engine& engine, std::string name) { engine.scenes().load(std::move(name)); }
 
-}  // namespace game::net
+}  // namespace game::scenekit

@@ -1,9 +1,9 @@
 // Debug log gate and sink; warnings and errors to stderr.
-#include "engine/core/log.h"
+#include "base/log.h"
 
 #include <iostream>
 
-namespace engine {
+namespace base {
 namespace {
 struct LogState {
   std::function<bool()> gate;
@@ -31,4 +31,4 @@ void Log::set_sink(Sink sink) { state().sink = std::move(sink); }
 void Log::warn(std::string_view line) { std::cerr << "warning: " << line << '\n'; }
 void Log::error(std::string_view line) { std::cerr << "error: " << line << '\n'; }
 
-}  // namespace engine
+}  // namespace base

@@ -1,7 +1,7 @@
 // Splitting on a separator with empty pieces kept.
-#include "engine/core/text.h"
+#include "base/text.h"
 
-namespace engine {
+namespace base {
 
 std::vector<std::string_view> split_views(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -22,4 +22,4 @@ std::vector<std::string> split(std::string_view text, char separator) {
   return {views.begin(), views.end()};
 }
 
-}  // namespace engine
+}  // namespace base

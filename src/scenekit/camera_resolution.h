@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 
-namespace game::title {
+namespace game::scenekit {
 
 class camera_resolution : public engine::Component {
  public:
@@ -13,4 +13,4 @@ class camera_resolution : public engine::Component {
   void awake() override;
 };
 
-}  // namespace game::title
+}  // namespace game::scenekit

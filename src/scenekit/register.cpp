@@ -1,0 +1,16 @@
+// Registration of the shared scene behaviours.
+#include "scenekit/register.h"
+
+#include "scenekit/camera_resolution.h"
+#include "scenekit/fixed_frame.h"
+#include "scenekit/transaction.h"
+
+namespace game::scenekit {
+
+void register_components(engine::ComponentRegistry& registry) {
+  registry.add<fixed_frame>("fixed_frame");
+  registry.add<camera_resolution>("camera_resolution");
+  registry.add<transaction>("transaction");
+}
+
+}  // namespace game::scenekit
