@@ -13,9 +13,9 @@ inline constexpr std::array<float, 5> kAssistMax = {0, 60, 120, 240, 480};
 inline constexpr int kAssistCount = 4;
 
 struct AssistGauge {
-  float fill = 0;           // the bar's horizontal scale, 1 - remaining / full
-  std::string label;        // string 392 once over, else string 393 with the remaining time
-  bool time_up = false;     // the bar is full: the reward can be collected
+  float fill = 0;        // the bar's horizontal scale, 1 - remaining / full
+  std::string label;     // string 392 once over, else string 393 with the remaining time
+  bool time_up = false;  // the bar is full: the reward can be collected
 };
 
 // The bar of assist `number` (1..4) with `remaining` as sent by the server.
@@ -24,9 +24,9 @@ AssistGauge assist_gauge(int number, const std::string& remaining);
 bool can_finish_now(int number, int sushi);
 
 struct AssistReward {
-  std::string picture;      // resource path
+  std::string picture;  // resource path
   std::string name;
-  std::string say;          // what the helper says
+  std::string say;  // what the helper says
 };
 
 // The reward panel for the assist state `assist` (elements 2 to 5 of the reply).

@@ -46,8 +46,8 @@ void show_help::start() {
   start_routine(dbreq::assist_info("select", 0));
   kit::set_text(kit::find(e, "title"), str(356));
   kit::set_text(kit::find(e, "txt_back"), str(40));
-  const std::string rewards[] = {str(365) + "/" + str(366), str(301) + "/" + str(366), str(301) + "/" + str(366),
-                                 str(301) + "/" + str(366) + "/" + str(21)};
+  const std::string rewards[] = {str(365) + "/" + str(366), str(301) + "/" + str(366),
+                                 str(301) + "/" + str(366), str(301) + "/" + str(366) + "/" + str(21)};
   for (int n = 1; n <= kAssistCount; ++n) {
     engine::Object* p = panel(n);
     kit::set_text(kit::child_of(p, "assist_name"), str(356 + n));

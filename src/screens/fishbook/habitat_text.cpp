@@ -12,7 +12,8 @@ std::string habitat_text(const FishItem& fish) {
   if (fish.waterlevel == 1) text = str(313);
   if (fish.waterlevel == 2) text = str(314);
   if (fish.waterlevel == 3) text = str(315);
-  text += " / " + str(316) + std::to_string(fish.waterlevel_min) + " ~ " + std::to_string(fish.waterlevel_max) + "m";
+  text += " / " + str(316) + std::to_string(fish.waterlevel_min) + " ~ " +
+          std::to_string(fish.waterlevel_max) + "m";
   if (fish.waterlevel == 3) {
     text += " / ";
     if (fish.sand) text += str(72) + " ";

@@ -33,26 +33,42 @@ std::string with_coins(int n, const Mail& mail) {
 
 std::optional<std::string> mail_message(const Mail& mail) {
   switch (mail.type) {
-    case 2: return with_ground_rank_coins(280, mail);
-    case 3: return colored(kCoinColor, str(300) + " " + dbreq::addComma(mail.coin) + str(301));
-    case 4: return with_coins(302, mail);
-    case 5: return line_with(186);
-    case 6: return line_with(187);
-    case 7: return line_with(298);
-    case 8: return with_coins(311, mail);
-    case 9: return with_coins(312, mail);
-    case 10: return line_with(338);
-    case 11: return line_with(339);
-    case 12: return line_with(375);
-    case 13: return line_with(376);
-    case 14: return with_ground_rank_coins(383, mail);
-    case 15: return with_ground_rank_coins(394, mail);
-    case 16: return line_with(395);
+    case 2:
+      return with_ground_rank_coins(280, mail);
+    case 3:
+      return colored(kCoinColor, str(300) + " " + dbreq::addComma(mail.coin) + str(301));
+    case 4:
+      return with_coins(302, mail);
+    case 5:
+      return line_with(186);
+    case 6:
+      return line_with(187);
+    case 7:
+      return line_with(298);
+    case 8:
+      return with_coins(311, mail);
+    case 9:
+      return with_coins(312, mail);
+    case 10:
+      return line_with(338);
+    case 11:
+      return line_with(339);
+    case 12:
+      return line_with(375);
+    case 13:
+      return line_with(376);
+    case 14:
+      return with_ground_rank_coins(383, mail);
+    case 15:
+      return with_ground_rank_coins(394, mail);
+    case 16:
+      return line_with(395);
     case 17: {
       const std::string text = replace_all(str(411), "d1", colored(kGroundColor, mail.send_user));
       return replace_all(text, "d2", colored(kRankColor, mail.coin));
     }
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 

@@ -12,7 +12,9 @@
 namespace game::screens {
 namespace kit = scenekit;
 
-show_inbox::show_inbox() { expose("set_mail", [this] { set_mail(); }); }
+show_inbox::show_inbox() {
+  expose("set_mail", [this] { set_mail(); });
+}
 
 void show_inbox::start() {
   auto& e = engine();

@@ -69,8 +69,8 @@ void show_rank::destroy_prefab() {
   obj_ = nullptr;
 }
 
-void show_rank::add_row(const std::string& place, const std::string& country_code, const std::string& nickname,
-                        const std::string& reward) {
+void show_rank::add_row(const std::string& place, const std::string& country_code,
+                        const std::string& nickname, const std::string& reward) {
   obj_ = kit::add_row(engine(), kRowTemplate, &object());
   kit::set_text(kit::child_of(obj_, "rank"), place);
   kit::set_sprite(kit::child_of(obj_, "flag"), flag_of(country_code));
@@ -82,7 +82,8 @@ void show_rank::show_ranking() {
   auto& e = engine();
   const auto& v = variables;
   std::string remain = replace_all(str(307), "d1", v.rank_remain_day.value_or(""));
-  kit::set_text(kit::find(e, "txt_remain"), replace_all(std::move(remain), "d2", v.rank_remain_time.value_or("")));
+  kit::set_text(kit::find(e, "txt_remain"),
+                replace_all(std::move(remain), "d2", v.rank_remain_time.value_or("")));
 
   if (rank_type_ == 1 && !v.ranklist.empty()) {
     for (const Rank& row : v.ranklist) add_row(row.rank, row.country_code, row.nickname, row.reward);

@@ -12,7 +12,9 @@
 namespace game::screens {
 namespace kit = scenekit;
 
-show_record::show_record() { expose("set_record", [this] { set_record(); }); }
+show_record::show_record() {
+  expose("set_record", [this] { set_record(); });
+}
 
 void show_record::start() {
   auto& e = engine();

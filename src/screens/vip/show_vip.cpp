@@ -70,7 +70,8 @@ void show_vip::start() {
   for (const Perk& perk : kPerks) {
     if (int_of(element_of(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
     if (vp() > perk.vp_price - 1) kit::set_interactable(kit::find(e, perk.buy_button), true);
-    kit::set_text(kit::find(e, perk.remain_label), str(272) + vip_remain_calc(static_cast<int>(perk.element)));
+    kit::set_text(kit::find(e, perk.remain_label),
+                  str(272) + vip_remain_calc(static_cast<int>(perk.element)));
     kit::set_text(kit::find(e, perk.buy_text), "+" + str(405));
   }
   kit::set_text(kit::find(e, "bujuk1_name"), str(399));
@@ -81,7 +82,8 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "my_word_text"),
                 word.empty() ? "'" + str(408) + "'" : colored(element_of(info, 5), word));
   const std::string announcer = element_of(info, 7);
-  if (!announcer.empty() && announcer != "0") kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
+  if (!announcer.empty() && announcer != "0")
+    kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
   if (variables.is_open_reroll) open_select_announcer();
   kit::set_text(kit::find(e, "myvp"), element_of(info, 0));
   kit::set_text(kit::find(e, "my_vpcode1"), str(406));
@@ -90,12 +92,18 @@ void show_vip::start() {
     if (sushi() > pack.price - 1) kit::set_interactable(kit::find(e, pack.button), true);
 
   const std::pair<const char*, int> labels[] = {
-      {"vp_buy_popup/Text", 305},         {"vp_buy_popup/Button/Text", 38},
-      {"vp_buy_popup/Button2/Text", 362}, {"input_myword_back/Text", 408},
-      {"input_myword_back/Text2", 420},   {"input_myword_back/Button/Text", 38},
-      {"input_announcer_back/Text2", 421}, {"input_announcer_back/close/close_text", 39},
-      {"input_vpcode_back/Text", 407},    {"input_vpcode_back/Button3/Text", 417},
-      {"input_vpcode_back/btn_ok/Text", 38}, {"input_vpcode_back/Button2/Text", 362},
+      {"vp_buy_popup/Text", 305},
+      {"vp_buy_popup/Button/Text", 38},
+      {"vp_buy_popup/Button2/Text", 362},
+      {"input_myword_back/Text", 408},
+      {"input_myword_back/Text2", 420},
+      {"input_myword_back/Button/Text", 38},
+      {"input_announcer_back/Text2", 421},
+      {"input_announcer_back/close/close_text", 39},
+      {"input_vpcode_back/Text", 407},
+      {"input_vpcode_back/Button3/Text", 417},
+      {"input_vpcode_back/btn_ok/Text", 38},
+      {"input_vpcode_back/Button2/Text", 362},
   };
   for (const auto& [path, n] : labels) kit::set_text(kit::child_of(e, "Canvas", path), str(n));
 }

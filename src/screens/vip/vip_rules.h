@@ -17,10 +17,10 @@ namespace game::screens {
 // A perk bought with VP: its buttons and labels, its price and the vipinfo type it sends.
 struct Perk {
   const char* buy_button;
-  int vp_price;          // enabled when VP is above vp_price - 1
+  int vp_price;  // enabled when VP is above vp_price - 1
   const char* type;
   const char* remain_label;
-  std::size_t element;   // remaining hours in vip_info
+  std::size_t element;  // remaining hours in vip_info
   const char* off_cover;
   const char* buy_text;
 };
