@@ -8,15 +8,19 @@ namespace {
 
 // An assist_info reply: running assist, remaining time, reward kind, item, coins, nets, sushi,
 // coins held, nets held.
-std::string assist_reply(const std::string& running, const std::string& remaining, const std::string& kind = "-1",
-                         const std::string& item = "-1", const std::string& coins = "0",
-                         const std::string& nets = "0", const std::string& sushi = "3") {
-  return running + ";" + remaining + ";" + kind + ";" + item + ";" + coins + ";" + nets + ";" + sushi + ";5000;2";
+std::string assist_reply(const std::string& running, const std::string& remaining,
+                         const std::string& kind = "-1", const std::string& item = "-1",
+                         const std::string& coins = "0", const std::string& nets = "0",
+                         const std::string& sushi = "3") {
+  return running + ";" + remaining + ";" + kind + ";" + item + ";" + coins + ";" + nets + ";" + sushi +
+         ";5000;2";
 }
 
 class AssistScreen : public ScreenTest {
  protected:
-  float gauge(int n) { return at("Canvas/assist" + std::to_string(n) + "/gage_back/gage").transform().local_scale().x; }
+  float gauge(int n) {
+    return at("Canvas/assist" + std::to_string(n) + "/gage_back/gage").transform().local_scale().x;
+  }
 };
 
 TEST_F(AssistScreen, IdleThenRunningThenCollected) {
@@ -43,8 +47,6 @@ TEST_F(AssistScreen, IdleThenRunningThenCollected) {
   EXPECT_FALSE(shown("Canvas/assist3/btn_result"));
 
   server.queue(assist_reply("3", "-5"));
-  call("Main Camera", "show_help", "show_assist_info");  // the screen's own redraw
-  server.queue(assist_reply("3", "-5"));
   call("Main Camera", "show_help", "select_assist", 0);
   EXPECT_FLOAT_EQ(gauge(3), 1.0f);
   EXPECT_EQ(text("Canvas/assist3/gage_back/Text"), "Back! Collect your reward.");
@@ -69,7 +71,8 @@ TEST_F(AssistScreen, FinishNowKeepsItsButtonsOffUntilTheResultCloses) {
   EXPECT_EQ(last_fields(), "type=finishnow&assist_no=1");
   EXPECT_TRUE(shown("Canvas/result"));
   EXPECT_EQ(text("Canvas/result/item_name"), "Landing net x3");
-  for (int n = 1; n <= 4; ++n) EXPECT_FALSE(interactable("Canvas/assist" + std::to_string(n) + "/btn_finish_now")) << n;
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_FALSE(interactable("Canvas/assist" + std::to_string(n) + "/btn_finish_now")) << n;
   call("Main Camera", "show_help", "close_result");
   server.queue(assist_reply("0", "-1", "-1", "-1", "0", "0", "2"));
   call("Main Camera", "show_help", "select_assist", 0);

@@ -8,14 +8,14 @@
 namespace screentest {
 namespace {
 
-const char* kList = "Scroll View/Viewport/Content";
+const char* kList = "Canvas/Scroll View/Viewport/Content";
 
 // A hall-of-fame reply of `months` monthly winners; month 5's winner has the top reward.
 std::string hof_reply(int months) {
   std::string reply;
   for (int m = 1; m <= months; ++m)
-    reply += "2019-" + std::string(m < 10 ? "0" : "") + std::to_string(m) + "-01,JP,angler" + std::to_string(m) + "," +
-             (m == 5 || m == 9 ? "9000" : "100") + ":";
+    reply += "2019-" + std::string(m < 10 ? "0" : "") + std::to_string(m) + "-01,JP,angler" +
+             std::to_string(m) + "," + (m == 5 || m == 9 ? "9000" : "100") + ":";
   return reply;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scenefile/scenefile.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "platform/headless/headless_platform.h"
 #include "scenekit/objects.h"
@@ -48,6 +49,7 @@ ScreenTest::ScreenTest() {
   v.user_index = "1234";
   v.nickname = "Minnow";
   v.country = "KR";
+  v.owned_etc = {"0", "0"};  // nets and sushi, as the sign-in's account reply leaves them
   v.catched_fish.assign(v.fishlist.size(), "0");
   v.old_catched_fish = v.catched_fish;
   // Anything the tests do not queue is answered as an empty reply.
@@ -56,7 +58,6 @@ ScreenTest::ScreenTest() {
 
 ScreenTest::~ScreenTest() {
   session.reset();
-  engine.reset();
   game::reset_variables();
 }
 
@@ -65,7 +66,12 @@ void ScreenTest::settle() {
   for (int i = 0; i < 200; ++i) {
     transport.settle(10s);
     engine->frame();
-    if (engine->routines().waiting() == 0 && transport.in_flight() == 0) return;
+    if (engine->routines().waiting() == 0 && transport.in_flight() == 0) {
+      // A reply may have asked for a scene load: let it happen and the new scene start.
+      engine->frame();
+      engine->frame();
+      if (engine->routines().waiting() == 0 && transport.in_flight() == 0) return;
+    }
   }
   ADD_FAILURE() << "requests still waiting after 200 frames";
 }
@@ -96,6 +102,12 @@ engine::Object& ScreenTest::at(const std::string& path) {
   return *found;
 }
 
+void ScreenTest::type(const std::string& path, const std::string& typed) {
+  auto* field = at(path).get_component<engine::ui::InputField>();
+  ASSERT_NE(field, nullptr) << path << " is not an input field";
+  field->set_text(typed);
+}
+
 std::string ScreenTest::text(const std::string& path) { return game::scenekit::text_of(&at(path)); }
 bool ScreenTest::shown(const std::string& path) { return at(path).shown(); }
 bool ScreenTest::interactable(const std::string& path) {
@@ -112,7 +124,7 @@ std::string ScreenTest::last_fields() {
   if (requests.empty()) return "(no request)";
   std::string out;
   for (const auto& [name, value] : requests.back().fields) {
-    if (name == "version" || name == "no") continue;
+    if (name == "version" || name == "no" || name == "command") continue;
     out += (out.empty() ? "" : "&") + name + "=" + value;
   }
   return out;

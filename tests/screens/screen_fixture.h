@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "platform/http/transport.h"
 #include "net/session.h"
+#include "platform/http/transport.h"
 #include "recording_server.h"
 #include "scenekit/objects.h"
 
@@ -32,6 +32,8 @@ class ScreenTest : public ::testing::Test {
   // Objects of the open scene by path ("Canvas/result/item_name"); fails the test when missing.
   engine::Object& at(const std::string& path);
   std::string text(const std::string& path);
+  // Puts `typed` into the input field at `path`, as the player's typing would.
+  void type(const std::string& path, const std::string& typed);
   bool shown(const std::string& path);
   bool interactable(const std::string& path);
   std::string sprite(const std::string& path);

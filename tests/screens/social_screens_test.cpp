@@ -32,12 +32,13 @@ TEST_F(ScreenTest, InboxListsNewestFirstWithReadMarksAndTellsTheServer) {
   EXPECT_FALSE(list[2]->find_child("new")->shown()) << "a read mail has no new mark";
   const auto requests = server.requests();
   ASSERT_GE(requests.size(), 2u);
-  EXPECT_EQ(requests.back().fields[0].second, "zof225");
+  EXPECT_EQ(requests.back().fields[0].second, "12") << "readcheck after the rows";
 }
 
 TEST_F(ScreenTest, RecentRecordsWithAndWithoutTheRigAndAVipWord) {
-  server.queue("2021-05-01,Kim,3,45,120,2,0,7,1,1,1,1;2021-05-02,Lee,3,50,130,2,0,7,1,1,1,2;"
-               "2021-05-03,Park,3,55,140,2,0,7,1,1,1,1,Hello,ff0000;");
+  server.queue(
+      "2021-05-01,Kim,3,45,120,2,0,7,1,1,1,1;2021-05-02,Lee,3,50,130,2,0,7,1,1,1,2;"
+      "2021-05-03,Park,3,55,140,2,0,7,1,1,1,1,Hello,ff0000;");
   open("Rencently_scene");
   EXPECT_FALSE(shown("Canvas/loading_string"));
   const auto list = rows("Canvas/Scroll View/Viewport/Content");

@@ -35,12 +35,13 @@ TEST_F(VipScreen, PerksEnabledByVpAndRemainingTimes) {
   EXPECT_EQ(last_fields(), "type=2&param=0");
 }
 
-TEST_F(VipScreen, NoPerkAt49Vp) {
+TEST_F(VipScreen, NoCharmAt49VpButTheWord) {
   with_vip({"49", "0", "0", "0", "", "D9D9D9", "0", "0"});
   open("Vip_scene");
-  for (const char* b : {"Canvas/bujuk1/buy_bujuk1", "Canvas/bujuk2/buy_bujuk2", "Canvas/my_word/buy_my_word",
-                        "Canvas/announcer_panel/buy_announcer"})
+  for (const char* b :
+       {"Canvas/bujuk1/buy_bujuk1", "Canvas/bujuk2/buy_bujuk2", "Canvas/announcer_panel/buy_announcer"})
     EXPECT_FALSE(interactable(b)) << b;
+  EXPECT_TRUE(interactable("Canvas/my_word/buy_my_word")) << "the word costs 30";
 }
 
 TEST_F(VipScreen, VipWordShowsInItsColourAndIsSentWithoutSemicolons) {
@@ -49,8 +50,8 @@ TEST_F(VipScreen, VipWordShowsInItsColourAndIsSentWithoutSemicolons) {
   EXPECT_EQ(text("Canvas/my_word/my_word_text_btn/my_word_text"), "<color=#ff0000>Hi</color>");
   call("Main Camera", "show_vip", "open_edit_myword");
   EXPECT_TRUE(shown("Canvas/input_myword_back"));
-  game::scenekit::set_text(&at("Canvas/input_myword_back/InputField"), "Go;od");
-  game::scenekit::set_text(&at("Canvas/input_myword_back/InputField2"), "12345g");
+  type("Canvas/input_myword_back/InputField", "Go;od");
+  type("Canvas/input_myword_back/InputField2", "12345g");
   call("Main Camera", "show_vip", "edit_myword");
   EXPECT_EQ(last_fields(), "type=5&param=Good;D9D9D9");
   EXPECT_FALSE(shown("Canvas/input_myword_back"));
@@ -60,7 +61,8 @@ TEST_F(VipScreen, PacksCheaperWithAFriendsCode) {
   with_vip({"0", "0", "0", "0", "", "D9D9D9", "0", "0"}, "7");
   open("Vip_scene");
   EXPECT_FALSE(interactable("Canvas/get_vp2/get_vp2_buy")) << "10 sushi at the normal price";
-  game::scenekit::set_text(&at("Canvas/input_vpcode_back/vpcode"), "777");
+  call("Main Camera", "show_vip", "open_enter_vpcode");
+  type("Canvas/input_vpcode_back/vpcode", "777");
   server.queue("Friend");
   call("Main Camera", "show_vip", "enter_vpcode");
   EXPECT_EQ(last_fields(), "vpcode=777");
@@ -82,11 +84,12 @@ TEST_F(VipScreen, PacksCheaperWithAFriendsCode) {
 TEST_F(VipScreen, OwnAndUnknownCodes) {
   with_vip({"0", "0", "0", "0", "", "D9D9D9", "0", "0"});
   open("Vip_scene");
-  game::scenekit::set_text(&at("Canvas/input_vpcode_back/vpcode"), "1234");
+  call("Main Camera", "show_vip", "open_enter_vpcode");
+  type("Canvas/input_vpcode_back/vpcode", "1234");
   server.queue("Minnow");
   call("Main Camera", "show_vip", "enter_vpcode");
   EXPECT_EQ(text("Canvas/input_vpcode_back/result_text"), game::variables.stringlist[412].str);
-  game::scenekit::set_text(&at("Canvas/input_vpcode_back/vpcode"), "999");
+  type("Canvas/input_vpcode_back/vpcode", "999");
   server.queue("");
   call("Main Camera", "show_vip", "enter_vpcode");
   EXPECT_EQ(text("Canvas/input_vpcode_back/result_text"), game::variables.stringlist[410].str);
