@@ -53,6 +53,15 @@ TEST_F(RankingScreen, ThePlayerOutsideTheRankingShowsADash) {
   EXPECT_EQ(text("Canvas/my_line/my_rank"), "-");
 }
 
+TEST_F(RankingScreen, NoSeasonTimeBeforeTheRankingArrives) {
+  game::variables.rank_remain_day.reset();
+  game::variables.ranklist.clear();
+  open("LeaderBoard_scene");
+  EXPECT_EQ(text("Canvas/txt_remain"), "");
+  EXPECT_TRUE(rows(kList).empty());
+  EXPECT_EQ(text("Canvas/my_line/my_rank"), "-");
+}
+
 TEST_F(RankingScreen, HallOfFameNamesTheAnglerOfTheYearOnlyForTwelveMonths) {
   for (int months : {11, 12}) {
     server.queue(hof_reply(months));  // the opening's request

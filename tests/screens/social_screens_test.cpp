@@ -77,6 +77,9 @@ TEST_F(ScreenTest, FishBookCountsMarksAndOpensOnlyCaughtFish) {
   EXPECT_TRUE(list[1]->find_child("new")->shown()) << "a record changed by the last reply";
   EXPECT_FALSE(list[2]->find_child("new")->shown());
   EXPECT_EQ(child_text(list[0], "fish_name"), "?");
+  const auto* rank = list[3]->find_child("fish_rank")->get_component<engine::ui::Image>();
+  ASSERT_NE(rank, nullptr);
+  EXPECT_FLOAT_EQ(rank->fill_amount(), v.fishlist[3].fish_rank / 70.0f);
   EXPECT_EQ(child_text(list[1], "fish_record"), "130cm");
   ASSERT_NE(list[1]->find_child("f:1"), nullptr) << "the picture is named for the touch handler";
 

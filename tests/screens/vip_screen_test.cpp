@@ -35,6 +35,12 @@ TEST_F(VipScreen, PerksEnabledByVpAndRemainingTimes) {
   EXPECT_EQ(last_fields(), "type=2&param=0");
 }
 
+TEST_F(VipScreen, BeforeTheFirstReplyTheWordIsThePlaceholder) {
+  open("Vip_scene");  // vip_info holds its five defaults
+  EXPECT_EQ(text("Canvas/my_word/my_word_text_btn/my_word_text"), "'Your VIP word'");
+  EXPECT_FALSE(interactable("Canvas/bujuk1/buy_bujuk1"));
+}
+
 TEST_F(VipScreen, NoCharmAt49VpButTheWord) {
   with_vip({"49", "0", "0", "0", "", "D9D9D9", "0", "0"});
   open("Vip_scene");

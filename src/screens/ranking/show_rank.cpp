@@ -81,9 +81,11 @@ void show_rank::add_row(const std::string& place, const std::string& country_cod
 void show_rank::show_ranking() {
   auto& e = engine();
   const auto& v = variables;
-  std::string remain = replace_all(str(307), "d1", v.rank_remain_day.value_or(""));
-  kit::set_text(kit::find(e, "txt_remain"),
-                replace_all(std::move(remain), "d2", v.rank_remain_time.value_or("")));
+  // Until the lobby has fetched the ranking there is no season time to tell.
+  std::string remain;
+  if (v.rank_remain_day && v.rank_remain_time)
+    remain = replace_all(replace_all(str(307), "d1", *v.rank_remain_day), "d2", *v.rank_remain_time);
+  kit::set_text(kit::find(e, "txt_remain"), std::move(remain));
 
   if (rank_type_ == 1 && !v.ranklist.empty()) {
     for (const Rank& row : v.ranklist) add_row(row.rank, row.country_code, row.nickname, row.reward);

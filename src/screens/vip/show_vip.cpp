@@ -78,9 +78,11 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "bujuk1_desc"), str(400));
   kit::set_text(kit::find(e, "bujuk2_name"), str(401));
   kit::set_text(kit::find(e, "bujuk2_desc"), str(402));
-  const std::string word = element_of(info, 4);
-  kit::set_text(kit::find(e, "my_word_text"),
-                word.empty() ? "'" + str(408) + "'" : colored(element_of(info, 5), word));
+  // Before the first vipinfo reply the list holds only its five defaults: no word yet.
+  const bool replied = info.size() > 7;
+  const std::string word = replied ? element_of(info, 4) : std::string();
+  const std::string shade = element_of(info, 5).empty() ? std::string(kDefaultWordColor) : element_of(info, 5);
+  kit::set_text(kit::find(e, "my_word_text"), word.empty() ? "'" + str(408) + "'" : colored(shade, word));
   const std::string announcer = element_of(info, 7);
   if (!announcer.empty() && announcer != "0")
     kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
