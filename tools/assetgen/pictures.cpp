@@ -1,6 +1,8 @@
 // Dispatches a picture request to its painter on a canvas of the right size.
 #include "pictures.h"
 
+#include "paint_shop.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -30,6 +32,7 @@ Size size_of(const PictureRequest& r) {
     case PictureKind::Bird: return {96, 64};
     case PictureKind::Icon: break;
   }
+  if (const auto shop = shop_picture_shape(p)) return {shop->w, shop->h};
   auto has = [&](const char* s) { return p.find(s) != std::string::npos; };
   if (has("star_")) return {160, 40};
   if (has("gauge") || has("bar")) return {256, 32};
@@ -47,6 +50,8 @@ struct Border {
 Border border_of(const PictureRequest& r) {
   if (r.kind != PictureKind::Icon) return {};
   const std::string& p = r.path;
+  if (const auto shop = shop_picture_shape(p))
+    return {shop->border_left, shop->border_top, shop->border_right, shop->border_bottom};
   auto has = [&](const char* s) { return p.find(s) != std::string::npos; };
   if (has("star")) return {};
   if (has("gauge") || has("bar")) return {16, 0, 16, 0};
@@ -79,7 +84,9 @@ void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
     }
     case PictureKind::Bird: paint_bird(c, rng, r.index, r.count); break;
     case PictureKind::Speaker: paint_person(c, rng, r.path.find("grandpa") != std::string::npos); break;
-    case PictureKind::Icon: paint_icon(c, rng, r.path); break;
+    case PictureKind::Icon:
+      if (!paint_shop_picture(c, r.path)) paint_icon(c, rng, r.path);
+      break;
   }
   std::filesystem::create_directories(png.parent_path());
   c.save(png.string().c_str());

@@ -7,6 +7,7 @@
 #include "engine/ui/register.h"
 #include "net/dbreq.h"
 #include "scenekit/register.h"
+#include "shop/register.h"
 #include "title/register.h"
 #include "title/server_connect.h"
 
@@ -21,6 +22,7 @@ void register_all_components(engine::ComponentRegistry& registry) {
   ::game::diag::register_components(registry);
   ::game::net::register_components(registry);
   ::game::signin::register_components(registry);
+  ::game::shop::register_components(registry);
 }
 
 }  // namespace app::game

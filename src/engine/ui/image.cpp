@@ -29,6 +29,7 @@ void Image::configure(const nlohmann::json& settings) {
   if (fill_origin_ < 0 || fill_origin_ > max_origin)
     Props::fail("fill_origin", "must be 0 to " + std::to_string(max_origin) + " for this fill mode");
   p.read("fill_clockwise", fill_clockwise_);
+  p.read("preserve_aspect", preserve_aspect_);
   p.read("raycast_target", raycast_target_);
   p.finish();
 }

@@ -26,6 +26,14 @@ constexpr float kFieldPaddingUnits = 10.0f;  // input field text inset, canvas u
 constexpr double kCaretBlinkS = 0.5;
 constexpr float kTwoPi = 6.2831853f;
 
+// The largest rectangle of the picture's shape inside `r`, centred in it.
+PixelRect fit_inside(const PixelRect& r, glm::vec2 picture) {
+  if (picture.x <= 0 || picture.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+  const float k = std::min(r.w / picture.x, r.h / picture.y);
+  const float w = picture.x * k, h = picture.y * k;
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
+
 // The overlap of an optional clip and a rectangle (empty when they do not meet).
 PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
   if (!clip) return r;
@@ -54,7 +62,8 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
   batch_.set_texture(tex ? tex->id : 0);
   const std::size_t before = batch_.mark();
-  emit_image(image, r, tint, mirror, tex, px_per_unit);
+  emit_image(image, image.preserve_aspect() && tex ? fit_inside(r, glm::vec2(tex->size)) : r, tint, mirror, tex,
+             px_per_unit);
   if (turn != 0 && batch_.mark() > before) batch_.rotate_since(before, centre, turn);
 }
 
