@@ -1,6 +1,7 @@
 // Composition of one run of the game.
 #include "app/game/session.h"
 
+#include "app/scenario/runner.h"
 #include "engine/core/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scenefile/scenefile.h"
@@ -10,15 +11,10 @@ namespace app::game {
 
 namespace {
 
-// Scripted and counted headless runs, and screenshot runs, go as fast as they can on the
-// virtual clock; every other run is paced by the wall clock.
-bool uses_virtual_clock(const GameOptions& o) {
-  return !o.realtime && ((o.headless && (o.script || o.frames)) || o.screenshot);
-}
-
 engine::EngineConfig engine_config(const GameOptions& options, const DeviceFactory& make_device) {
   engine::EngineConfig config;
-  config.clock_mode = uses_virtual_clock(options) ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real;
+  config.clock_mode =
+      runs_on_virtual_clock(options) ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real;
   if (options.seed) config.seed = *options.seed;
   config.settings =
       std::make_unique<engine::Settings>(engine::user_data_dir(kAppDataName) / kSettingsFileName);
@@ -57,6 +53,16 @@ void GameSession::start() { engine_->scenes().load(kFirstScene); }
 void GameSession::frame() {
   engine_->frame();
   settle();
+}
+
+int run_script(GameSession& session, const std::vector<scenario::Step>& steps, const std::string& name,
+               std::function<std::string(const std::string& file)> screenshot) {
+  scenario::RunnerOptions runner_options;
+  runner_options.script_name = name;
+  runner_options.settle = [&session] { session.settle(); };
+  runner_options.screenshot = std::move(screenshot);
+  scenario::ScenarioRunner runner(session.engine(), std::move(runner_options));
+  return runner.run(steps);
 }
 
 }  // namespace app::game

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "app/game/options.h"
+#include "app/scenario/script.h"
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
 
 namespace app::game {
 
 inline constexpr const char* kFirstScene = "Start_scene";
-inline constexpr const char* kAppDataName = "saltline";       // folder in the user's data folder
+inline constexpr const char* kAppDataName = "saltline";  // folder in the user's data folder
 inline constexpr const char* kSettingsFileName = "settings.json";
 
 // Makes the device of a run; it answers the install id from `settings`.
@@ -47,5 +48,10 @@ class GameSession {
   std::unique_ptr<engine::ui::EventSystem> events_;
   std::vector<std::function<void()>> settle_hooks_;
 };
+
+// Runs the scenario steps against the session (`screenshot` writes the window's frame, or is
+// empty in a headless run); returns the scenario exit code.
+int run_script(GameSession& session, const std::vector<scenario::Step>& steps, const std::string& name,
+               std::function<std::string(const std::string& file)> screenshot);
 
 }  // namespace app::game

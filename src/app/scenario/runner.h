@@ -31,7 +31,11 @@ struct RunnerOptions {
   // Called at the end of every frame (the transport waits there for requests in flight).
   std::function<void()> settle;
   std::ostream* out = nullptr;  // dump lines; std::cout when null
-  std::ostream* err = nullptr;  // failures; std::cerr when null
+  std::ostream* err = nullptr;  // failures and written screenshots; std::cerr when null
+  // Writes the last drawn frame to the file as a PNG and returns what it wrote ("720x1280");
+  // throws std::runtime_error when it cannot. Empty in a headless run, where `screenshot`
+  // fails.
+  std::function<std::string(const std::string& file)> screenshot;
 };
 
 // Reads and parses a script file; prints what is wrong to `err` and returns nothing when the
@@ -71,6 +75,7 @@ class ScenarioRunner {
   std::optional<Failure> expect_var(const Step& step);
   std::optional<Failure> click(const Step& step);
   std::optional<Failure> call(const Step& step);
+  std::optional<Failure> screenshot(const Step& step);
 
   std::ostream& out() const;
   std::ostream& err() const;
