@@ -30,11 +30,13 @@ float scrollbar_value(engine::Object* bar) {
 }
 
 void set_scrollbar_value(engine::Object* bar, float value) {
-  if (auto* scrollbar = bar ? bar->get_component<engine::ui::Scrollbar>() : nullptr) scrollbar->set_value(value);
+  if (auto* scrollbar = bar ? bar->get_component<engine::ui::Scrollbar>() : nullptr)
+    scrollbar->set_value(value);
 }
 
 void set_scrollbar_size(engine::Object* bar, float size) {
-  if (auto* scrollbar = bar ? bar->get_component<engine::ui::Scrollbar>() : nullptr) scrollbar->set_size(size);
+  if (auto* scrollbar = bar ? bar->get_component<engine::ui::Scrollbar>() : nullptr)
+    scrollbar->set_size(size);
 }
 
 void check_row_template(engine::Engine& engine, std::string_view template_path) {

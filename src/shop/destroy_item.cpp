@@ -5,7 +5,9 @@
 
 namespace game::shop {
 
-destroy_item::destroy_item() { expose("destroy_prefab", [this] { destroy_prefab(); }); }
+destroy_item::destroy_item() {
+  expose("destroy_prefab", [this] { destroy_prefab(); });
+}
 
 void destroy_item::destroy_prefab() { scenekit::clear_rows(&object()); }
 

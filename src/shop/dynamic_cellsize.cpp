@@ -19,7 +19,8 @@ void dynamic_cellsize::start() {
   originWidth = grid->cell_size().x;
   originHeight = grid->cell_size().y;
   const engine::Device& device = engine().device();
-  width_rate = width_rate_of(static_cast<float>(device.screen_width()), static_cast<float>(device.screen_height()));
+  width_rate =
+      width_rate_of(static_cast<float>(device.screen_width()), static_cast<float>(device.screen_height()));
   grid->set_cell_size({originWidth * width_rate, originHeight});
 }
 

@@ -16,33 +16,48 @@ std::optional<GearView> view_of(const std::vector<Row>& table, int number) {
 
 std::optional<GearView> gear_view(ItemKind kind, int number) {
   switch (kind) {
-    case ItemKind::Rod: return view_of(variables.rodlist, number);
-    case ItemKind::Float: return view_of(variables.floatlist, number);
-    case ItemKind::Sinker: return view_of(variables.weightlist, number);
-    case ItemKind::Hook: return view_of(variables.hooklist, number);
-    case ItemKind::Depth: break;
+    case ItemKind::Rod:
+      return view_of(variables.rodlist, number);
+    case ItemKind::Float:
+      return view_of(variables.floatlist, number);
+    case ItemKind::Sinker:
+      return view_of(variables.weightlist, number);
+    case ItemKind::Hook:
+      return view_of(variables.hooklist, number);
+    case ItemKind::Depth:
+      break;
   }
   return std::nullopt;
 }
 
 int table_rows(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Rod: return static_cast<int>(variables.rodlist.size());
-    case ItemKind::Float: return static_cast<int>(variables.floatlist.size());
-    case ItemKind::Sinker: return static_cast<int>(variables.weightlist.size());
-    case ItemKind::Hook: return static_cast<int>(variables.hooklist.size());
-    case ItemKind::Depth: break;
+    case ItemKind::Rod:
+      return static_cast<int>(variables.rodlist.size());
+    case ItemKind::Float:
+      return static_cast<int>(variables.floatlist.size());
+    case ItemKind::Sinker:
+      return static_cast<int>(variables.weightlist.size());
+    case ItemKind::Hook:
+      return static_cast<int>(variables.hooklist.size());
+    case ItemKind::Depth:
+      break;
   }
   return 0;
 }
 
 std::vector<std::string>* owned_list(ItemKind kind) {
   switch (kind) {
-    case ItemKind::Rod: return &variables.owned_rod;
-    case ItemKind::Float: return &variables.owned_float;
-    case ItemKind::Sinker: return &variables.owned_weight;
-    case ItemKind::Hook: return &variables.owned_hook;
-    case ItemKind::Depth: break;
+    case ItemKind::Rod:
+      return &variables.owned_rod;
+    case ItemKind::Float:
+      return &variables.owned_float;
+    case ItemKind::Sinker:
+      return &variables.owned_weight;
+    case ItemKind::Hook:
+      return &variables.owned_hook;
+    case ItemKind::Depth:
+      break;
   }
   return nullptr;
 }

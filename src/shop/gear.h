@@ -14,7 +14,7 @@ struct GearView {
   std::string picture;  // resource path of the item's picture
   int name_string = 0;
   int desc_string = 0;
-  int price = 0;        // coins (hooks: per purchase of one)
+  int price = 0;  // coins (hooks: per purchase of one)
 };
 
 // The item `number` of a rod, float, sinker or hook menu; nullopt outside its table.

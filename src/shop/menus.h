@@ -12,14 +12,14 @@ namespace game::shop {
 enum class ItemKind { Rod, Float, Sinker, Hook, Depth };
 
 struct Menu {
-  int number;                        // the menu button's number ("Button" + number)
+  int number;  // the menu button's number ("Button" + number)
   ItemKind kind;
-  char letter;                       // row-name kind letter: "a" rods ... "f" depths
-  int free_row;                      // the free fallback row never sold, always owned; -1 none
-  std::string_view part;             // part highlight under "Canvas"; empty for none
-  int title_string, desc_string;     // "menu_name", "menu_desc"
-  int shop_first;                    // number shown first in the shop (rods: the first listed)
-  float Variables::*scroll_slot;     // remembered scroll position
+  char letter;                    // row-name kind letter: "a" rods ... "f" depths
+  int free_row;                   // the free fallback row never sold, always owned; -1 none
+  std::string_view part;          // part highlight under "Canvas"; empty for none
+  int title_string, desc_string;  // "menu_name", "menu_desc"
+  int shop_first;                 // number shown first in the shop (rods: the first listed)
+  float Variables::*scroll_slot;  // remembered scroll position
 };
 
 // The menu of `number`, or nullptr for a number no menu has (its list shows blank rows only).

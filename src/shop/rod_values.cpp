@@ -14,8 +14,9 @@ std::string short_number(float value) {
 }
 
 std::array<std::string, kRodValues> rod_value_texts(const RodItem& rod) {
-  return {short_number(rod.road_height), short_number(rod.road_power),    short_number(rod.line_gage_max),
-          short_number(rod.rill_power),  short_number(rod.road_sensitive), std::to_string(rod.groggy1 * rod.groggy2)};
+  return {short_number(rod.road_height),    short_number(rod.road_power),
+          short_number(rod.line_gage_max),  short_number(rod.rill_power),
+          short_number(rod.road_sensitive), std::to_string(rod.groggy1 * rod.groggy2)};
 }
 
 std::array<std::string, kRodValues> rod_value_texts(const RodItem& rod, const RodItem& equipped) {
@@ -35,7 +36,8 @@ UpgradeTexts raise_one_level(RodItem& rod) {
   data::raise_rod_for_level(raised, 2);  // level 2 = one level's increment
   // Values 2 to 4 (road_power, line_gage_max, rill_power): the old value, and " + step" where
   // the level raises it.
-  const std::array<float RodItem::*, 3> middle = {&RodItem::road_power, &RodItem::line_gage_max, &RodItem::rill_power};
+  const std::array<float RodItem::*, 3> middle = {&RodItem::road_power, &RodItem::line_gage_max,
+                                                  &RodItem::rill_power};
   for (std::size_t i = 0; i < middle.size(); ++i) {
     const float before = rod.*middle[i], after = raised.*middle[i];
     std::string text = short_number(before);

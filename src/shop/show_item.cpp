@@ -49,7 +49,8 @@ bool show_item::upgrades_here() const { return !variables.is_ingame && in_scene(
 void show_item::start() {
   // The templates are read when rows are made; reading each once here reports a broken one
   // when the screen opens rather than in the middle of a list.
-  for (const std::string* t : {&item, &item_count, &item2, &inven_rod, &blank}) sk::check_row_template(engine(), *t);
+  for (const std::string* t : {&item, &item_count, &item2, &inven_rod, &blank})
+    sk::check_row_template(engine(), *t);
   sk::set_scrollbar_size(sk::find(engine(), "Scrollbar Vertical"), kScrollHandleSize);
 
   selected_menu = 0;
@@ -61,7 +62,9 @@ void show_item::start() {
   select_menu(selected_menu);
 
   sk::set_text(sk::find(engine(), "my_coin"), dbreq::addComma(std::to_string(variables.my_coin)));
-  const auto etc = [](std::size_t i) { return i < variables.owned_etc.size() ? variables.owned_etc[i] : std::string(); };
+  const auto etc = [](std::size_t i) {
+    return i < variables.owned_etc.size() ? variables.owned_etc[i] : std::string();
+  };
   sk::set_text(sk::find(engine(), "net_num"), etc(0));
   sk::set_text(sk::find(engine(), "sushi_num"), etc(1));
 

@@ -62,17 +62,17 @@ class show_item : public engine::Component {
   std::string inven_rod = kInventoryRodTemplate;
   std::string blank = kBlankTemplate;
 
-  engine::Object* obj = nullptr;    // the row made last
-  int row_count = 0;                // item rows of the current menu (blank rows not counted)
-  std::vector<std::string> param;   // the shown item's name split on ":"
-  int init_roditem_index = -1;      // shop: the first rod listed; -1 when none is
+  engine::Object* obj = nullptr;   // the row made last
+  int row_count = 0;               // item rows of the current menu (blank rows not counted)
+  std::vector<std::string> param;  // the shown item's name split on ":"
+  int init_roditem_index = -1;     // shop: the first rod listed; -1 when none is
   int selected_menu = 0;
-  int buy_item_count = 1;           // hooks per purchase
+  int buy_item_count = 1;  // hooks per purchase
 
  private:
-  bool inventory_mode() const;      // "Button5" exists
+  bool inventory_mode() const;  // "Button5" exists
   bool in_scene(const char* name) const;
-  bool upgrades_here() const;       // rig screen before a trip
+  bool upgrades_here() const;  // rig screen before a trip
   engine::Object* content() { return &object(); }
 
   void colour_menu_buttons(int btn_num);

@@ -22,7 +22,8 @@ constexpr int kBuyingString = 422;
 void show_item::buy_option(bool is_plus) {
   buy_item_count = next_hook_quantity(buy_item_count, is_plus);
   const std::optional<GearView> hook = gear_view(ItemKind::Hook, shown_number());
-  if (hook) sk::set_text(sk::find(engine(), "price"), dbreq::addComma(std::to_string(hook->price * buy_item_count)));
+  if (hook)
+    sk::set_text(sk::find(engine(), "price"), dbreq::addComma(std::to_string(hook->price * buy_item_count)));
   sk::set_text(sk::child_of(sk::canvas_child(engine(), "Item_big_img"), "buy_option/count"),
                std::to_string(buy_item_count) + "pcs");
 }

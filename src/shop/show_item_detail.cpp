@@ -71,8 +71,9 @@ void show_item::show_big_item(const std::string& item_index) {
       if (upgrades_here()) view_rod_lv();
       if (!shop) {
         const std::vector<std::string>& levels = variables.owned_rod_lv;
-        sk::set_text(sk::child_of(picture, "rod_lv"),
-                     "Lv " + (number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : ""));
+        sk::set_text(sk::child_of(picture, "rod_lv"), "Lv " + (number < static_cast<int>(levels.size())
+                                                                   ? levels[static_cast<std::size_t>(number)]
+                                                                   : ""));
       } else {
         sk::set_text(sk::find(engine(), "price"), coins(gear->price));
       }
@@ -81,9 +82,11 @@ void show_item::show_big_item(const std::string& item_index) {
       const int equipped = variables.my_rod_index;
       const bool plain = !shop || number == equipped || equipped < 0 ||
                          equipped >= static_cast<int>(variables.rodlist.size());
-      const auto texts = plain ? rod_value_texts(rod) : rod_value_texts(rod, variables.rodlist[static_cast<std::size_t>(equipped)]);
+      const auto texts = plain ? rod_value_texts(rod)
+                               : rod_value_texts(rod, variables.rodlist[static_cast<std::size_t>(equipped)]);
       for (int i = 0; i < kRodValues; ++i)
-        sk::set_text(sk::child_of(rod_info, "info" + std::to_string(i + 1) + "_value"), texts[static_cast<std::size_t>(i)]);
+        sk::set_text(sk::child_of(rod_info, "info" + std::to_string(i + 1) + "_value"),
+                     texts[static_cast<std::size_t>(i)]);
     } else if (shop) {
       const bool hook = menu->kind == ItemKind::Hook;
       sk::set_text(sk::find(engine(), "price"), coins(hook ? gear->price * buy_item_count : gear->price));
@@ -112,7 +115,8 @@ void show_item::colour_rows(const std::string& selected_name) {
   const std::vector<engine::Object*> rows = sk::live_rows(content());
   const std::size_t items = std::min(rows.size(), static_cast<std::size_t>(std::max(row_count, 0)));
   for (std::size_t i = 0; i < items; ++i)
-    sk::set_color(rows[i], !selected_name.empty() && rows[i]->name() == selected_name ? kItemRowSelected : kItemRow);
+    sk::set_color(rows[i],
+                  !selected_name.empty() && rows[i]->name() == selected_name ? kItemRowSelected : kItemRow);
 }
 
 void show_item::detail() {

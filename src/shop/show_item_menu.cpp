@@ -95,9 +95,11 @@ void show_item::add_gear_row(const Menu& menu, int number, const std::string& co
   if (menu.kind != ItemKind::Rod) sk::set_text(sk::child_of(row, "count"), count_text);
   if (rod_inventory) {
     const std::vector<std::string>& levels = variables.owned_rod_lv;
-    const std::string level = number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : "";
+    const std::string level =
+        number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : "";
     sk::set_text(sk::child_of(row, "rod_lv"), "Lv" + level);
-    sk::set_color(sk::child_of(row, "is_lv"), owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
+    sk::set_color(sk::child_of(row, "is_lv"),
+                  owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
   }
 }
 
@@ -133,11 +135,21 @@ void show_item::show_first_detail(const Menu& menu) {
     sk::set_scrollbar_value(sk::find(engine(), "Scrollbar Vertical"), variables.*menu.scroll_slot);
     int equipped = 0;
     switch (menu.kind) {
-      case ItemKind::Rod: equipped = variables.my_rod_index; break;
-      case ItemKind::Float: equipped = variables.my_float_index; break;
-      case ItemKind::Sinker: equipped = variables.my_weight_index; break;
-      case ItemKind::Hook: equipped = variables.my_hook_index; break;
-      case ItemKind::Depth: equipped = variables.my_waterlevel; break;
+      case ItemKind::Rod:
+        equipped = variables.my_rod_index;
+        break;
+      case ItemKind::Float:
+        equipped = variables.my_float_index;
+        break;
+      case ItemKind::Sinker:
+        equipped = variables.my_weight_index;
+        break;
+      case ItemKind::Hook:
+        equipped = variables.my_hook_index;
+        break;
+      case ItemKind::Depth:
+        equipped = variables.my_waterlevel;
+        break;
     }
     show_big_item(letter + ":" + std::to_string(equipped));
     return;

@@ -23,7 +23,9 @@ const engine::ui::Color kCoinIconDimmed{1, 1, 1, 0.3f};
 
 int rod_level(int rod) {
   const std::vector<std::string>& levels = variables.owned_rod_lv;
-  return rod >= 0 && rod < static_cast<int>(levels.size()) ? leading_int(levels[static_cast<std::size_t>(rod)]) : 0;
+  return rod >= 0 && rod < static_cast<int>(levels.size())
+             ? leading_int(levels[static_cast<std::size_t>(rod)])
+             : 0;
 }
 }  // namespace
 
@@ -33,11 +35,21 @@ void show_item::equip_item() {
   if (!menu) return;
   const int number = shown_number();
   switch (menu->kind) {
-    case ItemKind::Rod: variables.my_rod_index = number; break;
-    case ItemKind::Float: variables.my_float_index = number; break;
-    case ItemKind::Sinker: variables.my_weight_index = number; break;
-    case ItemKind::Hook: variables.my_hook_index = number; break;
-    case ItemKind::Depth: variables.my_waterlevel = number; break;
+    case ItemKind::Rod:
+      variables.my_rod_index = number;
+      break;
+    case ItemKind::Float:
+      variables.my_float_index = number;
+      break;
+    case ItemKind::Sinker:
+      variables.my_weight_index = number;
+      break;
+    case ItemKind::Hook:
+      variables.my_hook_index = number;
+      break;
+    case ItemKind::Depth:
+      variables.my_waterlevel = number;
+      break;
   }
   start_routine(dbreq::equip());
   sk::call_operation(sk::find(engine(), "menu_back"), "show_menu", "show_menu");
@@ -73,7 +85,8 @@ void show_item::show_result() {
   sk::show(result);
   sk::set_sprite(sk::child_of(result, "item_img"), record.src);
   sk::set_text(sk::child_of(result, "item_name"), net::string_or_blank(record.name));
-  sk::set_text(sk::child_of(result, "lv_info"), "Lv" + std::to_string(level - 1) + " > Lv" + std::to_string(level));
+  sk::set_text(sk::child_of(result, "lv_info"),
+               "Lv" + std::to_string(level - 1) + " > Lv" + std::to_string(level));
   const UpgradeTexts texts = raise_one_level(record);
   for (int i = 0; i < kRodValues; ++i)
     if (const auto& text = texts.values[static_cast<std::size_t>(i)])

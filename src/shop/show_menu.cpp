@@ -11,7 +11,9 @@ namespace game::shop {
 
 namespace sk = scenekit;
 
-show_menu::show_menu() { expose("show_menu", [this] { refresh(); }); }
+show_menu::show_menu() {
+  expose("show_menu", [this] { refresh(); });
+}
 
 void show_menu::refresh() {
   const std::pair<ItemKind, int> parts[] = {{ItemKind::Rod, variables.my_rod_index},

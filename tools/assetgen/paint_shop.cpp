@@ -173,18 +173,30 @@ std::optional<ShopPictureShape> shop_picture_shape(const std::string& name) {
 bool paint_shop_picture(Canvas& c, const std::string& name) {
   cairo_t* cr = c.cr;
   const double w = c.width, h = c.height;
-  if (is(name, "row")) tile(cr, w, h, 16);
-  else if (is(name, "tab")) tile(cr, w, h, 20);
-  else if (is(name, "highlight")) highlight(cr, w, h);
-  else if (is(name, "minus")) plus_minus(cr, w, h, false);
-  else if (is(name, "plus")) plus_minus(cr, w, h, true);
-  else if (is(name, "detail")) detail(cr, w, h);
-  else if (is(name, "spare")) spare(cr, w, h);
-  else if (is(name, "depth")) depth(cr, w, h);
-  else if (is(name, "info")) info(cr, w, h);
-  else if (is(name, "net")) net(cr, w, h);
-  else if (is(name, "sushi")) sushi(cr, w, h);
-  else return false;
+  if (is(name, "row"))
+    tile(cr, w, h, 16);
+  else if (is(name, "tab"))
+    tile(cr, w, h, 20);
+  else if (is(name, "highlight"))
+    highlight(cr, w, h);
+  else if (is(name, "minus"))
+    plus_minus(cr, w, h, false);
+  else if (is(name, "plus"))
+    plus_minus(cr, w, h, true);
+  else if (is(name, "detail"))
+    detail(cr, w, h);
+  else if (is(name, "spare"))
+    spare(cr, w, h);
+  else if (is(name, "depth"))
+    depth(cr, w, h);
+  else if (is(name, "info"))
+    info(cr, w, h);
+  else if (is(name, "net"))
+    net(cr, w, h);
+  else if (is(name, "sushi"))
+    sushi(cr, w, h);
+  else
+    return false;
   return true;
 }
 

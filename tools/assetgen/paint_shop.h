@@ -11,7 +11,7 @@
 namespace assetgen {
 
 struct ShopPictureShape {
-  int w, h;                                   // pixels
+  int w, h;                                                  // pixels
   int border_left, border_top, border_right, border_bottom;  // edges that do not stretch
 };
 

@@ -16,21 +16,33 @@ struct Size {
 Size size_of(const PictureRequest& r) {
   const std::string& p = r.path;
   switch (r.kind) {
-    case PictureKind::Fish: return {256, 128};
-    case PictureKind::Horizon: return {720, 160};
+    case PictureKind::Fish:
+      return {256, 128};
+    case PictureKind::Horizon:
+      return {720, 160};
     case PictureKind::Land:
-    case PictureKind::SeaLand: return {720, 240};
-    case PictureKind::Sky: return {360, 640};
-    case PictureKind::Rod: return {256, 256};
-    case PictureKind::Float: return {96, 160};
-    case PictureKind::FloatTexture: return {64, 64};
+    case PictureKind::SeaLand:
+      return {720, 240};
+    case PictureKind::Sky:
+      return {360, 640};
+    case PictureKind::Rod:
+      return {256, 256};
+    case PictureKind::Float:
+      return {96, 160};
+    case PictureKind::FloatTexture:
+      return {64, 64};
     case PictureKind::Sinker:
-    case PictureKind::Hook: return {96, 96};
-    case PictureKind::Flag: return {96, 64};
+    case PictureKind::Hook:
+      return {96, 96};
+    case PictureKind::Flag:
+      return {96, 64};
     case PictureKind::Announcer:
-    case PictureKind::Speaker: return {128, 128};
-    case PictureKind::Bird: return {96, 64};
-    case PictureKind::Icon: break;
+    case PictureKind::Speaker:
+      return {128, 128};
+    case PictureKind::Bird:
+      return {96, 64};
+    case PictureKind::Icon:
+      break;
   }
   if (const auto shop = shop_picture_shape(p)) return {shop->w, shop->h};
   auto has = [&](const char* s) { return p.find(s) != std::string::npos; };
@@ -66,24 +78,50 @@ void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
   Canvas c(s.w, s.h);
   Rng rng(r.path);
   switch (r.kind) {
-    case PictureKind::Fish: paint_fish(c, rng, r.index, r.path.substr(r.path.rfind('/') + 1)); break;
-    case PictureKind::Horizon: paint_horizon(c, rng); break;
-    case PictureKind::Land: paint_land(c, rng, false); break;
-    case PictureKind::SeaLand: paint_land(c, rng, true); break;
-    case PictureKind::Sky: paint_sky(c, rng, r.index, r.count, r.path.substr(r.path.rfind('/') + 1)); break;
-    case PictureKind::Rod: paint_rod(c, rng, r.index); break;
-    case PictureKind::Float: paint_float(c, rng, r.index); break;
-    case PictureKind::FloatTexture: paint_float_texture(c, rng); break;
-    case PictureKind::Sinker: paint_sinker(c, rng, r.index); break;
-    case PictureKind::Hook: paint_hook(c, rng, r.index); break;
-    case PictureKind::Flag: paint_flag(c, r.path.substr(r.path.rfind('/') + 1)); break;
+    case PictureKind::Fish:
+      paint_fish(c, rng, r.index, r.path.substr(r.path.rfind('/') + 1));
+      break;
+    case PictureKind::Horizon:
+      paint_horizon(c, rng);
+      break;
+    case PictureKind::Land:
+      paint_land(c, rng, false);
+      break;
+    case PictureKind::SeaLand:
+      paint_land(c, rng, true);
+      break;
+    case PictureKind::Sky:
+      paint_sky(c, rng, r.index, r.count, r.path.substr(r.path.rfind('/') + 1));
+      break;
+    case PictureKind::Rod:
+      paint_rod(c, rng, r.index);
+      break;
+    case PictureKind::Float:
+      paint_float(c, rng, r.index);
+      break;
+    case PictureKind::FloatTexture:
+      paint_float_texture(c, rng);
+      break;
+    case PictureKind::Sinker:
+      paint_sinker(c, rng, r.index);
+      break;
+    case PictureKind::Hook:
+      paint_hook(c, rng, r.index);
+      break;
+    case PictureKind::Flag:
+      paint_flag(c, r.path.substr(r.path.rfind('/') + 1));
+      break;
     case PictureKind::Announcer: {
       const std::string leaf = r.path.substr(r.path.rfind('/') + 1);
       paint_announcer(c, rng, std::atoi(leaf.c_str()));
       break;
     }
-    case PictureKind::Bird: paint_bird(c, rng, r.index, r.count); break;
-    case PictureKind::Speaker: paint_person(c, rng, r.path.find("grandpa") != std::string::npos); break;
+    case PictureKind::Bird:
+      paint_bird(c, rng, r.index, r.count);
+      break;
+    case PictureKind::Speaker:
+      paint_person(c, rng, r.path.find("grandpa") != std::string::npos);
+      break;
     case PictureKind::Icon:
       if (!paint_shop_picture(c, r.path)) paint_icon(c, rng, r.path);
       break;

@@ -8,11 +8,16 @@
 namespace engine::ui {
 
 bool parse_fill_mode(std::string_view name, FillMode& out) {
-  if (name == "simple") out = FillMode::Simple;
-  else if (name == "horizontal") out = FillMode::Horizontal;
-  else if (name == "vertical") out = FillMode::Vertical;
-  else if (name == "radial") out = FillMode::Radial;
-  else return false;
+  if (name == "simple")
+    out = FillMode::Simple;
+  else if (name == "horizontal")
+    out = FillMode::Horizontal;
+  else if (name == "vertical")
+    out = FillMode::Vertical;
+  else if (name == "radial")
+    out = FillMode::Radial;
+  else
+    return false;
   return true;
 }
 
