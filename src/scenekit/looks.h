@@ -1,10 +1,8 @@
-// Null-tolerant appearance setters of the list screens: an Image's colour (rows, menu
-// buttons, marks) and an object's rectangle size.
+// Null-tolerant layout setter of the list screens: an object's rectangle size (menu buttons
+// that grow when chosen).
 #pragma once
 
 #include <glm/vec2.hpp>
-
-#include "engine/ui/geometry.h"
 
 namespace engine {
 class Object;
@@ -12,8 +10,6 @@ class Object;
 
 namespace game::scenekit {
 
-// The colour of the object's Image; nothing for a null object or one without an Image.
-void set_color(engine::Object* object, engine::ui::Color color);
 // The object's rectangle size in canvas units, keeping its anchors and pivot.
 void set_rect_size(engine::Object* object, glm::vec2 size);
 

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
 #include "net/dbreq.h"
+#include "scenekit/header.h"
 #include "scenekit/lists.h"
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"

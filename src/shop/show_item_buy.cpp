@@ -4,6 +4,7 @@
 #include "net/dbreq.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
+#include "scenekit/popup.h"
 #include "shop/gear.h"
 #include "shop/hook_quantity.h"
 #include "shop/menus.h"
@@ -29,9 +30,8 @@ void show_item::buy_option(bool is_plus) {
 }
 
 void show_item::buy_item() {
-  variables.is_popup = true;
   engine::Object* popup = sk::canvas_child(engine(), "buy_popup");
-  sk::show(popup);
+  sk::open_popup(popup);
   sk::set_interactable(sk::child_of(popup, "btn_ok"), true);
   sk::set_interactable(sk::child_of(popup, "btn_cancel"), true);
   sk::set_text(sk::child_of(popup, "result_text"), net::string_or_blank(kBuyQuestionString));
@@ -50,14 +50,8 @@ void show_item::buy_item_ok() {
   start_routine(dbreq::buy(type, shown_number(), type == "d" ? buy_item_count : 1));
 }
 
-void show_item::close_popup() {
-  sk::hide(sk::canvas_child(engine(), "buy_popup"));
-  variables.is_popup = false;
-}
+void show_item::close_popup() { sk::close_popup(sk::canvas_child(engine(), "buy_popup")); }
 
-void show_item::close_popup2() {
-  sk::hide(sk::canvas_child(engine(), "buy_result"));
-  variables.is_popup = false;
-}
+void show_item::close_popup2() { sk::close_popup(sk::canvas_child(engine(), "buy_result")); }
 
 }  // namespace game::shop

@@ -7,8 +7,8 @@
 #include "net/dbreq.h"
 #include "net/texts.h"
 #include "scenekit/lists.h"
-#include "scenekit/looks.h"
 #include "scenekit/objects.h"
+#include "scenekit/tint.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/rod_values.h"
@@ -115,8 +115,8 @@ void show_item::colour_rows(const std::string& selected_name) {
   const std::vector<engine::Object*> rows = sk::live_rows(content());
   const std::size_t items = std::min(rows.size(), static_cast<std::size_t>(std::max(row_count, 0)));
   for (std::size_t i = 0; i < items; ++i)
-    sk::set_color(rows[i],
-                  !selected_name.empty() && rows[i]->name() == selected_name ? kItemRowSelected : kItemRow);
+    sk::set_image_color(
+        rows[i], !selected_name.empty() && rows[i]->name() == selected_name ? kItemRowSelected : kItemRow);
 }
 
 void show_item::detail() {

@@ -10,6 +10,7 @@
 #include "scenekit/looks.h"
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
+#include "scenekit/tint.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/shop_colours.h"
@@ -61,15 +62,15 @@ void show_item::colour_menu_buttons(int btn_num) {
   for (int i = 0; i <= 5; ++i) {
     engine::Object* button = sk::find(engine(), "Button" + std::to_string(i));
     if (!button) continue;
-    sk::set_color(button, kMenuButton);
+    sk::set_image_color(button, kMenuButton);
     if (shop) sk::set_rect_size(button, kMenuButtonSize);
   }
   engine::Object* chosen = sk::find(engine(), "Button" + std::to_string(btn_num));
   if (!chosen) return;
-  sk::set_color(chosen, kMenuButtonSelected);
+  sk::set_image_color(chosen, kMenuButtonSelected);
   if (shop) {
     sk::set_rect_size(chosen, kSelectedMenuButtonSize);
-    sk::set_color(sk::find(engine(), "coin_img_price"), kPriceCoinShown);
+    sk::set_image_color(sk::find(engine(), "coin_img_price"), kPriceCoinShown);
   }
 }
 
@@ -98,8 +99,8 @@ void show_item::add_gear_row(const Menu& menu, int number, const std::string& co
     const std::string level =
         number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : "";
     sk::set_text(sk::child_of(row, "rod_lv"), "Lv" + level);
-    sk::set_color(sk::child_of(row, "is_lv"),
-                  owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
+    sk::set_image_color(sk::child_of(row, "is_lv"),
+                        owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
   }
 }
 
@@ -157,7 +158,7 @@ void show_item::show_first_detail(const Menu& menu) {
   const int first = menu.kind == ItemKind::Rod ? init_roditem_index : menu.shop_first;
   show_big_item(letter + ":" + std::to_string(first));
   if (menu.kind == ItemKind::Rod && init_roditem_index == -1)
-    sk::set_color(sk::find(engine(), "coin_img_price"), kPriceCoinHidden);
+    sk::set_image_color(sk::find(engine(), "coin_img_price"), kPriceCoinHidden);
 }
 
 void show_item::add_blank_rows() {

@@ -4,8 +4,8 @@
 #include "engine/core/object.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
-#include "scenekit/looks.h"
 #include "scenekit/objects.h"
+#include "scenekit/tint.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/rod_values.h"
@@ -66,7 +66,7 @@ void show_item::view_rod_lv() {
   sk::set_text(sk::child_of(button, "coin"), dbreq::addComma(std::to_string(cost)));
   const bool can_upgrade = copies >= 2 && variables.my_coin >= cost;
   sk::set_interactable(button, can_upgrade);
-  sk::set_color(sk::child_of(button, "coin_img"), can_upgrade ? kCoinIconAffordable : kCoinIconDimmed);
+  sk::set_image_color(sk::child_of(button, "coin_img"), can_upgrade ? kCoinIconAffordable : kCoinIconDimmed);
 }
 
 void show_item::upgrade() {

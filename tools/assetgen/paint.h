@@ -13,7 +13,7 @@ namespace assetgen {
 class Rng {
  public:
   explicit Rng(std::string_view seed_text);
-  double next();                       // [0, 1)
+  double next();  // [0, 1)
   double range(double a, double b) { return a + (b - a) * next(); }
   int pick(int n) { return static_cast<int>(next() * n) % (n > 0 ? n : 1); }
 

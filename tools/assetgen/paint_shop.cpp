@@ -1,7 +1,11 @@
-// Painters of the shop's own UI pictures.
-#include "paint_shop.h"
-
+// The shop's and the rig screen's own UI pictures ("ui/shop_..."): list rows and menu tabs that
+// tint to the screens' colours, the quantity and detail buttons, the spare-rod mark, the depth
+// icon, the chosen-part frame, and the landing-net and sushi counters.
 #include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "pictures.h"
 
 namespace assetgen {
 
@@ -160,17 +164,8 @@ void sushi(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-std::optional<ShopPictureShape> shop_picture_shape(const std::string& name) {
-  if (is(name, "row")) return ShopPictureShape{128, 64, 20, 20, 20, 20};
-  if (is(name, "tab")) return ShopPictureShape{128, 128, 24, 24, 24, 24};
-  if (is(name, "highlight")) return ShopPictureShape{128, 128, 28, 28, 28, 28};
-  if (is(name, "net") || is(name, "sushi") || is(name, "minus") || is(name, "plus") || is(name, "detail") ||
-      is(name, "spare") || is(name, "depth") || is(name, "info"))
-    return ShopPictureShape{96, 96, 0, 0, 0, 0};
-  return std::nullopt;
-}
-
-bool paint_shop_picture(Canvas& c, const std::string& name) {
+void paint_shop(Canvas& c, Rng& /*rng*/, const PictureRequest& req) {
+  const std::string& name = req.path;
   cairo_t* cr = c.cr;
   const double w = c.width, h = c.height;
   if (is(name, "row"))
@@ -196,8 +191,7 @@ bool paint_shop_picture(Canvas& c, const std::string& name) {
   else if (is(name, "sushi"))
     sushi(cr, w, h);
   else
-    return false;
-  return true;
+    throw std::runtime_error("no shop picture is named " + name);
 }
 
 }  // namespace assetgen

@@ -37,11 +37,11 @@ Clock system_clock() {
   };
 }
 
-Dispatcher::Dispatcher(const core::GameTables& tables, Clock clock)
-    : tables_(tables), clock_(std::move(clock)) {}
+Dispatcher::Dispatcher(const core::GameTables& tables, Clock clock, core::Limits limits)
+    : tables_(tables), clock_(std::move(clock)), limits_(limits) {}
 
 Reply Dispatcher::handle(store::Connection& connection, std::string_view content_type, std::string_view body,
-                         std::string_view authorization) const {
+                         std::string_view authorization, std::string_view client_address) const {
   auto decoded = decode_form(content_type, body);
   if (auto* error = std::get_if<std::string>(&decoded)) return status(400, "Bad request: " + *error);
   const core::Form& form = std::get<core::Form>(decoded);
@@ -78,7 +78,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
       const std::int64_t now = clock_();
       if (command->settles) core::settle_due_competitions(tx, tables_, now);
       std::optional<core::Account> account, loaded;
-      core::Ctx ctx{tx, tables_, now, form};
+      core::Ctx ctx{tx, tables_, now, form, nullptr, false, limits_, client_address};
       if (command->signed_in()) {
         account = core::load_account(tx, player_id);
         if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
@@ -91,6 +91,8 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   } catch (const Unauthorized&) {
     return status(401, "Unauthorized: the session token does not belong to this player; sign in again",
                   command->name);
+  } catch (const core::RateLimited& e) {
+    return status(429, std::string("Too many requests: ") + e.what(), command->name);
   } catch (const core::BadRequest& e) {
     return status(400, std::string("Bad request: ") + e.what(), command->name);
   } catch (const store::StoreError& e) {

@@ -18,8 +18,8 @@ struct FishLook {
   FishShape shape = FishShape::Standard;
   double hue = 0, sat = 0.6, val = 0.55;
   Pattern pattern = Pattern::None;
-  int tail = 0;  // 0 forked, 1 round, 2 straight
-  bool spiny = false;  // tall spiny dorsal (rockfish, lionfish)
+  int tail = 0;             // 0 forked, 1 round, 2 straight
+  bool spiny = false;       // tall spiny dorsal (rockfish, lionfish)
   bool big_dorsal = false;  // a sail
 };
 
@@ -38,65 +38,125 @@ FishLook look_of(const std::string& name, Rng& rng, int index) {
   k.val = rng.range(0.35, 0.7);
   k.pattern = static_cast<Pattern>(rng.pick(4));
   k.tail = rng.pick(3);
-  if (named(name, {"stingray", "_ray"})) k.shape = FishShape::Ray;
-  else if (named(name, {"flounder", "halibut", "sole"})) k.shape = FishShape::Flat;
-  else if (named(name, {"puffer", "porcupine"})) k.shape = FishShape::Round;
-  else if (named(name, {"eel", "hairtail", "needlefish", "halfbeak", "saury", "lizardfish"})) k.shape = FishShape::Eel;
-  else if (named(name, {"marlin", "swordfish", "sailfish"})) k.shape = FishShape::Bill;
+  if (named(name, {"stingray", "_ray"}))
+    k.shape = FishShape::Ray;
+  else if (named(name, {"flounder", "halibut", "sole"}))
+    k.shape = FishShape::Flat;
+  else if (named(name, {"puffer", "porcupine"}))
+    k.shape = FishShape::Round;
+  else if (named(name, {"eel", "hairtail", "needlefish", "halfbeak", "saury", "lizardfish"}))
+    k.shape = FishShape::Eel;
+  else if (named(name, {"marlin", "swordfish", "sailfish"}))
+    k.shape = FishShape::Bill;
   else if (named(name, {"tuna", "albacore", "bonito", "mackerel", "wahoo", "yellowtail", "amberjack", "cobia",
-                        "trevally", "jack", "dolphinfish", "barracuda", "bonefish", "mullet", "shad", "sardine",
-                        "anchovy", "whiting"}))
+                        "trevally", "jack", "dolphinfish", "barracuda", "bonefish", "mullet", "shad",
+                        "sardine", "anchovy", "whiting"}))
     k.shape = FishShape::Torpedo;
-  else if (named(name, {"bream", "porgy", "sweetlips", "grunt", "pomfret", "scraper", "filefish", "dory", "knifejaw",
-                        "butterfish", "surfperch", "spinefoot", "wrasse", "parrotfish", "alfonsino", "blackfish",
-                        "bigeye"}))
+  else if (named(name, {"bream", "porgy", "sweetlips", "grunt", "pomfret", "scraper", "filefish", "dory",
+                        "knifejaw", "butterfish", "surfperch", "spinefoot", "wrasse", "parrotfish",
+                        "alfonsino", "blackfish", "bigeye"}))
     k.shape = FishShape::Deep;
-  if (named(name, {"rockfish", "lionfish", "grouper", "gurnard", "greenling", "seaperch", "scorpion"})) k.spiny = true;
+  if (named(name, {"rockfish", "lionfish", "grouper", "gurnard", "greenling", "seaperch", "scorpion"}))
+    k.spiny = true;
   if (named(name, {"sailfish", "dolphinfish", "threadsail"})) k.big_dorsal = true;
   if (k.shape == FishShape::Torpedo || k.shape == FishShape::Bill) k.tail = 0;
   if (k.shape == FishShape::Eel) k.tail = 1;
   // Colours named in the name.
-  if (named(name, {"red", "crimson", "alfonsino", "gurnard"})) { k.hue = rng.range(350, 370); k.sat = 0.75; k.val = 0.8; }
-  if (named(name, {"black", "dark"})) { k.val = 0.22; k.sat = 0.3; }
-  if (named(name, {"yellow", "gold"})) { k.hue = rng.range(45, 58); k.sat = 0.8; k.val = 0.85; }
-  if (named(name, {"blue", "bluefin", "tuna", "mackerel", "bonito"}) && !named(name, {"yellow"})) { k.hue = rng.range(205, 230); k.sat = 0.7; k.val = 0.5; }
-  if (named(name, {"olive", "green"})) { k.hue = rng.range(75, 100); k.sat = 0.5; }
-  if (named(name, {"silver", "white", "sardine", "anchovy", "hairtail", "pomfret", "saury", "whiting"})) { k.sat = 0.12; k.val = 0.78; }
-  if (named(name, {"brown", "croaker", "flathead", "cod", "greenling", "rockfish"}) && !named(name, {"red", "yellow", "black", "gold"})) {
+  if (named(name, {"red", "crimson", "alfonsino", "gurnard"})) {
+    k.hue = rng.range(350, 370);
+    k.sat = 0.75;
+    k.val = 0.8;
+  }
+  if (named(name, {"black", "dark"})) {
+    k.val = 0.22;
+    k.sat = 0.3;
+  }
+  if (named(name, {"yellow", "gold"})) {
+    k.hue = rng.range(45, 58);
+    k.sat = 0.8;
+    k.val = 0.85;
+  }
+  if (named(name, {"blue", "bluefin", "tuna", "mackerel", "bonito"}) && !named(name, {"yellow"})) {
+    k.hue = rng.range(205, 230);
+    k.sat = 0.7;
+    k.val = 0.5;
+  }
+  if (named(name, {"olive", "green"})) {
+    k.hue = rng.range(75, 100);
+    k.sat = 0.5;
+  }
+  if (named(name, {"silver", "white", "sardine", "anchovy", "hairtail", "pomfret", "saury", "whiting"})) {
+    k.sat = 0.12;
+    k.val = 0.78;
+  }
+  if (named(name, {"brown", "croaker", "flathead", "cod", "greenling", "rockfish"}) &&
+      !named(name, {"red", "yellow", "black", "gold"})) {
     k.hue = rng.range(25, 40);
     k.sat = 0.45;
   }
   // Marks named in the name.
-  if (named(name, {"striped", "stripey", "sevenband", "tiger", "rock_bream", "knifejaw", "sheepshead", "bream"}) &&
+  if (named(name,
+            {"striped", "stripey", "sevenband", "tiger", "rock_bream", "knifejaw", "sheepshead", "bream"}) &&
       !named(name, {"seabream", "threadfin"}))
     k.pattern = Pattern::Stripes;
-  if (named(name, {"spotted", "marbled", "finepatterned", "moray", "porcupine", "grouper", "trout"})) k.pattern = Pattern::Spots;
-  if (named(name, {"rainbow", "parrot"})) { k.pattern = Pattern::Stripes; k.sat = 0.85; k.val = 0.8; }
+  if (named(name, {"spotted", "marbled", "finepatterned", "moray", "porcupine", "grouper", "trout"}))
+    k.pattern = Pattern::Spots;
+  if (named(name, {"rainbow", "parrot"})) {
+    k.pattern = Pattern::Stripes;
+    k.sat = 0.85;
+    k.val = 0.8;
+  }
   return k;
 }
 
 }  // namespace
 
-void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name) {
+void paint_fish(Canvas& c, Rng& rng, const PictureRequest& req) {
+  const int index = req.index;
+  const std::string name = leaf_of(req.path);
   cairo_t* cr = c.cr;
   const double w = c.width, h = c.height;
   const FishLook k = look_of(name, rng, index);
   const Rgb back = hsv(k.hue, k.sat, k.val);
   const Rgb belly = mix(hsv(k.hue + 30, 0.15, 0.95), {1, 1, 1}, 0.3);
   const Rgb fin = hsv(k.hue + rng.range(-30, 30), std::min(1.0, k.sat + 0.1), k.val * 0.8);
-  const Rgb mark = k.pattern == Pattern::Spots ? mix(back, {0.05, 0.05, 0.05}, 0.6) : hsv(k.hue + 180 * rng.next(), 0.6, rng.range(0.15, 0.9));
+  const Rgb mark = k.pattern == Pattern::Spots ? mix(back, {0.05, 0.05, 0.05}, 0.6)
+                                               : hsv(k.hue + 180 * rng.next(), 0.6, rng.range(0.15, 0.9));
 
   // Body proportions per shape (length and depth as shares of the canvas).
   double len = w * 0.72, depth = h * 0.4;
   switch (k.shape) {
-    case FishShape::Deep: depth = h * 0.62; len = w * 0.6; break;
-    case FishShape::Torpedo: depth = h * 0.36; len = w * 0.74; break;
-    case FishShape::Bill: depth = h * 0.3; len = w * 0.58; break;
-    case FishShape::Eel: depth = h * 0.14; len = w * 0.9; break;
-    case FishShape::Flat: depth = h * 0.66; len = w * 0.62; break;
-    case FishShape::Round: depth = h * 0.7; len = w * 0.5; break;
-    case FishShape::Ray: depth = h * 0.8; len = w * 0.5; break;
-    case FishShape::Standard: depth = h * rng.range(0.36, 0.48); break;
+    case FishShape::Deep:
+      depth = h * 0.62;
+      len = w * 0.6;
+      break;
+    case FishShape::Torpedo:
+      depth = h * 0.36;
+      len = w * 0.74;
+      break;
+    case FishShape::Bill:
+      depth = h * 0.3;
+      len = w * 0.58;
+      break;
+    case FishShape::Eel:
+      depth = h * 0.14;
+      len = w * 0.9;
+      break;
+    case FishShape::Flat:
+      depth = h * 0.66;
+      len = w * 0.62;
+      break;
+    case FishShape::Round:
+      depth = h * 0.7;
+      len = w * 0.5;
+      break;
+    case FishShape::Ray:
+      depth = h * 0.8;
+      len = w * 0.5;
+      break;
+    case FishShape::Standard:
+      depth = h * rng.range(0.36, 0.48);
+      break;
   }
   // Dorsal fins must stay inside the picture.
   const double fin_room = h * 0.5 - depth * 0.45 - 4;
@@ -119,7 +179,8 @@ void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name) {
     cairo_stroke(cr);
     set(cr, mix(back, {1, 1, 1}, 0.4));
     for (int i = 0; i < 10; ++i) {
-      cairo_arc(cr, cx + rng.range(-0.25, 0.25) * len, cy + rng.range(-0.25, 0.25) * depth, rng.range(2, 4), 0, 2 * M_PI);
+      cairo_arc(cr, cx + rng.range(-0.25, 0.25) * len, cy + rng.range(-0.25, 0.25) * depth, rng.range(2, 4),
+                0, 2 * M_PI);
       cairo_fill(cr);
     }
     set(cr, {0.05, 0.05, 0.08});
@@ -155,7 +216,8 @@ void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name) {
     cairo_fill(cr);
   } else if (k.big_dorsal) {
     cairo_move_to(cr, cx - len * 0.3, top + 2);
-    cairo_curve_to(cr, cx - len * 0.2, top - fin_room, cx + len * 0.2, top - fin_room, cx + len * 0.3, top + 4);
+    cairo_curve_to(cr, cx - len * 0.2, top - fin_room, cx + len * 0.2, top - fin_room, cx + len * 0.3,
+                   top + 4);
     cairo_close_path(cr);
     cairo_fill(cr);
   } else if (k.spiny) {
@@ -201,8 +263,10 @@ void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name) {
     }
     const double nose = k.shape == FishShape::Flat ? 0.3 : 0.62;
     cairo_move_to(cr, cx - len / 2, cy + depth * 0.05);
-    cairo_curve_to(cr, cx - len * 0.3, cy - depth * nose, cx + len * 0.3, cy - depth * 0.55, cx + len / 2, cy);
-    cairo_curve_to(cr, cx + len * 0.3, cy + depth * 0.55, cx - len * 0.3, cy + depth * 0.6, cx - len / 2, cy + depth * 0.05);
+    cairo_curve_to(cr, cx - len * 0.3, cy - depth * nose, cx + len * 0.3, cy - depth * 0.55, cx + len / 2,
+                   cy);
+    cairo_curve_to(cr, cx + len * 0.3, cy + depth * 0.55, cx - len * 0.3, cy + depth * 0.6, cx - len / 2,
+                   cy + depth * 0.05);
     cairo_close_path(cr);
   };
   body();
@@ -229,7 +293,8 @@ void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name) {
     cairo_fill(cr);
   } else if (k.pattern == Pattern::Spots) {
     for (int i = 0; i < 22; ++i) {
-      cairo_arc(cr, cx + rng.range(-0.4, 0.4) * len, cy + rng.range(-0.35, 0.3) * depth, rng.range(2, 5), 0, 2 * M_PI);
+      cairo_arc(cr, cx + rng.range(-0.4, 0.4) * len, cy + rng.range(-0.35, 0.3) * depth, rng.range(2, 5), 0,
+                2 * M_PI);
       cairo_fill(cr);
     }
   } else if (k.pattern == Pattern::Line) {
@@ -277,133 +342,6 @@ void paint_fish(Canvas& c, Rng& rng, int index, const std::string& name) {
   cairo_move_to(cr, head, cy + depth * 0.08);
   cairo_line_to(cr, head + 10, cy + depth * 0.12);
   cairo_stroke(cr);
-}
-
-void paint_rod(Canvas& c, Rng& rng, int index) {
-  cairo_t* cr = c.cr;
-  const double w = c.width, h = c.height;
-  const Rgb body = hsv(index * 67.0 + rng.range(0, 30), 0.7, 0.6);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  // Blank from the butt (bottom left) to the tip (top right), tapering.
-  for (int seg = 0; seg < 8; ++seg) {
-    const double t0 = seg / 8.0, t1 = (seg + 1) / 8.0;
-    set(cr, seg < 2 ? Rgb{0.15, 0.12, 0.1} : body);
-    cairo_set_line_width(cr, 12 - seg * 1.2);
-    cairo_move_to(cr, w * (0.1 + 0.8 * t0), h * (0.9 - 0.8 * t0));
-    cairo_line_to(cr, w * (0.1 + 0.8 * t1), h * (0.9 - 0.8 * t1));
-    cairo_stroke(cr);
-  }
-  // Guides and a reel.
-  set(cr, {0.8, 0.8, 0.85});
-  for (int g = 0; g < 5; ++g) {
-    const double t = 0.3 + g * 0.14;
-    cairo_arc(cr, w * (0.1 + 0.8 * t) + 4, h * (0.9 - 0.8 * t) + 4, 3, 0, 2 * M_PI);
-    cairo_fill(cr);
-  }
-  set(cr, mix(body, {1, 1, 1}, 0.4));
-  cairo_arc(cr, w * 0.3, h * 0.78, w * 0.08, 0, 2 * M_PI);
-  cairo_fill(cr);
-  set(cr, {0.2, 0.2, 0.2});
-  cairo_arc(cr, w * 0.3, h * 0.78, w * 0.03, 0, 2 * M_PI);
-  cairo_fill(cr);
-}
-
-void paint_float(Canvas& c, Rng& rng, int index) {
-  cairo_t* cr = c.cr;
-  const double w = c.width, h = c.height, cx = w / 2;
-  const Rgb top = hsv(index * 53.0 + rng.range(0, 20), 0.85, 0.95);
-  const double bw = w * rng.range(0.2, 0.34), bh = h * rng.range(0.3, 0.45);
-  set(cr, {0.1, 0.1, 0.1});
-  cairo_set_line_width(cr, 3);
-  cairo_move_to(cr, cx, h * 0.05);
-  cairo_line_to(cr, cx, h * 0.95);
-  cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, h * 0.5);
-  cairo_scale(cr, bw, bh);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  set(cr, {0.97, 0.97, 0.95});
-  cairo_fill(cr);
-  set(cr, top);
-  cairo_rectangle(cr, 0, 0, w, h * 0.5);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  set(cr, top);
-  cairo_rectangle(cr, cx - 3, h * 0.05, 6, h * 0.2);
-  cairo_fill(cr);
-}
-
-void paint_float_texture(Canvas& c, Rng& rng) {
-  cairo_t* cr = c.cr;
-  const Rgb a = hsv(rng.range(0, 360), 0.85, 0.95);
-  set(cr, {0.97, 0.97, 0.95});
-  cairo_paint(cr);
-  set(cr, a);
-  cairo_rectangle(cr, 0, 0, c.width, c.height * 0.5);
-  cairo_fill(cr);
-  set(cr, {0.1, 0.1, 0.1});
-  cairo_rectangle(cr, 0, c.height * 0.48, c.width, c.height * 0.04);
-  cairo_fill(cr);
-}
-
-void paint_sinker(Canvas& c, Rng& rng, int index) {
-  cairo_t* cr = c.cr;
-  const double w = c.width, h = c.height;
-  const Rgb lead = mix({0.45, 0.47, 0.5}, hsv(index * 40.0, 0.5, 0.6), rng.range(0.0, 0.4));
-  const int shape = index % 3;
-  cairo_save(cr);
-  cairo_translate(cr, w / 2, h * 0.55);
-  if (shape == 0) {
-    cairo_scale(cr, w * 0.22, h * 0.32);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  } else if (shape == 1) {
-    cairo_scale(cr, w * 0.3, h * 0.3);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  } else {
-    cairo_move_to(cr, 0, -h * 0.35);
-    cairo_line_to(cr, w * 0.25, h * 0.3);
-    cairo_line_to(cr, -w * 0.25, h * 0.3);
-    cairo_close_path(cr);
-  }
-  cairo_restore(cr);
-  cairo_pattern_t* g = cairo_pattern_create_radial(w * 0.4, h * 0.45, 1, w / 2, h * 0.55, w * 0.35);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.9, 0.9, 0.92);
-  cairo_pattern_add_color_stop_rgb(g, 1, lead.r, lead.g, lead.b);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
-  set(cr, {0.3, 0.3, 0.3});
-  cairo_set_line_width(cr, 2);
-  cairo_arc(cr, w / 2, h * 0.14, w * 0.07, 0, 2 * M_PI);
-  cairo_stroke(cr);
-}
-
-void paint_hook(Canvas& c, Rng& rng, int index) {
-  cairo_t* cr = c.cr;
-  const double w = c.width, h = c.height;
-  const Rgb metal = index == 0 ? Rgb{0.6, 0.62, 0.66} : hsv(index * 29.0 + rng.range(0, 20), 0.6, 0.85);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, std::max(2.0, w * 0.06));
-  set(cr, metal);
-  cairo_move_to(cr, w * 0.55, h * 0.12);
-  cairo_line_to(cr, w * 0.55, h * 0.62);
-  cairo_arc(cr, w * 0.4, h * 0.62, w * 0.15, 0, M_PI);
-  cairo_line_to(cr, w * 0.25, h * 0.5);
-  cairo_stroke(cr);
-  cairo_move_to(cr, w * 0.25, h * 0.46);
-  cairo_line_to(cr, w * 0.32, h * 0.56);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 2);
-  cairo_arc(cr, w * 0.55, h * 0.1, w * 0.06, 0, 2 * M_PI);
-  cairo_stroke(cr);
-  if (index > 0) {  // special hooks carry their number
-    const std::string num = std::to_string(index);
-    set(cr, {0.1, 0.1, 0.1});
-    centered_text(cr, num.c_str(), w * 0.8, h * 0.82, h * 0.22);
-  }
 }
 
 }  // namespace assetgen
