@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/renderers.h"
 #include "engine/ui/register.h"
+#include "fishing/register.h"
 #include "lobby/register.h"
 #include "net/dbreq.h"
 #include "scenekit/register.h"
@@ -25,6 +26,7 @@ void register_all_components(engine::ComponentRegistry& registry) {
   ::game::signin::register_components(registry);
   ::game::lobby::register_components(registry);
   ::game::shop::register_components(registry);
+  ::game::fishing::register_components(registry);
 }
 
 }  // namespace app::game
