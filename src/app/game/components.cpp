@@ -10,6 +10,7 @@
 #include "lobby/register.h"
 #include "net/dbreq.h"
 #include "scenekit/register.h"
+#include "screens/register.h"
 #include "sea/register.h"
 #include "shop/register.h"
 #include "title/register.h"
@@ -31,6 +32,7 @@ void register_all_components(engine::ComponentRegistry& registry) {
   ::game::lobby::register_components(registry);
   ::game::shop::register_components(registry);
   ::game::fishing::register_components(registry);
+  ::game::screens::register_components(registry);
 }
 
 }  // namespace app::game
