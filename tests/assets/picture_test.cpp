@@ -29,6 +29,32 @@ double colour_distance(const Rgba& a, const Rgba& b) {
   return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
 
+TEST(GeneratedPictures, FreeStandingPicturesKeepATransparentBorder) {
+  const Generated g;
+  for (const auto& p : g.list.pictures) {
+    if (assetgen::picture_spec(p).touches_edges) continue;
+    EXPECT_LE(asset_test::max_edge_alpha(g.read(p.path)), 8)
+        << p.path << " (" << p.source << ") touches its edge";
+  }
+}
+
+// Rows of a table (the header dropped), for the picture columns the checks pair up.
+std::vector<std::vector<std::string>> rows_of(const Generated& g, const char* table) {
+  return assetgen::table_rows(
+      engine::Resources::read_file(g.resources.roots()[0] / "tables" / (std::string(table) + ".tsv")));
+}
+
+TEST(GeneratedPictures, EachFloatBodyIsTheColourOfItsShopPicture) {
+  const Generated g;
+  for (const auto& row : rows_of(g, "floatlist")) {
+    const Rgba picture = asset_test::main_colour(g.read(row.at(1)));
+    const Rgba texture = asset_test::main_colour(g.read(row.at(8)));
+    EXPECT_LT(colour_distance(picture, texture), 40)
+        << row.at(8) << " is (" << texture.r << "," << texture.g << "," << texture.b << "), " << row.at(1)
+        << " is (" << picture.r << "," << picture.g << "," << picture.b << ")";
+  }
+}
+
 TEST(GeneratedPictures, FlagsAreRealAndDistinct) {
   const Generated g;
   std::map<std::string, Pixels> flags;

@@ -51,10 +51,11 @@ class Collector {
  public:
   AssetList list;
 
-  void picture(std::string path, PictureKind kind, int index, int count, std::string source) {
+  void picture(std::string path, PictureKind kind, int index, int count, std::string source,
+               std::vector<std::string> row = {}) {
     if (path.empty() || path == "none") return;
     if (!seen_pictures_.insert(path).second) return;
-    list.pictures.push_back({std::move(path), kind, index, count, std::move(source)});
+    list.pictures.push_back({std::move(path), kind, index, count, std::move(source), std::move(row)});
   }
   void sound(std::string path, std::string source) {
     if (path.empty() || !seen_sounds_.insert(path).second) return;
@@ -91,7 +92,7 @@ void collect_tables(const fs::path& dir, Collector& c) {
         throw std::runtime_error(file.string() + " line " + std::to_string(r + 2) + ": no column " +
                                  std::to_string(col.column) + " (picture path)");
       c.picture(rows[r][col.column], col.kind, static_cast<int>(r), static_cast<int>(rows.size()),
-                std::string(col.table) + " row " + std::to_string(r));
+                std::string(col.table) + " row " + std::to_string(r), rows[r]);
     }
   }
   const fs::path countries = dir / "country_list.tsv";
