@@ -22,7 +22,6 @@ GlProgram ui_program(const engine::Resources& resources, bool gles) {
 
 SdlPlatform::SdlPlatform(const PlatformOptions& options, const engine::Resources& resources)
     : window_(options.window),
-      resources_(resources),
       textures_(resources),
       text_(fonts_),
       batch_(ui_program(resources, window_.gles())),
