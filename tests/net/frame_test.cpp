@@ -28,19 +28,15 @@ TEST_F(Frame, ReplyCheck) {
   struct Case {
     CannedReply reply;
     bool popup;
-    int error_type;       // after the command (each case starts from 5)
-    const char* year;     // this_year after hof
+    int error_type;    // after the command (each case starts from 5)
+    const char* year;  // this_year after hof
     const char* error_text;
   };
   const Case cases[] = {
-      {{200, "2026"}, false, 5, "2026", ""},
-      {{200, "101"}, true, 2, "-1", "Please update new version."},
-      {{200, "1010"}, false, 5, "1010", ""},
-      {{200, " 101"}, false, 5, " 101", ""},
-      {{200, "101 "}, false, 5, "101 ", ""},
-      {{204, ""}, false, 5, "", ""},
-      {{500, "2026"}, true, 0, "-1", ""},
-      {{401, "101"}, true, 0, "-1", ""},
+      {{200, "2026"}, false, 5, "2026", ""}, {{200, "101"}, true, 2, "-1", "Please update new version."},
+      {{200, "1010"}, false, 5, "1010", ""}, {{200, " 101"}, false, 5, " 101", ""},
+      {{200, "101 "}, false, 5, "101 ", ""}, {{204, ""}, false, 5, "", ""},
+      {{500, "2026"}, true, 0, "-1", ""},    {{401, "101"}, true, 0, "-1", ""},
       {{302, "2026"}, true, 0, "-1", ""},
   };
   for (const auto& c : cases) {
@@ -96,7 +92,9 @@ TEST_F(Frame, LogLines) {
       {"equip rejected", [] { return dbreq::equip(); }, "101", {}},
       {"update_coin rejected", [] { return dbreq::update_coin(); }, "101", {}},
       {"update_coin accepted", [] { return dbreq::update_coin(); }, "1", {"[update_coin] 1"}},
-      {"update_catched_fish", [] { return dbreq::update_catched_fish(1, 2.0f); }, "3,4",
+      {"update_catched_fish",
+       [] { return dbreq::update_catched_fish(1, 2.0f); },
+       "3,4",
        {"바늘손실처리값_서버전송", "[update_catched_fish] 3,4"}},
       {"update_finish", [] { return dbreq::update_finish(); }, "1", {"[newbie] 1"}},
       {"recently_record", [] { return dbreq::recently_record(); }, "", {"[recently] "}},
@@ -161,6 +159,33 @@ TEST_F(Frame, TwoCommandsInFlightEachHandleTheirReply) {
   EXPECT_EQ(server.request_count(), 2u);
   EXPECT_EQ(game::variables.my_coin, 5000);
   EXPECT_EQ(game::variables.this_year, "2026");
+}
+
+// Commands need only an HTTP client, not the libcurl transport: one that answers from memory
+// receives the same request and its reply is handled the same way.
+TEST_F(Frame, CommandsPostThroughAnyHttpClient) {
+  struct MemoryClient : engine::http::Client {
+    std::vector<engine::http::Request> posted;
+    std::shared_ptr<const engine::http::Exchange> post(engine::http::Request request) override {
+      posted.push_back(std::move(request));
+      auto exchange = std::make_shared<engine::http::Exchange>();
+      exchange->set_http_status(200);
+      exchange->body_buffer() = "2031";
+      exchange->set_finished();
+      return exchange;
+    }
+  } client;
+  session.reset();
+  session = std::make_unique<game::net::Session>(engine, client);
+  run(dbreq::hof());
+  ASSERT_EQ(client.posted.size(), 1u);
+  EXPECT_EQ(client.posted[0].url, server.url());
+  ASSERT_FALSE(client.posted[0].fields.empty());
+  EXPECT_EQ(client.posted[0].fields[0].name, "command");
+  EXPECT_EQ(game::variables.this_year, "2031");
+  EXPECT_FALSE(error_shown());
+  EXPECT_EQ(server.request_count(), 0u);
+  session.reset();  // before the client goes
 }
 
 }  // namespace
