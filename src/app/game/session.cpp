@@ -1,6 +1,7 @@
 // Composition of one run of the game.
 #include "app/game/session.h"
 
+#include "app/game/components.h"
 #include "engine/core/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scenefile/scenefile.h"
@@ -43,6 +44,7 @@ GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_d
       events_(std::make_unique<engine::ui::EventSystem>(*engine_)) {
   ::game::install_log_gate();
   events_->set_screen(screen_of(engine_->device()));
+  register_all_components(engine_->services().get<engine::ComponentRegistry>());
   engine::scenefile::install(*engine_);
 }
 

@@ -13,11 +13,6 @@
 namespace platform::http {
 namespace {
 
-std::unordered_map<const engine::Engine*, Transport*>& attached() {
-  static std::unordered_map<const engine::Engine*, Transport*> map;
-  return map;
-}
-
 void global_init() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -66,7 +61,7 @@ Transport::Transport(Limits limits) : limits_(std::move(limits)) {
 Transport::~Transport() {
   if (engine_) {
     engine_->remove_system(*this);
-    attached().erase(engine_);
+    engine_->services().withdraw<engine::http::Client>(*this);
   }
   for (auto& [easy, transfer] : transfers_)
     curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
@@ -78,12 +73,11 @@ void Transport::attach(engine::Engine& engine) {
   if (engine_) throw std::logic_error("transport is already attached to an engine");
   engine_ = &engine;
   engine.add_system(*this);
-  attached()[&engine] = this;
+  engine.services().lend<engine::http::Client>(*this);
 }
 
 Transport* Transport::of(const engine::Engine& engine) {
-  auto it = attached().find(&engine);
-  return it == attached().end() ? nullptr : it->second;
+  return dynamic_cast<Transport*>(engine.services().find<engine::http::Client>());
 }
 
 std::shared_ptr<const Exchange> Transport::post(Request request) {

@@ -39,8 +39,9 @@ class Transport : public engine::FrameSystem, public engine::http::Client {
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
 
-  // Joins `engine`'s frame loop and makes this transport the one of(engine) finds. The engine
-  // must outlive the transport (the transport leaves the frame loop when destroyed).
+  // Joins `engine`'s frame loop and becomes its HTTP client (the engine's
+  // engine::http::Client service, which of(engine) finds). The engine must outlive the
+  // transport (the transport leaves the frame loop and the services when destroyed).
   void attach(engine::Engine& engine);
   // The transport attached to `engine`, or null.
   static Transport* of(const engine::Engine& engine);

@@ -54,11 +54,14 @@ void SdlPlatform::attach(engine::Engine& engine) {
   if (events) engine.remove_system(*events);
   engine.add_system(*this);
   if (events) engine.add_system(*events);
+  if (audio_) engine::audio::set_backend(engine, audio_.get());
   engine.clock().set_vsync(false);
 }
 
 void SdlPlatform::detach() {
-  if (engine_) engine_->remove_system(*this);
+  if (!engine_) return;
+  engine_->remove_system(*this);
+  if (audio_ && &engine::audio::backend(*engine_) == audio_.get()) engine::audio::set_backend(*engine_, nullptr);
   engine_ = nullptr;
 }
 
