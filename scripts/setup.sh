@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libpq-dev postgresql
   libboost-dev libboost-system-dev
   nlohmann-json3-dev libcli11-dev
-  libcairo2-dev
+  libcairo2-dev libpango1.0-dev fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev

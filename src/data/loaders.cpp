@@ -6,20 +6,19 @@
 #include <vector>
 
 #include "data/parsers.h"
+#include "data/table_bundle.h"
 #include "engine/core/resources.h"
 #include "state/variables.h"
 
 namespace game {
 namespace {
 
-// The table's text; a missing table is a TableError of that table.
-std::string table_text(const engine::Resources& resources, std::string_view table) {
-  try {
-    return resources.read_table(table);
-  } catch (const engine::ResourceError& e) {
-    throw data::TableError(std::string(table), data::TableError::kNoLine, data::TableError::kNoColumn,
-                           std::string("the table cannot be read: ") + e.what());
-  }
+// The rows of one table, read through the shared table list; a missing or bad table is a
+// TableError of that table.
+data::TableBundle read_one(const engine::Resources& resources, data::Table table) {
+  const data::Table tables[] = {table};
+  const int languages[] = {variables.lang_type};
+  return data::load_tables(resources, tables, nullptr, languages);
 }
 
 template <typename Row>
@@ -30,35 +29,35 @@ void append(std::vector<Row>& list, std::vector<Row> rows) {
 }  // namespace
 
 void Parse_fishlist(const engine::Resources& resources) {
-  append(variables.fishlist, data::parse_fishlist(table_text(resources, data::kFishTable)));
+  append(variables.fishlist, read_one(resources, data::Table::fish).fish);
 }
 
 void Parse_maplist(const engine::Resources& resources) {
-  append(variables.maplist, data::parse_maplist(table_text(resources, data::kMapTable)));
+  append(variables.maplist, read_one(resources, data::Table::maps).maps);
 }
 
 void Parse_skylist(const engine::Resources& resources) {
-  append(variables.skylist, data::parse_skylist(table_text(resources, data::kSkyTable)));
+  append(variables.skylist, read_one(resources, data::Table::skies).skies);
 }
 
 void Parse_rodlist(const engine::Resources& resources) {
-  append(variables.rodlist, data::parse_rodlist(table_text(resources, data::kRodTable)));
+  append(variables.rodlist, read_one(resources, data::Table::rods).rods);
 }
 
 void Parse_floatlist(const engine::Resources& resources) {
-  append(variables.floatlist, data::parse_floatlist(table_text(resources, data::kFloatTable)));
+  append(variables.floatlist, read_one(resources, data::Table::floats).floats);
 }
 
 void Parse_weightlist(const engine::Resources& resources) {
-  append(variables.weightlist, data::parse_weightlist(table_text(resources, data::kWeightTable)));
+  append(variables.weightlist, read_one(resources, data::Table::weights).weights);
 }
 
 void Parse_hooklist(const engine::Resources& resources) {
-  append(variables.hooklist, data::parse_hooklist(table_text(resources, data::kHookTable)));
+  append(variables.hooklist, read_one(resources, data::Table::hooks).hooks);
 }
 
 void Parse_tutorial_list(const engine::Resources& resources) {
-  std::vector<tutorial_item> rows = data::parse_tutorial_list(table_text(resources, data::kTutorialTable));
+  std::vector<tutorial_item> rows = read_one(resources, data::Table::tutorials).tutorials;
   const data::TutorialCounts counts = data::count_tutorial_rows(rows);
   variables.tutorial_1_max = counts.type1;
   variables.tutorial_2_max = counts.type2_end;
@@ -66,12 +65,12 @@ void Parse_tutorial_list(const engine::Resources& resources) {
 }
 
 void Parse_country_list(const engine::Resources& resources) {
-  append(variables.countrylist, data::parse_country_list(table_text(resources, data::kCountryTable)));
+  append(variables.countrylist, read_one(resources, data::Table::countries).countries);
 }
 
 void Parse_stringlist(const engine::Resources& resources) {
   append(variables.stringlist,
-         data::parse_stringlist(table_text(resources, data::kStringTable), variables.lang_type));
+         std::move(read_one(resources, data::Table::strings).strings[variables.lang_type]));
 }
 
 void load_all_tables_but_strings(const engine::Resources& resources) {
@@ -84,15 +83,39 @@ void load_all_tables_but_strings(const engine::Resources& resources) {
   variables.hooklist.clear();
   variables.tutorial_list.clear();
   variables.countrylist.clear();
-  Parse_fishlist(resources);
-  Parse_maplist(resources);
-  Parse_skylist(resources);
-  Parse_rodlist(resources);
-  Parse_floatlist(resources);
-  Parse_weightlist(resources);
-  Parse_hooklist(resources);
-  Parse_tutorial_list(resources);
-  Parse_country_list(resources);
+  for (const data::Table table : data::kAllTables) {
+    switch (table) {
+      case data::Table::fish:
+        Parse_fishlist(resources);
+        break;
+      case data::Table::maps:
+        Parse_maplist(resources);
+        break;
+      case data::Table::skies:
+        Parse_skylist(resources);
+        break;
+      case data::Table::rods:
+        Parse_rodlist(resources);
+        break;
+      case data::Table::floats:
+        Parse_floatlist(resources);
+        break;
+      case data::Table::weights:
+        Parse_weightlist(resources);
+        break;
+      case data::Table::hooks:
+        Parse_hooklist(resources);
+        break;
+      case data::Table::tutorials:
+        Parse_tutorial_list(resources);
+        break;
+      case data::Table::countries:
+        Parse_country_list(resources);
+        break;
+      case data::Table::strings:
+        break;  // loaded once the language is known
+    }
+  }
 }
 
 }  // namespace game

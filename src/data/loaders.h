@@ -3,10 +3,7 @@
 #pragma once
 
 #include "data/table_error.h"
-
-namespace engine {
-class Resources;
-}
+#include "engine/core/resources.h"
 
 namespace game {
 

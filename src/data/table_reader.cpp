@@ -1,6 +1,6 @@
 // Line and cell splitting and strict cell conversion for the game tables.
 #include "data/table_reader.h"
-#include "engine/core/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -30,9 +30,8 @@ TableError TableRow::error(int column, std::string problem) const {
 
 void TableRow::require_columns(std::size_t count) const {
   if (cells_.size() < count) {
-    throw error(static_cast<int>(cells_.size()),
-                "the row has " + std::to_string(cells_.size()) + " columns, the table reads " +
-                    std::to_string(count));
+    throw error(static_cast<int>(cells_.size()), "the row has " + std::to_string(cells_.size()) +
+                                                     " columns, the table reads " + std::to_string(count));
   }
 }
 
@@ -91,7 +90,7 @@ void read_table(std::string_view table, std::string_view text, const ReadOptions
       line = unquoted;
     }
     std::vector<std::string_view> cells =
-        options.whole_line ? std::vector<std::string_view>{line} : engine::split_views(line, '\t');
+        options.whole_line ? std::vector<std::string_view>{line} : base::split_views(line, '\t');
     const TableRow row(table, line_number, std::move(cells));
     if (errors == nullptr) {
       row_fn(row);

@@ -11,6 +11,10 @@
 #include "engine/core/routine.h"
 #include "net/form.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game::net {
 
 enum class LogWhen {
@@ -40,10 +44,14 @@ using ReplyHandler = std::function<void(const std::string& reply)>;
 // Commands whose form has "no" also send the session token as a bearer authorization.
 engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle = {});
 
-// The reply check: a network failure or a non-2xx status shows the error layer with
-// error_type 0; the reply "101" shows it with the update message and error_type 2. True when
-// the reply may be parsed.
+// The reply check: a network failure or a non-2xx status shows the error layer with the
+// network-failure text and error_type 0; the reply "101" shows it with the update message and
+// error_type 2. True when the reply may be parsed.
 bool res_exception(const engine::http::Exchange& request);
+
+// A scene or resource that could not be loaded: the error layer of the scene the player is
+// in, saying to restart, with error_type 0 (its button quits).
+void show_load_failure(engine::Engine& engine);
 
 // The fields most commands start with: "version", and "version" then "no".
 Form version_field();

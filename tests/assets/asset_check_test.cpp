@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 
+#include "contact_sheet.h"
 #include "engine/core/resources.h"
 #include "names.h"
 #include "pictures.h"
@@ -32,15 +34,20 @@ TEST(GeneratedAssets, EveryNamedPictureAndSoundExists) {
   std::vector<std::string> missing;
   for (const auto& p : list.pictures) {
     const auto file = resources.find_image(p.path);
-    if (!file) missing.push_back(p.path + " (" + p.source + ")");
-    else EXPECT_EQ(head(*file, 8), "\x89PNG\r\n\x1a\n") << *file;
+    if (!file)
+      missing.push_back(p.path + " (" + p.source + ")");
+    else
+      EXPECT_EQ(head(*file, 8), "\x89PNG\r\n\x1a\n") << *file;
   }
   for (const auto& s : list.sounds) {
     const auto file = resources.find_sound(s.path);
-    if (!file) missing.push_back(s.path + " (" + s.source + ")");
-    else EXPECT_EQ(head(*file, 4), "RIFF") << *file;
+    if (!file)
+      missing.push_back(s.path + " (" + s.source + ")");
+    else
+      EXPECT_EQ(head(*file, 4), "RIFF") << *file;
   }
-  EXPECT_TRUE(missing.empty()) << missing.size() << " named resources have no asset, first: " << missing.front();
+  EXPECT_TRUE(missing.empty()) << missing.size()
+                               << " named resources have no asset, first: " << missing.front();
 }
 
 TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
@@ -54,13 +61,15 @@ TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
       << R"({"objects":[{"name":"x","image":{"sprite":"ui/odd_one"},"components":[{"type":"AudioSource","settings":{"clip":"sound/gull"}}]}]})";
   const assetgen::AssetList list = assetgen::collect_assets(dir);
   auto has_picture = [&](const std::string& p) {
-    return std::any_of(list.pictures.begin(), list.pictures.end(), [&](const auto& r) { return r.path == p; });
+    return std::any_of(list.pictures.begin(), list.pictures.end(),
+                       [&](const auto& r) { return r.path == p; });
   };
-  for (const char* p : {"fish/0", "fish/new_one", "flag/KR", "flag/ZZ", "ui/captain", "ui/odd_one", "announcer/137",
-                        "2dmap/object/bird1_23", "ui/grandpa"})
+  for (const char* p : {"fish/0", "fish/new_one", "flag/KR", "flag/ZZ", "ui/captain", "ui/odd_one",
+                        "announcer/137", "2dmap/object/bird1_23", "ui/grandpa"})
     EXPECT_TRUE(has_picture(p)) << p;
   EXPECT_FALSE(has_picture("none"));
-  EXPECT_TRUE(std::any_of(list.sounds.begin(), list.sounds.end(), [](const auto& s) { return s.path == "sound/gull"; }));
+  EXPECT_TRUE(std::any_of(list.sounds.begin(), list.sounds.end(),
+                          [](const auto& s) { return s.path == "sound/gull"; }));
   // A row that lacks its picture column is an error naming the file and line.
   std::ofstream(dir / "tables" / "rodlist.tsv") << "name\tsrc\n0\trod/0\n1\n";
   try {
@@ -75,14 +84,14 @@ TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
 TEST(GeneratedAssets, EachSoundIsMadeAsWhatItsNameSays) {
   using assetgen::SoundKind;
   const std::pair<const char*, SoundKind> cases[] = {
-      {"sound/touch", SoundKind::Tap},          {"sound/buy", SoundKind::Coin},
-      {"sound/casting", SoundKind::Cast},       {"sound/down_float", SoundKind::Splash},
-      {"sound/reel", SoundKind::Reel},          {"sound/drag", SoundKind::Drag},
-      {"sound/draw_rod", SoundKind::Swish},     {"sound/hit", SoundKind::Strike},
-      {"sound/catch_fish", SoundKind::Catch},   {"sound/catch_big", SoundKind::Fanfare},
-      {"sound/groggy", SoundKind::Stun},        {"sound/landing_net", SoundKind::Net},
-      {"sound/notice", SoundKind::Notice},      {"sound/fail", SoundKind::Fail},
-      {"sound/bird2", SoundKind::Bird},         {"sound/bgm", SoundKind::Music},
+      {"sound/touch", SoundKind::Tap},        {"sound/buy", SoundKind::Coin},
+      {"sound/casting", SoundKind::Cast},     {"sound/down_float", SoundKind::Splash},
+      {"sound/reel", SoundKind::Reel},        {"sound/drag", SoundKind::Drag},
+      {"sound/draw_rod", SoundKind::Swish},   {"sound/hit", SoundKind::Strike},
+      {"sound/catch_fish", SoundKind::Catch}, {"sound/catch_big", SoundKind::Fanfare},
+      {"sound/groggy", SoundKind::Stun},      {"sound/landing_net", SoundKind::Net},
+      {"sound/notice", SoundKind::Notice},    {"sound/fail", SoundKind::Fail},
+      {"sound/bird2", SoundKind::Bird},       {"sound/bgm", SoundKind::Music},
       {"sound/point3", SoundKind::Sea},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(assetgen::sound_kind(path), kind) << path;
@@ -112,6 +121,20 @@ TEST(GeneratedAssets, OutputDependsOnlyOnTheName) {
   EXPECT_EQ(wav.substr(8, 8), "WAVEfmt ");
   EXPECT_EQ(wav.size() - 44, assetgen::synthesize("sound/touch").size() * 2) << "16-bit mono samples";
   fs::remove_all(dir);
+}
+
+// Every generated picture on labelled sheets in the test output, for people to look at.
+TEST(GeneratedAssets, ContactSheetsShowEveryPicture) {
+  const engine::Resources resources = engine::Resources::from_environment();
+  ASSERT_EQ(resources.roots().size(), 2u);
+  const assetgen::AssetList list = assetgen::collect_assets(resources.roots()[0]);
+  const auto sheets = assetgen::write_contact_sheets(list, resources.roots()[1],
+                                                     fs::path(SALTLINE_TEST_OUTPUT_DIR) / "contact_sheets");
+  ASSERT_FALSE(sheets.empty());
+  for (const auto& s : sheets) {
+    EXPECT_EQ(head(s, 8), "\x89PNG\r\n\x1a\n") << s;
+    std::cout << "contact sheet: " << s.string() << "\n";
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct Harness {
   std::unique_ptr<server::api::Dispatcher> dispatcher;
 
   Harness() {
-    tables = server::core::GameTables::load(engine::Resources({SALTLINE_FUZZ_FIXTURES}));
+    tables = server::core::GameTables::load(base::Resources({SALTLINE_FUZZ_FIXTURES}));
     const auto dir = std::filesystem::temp_directory_path() / ("saltline-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     db = server::store::open_database("sqlite:" + (dir / "fuzz.db").string());

@@ -1,8 +1,17 @@
-# Runs one scenario script with `saltline --headless --script` in its own data folder and
-# checks the exit code and, when MESSAGE is set, that the output matches it. A script line
-# "# options: ..." adds program options (e.g. "# options: --screen 1536x2048").
+# Runs one scenario script with `saltline --script` in its own data folder, headless unless
+# WINDOW is ON, then from OUTPUT_DIR (where relative screenshot files go), and checks the exit code
+# and, when MESSAGE is set, that the output matches it. A script line "# options: ..." adds
+# program options (e.g. "# options: --screen 1536x2048").
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
+set(run_mode --headless)
+set(work_dir "${DATA_DIR}")
+if(WINDOW)
+  set(run_mode "")
+  set(work_dir "${OUTPUT_DIR}")
+  file(REMOVE_RECURSE "${OUTPUT_DIR}")
+  file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+endif()
 set(ENV{XDG_DATA_HOME} "${DATA_DIR}")
 set(extra_options "")
 file(STRINGS "${SCRIPT}" option_lines REGEX "^# options: ")
@@ -12,7 +21,8 @@ foreach(line IN LISTS option_lines)
   list(APPEND extra_options ${line})
 endforeach()
 execute_process(
-  COMMAND "${PROGRAM}" --headless --seed 1 ${extra_options} --script "${SCRIPT}"
+  COMMAND "${PROGRAM}" ${run_mode} --seed 1 ${extra_options} --script "${SCRIPT}"
+  WORKING_DIRECTORY "${work_dir}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

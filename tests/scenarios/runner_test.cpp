@@ -3,6 +3,7 @@
 // the settle hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -37,8 +38,13 @@ struct Probe : engine::Component {
   void update() override { backs += engine().input().back_pressed(); }
 };
 
+// A second component, so that the dump's list of components shows their order.
+struct Marker : engine::Component {
+  std::string_view type_name() const override { return "marker"; }
+};
+
 constexpr const char* kScene = R"({"objects": [
-  {"name": "Main Camera", "components": [{"type": "probe"}]},
+  {"name": "Main Camera", "components": [{"type": "probe"}, {"type": "marker"}]},
   {"name": "Canvas", "rect": {"anchor_min": [0, 0], "anchor_max": [1, 1], "size": [0, 0]}, "canvas": {},
    "children": [
      {"name": "title", "rect": {"size": [400, 80]}, "text": {"text": "Hello sea", "color": [1, 0.5, 0, 1]}},
@@ -63,6 +69,7 @@ struct RunnerTest : ::testing::Test {
     game::reset_variables();
     engine::ui::register_components(registry);
     registry.add<Probe>("probe");
+    registry.add<Marker>("marker");
     engine.scenes().set_builder([this](engine::Scene& s) {
       if (s.name() != "Test") throw std::runtime_error("no scene named \"" + s.name() + "\"");
       engine::scenefile::build_scene(engine, s, kScene, "Test.json", registry);
@@ -163,16 +170,79 @@ TEST_F(RunnerTest, DumpsEveryObjectWithTheKeysOfItsWidgets) {
     lines[j.at("path").get<std::string>()] = j;
   }
   EXPECT_EQ(lines.size(), 8u);
-  EXPECT_EQ(lines["Main Camera"], nlohmann::json::parse(R"({"path": "Main Camera", "shown": true})"));
+  EXPECT_EQ(
+      lines["Main Camera"],
+      nlohmann::json::parse(R"({"path": "Main Camera", "shown": true, "components": ["probe", "marker"]})"));
   EXPECT_EQ(lines["Canvas/title"],
-            nlohmann::json::parse(R"({"path": "Canvas/title", "shown": true, "text": "Hello sea",
-                                      "color": [1, 0.5, 0, 1]})"));
-  EXPECT_EQ(lines["Canvas/go"],
-            nlohmann::json::parse(R"({"path": "Canvas/go", "shown": true, "sprite": "ui/button", "fill": 0.25,
-                                      "color": [1, 1, 1, 1], "interactable": true})"));
+            nlohmann::json::parse(
+                R"({"path": "Canvas/title", "shown": true, "components": ["RectTransform", "Text"],
+                                      "text": "Hello sea", "color": [1, 0.5, 0, 1]})"));
+  EXPECT_EQ(lines["Canvas/go"], nlohmann::json::parse(R"({"path": "Canvas/go", "shown": true,
+                                      "components": ["RectTransform", "Image", "Button"],
+                                      "sprite": "ui/button", "fill": 0.25, "color": [1, 1, 1, 1],
+                                      "interactable": true})"));
   EXPECT_EQ(lines["Canvas/off"]["interactable"], false);
   EXPECT_EQ(lines["Canvas/panel/inner"]["shown"], false);
   EXPECT_EQ(lines["Canvas/panel/inner"]["interactable"], true);
+}
+
+TEST_F(RunnerTest, DumpsEveryGameStateFieldWithItsJsonType) {
+  game::variables.lang_type = 22;
+  game::variables.is_popup = true;
+  game::variables.rank_bonus = 1.1f;
+  game::variables.nickname = "Old \"Salt\"";
+  game::variables.owned_float = {"3", "0", "a,b"};
+  game::variables.fish12_catch_rate[1] = 0.25f;
+  game::variables.maillist.resize(2);
+  ASSERT_EQ(run("dump vars\n"), kExitPassed) << err.str();
+  const std::string text = out.str();
+  ASSERT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line";
+  const auto line = nlohmann::json::parse(text);
+  ASSERT_EQ(line.size(), 1u);
+  const auto& vars = line.at("vars");
+  EXPECT_EQ(vars.size(), game::variable_names().size());
+  EXPECT_EQ(vars.at("lang_type"), 22);
+  EXPECT_EQ(vars.at("is_popup"), true);
+  EXPECT_EQ(vars.at("rank_bonus").dump(), "1.1") << "a float prints as its shortest text";
+  EXPECT_EQ(vars.at("nickname"), "Old \"Salt\"");
+  EXPECT_TRUE(vars.at("user_index").is_null()) << "an absent text";
+  EXPECT_EQ(vars.at("version"), "zof225");
+  EXPECT_EQ(vars.at("owned_float"), nlohmann::json::parse(R"(["3", "0", "a,b"])"));
+  EXPECT_EQ(vars.at("owned_rod"), nlohmann::json::array());
+  EXPECT_EQ(vars.at("fish12_catch_rate").size(), 12u);
+  EXPECT_EQ(vars.at("fish12_catch_rate")[1], 0.25);
+  EXPECT_EQ(vars.at("maillist"), 2) << "a list of records by its length";
+}
+
+TEST_F(RunnerTest, ScreenshotsNeedAWindowAndReportWhatTheyWrote) {
+  EXPECT_EQ(run("screenshot title.png\n"), kExitFailed);
+  EXPECT_NE(
+      err.str().find("found:    a headless run, which draws nothing; run the script without --headless"),
+      std::string::npos)
+      << err.str();
+
+  std::vector<std::string> written;
+  app::scenario::RunnerOptions options;
+  options.script_name = "w.scenario";
+  options.out = &out;
+  options.err = &err;
+  options.screenshot = [&](const std::string& file) -> std::string {
+    if (file == "full/disk.png")
+      throw std::runtime_error("cannot write full/disk.png: No space left on device");
+    written.push_back(file);
+    return "720x1280";
+  };
+  runner.reset();
+  runner = std::make_unique<app::scenario::ScenarioRunner>(engine, std::move(options));
+  err.str("");
+  EXPECT_EQ(run("frames 1\nscreenshot \"shots/title ready.png\"\n"), kExitPassed) << err.str();
+  EXPECT_EQ(written, std::vector<std::string>{"shots/title ready.png"});
+  EXPECT_NE(err.str().find("w.scenario:2: screenshot shots/title ready.png (720x1280)"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(run("screenshot full/disk.png\n"), kExitFailed);
+  EXPECT_NE(err.str().find("found:    cannot write full/disk.png: No space left on device"),
+            std::string::npos)
+      << err.str();
 }
 
 TEST_F(RunnerTest, TypesIntoInputFieldsAndSelectsDropDownOptionsAsAPlayerWould) {

@@ -34,8 +34,10 @@ TEST(ScriptParser, ReadsEveryStep) {
       "expect text Canvas/start_btn/start_string <color=#FFFF00>Touch to start</color>\n"
       "expect var nickname (absent)\n"
       "expect scene Start_scene\n"
-      "   dump\n");
-  ASSERT_EQ(steps.size(), 14u);
+      "   dump\n"
+      "dump vars\n"
+      "screenshot shots/title ready.png\n");
+  ASSERT_EQ(steps.size(), 16u);
   EXPECT_EQ(steps[0].kind, StepKind::Frames);
   EXPECT_EQ(steps[0].count, 3);
   EXPECT_EQ(steps[0].line, 3);
@@ -67,6 +69,9 @@ TEST(ScriptParser, ReadsEveryStep) {
   EXPECT_EQ(steps[13].kind, StepKind::Dump);
   EXPECT_EQ(steps[13].line, 16);
   EXPECT_EQ(steps[13].source, "dump");
+  EXPECT_EQ(steps[14].kind, StepKind::DumpVars);
+  EXPECT_EQ(steps[15].kind, StepKind::Screenshot);
+  EXPECT_EQ(steps[15].text, "shots/title ready.png");
 }
 
 TEST(ScriptParser, QuotesKeepSpacesAndEscapes) {
@@ -126,7 +131,9 @@ TEST(ScriptParser, MalformedLinesNameTheLineAndTheProblem) {
       {"expect text Canvas/t", "missing the expected TEXT"},
       {"expect var lang_type", "missing the expected VALUE"},
       {"expect scene", "missing a scene NAME"},
-      {"dump now", "unexpected \"now\""},
+      {"dump now", "unknown dump \"now\""},
+      {"dump vars now", "unexpected \"now\""},
+      {"screenshot", "missing the FILE"},
   };
   for (const Case& c : cases) {
     try {

@@ -123,7 +123,9 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_EQ(piece(call(27, {{"type", "finishnow"}, {"assist_no", "4"}}, &a), ';', 0), "4") << "not enough sushi";
   EXPECT_EQ(piece(call(27, {{"type", "cancel"}, {"assist_no", "4"}}, &a), ';', 0), "0");
 
-  // VIP: a VP pack with a friend's code, perks, the VIP word.
+  // VIP: a VP pack with a friend's code, perks, the VIP word. The code pays its owner for a
+  // buyer who has caught fish and finished the beginner course.
+  EXPECT_EQ(call(21, {}, &a).body, "1");
   grant(a, "sushi", 20);
   EXPECT_EQ(call(36, {{"vpcode", b.no}}, &a).body, "Ben");
   EXPECT_EQ(piece(call(35, {{"type", "7"}, {"param", b.no}}, &a), ';', 0), "100");

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <random>
 
-#include "engine/core/text.h"
+#include "base/text.h"
 #include "server/core/audit.h"
 
 namespace server::test {
@@ -32,8 +32,10 @@ HttpReply perform(CURL* curl, curl_slist* headers) {
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
   const CURLcode rc = curl_easy_perform(curl);
-  if (rc != CURLE_OK) reply.status = -1, reply.body = curl_easy_strerror(rc);
-  else curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+  if (rc != CURLE_OK)
+    reply.status = -1, reply.body = curl_easy_strerror(rc);
+  else
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
   curl_slist_free_all(headers);
   return reply;
 }
@@ -86,14 +88,17 @@ HttpReply Client::get(const std::string& path) {
   return perform(curl, nullptr);
 }
 
-std::vector<std::string> split(const std::string& text, char separator) { return engine::split(text, separator); }
+std::vector<std::string> split(const std::string& text, char separator) {
+  return base::split(text, separator);
+}
 
 std::string fixtures_dir() { return SALTLINE_SERVER_FIXTURES; }
 
 std::string fresh_database_url(const std::string& backend) {
   static std::atomic<int> counter{0};
   std::random_device rd;
-  const std::string unique = std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(rd() % 100000);
+  const std::string unique =
+      std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" + std::to_string(rd() % 100000);
   if (backend == "sqlite") {
     const auto dir = std::filesystem::temp_directory_path() / ("saltline-server-test-" + unique);
     std::filesystem::create_directories(dir);
@@ -118,14 +123,17 @@ std::string backend_name(const ::testing::TestParamInfo<std::string>& info) { re
 
 void ServerTest::SetUp() {
   db_url_ = fresh_database_url(GetParam());
-  if (db_url_.empty()) GTEST_SKIP() << "SALTLINE_TEST_PG_URL is not set; scripts/test.sh starts a PostgreSQL for these";
+  if (db_url_.empty())
+    GTEST_SKIP() << "SALTLINE_TEST_PG_URL is not set; scripts/test.sh starts a PostgreSQL for these";
   clock_ = std::make_shared<std::atomic<std::int64_t>>(kStartMs);
   api::ServerOptions options;
   options.db = db_url_;
   options.asset_roots = {fixtures_dir()};
   options.log_level = api::LogLevel::warn;
   options.threads = 4;
+  options.limits.signups_per_address_hour = 1000000;  // every test player signs in from 127.0.0.1
   options.clock = [c = clock_] { return c->load(); };
+  configure(options);
   const std::uint16_t port = server_.start(options);
   url_ = "http://127.0.0.1:" + std::to_string(port);
   client_ = std::make_unique<Client>(url_);
@@ -189,11 +197,14 @@ void ServerTest::grant(const Player& p, const std::string& currency, std::int64_
   const std::string column = currency == "coin" ? "coins" : currency;
   const std::int64_t id = std::stoll(p.no);
   conn_->run(store::TxKind::write, [&](store::Tx& tx) {
-    tx.exec("UPDATE accounts SET " + column + " = " + column + " + $2, ledger_seq = ledger_seq + 1 WHERE id = $1",
-            {id, amount});
-    tx.exec("INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) "
-            "SELECT id, ledger_seq, $2, $3, " + column + ", 'test_grant', 0 FROM accounts WHERE id = $1",
-            {id, currency, amount});
+    tx.exec(
+        "UPDATE accounts SET " + column + " = " + column + " + $2, ledger_seq = ledger_seq + 1 WHERE id = $1",
+        {id, amount});
+    tx.exec(
+        "INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) "
+        "SELECT id, ledger_seq, $2, $3, " +
+            column + ", 'test_grant', 0 FROM accounts WHERE id = $1",
+        {id, currency, amount});
   });
 }
 

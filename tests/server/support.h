@@ -34,7 +34,8 @@ class Client {
   Client& operator=(const Client&) = delete;
 
   // Posts the fields as multipart/form-data; `token` becomes "Authorization: Bearer <token>".
-  HttpReply post(const Fields& fields, const std::string& token = "", const std::string& path = "/zof_server.php");
+  HttpReply post(const Fields& fields, const std::string& token = "",
+                 const std::string& path = "/zof_server.php");
   // Posts a raw body with the given Content-Type.
   HttpReply post_raw(const std::string& content_type, const std::string& body);
   HttpReply get(const std::string& path);
@@ -69,6 +70,8 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Changes the options of the test's server before it starts.
+  virtual void configure(api::ServerOptions&) {}
 
   // Posts command `number` with "version" (and "no" plus the token for a player).
   HttpReply call(int number, const Fields& fields, const Player* player = nullptr, Client* client = nullptr);

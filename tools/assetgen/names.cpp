@@ -73,11 +73,11 @@ struct PictureColumn {
 };
 
 constexpr PictureColumn kPictureColumns[] = {
-    {"fishlist", 1, PictureKind::Fish},       {"maplist", 1, PictureKind::Horizon},
-    {"maplist", 2, PictureKind::Land},        {"maplist", 3, PictureKind::SeaLand},
-    {"skylist", 0, PictureKind::Sky},         {"rodlist", 1, PictureKind::Rod},
-    {"floatlist", 1, PictureKind::Float},     {"floatlist", 8, PictureKind::FloatTexture},
-    {"weightlist", 1, PictureKind::Sinker},   {"hooklist", 1, PictureKind::Hook},
+    {"fishlist", 1, PictureKind::Fish},         {"maplist", 1, PictureKind::Horizon},
+    {"maplist", 2, PictureKind::Land},          {"maplist", 3, PictureKind::SeaLand},
+    {"skylist", 0, PictureKind::Sky},           {"rodlist", 1, PictureKind::Rod},
+    {"floatlist", 1, PictureKind::Float},       {"floatlist", 8, PictureKind::FloatTexture},
+    {"weightlist", 1, PictureKind::Sinker},     {"hooklist", 1, PictureKind::Hook},
     {"tutorial_list", 2, PictureKind::Speaker},
 };
 
@@ -98,8 +98,8 @@ void collect_tables(const fs::path& dir, Collector& c) {
   if (fs::exists(countries)) {
     const auto rows = table_rows(read_text(countries));
     for (std::size_t r = 0; r < rows.size(); ++r)
-      c.picture("flag/" + rows[r].front(), PictureKind::Flag, static_cast<int>(r), static_cast<int>(rows.size()),
-                "country_list row " + std::to_string(r));
+      c.picture("flag/" + rows[r].front(), PictureKind::Flag, static_cast<int>(r),
+                static_cast<int>(rows.size()), "country_list row " + std::to_string(r));
   }
 }
 
@@ -116,8 +116,10 @@ void walk_json(const nlohmann::json& j, const std::string& source, Collector& c)
     for (auto it = j.begin(); it != j.end(); ++it) {
       if (it.value().is_string()) {
         const std::string v = it.value().get<std::string>();
-        if (it.key() == "sprite") c.picture(v, kind_of_named_picture(v), 0, 1, source);
-        else if (it.key() == "clip") c.sound(v, source);
+        if (it.key() == "sprite")
+          c.picture(v, kind_of_named_picture(v), 0, 1, source);
+        else if (it.key() == "clip")
+          c.sound(v, source);
       } else {
         walk_json(it.value(), source, c);
       }
@@ -147,22 +149,23 @@ void collect_json_dir(const fs::path& dir, Collector& c) {
 void collect_fixed(Collector& c) {
   constexpr int kAnnouncerPictures = 137;
   for (int i = 1; i <= kAnnouncerPictures; ++i)
-    c.picture("announcer/" + std::to_string(i), PictureKind::Announcer, i, kAnnouncerPictures, "announcer pictures");
+    c.picture("announcer/" + std::to_string(i), PictureKind::Announcer, i, kAnnouncerPictures,
+              "announcer pictures");
   const std::pair<int, int> birds[] = {{1, 23}, {2, 7}, {3, 6}, {4, 5}, {5, 4}};  // kind, frames
   for (auto [kind, frames] : birds)
     for (int f = 1; f <= frames; ++f)
-      c.picture("2dmap/object/bird" + std::to_string(kind) + "_" + std::to_string(f), PictureKind::Bird, f, frames,
-                "bird frames");
+      c.picture("2dmap/object/bird" + std::to_string(kind) + "_" + std::to_string(f), PictureKind::Bird, f,
+                frames, "bird frames");
   for (const char* league : {"60", "90", "180", "360", "1440", "300"})
     c.picture(std::string("ui/star_") + league, PictureKind::Icon, 0, 1, "league stars");
-  for (const char* name : {"ui/grandpa", "ui/notice", "ui/coin", "ui/big1", "ui/big5", "ui/sound_on", "ui/sound_off",
-                           "ui/vibration_on", "ui/vibration_off", "setting/net", "setting/shop_item_blank",
-                           "ui/button", "ui/button_pressed", "ui/panel", "ui/gauge_back", "ui/gauge_fill", "ui/logo",
-                           "ui/white", "ui/star"})
+  for (const char* name :
+       {"ui/grandpa", "ui/notice", "ui/coin", "ui/big1", "ui/big5", "ui/sound_on", "ui/sound_off",
+        "ui/vibration_on", "ui/vibration_off", "setting/net", "setting/shop_item_blank", "ui/button",
+        "ui/button_pressed", "ui/panel", "ui/gauge_back", "ui/gauge_fill", "ui/logo", "ui/white", "ui/star"})
     c.picture(name, kind_of_named_picture(name), 0, 1, "screens");
-  for (const char* name : {"touch", "buy", "casting", "catch_big", "fail", "bird1", "bird2", "bird3", "bgm", "point1",
-                           "point2", "point3", "point4", "notice", "splash", "reel", "drag", "strike", "hit", "catch",
-                           "stun", "net", "miss"})
+  for (const char* name : {"touch", "buy",    "casting", "catch_big", "fail",   "bird1",  "bird2",  "bird3",
+                           "bgm",   "point1", "point2",  "point3",    "point4", "notice", "splash", "reel",
+                           "drag",  "strike", "hit",     "catch",     "stun",   "net",    "miss"})
     c.sound(std::string("sound/") + name, "sound vocabulary");
 }
 

@@ -10,16 +10,29 @@
 namespace assetgen {
 
 enum class PictureKind {
-  Fish, Horizon, Land, SeaLand, Sky, Rod, Float, FloatTexture, Sinker, Hook,
-  Flag, Announcer, Bird, Speaker, Icon,
+  Fish,
+  Horizon,
+  Land,
+  SeaLand,
+  Sky,
+  Rod,
+  Float,
+  FloatTexture,
+  Sinker,
+  Hook,
+  Flag,
+  Announcer,
+  Bird,
+  Speaker,
+  Icon,
 };
 
 struct PictureRequest {
-  std::string path;   // resource path without extension ("fish/3")
+  std::string path;  // resource path without extension ("fish/3")
   PictureKind kind;
-  int index = 0;      // row number in its table, frame number for birds
-  int count = 1;      // rows in the table, frames of the bird
-  std::string source; // where the name came from, for messages
+  int index = 0;       // row number in its table, frame number for birds
+  int count = 1;       // rows in the table, frames of the bird
+  std::string source;  // where the name came from, for messages
 };
 
 struct SoundRequest {

@@ -1,89 +1,98 @@
-// Dispatches a picture request to its painter on a canvas of the right size.
+// Gives each kind of picture its canvas, stretch border and painter, and writes the PNG.
 #include "pictures.h"
+
+#include "lobby_pictures.h"
 
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace assetgen {
 
 namespace {
-struct Size {
-  int w, h;
+
+// Pictures the screens name by path: the first row whose word the path holds decides.
+// Add a row (and a painter in a file of its own) for a new family of named pictures.
+struct NamedPicture {
+  std::string_view word;
+  PictureSpec spec;
 };
-Size size_of(const PictureRequest& r) {
-  const std::string& p = r.path;
-  switch (r.kind) {
-    case PictureKind::Fish: return {256, 128};
-    case PictureKind::Horizon: return {720, 160};
-    case PictureKind::Land:
-    case PictureKind::SeaLand: return {720, 240};
-    case PictureKind::Sky: return {360, 640};
-    case PictureKind::Rod: return {256, 256};
-    case PictureKind::Float: return {96, 160};
-    case PictureKind::FloatTexture: return {64, 64};
-    case PictureKind::Sinker:
-    case PictureKind::Hook: return {96, 96};
-    case PictureKind::Flag: return {96, 64};
-    case PictureKind::Announcer:
-    case PictureKind::Speaker: return {128, 128};
-    case PictureKind::Bird: return {96, 64};
-    case PictureKind::Icon: break;
-  }
-  auto has = [&](const char* s) { return p.find(s) != std::string::npos; };
-  if (has("star_")) return {160, 40};
-  if (has("gauge") || has("bar")) return {256, 32};
-  if (has("btn") || has("button")) return {256, 96};
-  if (has("logo")) return {512, 512};
-  if (has("white")) return {8, 8};
-  if (has("panel") || has("popup") || has("frame")) return {256, 256};
-  return {128, 128};
-}
-// Edge widths (left, top, right, bottom) in pixels that must not stretch; all 0 for pictures
-// that stretch as a whole.
-struct Border {
-  int left = 0, top = 0, right = 0, bottom = 0;
+const NamedPicture kNamedPictures[] = {
+    {"ui/logo", {512, 512, {}, paint_logo}},
+    {"ui/title_backdrop", {1080, 1920, {}, paint_title_backdrop, true}},
+    {"ui/title_banner", {990, 255, {}, paint_title_banner}},
+    {"ui/title_subplate", {660, 96, {}, paint_title_subplate}},
+    {"ui/title_start", {660, 195, {}, paint_title_start}},
+    {"star_", {160, 40, {}, paint_icon}},
+    {"white", {8, 8, {}, paint_icon, true}},
+    {"gauge", {256, 32, {16, 0, 16, 0}, paint_widget, true}},
+    {"bar", {256, 32, {16, 0, 16, 0}, paint_widget, true}},
+    {"btn", {256, 96, {32, 32, 32, 32}, paint_widget, true}},
+    {"button", {256, 96, {32, 32, 32, 32}, paint_widget, true}},
+    {"panel", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
+    {"popup", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
+    {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
+    {"grandpa", {256, 256, {}, paint_speaker}},
+    {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
+    {"screens/coupon", {160, 88, {}, paint_screens}},
+    {"screens/", {192, 192, {}, paint_screens}},
 };
-Border border_of(const PictureRequest& r) {
-  if (r.kind != PictureKind::Icon) return {};
-  const std::string& p = r.path;
-  auto has = [&](const char* s) { return p.find(s) != std::string::npos; };
-  if (has("star")) return {};
-  if (has("gauge") || has("bar")) return {16, 0, 16, 0};
-  if (has("btn") || has("button")) return {32, 32, 32, 32};
-  if (has("panel") || has("popup") || has("frame")) return {32, 32, 32, 32};
-  return {};
+
+PictureSpec named_spec(const std::string& path) {
+  if (PictureSpec lobby; lobby_picture_spec(path, lobby)) return lobby;
+  for (const NamedPicture& n : kNamedPictures)
+    if (path.find(n.word) != std::string::npos) return n.spec;
+  return {128, 128, {}, paint_icon};
 }
+
 }  // namespace
 
-void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
-  const Size s = size_of(r);
-  Canvas c(s.w, s.h);
-  Rng rng(r.path);
+std::string leaf_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+PictureSpec picture_spec(const PictureRequest& r) {
   switch (r.kind) {
-    case PictureKind::Fish: paint_fish(c, rng, r.index, r.path.substr(r.path.rfind('/') + 1)); break;
-    case PictureKind::Horizon: paint_horizon(c, rng); break;
-    case PictureKind::Land: paint_land(c, rng, false); break;
-    case PictureKind::SeaLand: paint_land(c, rng, true); break;
-    case PictureKind::Sky: paint_sky(c, rng, r.index, r.count, r.path.substr(r.path.rfind('/') + 1)); break;
-    case PictureKind::Rod: paint_rod(c, rng, r.index); break;
-    case PictureKind::Float: paint_float(c, rng, r.index); break;
-    case PictureKind::FloatTexture: paint_float_texture(c, rng); break;
-    case PictureKind::Sinker: paint_sinker(c, rng, r.index); break;
-    case PictureKind::Hook: paint_hook(c, rng, r.index); break;
-    case PictureKind::Flag: paint_flag(c, r.path.substr(r.path.rfind('/') + 1)); break;
-    case PictureKind::Announcer: {
-      const std::string leaf = r.path.substr(r.path.rfind('/') + 1);
-      paint_announcer(c, rng, std::atoi(leaf.c_str()));
+    case PictureKind::Fish:
+      return {256, 128, {}, paint_fish};
+    case PictureKind::Horizon:
+      return {1080, 240, {}, paint_horizon, true};
+    case PictureKind::Land:
+    case PictureKind::SeaLand:
+      return {1080, 360, {}, paint_land, true};
+    case PictureKind::Sky:
+      return {1080, 1920, {}, paint_sky, true};
+    case PictureKind::Rod:
+      return {256, 256, {}, paint_rod};
+    case PictureKind::Float:
+      return {96, 160, {}, paint_float};
+    case PictureKind::FloatTexture:
+      return {64, 64, {}, paint_float_texture, true};
+    case PictureKind::Sinker:
+      return {96, 96, {}, paint_sinker};
+    case PictureKind::Hook:
+      return {96, 96, {}, paint_hook};
+    case PictureKind::Flag:
+      return {96, 64, {}, paint_flag};
+    case PictureKind::Announcer:
+      return {128, 128, {}, paint_announcer};
+    case PictureKind::Speaker:
+      return {256, 256, {}, paint_speaker};
+    case PictureKind::Bird:
+      return {96, 64, {}, paint_bird};
+    case PictureKind::Icon:
       break;
-    }
-    case PictureKind::Bird: paint_bird(c, rng, r.index, r.count); break;
-    case PictureKind::Speaker: paint_person(c, rng, r.path.find("grandpa") != std::string::npos); break;
-    case PictureKind::Icon: paint_icon(c, rng, r.path); break;
   }
+  return named_spec(r.path);
+}
+
+void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
+  const PictureSpec spec = picture_spec(r);
+  Canvas c(spec.width, spec.height);
+  Rng rng(r.path);
+  spec.paint(c, rng, r);
   std::filesystem::create_directories(png.parent_path());
   c.save(png.string().c_str());
-  const Border b = border_of(r);
+  const Border b = spec.border;
   std::filesystem::path sidecar = png;
   sidecar.replace_extension(".border");
   if (b.left || b.top || b.right || b.bottom) {

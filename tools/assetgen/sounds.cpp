@@ -52,11 +52,13 @@ bool has(const std::string& s, const char* w) { return s.find(w) != std::string:
 
 // Calm music: a slow chord progression with a plucked arpeggio, 16 s, loops cleanly.
 void music(Synth& s) {
-  const double chords[4][3] = {{261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
+  const double chords[4][3] = {
+      {261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
   for (int bar = 0; bar < 4; ++bar) {
     const double t0 = bar * 4.0;
     for (double f : chords[bar]) s.tone(t0, 4.0, f / 2, f / 2, 0.06, 0.1);
-    for (int n = 0; n < 8; ++n) s.tone(t0 + n * 0.5, 0.9, chords[bar][n % 3] * (n % 4 == 3 ? 2 : 1), chords[bar][n % 3], 0.08);
+    for (int n = 0; n < 8; ++n)
+      s.tone(t0 + n * 0.5, 0.9, chords[bar][n % 3] * (n % 4 == 3 ? 2 : 1), chords[bar][n % 3], 0.08);
   }
 }
 
@@ -70,7 +72,8 @@ void sea(Synth& s, int area) {
     lp2 += 0.5 * (lp - lp2);
     const double swell = 0.55 + 0.45 * std::sin(kTwoPi * rate * t) * std::sin(kTwoPi * rate * 0.37 * t + 1);
     // Fade the ends so the loop does not click.
-    const double edge = std::min(1.0, std::min(t, static_cast<double>(s.out.size()) / kSampleRateHz - t) / 0.3);
+    const double edge =
+        std::min(1.0, std::min(t, static_cast<double>(s.out.size()) / kSampleRateHz - t) / 0.3);
     s.out[i] += static_cast<float>(1.6 * lp2 * swell * edge);
   }
   if (area >= 3)  // the open sea has a distant gull now and then
@@ -87,15 +90,15 @@ SoundKind sound_kind(const std::string& path) {
   };
   // In order: the first word found decides ("catch_big" before "catch", "draw_rod" before "drag").
   constexpr Word kWords[] = {
-      {"bgm", SoundKind::Music},       {"music", SoundKind::Music},     {"sea", SoundKind::Sea},
-      {"ambient", SoundKind::Sea},     {"bird", SoundKind::Bird},       {"big", SoundKind::Fanfare},
-      {"catch", SoundKind::Catch},     {"cast", SoundKind::Cast},       {"splash", SoundKind::Splash},
-      {"float", SoundKind::Splash},    {"reel", SoundKind::Reel},       {"draw_rod", SoundKind::Swish},
-      {"jerk", SoundKind::Swish},      {"drag", SoundKind::Drag},       {"strike", SoundKind::Strike},
-      {"hit", SoundKind::Strike},      {"stun", SoundKind::Stun},       {"groggy", SoundKind::Stun},
-      {"net", SoundKind::Net},         {"buy", SoundKind::Coin},        {"purchase", SoundKind::Coin},
-      {"coin", SoundKind::Coin},       {"notice", SoundKind::Notice},   {"fail", SoundKind::Fail},
-      {"miss", SoundKind::Fail},       {"lose", SoundKind::Fail},
+      {"bgm", SoundKind::Music},    {"music", SoundKind::Music},   {"sea", SoundKind::Sea},
+      {"ambient", SoundKind::Sea},  {"bird", SoundKind::Bird},     {"big", SoundKind::Fanfare},
+      {"catch", SoundKind::Catch},  {"cast", SoundKind::Cast},     {"splash", SoundKind::Splash},
+      {"float", SoundKind::Splash}, {"reel", SoundKind::Reel},     {"draw_rod", SoundKind::Swish},
+      {"jerk", SoundKind::Swish},   {"drag", SoundKind::Drag},     {"strike", SoundKind::Strike},
+      {"hit", SoundKind::Strike},   {"stun", SoundKind::Stun},     {"groggy", SoundKind::Stun},
+      {"net", SoundKind::Net},      {"buy", SoundKind::Coin},      {"purchase", SoundKind::Coin},
+      {"coin", SoundKind::Coin},    {"notice", SoundKind::Notice}, {"fail", SoundKind::Fail},
+      {"miss", SoundKind::Fail},    {"lose", SoundKind::Fail},
   };
   if (name.starts_with("point")) return SoundKind::Sea;
   for (const Word& w : kWords)
@@ -120,7 +123,8 @@ std::vector<float> synthesize(const std::string& path) {
     case SoundKind::Bird: {
       const int kind = name.empty() ? 1 : std::max(1, name.back() - '0');
       Synth s(path, 0.9);
-      for (int k = 0; k < 1 + kind; ++k) s.tone(k * 0.22, 0.18, 2200 + 300 * kind, 1500 + 200 * kind, 0.3, 0.1);
+      for (int k = 0; k < 1 + kind; ++k)
+        s.tone(k * 0.22, 0.18, 2200 + 300 * kind, 1500 + 200 * kind, 0.3, 0.1);
       return s.out;
     }
     case SoundKind::Fanfare: {
@@ -198,7 +202,8 @@ std::vector<float> synthesize(const std::string& path) {
       s.tone(0.28, 0.6, 311.1, 261.6, 0.3, 0.6);
       return s.out;
     }
-    case SoundKind::Tap: break;
+    case SoundKind::Tap:
+      break;
   }
   // a short soft tap
   Synth s(path, 0.12);
@@ -211,8 +216,13 @@ void write_wav(const std::vector<float>& samples, const std::filesystem::path& f
   std::filesystem::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   if (!out) throw std::runtime_error("cannot write " + file.string());
-  auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-  auto u16 = [&](std::uint16_t v) { out.put(static_cast<char>(v & 0xFF)); out.put(static_cast<char>(v >> 8)); };
+  auto u32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto u16 = [&](std::uint16_t v) {
+    out.put(static_cast<char>(v & 0xFF));
+    out.put(static_cast<char>(v >> 8));
+  };
   const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   out.write("RIFF", 4);
   u32(36 + data_bytes);

@@ -12,7 +12,25 @@ inline constexpr int kSampleRateHz = 22050;
 
 // What a sound is made as, chosen from the words of its name: the scenes' names ("groggy" is
 // the stun, "down_float" the float's splash, "draw_rod" the rod's jerk) and plain ones.
-enum class SoundKind { Music, Sea, Bird, Fanfare, Catch, Cast, Splash, Reel, Drag, Swish, Strike, Stun, Net, Coin, Notice, Fail, Tap };
+enum class SoundKind {
+  Music,
+  Sea,
+  Bird,
+  Fanfare,
+  Catch,
+  Cast,
+  Splash,
+  Reel,
+  Drag,
+  Swish,
+  Strike,
+  Stun,
+  Net,
+  Coin,
+  Notice,
+  Fail,
+  Tap
+};
 SoundKind sound_kind(const std::string& path);
 
 // Samples in -1..1 for the sound named `path` ("sound/reel").

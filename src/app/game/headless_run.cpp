@@ -3,6 +3,7 @@
 
 #include <iostream>
 
+#include "app/game/first_scene.h"
 #include "app/game/server_link.h"
 #include "app/game/session.h"
 #include "app/scenario/runner.h"
@@ -18,14 +19,6 @@ platform::headless::HeadlessOptions headless_options(const GameOptions& options)
   if (auto screen = platform::headless::parse_screen_size(options.screen)) h.screen = *screen;
   if (options.dev) h.platform = engine::Platform::Editor;
   return h;
-}
-
-int run_script(GameSession& session, const std::vector<scenario::Step>& steps, const std::string& name) {
-  scenario::RunnerOptions runner_options;
-  runner_options.script_name = name;
-  runner_options.settle = [&session] { session.settle(); };
-  scenario::ScenarioRunner runner(session.engine(), std::move(runner_options));
-  return runner.run(steps);
 }
 
 }  // namespace
@@ -44,13 +37,16 @@ int run_headless(const GameOptions& options) {
     return platform::headless::make_device(settings, device_options);
   });
   const ServerLink server(session, options);
-  session.start();
+  open_first_scene(session, options.scene);
 
-  if (options.script) return run_script(session, steps, *options.script);
+  if (options.script) return run_script(session, steps, *options.script, {});
   if (options.frames) {
     for (long i = 0; i < *options.frames && !session.quit_requested(); ++i) session.frame();
     return 0;
   }
+  std::cerr
+      << "saltline: running headless on the wall clock until the game quits (it has no window to close):\n"
+         "press Ctrl+C to stop, or give --frames N or --script FILE for a run that ends by itself.\n";
   while (!session.quit_requested()) session.frame();
   return 0;
 }

@@ -15,44 +15,61 @@ constexpr int kExitUsage = 2;
 void add_run_options(CLI::App& app, GameOptions& o) {
   app.add_flag("--headless", o.headless, "Run without a window on a virtual clock, with null backends");
   app.add_option("--seed", o.seed, "Seed of the game's random numbers");
-  app.add_option("--script", o.script, "Run the scenario script FILE (with --headless) and exit with its result")
+  app.add_option("--script", o.script,
+                 "Run the scenario script FILE on the virtual clock and exit with its result: headless with "
+                 "--headless, else in the window (where `screenshot` steps write PNGs)")
       ->check(CLI::ExistingFile);
+  app.add_option(
+      "--scene", o.scene,
+      "Open the scene NAME (a file of assets/scenes) first, once the title has signed in, instead of "
+      "staying on the title");
   app.add_flag("--realtime", o.realtime, "Pace frames by the wall clock instead of the virtual clock");
-  auto* frames = app.add_option("--frames", o.frames, "Run N frames, then exit")->check(CLI::NonNegativeNumber);
+  auto* frames =
+      app.add_option("--frames", o.frames, "Run N frames, then exit")->check(CLI::NonNegativeNumber);
   frames->excludes("--script");
   app.add_option("--screen", o.screen, "Screen size of a headless run in pixels, WIDTHxHEIGHT")
       ->check([](const std::string& text) {
         return platform::headless::parse_screen_size(text) ? std::string()
                                                            : "expected WIDTHxHEIGHT in pixels, e.g. 720x1280";
       });
+  app.add_flag("--fps", o.fps,
+               "Show the frame-rate overlay (frame time, frames per second, worst of the last 15 s) on every "
+               "scene; on with --dev");
   app.add_flag("--check-data", o.check_data, "Check the shipped game tables and exit (0 when they are good)");
 }
 
 void add_window_options(CLI::App& app, GameOptions& o) {
-  app.add_option("--screenshot", o.screenshot,
-                 "Open the window hidden, run the frames (--frames N) on the virtual clock and write the last as a PNG "
-                 "(without a display: SDL_VIDEODRIVER=offscreen)");
+  app.add_option(
+      "--screenshot", o.screenshot,
+      "Open the window hidden, run the frames (--frames N) on the virtual clock and write the last as a PNG "
+      "(without a display: SDL_VIDEODRIVER=offscreen)");
   app.add_option_function<std::string>(
-         "--window",
-         [&o](const std::string& text) {
-           auto size = platform::headless::parse_screen_size(text);
-           if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 720x1280");
-           o.window_width = size->width_px;
-           o.window_height = size->height_px;
-         },
-         "Window size in screen points, WIDTHxHEIGHT (default 720x1280)");
+      "--window",
+      [&o](const std::string& text) {
+        auto size = platform::headless::parse_screen_size(text);
+        if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 720x1280");
+        o.window_width = size->width_px;
+        o.window_height = size->height_px;
+      },
+      "Window size in screen points, WIDTHxHEIGHT (default 720x1280)");
 }
 
 void add_server_options(CLI::App& app, GameOptions& o) {
-  app.add_option("--server", o.server,
-                 "Play against the game server at URL (https://host/zof_server.php; plain http only to 127.0.0.1) "
-                 "instead of the built-in one")
+  app.add_option(
+         "--server", o.server,
+         "Play against the game server at URL (https://host/zof_server.php; plain http only to 127.0.0.1) "
+         "instead of the built-in one")
       ->check([](const std::string& url) { return platform::http::refusal_reason(url).value_or(""); });
-  app.add_flag("--dev", o.dev,
-               "Development environment: sign in as the test player on the test script, with the debug log on");
+  app.add_flag(
+      "--dev", o.dev,
+      "Development environment: sign in as the test player on the test script, with the debug log on");
 }
 
 }  // namespace
+
+bool runs_on_virtual_clock(const GameOptions& o) {
+  return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot);
+}
 
 ParsedOptions parse_options(int argc, char** argv) {
   ParsedOptions parsed;

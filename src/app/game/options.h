@@ -11,13 +11,15 @@ namespace app::game {
 
 struct GameOptions {
   // Runs.
-  bool headless = false;                 // --headless: no window, virtual clock, null backends
-  std::optional<std::uint64_t> seed;     // --seed N
-  std::optional<std::string> script;     // --script FILE (scenario steps)
-  bool realtime = false;                 // --realtime: pace frames by the wall clock
-  std::optional<long> frames;            // --frames N: run N frames, then exit
-  std::string screen = "720x1280";       // --screen WxH: the headless screen (pixels)
-  bool check_data = false;               // --check-data: check the shipped tables and exit
+  bool headless = false;              // --headless: no window, virtual clock, null backends
+  std::optional<std::uint64_t> seed;  // --seed N
+  std::optional<std::string> script;  // --script FILE (scenario steps; headless or in the window)
+  std::optional<std::string> scene;   // --scene NAME: open this scene after sign-in, not the title
+  bool realtime = false;              // --realtime: pace frames by the wall clock
+  std::optional<long> frames;         // --frames N: run N frames, then exit
+  std::string screen = "720x1280";    // --screen WxH: the headless screen (pixels)
+  bool check_data = false;            // --check-data: check the shipped tables and exit
+  bool fps = false;                   // --fps: the frame-rate overlay on every scene (also with --dev)
 
   // Window.
   std::optional<std::filesystem::path> screenshot;  // --screenshot FILE: write the last frame as PNG
@@ -25,14 +27,19 @@ struct GameOptions {
   int window_height = 1280;
 
   // Server connection.
-  std::optional<std::string> server;     // --server URL: play against this server, not the built-in one
-  bool dev = false;                      // --dev: development environment (test script, debug log)
+  std::optional<std::string> server;  // --server URL: play against this server, not the built-in one
+  bool dev = false;                   // --dev: development environment (test script, debug log)
 };
 
 struct ParsedOptions {
   GameOptions options;
   std::optional<int> exit_code;  // set when the program should exit at once (--help, bad options)
 };
+
+// Scripted runs, counted headless runs and screenshot runs go as fast as they can on the
+// virtual clock, with requests in flight waited for at the end of each frame; every other run
+// is paced by the wall clock.
+bool runs_on_virtual_clock(const GameOptions& options);
 
 // Parses argv; prints help or the error itself.
 ParsedOptions parse_options(int argc, char** argv);

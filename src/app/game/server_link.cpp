@@ -15,12 +15,10 @@ namespace app::game {
 
 namespace {
 
-constexpr const char* kEmbeddedDbFile = "server.db";   // in the game's data folder
+constexpr const char* kEmbeddedDbFile = "server.db";  // in the game's data folder
 constexpr int kEmbeddedThreads = 2;
 // Longest wait at the end of a scripted frame; the transport's own limits end a dead transfer.
 constexpr std::chrono::seconds kSettleMaxWait{60};
-
-bool settles_each_frame(const GameOptions& o) { return o.headless && !o.realtime && (o.script || o.frames); }
 
 // A device that reports the development environment as its platform.
 class DevelopmentDevice : public engine::Device {
@@ -71,7 +69,7 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
   ::game::variables.server_addres = address_;
   transport_.attach(session.engine());
   net_ = std::make_unique<::game::net::Session>(session.engine(), transport_);
-  if (settles_each_frame(options)) {
+  if (runs_on_virtual_clock(options)) {
     transport_.set_finish_at_settle_only(true);
     session.add_settle_hook([this] { transport_.settle(kSettleMaxWait); });
   }
@@ -82,7 +80,8 @@ ServerLink::~ServerLink() {
   if (embedded_) embedded_->stop();
 }
 
-std::unique_ptr<engine::Device> device_for(const GameOptions& options, std::unique_ptr<engine::Device> device) {
+std::unique_ptr<engine::Device> device_for(const GameOptions& options,
+                                           std::unique_ptr<engine::Device> device) {
   if (!options.dev) return device;
   return std::make_unique<DevelopmentDevice>(std::move(device));
 }

@@ -2,24 +2,22 @@
 #include "app/game/session.h"
 
 #include "app/game/components.h"
+#include "app/scenario/runner.h"
+#include "diag/show_fps.h"
 #include "engine/core/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scenefile/scenefile.h"
+#include "net/command.h"
 #include "state/variables.h"
 
 namespace app::game {
 
 namespace {
 
-// Scripted and counted headless runs, and screenshot runs, go as fast as they can on the
-// virtual clock; every other run is paced by the wall clock.
-bool uses_virtual_clock(const GameOptions& o) {
-  return !o.realtime && ((o.headless && (o.script || o.frames)) || o.screenshot);
-}
-
 engine::EngineConfig engine_config(const GameOptions& options, const DeviceFactory& make_device) {
   engine::EngineConfig config;
-  config.clock_mode = uses_virtual_clock(options) ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real;
+  config.clock_mode =
+      runs_on_virtual_clock(options) ? engine::Clock::Mode::Virtual : engine::Clock::Mode::Real;
   if (options.seed) config.seed = *options.seed;
   config.settings =
       std::make_unique<engine::Settings>(engine::user_data_dir(kAppDataName) / kSettingsFileName);
@@ -41,11 +39,18 @@ engine::ui::Screen screen_of(const engine::Device& device) {
 
 GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_device)
     : engine_(std::make_unique<engine::Engine>(engine_config(options, make_device))),
-      events_(std::make_unique<engine::ui::EventSystem>(*engine_)) {
+      events_(std::make_unique<engine::ui::EventSystem>(*engine_)),
+      physics_(std::make_unique<engine::physics::PhysicsWorld>(*engine_)) {
   ::game::install_log_gate();
+  // A scene or resource that cannot be loaded keeps the player where they were, on the error
+  // layer.
+  engine_->load_failures().listen([this](const std::string&) { ::game::net::show_load_failure(*engine_); });
   events_->set_screen(screen_of(engine_->device()));
   register_all_components(engine_->services().get<engine::ComponentRegistry>());
   engine::scenefile::install(*engine_);
+  // The frame-rate overlay rides along every scene as a kept object.
+  if (options.fps || options.dev)
+    engine_->scenes().kept_root().add_child(kFpsOverlayName).add_component<::game::diag::show_fps>();
 }
 
 GameSession::~GameSession() = default;
@@ -59,6 +64,16 @@ void GameSession::start() { engine_->scenes().load(kFirstScene); }
 void GameSession::frame() {
   engine_->frame();
   settle();
+}
+
+int run_script(GameSession& session, const std::vector<scenario::Step>& steps, const std::string& name,
+               std::function<std::string(const std::string& file)> screenshot) {
+  scenario::RunnerOptions runner_options;
+  runner_options.script_name = name;
+  runner_options.settle = [&session] { session.settle(); };
+  runner_options.screenshot = std::move(screenshot);
+  scenario::ScenarioRunner runner(session.engine(), std::move(runner_options));
+  return runner.run(steps);
 }
 
 }  // namespace app::game

@@ -1,13 +1,19 @@
-// The window run: the SDL window backend drives the session's frames; --screenshot writes the
+// The window run: the SDL window backend drives the session's frames, or a scenario script on
+// the virtual clock whose `screenshot` steps write the frame; --screenshot writes the
 // last frame as a PNG. Also the display check.
 #include "app/game/window_run.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
+#include "app/game/first_scene.h"
 #include "app/game/server_link.h"
 #include "app/game/session.h"
+#include "app/scenario/runner.h"
 
 #ifdef SALTLINE_HAS_WINDOW
 #include "diag/immediate_label.h"
@@ -36,9 +42,12 @@ namespace {
 // The face Han characters are drawn in follows the player's language.
 platform::sdl::Script han_script(int lang_type) {
   switch (lang_type) {
-    case 22: return platform::sdl::Script::Japanese;
-    case 6: return platform::sdl::Script::ChineseTraditional;
-    default: return platform::sdl::Script::ChineseSimplified;
+    case 22:
+      return platform::sdl::Script::Japanese;
+    case 6:
+      return platform::sdl::Script::ChineseTraditional;
+    default:
+      return platform::sdl::Script::ChineseSimplified;
   }
 }
 
@@ -46,47 +55,90 @@ std::vector<platform::sdl::OverlayLabel> overlay_labels(const engine::SceneManag
   std::vector<platform::sdl::OverlayLabel> out;
   for (const auto& l : ::game::diag::draw_immediate_labels(scenes))
     out.push_back({l.text,
-                   {static_cast<float>(l.rect.x_px), static_cast<float>(l.rect.y_px), static_cast<float>(l.rect.width_px),
-                    static_cast<float>(l.rect.height_px)},
+                   {static_cast<float>(l.rect.x_px), static_cast<float>(l.rect.y_px),
+                    static_cast<float>(l.rect.width_px), static_cast<float>(l.rect.height_px)},
                    {l.style.color[0], l.style.color[1], l.style.color[2], l.style.color[3]},
                    l.style.font_size_px});
   return out;
 }
 
+constexpr int kExitNoDisplay = 2;
+
+int no_display(std::string_view detail) {
+  std::cerr
+      << "saltline: there is no display to open a window on (" << detail
+      << ").\n"
+         "Set SDL_VIDEODRIVER=offscreen to draw without one (with --screenshot FILE or --script FILE), or\n"
+         "run the game without a window with: saltline --headless  (see saltline --help)\n";
+  return kExitNoDisplay;
+}
+
+// The `screenshot` step: writes the last drawn frame, refusing a blank one.
+std::string write_screenshot(platform::sdl::SdlPlatform& window, engine::Engine& engine,
+                             const std::string& file) {
+  if (engine.clock().frame_count() == 0)
+    throw std::runtime_error("no frame has been drawn yet; run a frame first");
+  const platform::sdl::FrameCheck check = window.check_last_frame();
+  if (check.blank())
+    throw std::runtime_error("the frame is blank (" + std::to_string(check.size.x) + "x" +
+                             std::to_string(check.size.y) + " of one colour), so nothing was written");
+  const std::filesystem::path path(file);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  window.save_screenshot(path);
+  return std::to_string(check.size.x) + "x" + std::to_string(check.size.y) + ", " +
+         std::to_string(window.text_pieces_last_frame()) + " text pieces";
+}
+
 }  // namespace
 
 int run_window(const GameOptions& options) {
-  if (!has_display()) {
-    std::cerr << "saltline: there is no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                 "Set SDL_VIDEODRIVER=offscreen to draw without one (with --screenshot FILE), or run\n"
-                 "the game without a window with: saltline --headless  (see saltline --help)\n";
-    return 2;
+  if (!has_display()) return no_display("DISPLAY and WAYLAND_DISPLAY are not set");
+  // A malformed script is refused before the window opens.
+  std::vector<scenario::Step> steps;
+  if (options.script) {
+    auto parsed = scenario::read_script(*options.script, std::cerr);
+    if (!parsed) return scenario::kExitMalformed;
+    steps = std::move(*parsed);
   }
   platform::sdl::PlatformOptions popts;
   popts.window.width = options.window_width;
   popts.window.height = options.window_height;
   popts.window.hidden = options.screenshot.has_value();
   const engine::Resources resources = engine::Resources::from_environment();
-  platform::sdl::SdlPlatform window(popts, resources);
-  GameSession session(options,
-                      [&](engine::Settings& settings) { return device_for(options, window.make_device(settings)); });
+  std::optional<platform::sdl::SdlPlatform> opened;
+  try {
+    opened.emplace(popts, resources);
+  } catch (const platform::sdl::NoDisplayError& e) {
+    return no_display(e.what());
+  }
+  platform::sdl::SdlPlatform& window = *opened;
+  GameSession session(
+      options, [&](engine::Settings& settings) { return device_for(options, window.make_device(settings)); });
   const ServerLink server(session, options);
   window.attach(session.engine());
   window.set_overlay_source([&] { return overlay_labels(session.engine().scenes()); });
-  session.start();
-  const long frames = options.frames.value_or(0);
-  for (long i = 0; (frames <= 0 || i < frames) && !session.quit_requested(); ++i) {
-    window.set_han_script(han_script(::game::variables.lang_type));
-    session.frame();
+  // The face for Han characters follows the language, from the next frame on.
+  window.set_han_script(han_script(::game::variables.lang_type));
+  session.add_settle_hook([&] { window.set_han_script(han_script(::game::variables.lang_type)); });
+  open_first_scene(session, options.scene);
+
+  int result = 0;
+  if (options.script) {
+    result = run_script(session, steps, *options.script, [&](const std::string& file) {
+      return write_screenshot(window, session.engine(), file);
+    });
+  } else {
+    const long frames = options.frames.value_or(0);
+    for (long i = 0; (frames <= 0 || i < frames) && !session.quit_requested(); ++i) session.frame();
   }
   if (options.screenshot) {
     window.save_screenshot(*options.screenshot);
     const platform::sdl::FrameCheck check = window.check_last_frame();
-    std::cout << "saltline: wrote " << options.screenshot->string() << " (" << check.size.x << "x" << check.size.y
-              << ", " << window.text_pieces_last_frame() << " text pieces)\n";
+    std::cout << "saltline: wrote " << options.screenshot->string() << " (" << check.size.x << "x"
+              << check.size.y << ", " << window.text_pieces_last_frame() << " text pieces)\n";
   }
   window.detach();
-  return 0;
+  return result;
 }
 #else
 int run_window(const GameOptions&) {

@@ -1,11 +1,13 @@
 // Reading objects for expectations and the dump.
 #include "app/scenario/object_view.h"
 
+#include <charconv>
 #include <cmath>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "state/variable_access.h"
 
 namespace app::scenario {
 
@@ -39,6 +42,31 @@ std::optional<bool> interactable_of(const engine::Object& o) {
   return std::nullopt;
 }
 
+// A float as the JSON number of its shortest text (0.1f prints as 0.1, not 0.10000000149).
+double json_number(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  double out = 0;
+  std::from_chars(buffer, result.ptr, out);
+  return out;
+}
+
+struct ValueToJson {
+  nlohmann::ordered_json operator()(int v) const { return v; }
+  nlohmann::ordered_json operator()(float v) const { return json_number(v); }
+  nlohmann::ordered_json operator()(bool v) const { return v; }
+  nlohmann::ordered_json operator()(const std::optional<std::string>& v) const {
+    return v ? nlohmann::ordered_json(*v) : nlohmann::ordered_json(nullptr);
+  }
+  nlohmann::ordered_json operator()(const std::vector<std::string>& v) const { return v; }
+  nlohmann::ordered_json operator()(const std::vector<float>& v) const {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (float f : v) out.push_back(json_number(f));
+    return out;
+  }
+  nlohmann::ordered_json operator()(const game::RowCount& v) const { return v.rows; }
+};
+
 }  // namespace
 
 std::optional<std::string> text_of(const engine::Object& o) {
@@ -59,6 +87,9 @@ void dump_objects(const engine::SceneManager& scenes, std::ostream& out) {
     nlohmann::ordered_json line;
     line["path"] = o.path();
     line["shown"] = o.shown();
+    nlohmann::json components = nlohmann::json::array();
+    for (const auto& c : o.components()) components.push_back(std::string(c->type_name()));
+    line["components"] = std::move(components);
     if (auto text = text_of(o)) line["text"] = *text;
     if (auto* image = o.get_component<engine::ui::Image>()) {
       line["sprite"] = image->sprite();
@@ -68,6 +99,15 @@ void dump_objects(const engine::SceneManager& scenes, std::ostream& out) {
     if (auto interactable = interactable_of(o)) line["interactable"] = *interactable;
     out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   });
+}
+
+void dump_variables(std::ostream& out) {
+  nlohmann::ordered_json vars = nlohmann::ordered_json::object();
+  for (const auto& [name, value] : game::variable_values())
+    vars[std::string(name)] = std::visit(ValueToJson{}, value);
+  nlohmann::ordered_json line;
+  line["vars"] = std::move(vars);
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 }  // namespace app::scenario

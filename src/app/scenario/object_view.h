@@ -19,8 +19,13 @@ std::optional<std::string> text_of(const engine::Object& object);
 std::string visibility_of(const engine::Object& object);
 
 // One JSON object a line for every object of the active scene and the kept objects, with the
-// keys path, shown, text, sprite, fill, color and interactable (left out where the object has
-// no such widget).
+// keys path, shown, components (the registered names of its components, in order), and text,
+// sprite, fill, color and interactable (left out where the object has no such widget).
 void dump_objects(const engine::SceneManager& scenes, std::ostream& out);
+
+// One line {"vars": {...}} with every field of the game state by name: numbers, booleans and
+// texts as themselves (an absent text as null), string lists as arrays of strings, the float
+// array as an array of numbers, and lists of records as their number of rows.
+void dump_variables(std::ostream& out);
 
 }  // namespace app::scenario

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "app/scenario/object_view.h"
 #include "engine/core/engine.h"
@@ -39,8 +40,8 @@ Failure no_object(const std::string& path, const std::string& expected) {
 }
 
 // Why a control at `o` cannot be used: hidden, missing, or not interactable.
-std::optional<std::string> unusable(const engine::Object& o, bool has_control, std::optional<bool> interactable,
-                                    std::string_view kind) {
+std::optional<std::string> unusable(const engine::Object& o, bool has_control,
+                                    std::optional<bool> interactable, std::string_view kind) {
   if (!has_control) return "the object has no " + std::string(kind);
   if (!o.shown()) return "the " + std::string(kind) + " is " + visibility_of(o);
   if (interactable && !*interactable) return "the " + std::string(kind) + " is not interactable";
@@ -52,21 +53,29 @@ std::optional<std::string> unusable(const engine::Object& o, bool has_control, s
 ScenarioRunner::ScenarioRunner(engine::Engine& engine, RunnerOptions options)
     : engine_(engine), options_(std::move(options)), input_(std::make_unique<ActionInput>()) {
   engine_.add_system(*input_);
+  load_listener_ = engine_.load_failures().listen([this](const std::string& what) {
+    if (!last_load_failure_) last_load_failure_ = what;
+  });
 }
 
-ScenarioRunner::~ScenarioRunner() { engine_.remove_system(*input_); }
+ScenarioRunner::~ScenarioRunner() {
+  engine_.load_failures().unlisten(load_listener_);
+  engine_.remove_system(*input_);
+}
 
 std::ostream& ScenarioRunner::out() const { return options_.out ? *options_.out : std::cout; }
 std::ostream& ScenarioRunner::err() const { return options_.err ? *options_.err : std::cerr; }
 
 std::optional<std::string> ScenarioRunner::run_frame() {
+  last_load_failure_.reset();
   try {
     engine_.frame();
     if (options_.settle) options_.settle();
   } catch (const std::exception& e) {
     return std::string(e.what());
   }
-  return std::nullopt;
+  // The game goes on after a scene or resource it could not load; the script stops there.
+  return std::exchange(last_load_failure_, std::nullopt);
 }
 
 int ScenarioRunner::run(const std::vector<Step>& steps) {
@@ -87,7 +96,8 @@ int ScenarioRunner::run(const std::vector<Step>& steps) {
 }
 
 namespace {
-std::optional<std::vector<Step>> parse_or_report(std::string_view text, const std::string& name, std::ostream& err) {
+std::optional<std::vector<Step>> parse_or_report(std::string_view text, const std::string& name,
+                                                 std::ostream& err) {
   try {
     return parse_script(text, [](std::string_view variable) { return game::has_variable(variable); });
   } catch (const ScriptError& e) {
@@ -147,7 +157,8 @@ std::optional<Failure> ScenarioRunner::click(const Step& step) {
     engine::Object* o = engine_.scenes().find_path(step.path);
     if (!o) return no_object(step.path, expected);
     auto* button = o->get_component<engine::ui::Button>();
-    if (auto why = unusable(*o, button, button ? std::optional(button->interactable()) : std::nullopt, "button"))
+    if (auto why =
+            unusable(*o, button, button ? std::optional(button->interactable()) : std::nullopt, "button"))
       return Failure{expected, *why};
     if (!engine::ui::click(*o)) return Failure{expected, "the button did not take the click"};
     return std::nullopt;
@@ -165,6 +176,22 @@ std::optional<Failure> ScenarioRunner::call(const Step& step) {
       return Failure{expected, "the component has no operation " + in_quotes(step.operation)};
     return std::nullopt;
   });
+}
+
+std::optional<Failure> ScenarioRunner::screenshot(const Step& step) {
+  const std::string expected = "the frame written to " + step.text;
+  if (!options_.screenshot)
+    return Failure{expected,
+                   "a headless run, which draws nothing; run the script without --headless (in a window, or "
+                   "with SDL_VIDEODRIVER=offscreen without a display)"};
+  try {
+    const std::string wrote = options_.screenshot(step.text);
+    err() << options_.script_name << ":" << step.line << ": screenshot " << step.text << " (" << wrote
+          << ")\n";
+  } catch (const std::exception& e) {
+    return Failure{expected, e.what()};
+  }
+  return std::nullopt;
 }
 
 std::optional<Failure> ScenarioRunner::expect_visibility(const Step& step, bool want_shown) {
@@ -213,9 +240,11 @@ std::optional<Failure> ScenarioRunner::execute(const Step& step) {
         engine::Object* o = engine_.scenes().find_path(step.path);
         if (!o) return no_object(step.path, expected);
         auto* field = o->get_component<engine::ui::InputField>();
-        if (auto why = unusable(*o, field, field ? std::optional(field->interactable()) : std::nullopt, "input field"))
+        if (auto why = unusable(*o, field, field ? std::optional(field->interactable()) : std::nullopt,
+                                "input field"))
           return Failure{expected, *why};
-        if (!engine::ui::type_into(*o, step.text)) return Failure{expected, "the input field did not take the text"};
+        if (!engine::ui::type_into(*o, step.text))
+          return Failure{expected, "the input field did not take the text"};
         return std::nullopt;
       });
     case StepKind::Select:
@@ -225,8 +254,8 @@ std::optional<Failure> ScenarioRunner::execute(const Step& step) {
         engine::Object* o = engine_.scenes().find_path(step.path);
         if (!o) return no_object(step.path, expected);
         auto* dropdown = o->get_component<engine::ui::Dropdown>();
-        if (auto why = unusable(*o, dropdown, dropdown ? std::optional(dropdown->interactable()) : std::nullopt,
-                                "drop-down"))
+        if (auto why = unusable(
+                *o, dropdown, dropdown ? std::optional(dropdown->interactable()) : std::nullopt, "drop-down"))
           return Failure{expected, *why};
         if (static_cast<std::size_t>(step.count) >= dropdown->options().size())
           return Failure{expected, std::to_string(dropdown->options().size()) + " options"};
@@ -259,6 +288,12 @@ std::optional<Failure> ScenarioRunner::execute(const Step& step) {
       dump_objects(engine_.scenes(), out());
       out().flush();
       return std::nullopt;
+    case StepKind::DumpVars:
+      dump_variables(out());
+      out().flush();
+      return std::nullopt;
+    case StepKind::Screenshot:
+      return screenshot(step);
   }
   return Failure{"a known step", "an unknown step"};
 }

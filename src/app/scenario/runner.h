@@ -31,7 +31,11 @@ struct RunnerOptions {
   // Called at the end of every frame (the transport waits there for requests in flight).
   std::function<void()> settle;
   std::ostream* out = nullptr;  // dump lines; std::cout when null
-  std::ostream* err = nullptr;  // failures; std::cerr when null
+  std::ostream* err = nullptr;  // failures and written screenshots; std::cerr when null
+  // Writes the last drawn frame to the file as a PNG and returns what it wrote ("720x1280");
+  // throws std::runtime_error when it cannot. Empty in a headless run, where `screenshot`
+  // fails.
+  std::function<std::string(const std::string& file)> screenshot;
 };
 
 // Reads and parses a script file; prints what is wrong to `err` and returns nothing when the
@@ -50,7 +54,8 @@ class ScenarioRunner {
   // Parses and runs script text; kExitMalformed (with a message) when a line is malformed.
   int run_text(std::string_view script);
 
-  // Runs one frame and the settle hook; an error thrown during it is returned as text.
+  // Runs one frame and the settle hook; an error thrown during it, or the first scene or
+  // resource that could not be loaded in it, is returned as text.
   std::optional<std::string> run_frame();
 
   struct Failure {
@@ -71,6 +76,7 @@ class ScenarioRunner {
   std::optional<Failure> expect_var(const Step& step);
   std::optional<Failure> click(const Step& step);
   std::optional<Failure> call(const Step& step);
+  std::optional<Failure> screenshot(const Step& step);
 
   std::ostream& out() const;
   std::ostream& err() const;
@@ -78,6 +84,8 @@ class ScenarioRunner {
   engine::Engine& engine_;
   RunnerOptions options_;
   std::unique_ptr<ActionInput> input_;
+  int load_listener_ = 0;
+  std::optional<std::string> last_load_failure_;  // the first reported in the running frame
 };
 
 }  // namespace app::scenario

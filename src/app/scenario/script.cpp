@@ -99,8 +99,8 @@ long parse_count(LineReader& r, std::string_view what) {
   const char* end = w.text.data() + w.text.size();
   auto [ptr, ec] = std::from_chars(w.text.data(), end, value);
   if (w.quoted || ec != std::errc() || ptr != end || value < 0 || value > kMaxFrames)
-    r.fail(std::string(what) + " must be a whole number from 0 to " + std::to_string(kMaxFrames) + ", got \"" +
-           w.text + "\"");
+    r.fail(std::string(what) + " must be a whole number from 0 to " + std::to_string(kMaxFrames) +
+           ", got \"" + w.text + "\"");
   return value;
 }
 
@@ -108,10 +108,10 @@ double parse_seconds(LineReader& r) {
   Word w = r.word("a number of seconds");
   char* end = nullptr;
   const double value = std::strtod(w.text.c_str(), &end);
-  if (w.quoted || w.text.empty() || end != w.text.c_str() + w.text.size() || !std::isfinite(value) || value < 0 ||
-      value > kMaxSeconds)
-    r.fail("seconds must be a number from 0 to " + std::to_string(static_cast<long>(kMaxSeconds)) + ", got \"" +
-           w.text + "\"");
+  if (w.quoted || w.text.empty() || end != w.text.c_str() + w.text.size() || !std::isfinite(value) ||
+      value < 0 || value > kMaxSeconds)
+    r.fail("seconds must be a number from 0 to " + std::to_string(static_cast<long>(kMaxSeconds)) +
+           ", got \"" + w.text + "\"");
   return value;
 }
 
@@ -202,10 +202,20 @@ Step parse_step(std::string_view line, int number, const VariableCheck& is_varia
     return parse_expect(r, std::move(step), is_variable);
   } else if (v == "dump") {
     step.kind = StepKind::Dump;
+    if (!r.at_end()) {
+      const Word what = r.word("what to dump (nothing, or vars)");
+      if (what.text != "vars") r.fail("unknown dump \"" + what.text + "\"; use dump or dump vars");
+      step.kind = StepKind::DumpVars;
+    }
     r.finish(v);
+  } else if (v == "screenshot") {
+    step.kind = StepKind::Screenshot;
+    step.text = r.rest("the FILE to write the picture to");
+    if (step.text.empty()) r.fail("the screenshot FILE is empty");
   } else {
     r.fail("unknown step \"" + v +
-           "\"; steps are frames, seconds, click, press back, type, select, call, set, expect and dump");
+           "\"; steps are frames, seconds, click, press back, type, select, call, set, expect, dump and "
+           "screenshot");
   }
   return step;
 }

@@ -29,22 +29,24 @@ enum class StepKind {
   ExpectVar,     // expect var VARIABLE VALUE ("(absent)" for no value)
   ExpectScene,   // expect scene NAME
   Dump,          // dump
+  DumpVars,      // dump vars
+  Screenshot,    // screenshot FILE
 };
 
 // The value `expect var` takes to mean "absent" (an absent text or an empty list).
 inline constexpr std::string_view kAbsentValue = "(absent)";
 
 struct Step {
-  int line = 0;         // 1-based line number in the script
-  std::string source;   // the line as written
+  int line = 0;        // 1-based line number in the script
+  std::string source;  // the line as written
   StepKind kind = StepKind::Dump;
-  std::string path;     // object path (click, type, select, call, expect shown/hidden/text)
-  std::string name;     // component (call), variable (set, expect var), scene (expect scene)
+  std::string path;       // object path (click, type, select, call, expect shown/hidden/text)
+  std::string name;       // component (call), variable (set, expect var), scene (expect scene)
   std::string operation;  // call
-  std::string text;     // type, set, expect text, expect var
-  engine::Arg arg;      // call (empty when not given)
-  long count = 0;       // frames, select
-  double seconds = 0;   // seconds
+  std::string text;       // type, set, expect text, expect var, screenshot (the file)
+  engine::Arg arg;        // call (empty when not given)
+  long count = 0;         // frames, select
+  double seconds = 0;     // seconds
 };
 
 // A malformed line: its number and what is wrong with it.

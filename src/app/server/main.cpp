@@ -1,10 +1,10 @@
 // saltline-server: the game server program. Serves until SIGTERM or SIGINT (finishing the
 // requests in flight); `saltline-server audit --db URL` checks every balance against its ledger.
+#include <pthread.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
-#include <pthread.h>
 
 #include "server/api/server.h"
 #include "server/core/audit.h"
@@ -18,7 +18,8 @@ int run_audit(const std::string& db_url) {
   const server::core::AuditResult result = server::core::audit_ledger(*connection);
   for (const std::string& problem : result.problems) std::cout << "MISMATCH " << problem << "\n";
   std::cout << "audit: " << result.accounts << " accounts, " << result.ledger_rows << " ledger rows, "
-            << (result.clean() ? "every balance equals its ledger" : std::to_string(result.problems.size()) + " mismatches")
+            << (result.clean() ? "every balance equals its ledger"
+                               : std::to_string(result.problems.size()) + " mismatches")
             << std::endl;
   return result.clean() ? 0 : 1;
 }
@@ -26,29 +27,62 @@ int run_audit(const std::string& db_url) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"saltline-server: the Saltline game server (POST /zof_server.php, multipart forms, plain-text replies)"};
+  CLI::App app{
+      "saltline-server: the Saltline game server (POST /zof_server.php, multipart forms, plain-text "
+      "replies)"};
   app.set_config("--config", "", "Read settings from an INI/TOML file (keys as the long option names)");
   server::api::ServerOptions options;
   std::string log_level = "info";
   app.add_option("--listen", options.listen, "HOST:PORT to listen on")
-      ->envname("SALTLINE_SERVER_LISTEN")->capture_default_str();
-  app.add_option("--db", options.db, "Database: sqlite:PATH or postgresql://USER@HOST:PORT/DB (default: SQLite in $XDG_DATA_HOME/saltline-server)")
+      ->envname("SALTLINE_SERVER_LISTEN")
+      ->capture_default_str();
+  app.add_option("--db", options.db,
+                 "Database: sqlite:PATH or postgresql://USER@HOST:PORT/DB (default: SQLite in "
+                 "$XDG_DATA_HOME/saltline-server)")
       ->envname("SALTLINE_SERVER_DB");
   app.add_option("--tls-cert", options.tls_cert, "PEM certificate chain; with --tls-key serves HTTPS")
       ->envname("SALTLINE_SERVER_TLS_CERT");
   app.add_option("--tls-key", options.tls_key, "PEM private key")->envname("SALTLINE_SERVER_TLS_KEY");
   app.add_option("--log-level", log_level, "debug, info (with the access log), warn or error")
-      ->envname("SALTLINE_SERVER_LOG_LEVEL")->capture_default_str();
+      ->envname("SALTLINE_SERVER_LOG_LEVEL")
+      ->capture_default_str();
   app.add_option("--threads", options.threads, "Serving threads (0 = one per core)")
-      ->envname("SALTLINE_SERVER_THREADS")->capture_default_str();
+      ->envname("SALTLINE_SERVER_THREADS")
+      ->capture_default_str();
+  app.add_option("--max-connections", options.max_connections,
+                 "Open connections at most; beyond it the longest-idle one is closed (0 = what the open-file "
+                 "limit allows)")
+      ->envname("SALTLINE_SERVER_MAX_CONNECTIONS")
+      ->capture_default_str();
+  double write_timeout_s = 30;
+  app.add_option("--write-timeout", write_timeout_s,
+                 "Seconds a client may take to read a reply before its connection is closed")
+      ->envname("SALTLINE_SERVER_WRITE_TIMEOUT")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--signups-per-address-hour", options.limits.signups_per_address_hour,
+                 "New accounts one client address may create per hour")
+      ->envname("SALTLINE_SERVER_SIGNUPS_PER_ADDRESS_HOUR")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--friend-bonuses-per-day", options.limits.friend_bonuses_per_day,
+                 "Friend-code bonuses one code owner may receive per UTC day")
+      ->envname("SALTLINE_SERVER_FRIEND_BONUSES_PER_DAY")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
+  app.add_option("--trusted-proxy", options.trusted_proxies,
+                 "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
+      ->envname("SALTLINE_SERVER_TRUSTED_PROXY");
   std::string audit_db;
-  CLI::App* audit = app.add_subcommand("audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
+  CLI::App* audit = app.add_subcommand(
+      "audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
   audit->add_option("--db", audit_db, "Database URL to audit")->required()->envname("SALTLINE_SERVER_DB");
   CLI11_PARSE(app, argc, argv);
 
   try {
     if (audit->parsed()) return run_audit(audit_db);
     options.log_level = server::api::parse_log_level(log_level);
+    options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
 
     // Signals go to this thread only, which waits for them after the server starts.
     sigset_t signals;
@@ -63,7 +97,8 @@ int main(int argc, char** argv) {
     std::cout << "saltline-server listening on " << server.url() << std::endl;
     int received = 0;
     sigwait(&signals, &received);
-    std::cerr << "saltline-server: stopping (signal " << received << "), finishing requests in flight" << std::endl;
+    std::cerr << "saltline-server: stopping (signal " << received << "), finishing requests in flight"
+              << std::endl;
     server.stop();
     return 0;
   } catch (const std::exception& e) {

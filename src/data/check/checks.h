@@ -6,33 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "data/rows.h"
-
-namespace engine {
-class Resources;
-}
+#include "data/table_bundle.h"
 
 namespace data {
 
 using Problems = std::vector<std::string>;
 
-// Every table as parsed; `strings` holds the string table once per language code.
-struct LoadedTables {
-  std::vector<game::FishItem> fish;
-  std::vector<game::MapItem> maps;
-  std::vector<game::SkyItem> skies;
-  std::vector<game::RodItem> rods;
-  std::vector<game::FloatItem> floats;
-  std::vector<game::WeightItem> weights;
-  std::vector<game::HookItem> hooks;
-  std::vector<game::tutorial_item> tutorials;
-  std::vector<game::CountryItem> countries;
-  std::map<int, std::vector<game::StringItem>> strings;
-};
+// Every table as parsed, the strings in all five languages.
+using LoadedTables = TableBundle;
 
 // Reads every table with the game's parsers (the strings in all five languages), recording
 // each missing table and each bad row (short row, cell that does not convert).
-LoadedTables load_tables_for_check(const engine::Resources& resources, Problems& problems);
+LoadedTables load_tables_for_check(const base::Resources& resources, Problems& problems);
 
 // Row counts and fixed positions: grounds, skies and their colours, fallback gear, the twelve
 // dedicated hooks, fish catalogue numbers, rod types and prices, tutorial order, countries.

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+namespace base {
 class Resources;
 }
 
 namespace data {
 
 // Every problem found, one line each; empty when the data is good.
-std::vector<std::string> check_game_data(const engine::Resources& resources);
+std::vector<std::string> check_game_data(const base::Resources& resources);
 
 // Prints every problem (or a one-line success note) to `out`; returns the process exit code:
 // 0 when the data is good, 1 otherwise.
-int run_data_check(const engine::Resources& resources, std::ostream& out);
+int run_data_check(const base::Resources& resources, std::ostream& out);
 
 }  // namespace data

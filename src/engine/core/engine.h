@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
+#include "engine/core/load_failures.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
@@ -62,9 +63,18 @@ class Engine {
   // Optional services, one per type (camera hooks, the event system, the HTTP client, ...).
   Services& services() { return services_; }
   const Services& services() const { return services_; }
+  // Scenes and resources that could not be loaded during a frame (the game goes on).
+  LoadFailures& load_failures() { return load_failures_; }
 
   void add_system(FrameSystem& system) { systems_.push_back(&system); }
   void remove_system(FrameSystem& system);
+  // The first added system of kind T (the physics world, the UI event system), or nullptr.
+  template <class T>
+  T* find_system() const {
+    for (FrameSystem* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
 
   // Runs one frame.
   void frame();
@@ -81,6 +91,7 @@ class Engine {
   Input input_;
   Scheduler scheduler_;
   RoutineRunner routines_;
+  LoadFailures load_failures_;
   std::vector<FrameSystem*> systems_;
   bool in_frame_ = false;
   Services services_;

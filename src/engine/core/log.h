@@ -1,26 +1,8 @@
-// The debug log. Lines are written only while the gate is open (the game opens it with
-// variables.is_log); engine messages (warnings, errors) always go to stderr.
+// The engine's debug log is the base library's (one log for the game and the server).
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
+#include "base/log.h"
 
 namespace engine {
-
-class Log {
- public:
-  using Sink = std::function<void(std::string_view line)>;
-
-  // Debug lines: written to the sink when the gate says so.
-  static void debug(std::string_view line);
-  static bool enabled();
-  static void set_gate(std::function<bool()> gate);
-  // Where debug lines go (stderr with a "[debug] " mark by default).
-  static void set_sink(Sink sink);
-
-  static void warn(std::string_view line);
-  static void error(std::string_view line);
-};
-
+using base::Log;
 }  // namespace engine

@@ -1,15 +1,9 @@
-// Splitting text on one separator character, as tables and the server's replies are cut:
-// every piece between separators counts, so "a,,b," gives "a", "", "b", "" and "" gives "".
+// The engine's text splitting is the base library's.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "base/text.h"
 
 namespace engine {
-
-// Views into `text`; valid while `text` is.
-std::vector<std::string_view> split_views(std::string_view text, char separator);
-std::vector<std::string> split(std::string_view text, char separator);
-
+using base::split;
+using base::split_views;
 }  // namespace engine

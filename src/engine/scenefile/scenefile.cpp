@@ -55,7 +55,7 @@ struct InstalledRegistry {
 }  // namespace
 
 SceneFileError::SceneFileError(std::string file, std::string object_path, std::string problem)
-    : std::runtime_error(describe(file, object_path, problem)),
+    : engine::ResourceError(describe(file, object_path, problem)),
       file_(std::move(file)),
       object_path_(std::move(object_path)),
       problem_(std::move(problem)) {}

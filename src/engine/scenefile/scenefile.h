@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/resources.h"
 
 namespace engine {
 class Engine;
@@ -18,7 +19,7 @@ class Scene;
 
 namespace engine::scenefile {
 
-class SceneFileError : public std::runtime_error {
+class SceneFileError : public engine::ResourceError {
  public:
   // what(): "<file>: <object path>: <problem>" (the path part left out when empty).
   SceneFileError(std::string file, std::string object_path, std::string problem);

@@ -8,10 +8,7 @@
 #include <string_view>
 
 #include <epoxy/gl.h>
-
-namespace engine {
-class Resources;
-}
+#include "engine/core/resources.h"
 
 namespace platform::sdl {
 
@@ -19,7 +16,8 @@ class GlProgram {
  public:
   GlProgram() = default;
   // Compiles and links; throws std::runtime_error with the compiler's log on failure.
-  GlProgram(std::string_view vertex_source, std::string_view fragment_source, bool gles, std::string_view name);
+  GlProgram(std::string_view vertex_source, std::string_view fragment_source, bool gles,
+            std::string_view name);
   ~GlProgram();
   GlProgram(GlProgram&& other) noexcept;
   GlProgram& operator=(GlProgram&& other) noexcept;

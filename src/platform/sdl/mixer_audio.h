@@ -10,10 +10,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include "engine/audio/audio_backend.h"
-
-namespace engine {
-class Resources;
-}
+#include "engine/core/resources.h"
 
 namespace platform::sdl {
 

@@ -11,6 +11,7 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -19,7 +20,6 @@
 #include "platform/sdl/textures.h"
 
 namespace engine {
-class Resources;
 class SceneManager;
 }  // namespace engine
 
@@ -62,7 +62,8 @@ class SceneRenderer {
   void draw_meshes(engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers,
                    GlProgram* override_program);
   // Renders the camera's depth-and-normals picture into depth_normals_.
-  void draw_depth_normals(engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers);
+  void draw_depth_normals(engine::render::Camera& cam,
+                          const std::vector<engine::render::MeshRenderer*>& renderers);
 
   const engine::Resources& resources_;
   TextureCache& textures_;
@@ -72,7 +73,7 @@ class SceneRenderer {
   GLuint empty_vao_ = 0, pass_source_ = 0, white_ = 0;  // white_: _MainTex of materials without one
   glm::ivec2 pass_size_{0, 0};
   RenderTarget depth_normals_{RenderTarget::Format{GL_NEAREST, /*depth_stencil=*/false}};
-  bool dn_valid_ = false;  // drawn for the camera being drawn
+  bool dn_valid_ = false;      // drawn for the camera being drawn
   GLuint repeat_sampler_ = 0;  // material textures: linear, repeating
   int sampled_units_ = 0;      // units 1 .. this have the repeating sampler bound
 };

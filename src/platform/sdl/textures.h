@@ -10,10 +10,7 @@
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
-
-namespace engine {
-class Resources;
-}
+#include "engine/core/resources.h"
 
 namespace platform::sdl {
 

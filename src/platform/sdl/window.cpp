@@ -2,29 +2,41 @@
 #include "platform/sdl/window.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace platform::sdl {
 
 namespace {
 SDL_GLContext try_context(SDL_Window* w, bool gles) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   return SDL_GL_CreateContext(w);
 }
 }  // namespace
 
+bool fell_back_to_offscreen(const char* current_driver, const char* requested_driver) {
+  const std::string_view current = current_driver ? current_driver : "";
+  const std::string_view requested = requested_driver ? requested_driver : "";
+  return current == "offscreen" && requested != "offscreen";
+}
+
 Window::Window(const WindowOptions& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError() +
                              " (without a display, set SDL_VIDEODRIVER=offscreen)");
+  if (fell_back_to_offscreen(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw NoDisplayError("no display could be reached (SDL fell back to drawing offscreen)");
+  }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (!window_) {
     const std::string err = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -72,7 +84,6 @@ glm::ivec2 Window::window_size() const {
   return {std::max(w, 1), std::max(h, 1)};
 }
 
-
 void Window::begin_frame() {
   const glm::ivec2 size = drawable_size();
   frame_->bind(size);
@@ -97,7 +108,8 @@ std::vector<unsigned char> Window::read_frame(glm::ivec2& size) const {
   // OpenGL rows run from the bottom; flip to top-first.
   const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
   for (int y = 0; y < size.y / 2; ++y)
-    std::swap_ranges(rows.begin() + static_cast<long>(y * stride), rows.begin() + static_cast<long>((y + 1) * stride),
+    std::swap_ranges(rows.begin() + static_cast<long>(y * stride),
+                     rows.begin() + static_cast<long>((y + 1) * stride),
                      rows.begin() + static_cast<long>((size.y - 1 - y) * stride));
   return rows;
 }

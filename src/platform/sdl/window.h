@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,27 @@
 namespace platform::sdl {
 
 struct WindowOptions {
-  int width = 720;    // window size in screen points
+  int width = 720;  // window size in screen points
   int height = 1280;
   std::string title = "Saltline";
-  bool hidden = false;  // no window on the desktop (screenshot runs)
+  bool hidden = false;       // no window on the desktop (screenshot runs)
   bool prefer_gles = false;  // ask for OpenGL ES 3.0 first (checks that shaders suit phones)
 };
 
+// There is no display to open a window on: SDL could not reach one and fell back to its
+// offscreen driver without being asked for it (a stale DISPLAY).
+class NoDisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// True when SDL runs on its offscreen driver although SDL_VIDEODRIVER did not ask for it.
+bool fell_back_to_offscreen(const char* current_driver, const char* requested_driver);
+
 class Window {
  public:
-  // Throws std::runtime_error saying what SDL or the driver refused.
+  // Throws std::runtime_error saying what SDL or the driver refused, NoDisplayError when
+  // there is no display.
   explicit Window(const WindowOptions& options);
   ~Window();
   Window(const Window&) = delete;

@@ -4,12 +4,12 @@
 
 #include <chrono>
 
+#include "base/log.h"
 #include "server/api/command_table.h"
 #include "server/api/multipart.h"
 #include "server/core/commands.h"
 #include "server/core/rules.h"
 #include "server/core/tokens.h"
-#include "engine/core/log.h"
 
 namespace server::api {
 namespace {
@@ -31,16 +31,17 @@ std::string_view bearer(std::string_view authorization) {
 
 Clock system_clock() {
   return [] {
-    return static_cast<std::int64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    return static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
   };
 }
 
-Dispatcher::Dispatcher(const core::GameTables& tables, Clock clock) : tables_(tables), clock_(std::move(clock)) {}
+Dispatcher::Dispatcher(const core::GameTables& tables, Clock clock, core::Limits limits)
+    : tables_(tables), clock_(std::move(clock)), limits_(limits) {}
 
 Reply Dispatcher::handle(store::Connection& connection, std::string_view content_type, std::string_view body,
-                         std::string_view authorization) const {
+                         std::string_view authorization, std::string_view client_address) const {
   auto decoded = decode_form(content_type, body);
   if (auto* error = std::get_if<std::string>(&decoded)) return status(400, "Bad request: " + *error);
   const core::Form& form = std::get<core::Form>(decoded);
@@ -66,7 +67,8 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
     player_id = *no;
     const std::string_view token = bearer(authorization);
     if (token.empty())
-      return status(401, "Unauthorized: send the session token as \"Authorization: Bearer <token>\"", command->name);
+      return status(401, "Unauthorized: send the session token as \"Authorization: Bearer <token>\"",
+                    command->name);
     token_digest = core::sha256_hex(token);
   }
 
@@ -76,7 +78,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
       const std::int64_t now = clock_();
       if (command->settles) core::settle_due_competitions(tx, tables_, now);
       std::optional<core::Account> account, loaded;
-      core::Ctx ctx{tx, tables_, now, form};
+      core::Ctx ctx{tx, tables_, now, form, nullptr, false, limits_, client_address};
       if (command->signed_in()) {
         account = core::load_account(tx, player_id);
         if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
@@ -87,11 +89,14 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
       if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
     });
   } catch (const Unauthorized&) {
-    return status(401, "Unauthorized: the session token does not belong to this player; sign in again", command->name);
+    return status(401, "Unauthorized: the session token does not belong to this player; sign in again",
+                  command->name);
+  } catch (const core::RateLimited& e) {
+    return status(429, std::string("Too many requests: ") + e.what(), command->name);
   } catch (const core::BadRequest& e) {
     return status(400, std::string("Bad request: ") + e.what(), command->name);
   } catch (const store::StoreError& e) {
-    engine::Log::error(std::string("storage failure in ") + std::string(command->name) + ": " + e.what());
+    base::Log::error(std::string("storage failure in ") + std::string(command->name) + ": " + e.what());
     return status(500, "Server error: storage failure, try again", command->name);
   }
   return Reply{200, std::move(reply), command->name};
@@ -99,7 +104,8 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
 
 int Dispatcher::settle(store::Connection& connection) const {
   int settled = 0;
-  connection.run(store::TxKind::write, [&](store::Tx& tx) { settled = core::settle_due_competitions(tx, tables_, clock_()); });
+  connection.run(store::TxKind::write,
+                 [&](store::Tx& tx) { settled = core::settle_due_competitions(tx, tables_, clock_()); });
   return settled;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/core/limits.h"
 #include "server/core/tables.h"
 #include "server/store/store.h"
 
@@ -24,11 +25,12 @@ struct Reply {
 
 class Dispatcher {
  public:
-  Dispatcher(const core::GameTables& tables, Clock clock);
+  Dispatcher(const core::GameTables& tables, Clock clock, core::Limits limits = {});
 
-  // `authorization` is the Authorization header ("" when absent).
+  // `authorization` is the Authorization header ("" when absent); `client_address` the
+  // player's address, for the per-address limits.
   Reply handle(store::Connection& connection, std::string_view content_type, std::string_view body,
-               std::string_view authorization) const;
+               std::string_view authorization, std::string_view client_address = {}) const;
 
   // Pays out ended competitions (the periodic sweep).
   int settle(store::Connection& connection) const;
@@ -38,6 +40,7 @@ class Dispatcher {
  private:
   const core::GameTables& tables_;
   Clock clock_;
+  core::Limits limits_;
 };
 
 }  // namespace server::api

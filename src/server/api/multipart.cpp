@@ -109,7 +109,8 @@ std::variant<core::Form, std::string> decode_form(std::string_view content_type,
       const std::string_view line = headers.substr(0, eol);
       headers.remove_prefix(std::min(eol + 2, headers.size()));
       const std::size_t colon = line.find(':');
-      if (colon == std::string_view::npos || colon == 0) return std::string("a form part has a malformed header");
+      if (colon == std::string_view::npos || colon == 0)
+        return std::string("a form part has a malformed header");
       if (iequals(trim(line.substr(0, colon)), "Content-Disposition")) {
         const std::string_view value = trim(line.substr(colon + 1));
         if (!iequals(trim(value.substr(0, value.find(';'))), "form-data"))
@@ -121,9 +122,11 @@ std::variant<core::Form, std::string> decode_form(std::string_view content_type,
     if (!named) return std::string("a form part has no Content-Disposition");
     const std::size_t content_start = headers_end + 4;
     const std::size_t content_end = body.find(separator, content_start);
-    if (content_end == std::string_view::npos) return std::string("the form ends before its closing boundary");
+    if (content_end == std::string_view::npos)
+      return std::string("the form ends before its closing boundary");
     if (form.find(name)) return std::string("the field \"" + name + "\" is sent twice");
-    form.fields.emplace_back(std::move(name), std::string(body.substr(content_start, content_end - content_start)));
+    form.fields.emplace_back(std::move(name),
+                             std::string(body.substr(content_start, content_end - content_start)));
     pos = content_end + separator.size();
   }
 }

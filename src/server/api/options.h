@@ -2,6 +2,7 @@
 // its tables are, and (for tests and the embedded server) the clock.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,9 +20,14 @@ struct ServerOptions {
   std::string db;                         // sqlite:PATH or postgresql://...; "" = default_db_url()
   std::string tls_cert, tls_key;          // both set = HTTPS
   LogLevel log_level = LogLevel::info;
-  int threads = 0;                        // 0 = one per core
+  int threads = 0;                                 // 0 = one per core
+  int max_connections = 0;                         // 0 = as many as the open-file limit leaves room for
+  std::chrono::milliseconds write_timeout{30000};  // a reply unread this long closes its connection
   std::vector<std::filesystem::path> asset_roots;  // empty = the environment's asset folders
-  Clock clock;                            // empty = the system clock
+  Clock clock;                                     // empty = the system clock
+  core::Limits limits;                             // abuse limits
+  // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
+  std::vector<std::string> trusted_proxies;
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).

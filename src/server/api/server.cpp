@@ -1,10 +1,14 @@
 // HTTP(S) serving with Boost.Beast: one thread per io_context, each with its own SO_REUSEPORT
 // acceptor and database connection; keep-alive without a request limit; TCP_NODELAY; a deep
-// backlog; graceful stop that finishes requests in flight.
+// backlog; a connection cap below the open-file limit; graceful stop that finishes requests in
+// flight.
 #include "server/api/server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
+
+#include <sys/resource.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -14,9 +18,9 @@
 #include <thread>
 #include <unordered_set>
 
+#include "base/log.h"
 #include "server/api/server_log.h"
 #include "server/core/tables.h"
-#include "engine/core/log.h"
 
 namespace server::api {
 namespace asio = boost::asio;
@@ -35,6 +39,25 @@ constexpr auto kStopGrace = std::chrono::seconds(10);
 // A connection with no complete request for this long is closed (idle or trickling).
 constexpr auto kReadTimeout = std::chrono::minutes(5);
 constexpr long kPruneEverySweeps = 60;
+// Open files kept free for the database connections, logs and table reads.
+constexpr int kReservedFiles = 64;
+constexpr int kReservedFilesPerThread = 4;
+// A failed accept (out of files, memory) is retried after this pause, doubled up to the maximum.
+constexpr auto kAcceptBackoffMin = std::chrono::milliseconds(10);
+constexpr auto kAcceptBackoffMax = std::chrono::seconds(1);
+constexpr auto kAcceptLogInterval = std::chrono::seconds(10);
+
+// Raises the soft open-file limit to the hard one; returns the limit in force.
+long raise_open_file_limit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+  if (limit.rlim_cur < limit.rlim_max) {
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+  }
+  return limit.rlim_cur == RLIM_INFINITY ? 1L << 20 : static_cast<long>(limit.rlim_cur);
+}
 
 std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
   const std::size_t colon = listen.rfind(':');
@@ -45,7 +68,8 @@ std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
   const std::string port_text = listen.substr(colon + 1);
   char* end = nullptr;
   const long port = std::strtol(port_text.c_str(), &end, 10);
-  if (*end != '\0' || port < 0 || port > 65535) throw std::runtime_error("--listen has a bad port \"" + port_text + "\"");
+  if (*end != '\0' || port < 0 || port > 65535)
+    throw std::runtime_error("--listen has a bad port \"" + port_text + "\"");
   return {host, static_cast<std::uint16_t>(port)};
 }
 
@@ -56,7 +80,11 @@ struct Worker;
 // A connection's life, independent of whether it runs over TLS.
 struct SessionBase {
   virtual ~SessionBase() = default;
-  virtual void close_if_idle() = 0;
+  // Closes the connection unless a request is being answered; true when it closed.
+  virtual bool close_if_idle() = 0;
+  // Waiting for a request (or a handshake), not answering one.
+  virtual bool idle() const = 0;
+  virtual std::chrono::steady_clock::time_point last_active() const = 0;
 };
 
 struct Worker {
@@ -64,8 +92,24 @@ struct Worker {
   std::unique_ptr<tcp::acceptor> acceptor;
   std::unique_ptr<store::Connection> db;
   std::unordered_set<SessionBase*> sessions;
+  std::atomic<int>* open_connections = nullptr;  // over every worker
+  const std::vector<std::string>* trusted_proxies = nullptr;
+  std::chrono::milliseconds write_timeout{0};
+  std::unique_ptr<asio::steady_timer> accept_retry;
+  std::chrono::milliseconds accept_backoff = kAcceptBackoffMin;
+  std::chrono::steady_clock::time_point accept_logged{};
+  long accept_failures = 0;
+  long refused = 0;
   bool stopping = false;
   std::thread thread;
+
+  // Closes the idle connection that has waited longest; false when none is idle.
+  bool drop_oldest_idle() {
+    SessionBase* oldest = nullptr;
+    for (SessionBase* s : sessions)
+      if (s->idle() && (!oldest || s->last_active() < oldest->last_active())) oldest = s;
+    return oldest && oldest->close_if_idle();
+  }
 };
 
 struct Server::Impl {
@@ -79,6 +123,8 @@ struct Server::Impl {
   std::uint16_t port = 0;
   std::string host;
   std::atomic<bool> running{false};
+  std::atomic<int> open_connections{0};
+  int max_connections = 0;
   long sweeps = 0;
 
   void accept(Worker& w);
@@ -91,42 +137,56 @@ template <class Stream>
 class Session : public SessionBase, public std::enable_shared_from_this<Session<Stream>> {
  public:
   Session(Stream stream, Worker& worker, const Dispatcher& dispatcher, std::string peer)
-      : stream_(std::move(stream)), worker_(worker), dispatcher_(dispatcher), peer_(std::move(peer)),
-        deadline_(worker.io) {}
+      : stream_(std::move(stream)),
+        worker_(worker),
+        dispatcher_(dispatcher),
+        peer_(std::move(peer)),
+        deadline_(worker.io) {
+    worker_.open_connections->fetch_add(1);
+  }
 
-  ~Session() override { worker_.sessions.erase(this); }
+  ~Session() override {
+    worker_.sessions.erase(this);
+    worker_.open_connections->fetch_sub(1);
+  }
 
   void start() {
     worker_.sessions.insert(this);
     if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) {
-      arm_deadline();
-      stream_.async_handshake(ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-        self->deadline_.cancel();
-        if (!ec) self->read();
-      });
+      arm_deadline(kReadTimeout);
+      stream_.async_handshake(ssl::stream_base::server,
+                              [self = this->shared_from_this()](beast::error_code ec) {
+                                self->deadline_.cancel();
+                                if (!ec) self->read();
+                              });
     } else {
       read();
     }
   }
 
-  void close_if_idle() override {
-    if (!busy_) {
-      deadline_.cancel();
-      beast::error_code ec;
-      socket().shutdown(tcp::socket::shutdown_both, ec);
-      socket().close(ec);
-    }
+  bool close_if_idle() override {
+    if (busy_ || !socket().is_open()) return false;
+    deadline_.cancel();
+    beast::error_code ec;
+    socket().shutdown(tcp::socket::shutdown_both, ec);
+    socket().close(ec);
+    return true;
   }
+
+  bool idle() const override { return !busy_; }
+  std::chrono::steady_clock::time_point last_active() const override { return last_active_; }
 
  private:
   tcp::socket& socket() {
-    if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>) return stream_.next_layer();
-    else return stream_;
+    if constexpr (std::is_same_v<Stream, ssl::stream<tcp::socket>>)
+      return stream_.next_layer();
+    else
+      return stream_;
   }
 
-  // Closes the connection unless the awaited handshake or request completes in time.
-  void arm_deadline() {
-    deadline_.expires_after(kReadTimeout);
+  // Closes the connection unless the awaited handshake, request or write completes in time.
+  void arm_deadline(std::chrono::steady_clock::duration timeout) {
+    deadline_.expires_after(timeout);
     deadline_.async_wait([weak = std::weak_ptr<Session>(this->shared_from_this())](beast::error_code ec) {
       if (ec) return;  // cancelled: it arrived
       if (auto self = weak.lock()) {
@@ -138,13 +198,18 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
   void read() {
     busy_ = false;
-    if (worker_.stopping) return close_if_idle();
+    last_active_ = std::chrono::steady_clock::now();
+    if (worker_.stopping) {
+      close_if_idle();
+      return;
+    }
     parser_.emplace();
     parser_->body_limit(kMaxBodyBytes);
     parser_->header_limit(kMaxHeaderBytes);
-    arm_deadline();
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
+    arm_deadline(kReadTimeout);
+    http::async_read(
+        stream_, buffer_, *parser_,
+        [self = this->shared_from_this()](beast::error_code ec, std::size_t) { self->on_read(ec); });
   }
 
   void on_read(beast::error_code ec) {
@@ -174,7 +239,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         const auto ct = req[http::field::content_type];
         const auto auth = req[http::field::authorization];
         Reply reply = dispatcher_.handle(*worker_.db, std::string_view(ct.data(), ct.size()), req.body(),
-                                         std::string_view(auth.data(), auth.size()));
+                                         std::string_view(auth.data(), auth.size()), client_address(req));
         command = reply.command;
         res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
       }
@@ -182,18 +247,23 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     }
     res.keep_alive(keep_alive && !worker_.stopping);
     if (log_enabled(LogLevel::info)) {
-      const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+      const auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
       log_line(LogLevel::info, "access " + peer_ + " " + std::to_string(res.result_int()) + " " +
                                    (command.empty() ? std::string("-") : std::string(command)) + " " +
-                                   std::to_string(res.body().size()) + "B " + std::to_string(us.count()) + "us");
+                                   std::to_string(res.body().size()) + "B " + std::to_string(us.count()) +
+                                   "us");
     }
     res_ = std::move(res);
+    // A client that does not read its reply loses the connection after the write timeout.
+    arm_deadline(worker_.write_timeout);
     http::async_write(stream_, res_, [self = this->shared_from_this()](beast::error_code wec, std::size_t) {
       self->on_write(wec);
     });
   }
 
   void on_write(beast::error_code ec) {
+    deadline_.cancel();
     if (ec || !res_.keep_alive()) {
       busy_ = false;
       beast::error_code ignored;
@@ -201,6 +271,19 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       return;
     }
     read();
+  }
+
+  // The peer, or behind a trusted proxy the last address its X-Forwarded-For names.
+  std::string client_address(const http::request<http::string_body>& req) const {
+    const auto& proxies = *worker_.trusted_proxies;
+    if (proxies.empty() || std::find(proxies.begin(), proxies.end(), peer_) == proxies.end()) return peer_;
+    const auto forwarded = req["X-Forwarded-For"];
+    const std::string_view list(forwarded.data(), forwarded.size());
+    const std::size_t comma = list.rfind(',');
+    std::string_view last = comma == std::string_view::npos ? list : list.substr(comma + 1);
+    while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
+    while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
+    return last.empty() ? peer_ : std::string(last);
   }
 
   static http::response<http::string_body> plain(http::status status, std::string body) {
@@ -220,6 +303,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   http::response<http::string_body> res_;
   asio::steady_timer deadline_;
   bool busy_ = false;
+  std::chrono::steady_clock::time_point last_active_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace
@@ -228,15 +312,48 @@ void Server::Impl::accept(Worker& w) {
   w.acceptor->async_accept(w.io, [this, &w](beast::error_code ec, tcp::socket socket) {
     if (ec) {
       if (ec == asio::error::operation_aborted || !w.acceptor->is_open()) return;
-      return accept(w);
+      // Out of files or memory: free an idle connection, pause, and say so now and then.
+      w.drop_oldest_idle();
+      ++w.accept_failures;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - w.accept_logged >= kAcceptLogInterval) {
+        w.accept_logged = now;
+        log_line(LogLevel::warn, "accepting a connection failed (" + ec.message() + "), " +
+                                     std::to_string(w.accept_failures) + " times so far; " +
+                                     std::to_string(open_connections.load()) +
+                                     " connections open; retrying in " +
+                                     std::to_string(w.accept_backoff.count()) + " ms");
+      }
+      w.accept_retry->expires_after(w.accept_backoff);
+      w.accept_backoff = std::min<std::chrono::milliseconds>(w.accept_backoff * 2, kAcceptBackoffMax);
+      w.accept_retry->async_wait([this, &w](beast::error_code timer_ec) {
+        if (!timer_ec && !w.stopping) accept(w);
+      });
+      return;
+    }
+    w.accept_backoff = kAcceptBackoffMin;
+    if (open_connections.load() >= max_connections && !w.drop_oldest_idle()) {
+      // At the cap with every connection of this thread busy: refuse the newcomer.
+      ++w.refused;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - w.accept_logged >= kAcceptLogInterval) {
+        w.accept_logged = now;
+        log_line(LogLevel::warn, "connection refused: " + std::to_string(max_connections) +
+                                     " connections open (the cap, --max-connections); " +
+                                     std::to_string(w.refused) + " refused so far");
+      }
+      beast::error_code closing;
+      socket.close(closing);
+      accept(w);
+      return;
     }
     beast::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     const auto remote = socket.remote_endpoint(ignored);
     std::string peer = ignored ? std::string("?") : remote.address().to_string();
     if (tls) {
-      std::make_shared<Session<ssl::stream<tcp::socket>>>(ssl::stream<tcp::socket>(std::move(socket), *tls), w,
-                                                          *dispatcher, std::move(peer))
+      std::make_shared<Session<ssl::stream<tcp::socket>>>(ssl::stream<tcp::socket>(std::move(socket), *tls),
+                                                          w, *dispatcher, std::move(peer))
           ->start();
     } else {
       std::make_shared<Session<tcp::socket>>(std::move(socket), w, *dispatcher, std::move(peer))->start();
@@ -260,7 +377,9 @@ void Server::Impl::sweep(Worker& w) {
   });
 }
 
-Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
 
 Server::~Server() { stop(); }
 
@@ -270,15 +389,15 @@ std::uint16_t Server::start() {
   if (s.options.db.empty()) s.options.db = default_db_url();
   if (!s.options.clock) s.options.clock = system_clock();
   try {
-    engine::Resources resources =
-        s.options.asset_roots.empty() ? engine::Resources::from_environment() : engine::Resources(s.options.asset_roots);
+    base::Resources resources = s.options.asset_roots.empty() ? base::Resources::from_environment()
+                                                              : base::Resources(s.options.asset_roots);
     s.tables = core::GameTables::load(resources);
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
                              " (set SALTLINE_ASSETS to the folder that holds tables/)");
   }
   s.database = store::open_database(s.options.db);
-  s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock);
+  s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock, s.options.limits);
   if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
     if (s.options.tls_cert.empty() || s.options.tls_key.empty())
       throw std::runtime_error("HTTPS needs both --tls-cert and --tls-key");
@@ -297,10 +416,25 @@ std::uint16_t Server::start() {
   beast::error_code ec;
   const auto address = asio::ip::make_address(host, ec);
   if (ec) throw std::runtime_error("--listen host must be an IP address, not \"" + host + "\"");
-  const int threads = s.options.threads > 0 ? s.options.threads
-                                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int threads = s.options.threads > 0
+                          ? s.options.threads
+                          : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const long file_limit = raise_open_file_limit();
+  const long fitting = std::max(16L, file_limit - kReservedFiles - kReservedFilesPerThread * threads);
+  s.max_connections = static_cast<int>(
+      s.options.max_connections > 0 ? std::min<long>(s.options.max_connections, fitting) : fitting);
+  if (s.options.max_connections > s.max_connections)
+    log_line(LogLevel::warn, "--max-connections " + std::to_string(s.options.max_connections) +
+                                 " does not fit the open-file limit " + std::to_string(file_limit) +
+                                 "; at most " + std::to_string(s.max_connections) + " connections");
+  log_line(LogLevel::info, "open-file limit " + std::to_string(file_limit) + ", at most " +
+                               std::to_string(s.max_connections) + " connections");
   for (int i = 0; i < threads; ++i) {
     auto w = std::make_unique<Worker>();
+    w->open_connections = &s.open_connections;
+    w->trusted_proxies = &s.options.trusted_proxies;
+    w->write_timeout = s.options.write_timeout;
+    w->accept_retry = std::make_unique<asio::steady_timer>(w->io);
     w->db = s.database->connect();
     w->acceptor = std::make_unique<tcp::acceptor>(w->io);
     const tcp::endpoint endpoint(address, port);
@@ -343,6 +477,7 @@ void Server::stop() {
       beast::error_code ec;
       wp->acceptor->close(ec);
       if (wp == s.workers.front().get()) s.sweep_timer->cancel();
+      wp->accept_retry->cancel();
       for (SessionBase* session : std::vector<SessionBase*>(wp->sessions.begin(), wp->sessions.end()))
         session->close_if_idle();
     });
@@ -355,6 +490,7 @@ void Server::stop() {
     if (w->thread.joinable()) w->thread.join();
   }
   s.sweep_timer.reset();  // before the io_context it belongs to
+  for (auto& w : s.workers) w->accept_retry.reset();
   s.workers.clear();
 }
 
@@ -367,9 +503,12 @@ std::string Server::url() const {
 
 std::string default_db_url() {
   std::filesystem::path base;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) base = xdg;
-  else if (const char* home = std::getenv("HOME"); home && *home) base = std::filesystem::path(home) / ".local/share";
-  else base = ".";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".local/share";
+  else
+    base = ".";
   return "sqlite:" + (base / "saltline-server" / "server.db").string();
 }
 

@@ -11,10 +11,14 @@ namespace {
 std::atomic<int> g_level{static_cast<int>(LogLevel::info)};
 const char* name_of(LogLevel l) {
   switch (l) {
-    case LogLevel::debug: return "debug";
-    case LogLevel::info: return "info";
-    case LogLevel::warn: return "warn";
-    case LogLevel::error: return "error";
+    case LogLevel::debug:
+      return "debug";
+    case LogLevel::info:
+      return "info";
+    case LogLevel::warn:
+      return "warn";
+    case LogLevel::error:
+      return "error";
   }
   return "info";
 }
@@ -25,11 +29,14 @@ LogLevel parse_log_level(std::string_view text) {
   if (text == "info") return LogLevel::info;
   if (text == "warn") return LogLevel::warn;
   if (text == "error") return LogLevel::error;
-  throw std::invalid_argument("log level must be debug, info, warn or error, not \"" + std::string(text) + "\"");
+  throw std::invalid_argument("log level must be debug, info, warn or error, not \"" + std::string(text) +
+                              "\"");
 }
 
 void set_log_level(LogLevel level) { g_level = static_cast<int>(level); }
-bool log_enabled(LogLevel level) { return static_cast<int>(level) >= g_level.load(std::memory_order_relaxed); }
+bool log_enabled(LogLevel level) {
+  return static_cast<int>(level) >= g_level.load(std::memory_order_relaxed);
+}
 
 void log_line(LogLevel level, std::string_view line) {
   if (!log_enabled(level)) return;

@@ -13,31 +13,59 @@ struct Column {
 };
 
 const std::array kColumns = {
-    Column{"id", &Account::id}, Column{"login_hash", &Account::login_hash},
-    Column{"token_hash", &Account::token_hash}, Column{"nickname", &Account::nickname},
-    Column{"country", &Account::country}, Column{"lang", &Account::lang}, Column{"coins", &Account::coins},
-    Column{"sushi", &Account::sushi}, Column{"vp", &Account::vp}, Column{"nets", &Account::nets},
-    Column{"rods", &Account::rods}, Column{"floats", &Account::floats}, Column{"weights", &Account::weights},
-    Column{"hooks", &Account::hooks}, Column{"rod_levels", &Account::rod_levels},
-    Column{"best_sizes", &Account::best_sizes}, Column{"rod_index", &Account::rod_index},
-    Column{"waterlevel", &Account::waterlevel}, Column{"float_index", &Account::float_index},
-    Column{"weight_index", &Account::weight_index}, Column{"hook_index", &Account::hook_index},
-    Column{"fb_check", &Account::fb_check}, Column{"tw_check", &Account::tw_check},
-    Column{"gp_check", &Account::gp_check}, Column{"beginner_check", &Account::beginner_check},
-    Column{"ledger_seq", &Account::ledger_seq}, Column{"mail_seq", &Account::mail_seq},
-    Column{"trip_seq", &Account::trip_seq}, Column{"trip_map", &Account::trip_map},
-    Column{"trip_comp", &Account::trip_comp}, Column{"trip_baits_used", &Account::trip_baits_used},
-    Column{"trip_notices", &Account::trip_notices}, Column{"trip_started_ms", &Account::trip_started_ms},
-    Column{"catch_fish", &Account::catch_fish}, Column{"catch_size", &Account::catch_size},
-    Column{"catch_max_points", &Account::catch_max_points}, Column{"catch_ms", &Account::catch_ms},
-    Column{"catch_open", &Account::catch_open}, Column{"claim_points", &Account::claim_points},
-    Column{"claim_map", &Account::claim_map}, Column{"claim_ms", &Account::claim_ms},
-    Column{"claim_open", &Account::claim_open}, Column{"restrict_map", &Account::restrict_map},
-    Column{"restrict_until_ms", &Account::restrict_until_ms}, Column{"assist_no", &Account::assist_no},
-    Column{"assist_started_ms", &Account::assist_started_ms}, Column{"perk1_until_ms", &Account::perk1_until_ms},
-    Column{"perk2_until_ms", &Account::perk2_until_ms}, Column{"word_until_ms", &Account::word_until_ms},
-    Column{"vip_word", &Account::vip_word}, Column{"vip_color", &Account::vip_color},
-    Column{"announcer_until_ms", &Account::announcer_until_ms}, Column{"announcer", &Account::announcer},
+    Column{"id", &Account::id},
+    Column{"login_hash", &Account::login_hash},
+    Column{"token_hash", &Account::token_hash},
+    Column{"nickname", &Account::nickname},
+    Column{"country", &Account::country},
+    Column{"lang", &Account::lang},
+    Column{"coins", &Account::coins},
+    Column{"sushi", &Account::sushi},
+    Column{"vp", &Account::vp},
+    Column{"nets", &Account::nets},
+    Column{"rods", &Account::rods},
+    Column{"floats", &Account::floats},
+    Column{"weights", &Account::weights},
+    Column{"hooks", &Account::hooks},
+    Column{"rod_levels", &Account::rod_levels},
+    Column{"best_sizes", &Account::best_sizes},
+    Column{"rod_index", &Account::rod_index},
+    Column{"waterlevel", &Account::waterlevel},
+    Column{"float_index", &Account::float_index},
+    Column{"weight_index", &Account::weight_index},
+    Column{"hook_index", &Account::hook_index},
+    Column{"fb_check", &Account::fb_check},
+    Column{"tw_check", &Account::tw_check},
+    Column{"gp_check", &Account::gp_check},
+    Column{"beginner_check", &Account::beginner_check},
+    Column{"ledger_seq", &Account::ledger_seq},
+    Column{"mail_seq", &Account::mail_seq},
+    Column{"trip_seq", &Account::trip_seq},
+    Column{"trip_map", &Account::trip_map},
+    Column{"trip_comp", &Account::trip_comp},
+    Column{"trip_baits_used", &Account::trip_baits_used},
+    Column{"trip_notices", &Account::trip_notices},
+    Column{"trip_started_ms", &Account::trip_started_ms},
+    Column{"catch_fish", &Account::catch_fish},
+    Column{"catch_size", &Account::catch_size},
+    Column{"catch_max_points", &Account::catch_max_points},
+    Column{"catch_ms", &Account::catch_ms},
+    Column{"catch_open", &Account::catch_open},
+    Column{"claim_points", &Account::claim_points},
+    Column{"claim_map", &Account::claim_map},
+    Column{"claim_ms", &Account::claim_ms},
+    Column{"claim_open", &Account::claim_open},
+    Column{"restrict_map", &Account::restrict_map},
+    Column{"restrict_until_ms", &Account::restrict_until_ms},
+    Column{"assist_no", &Account::assist_no},
+    Column{"assist_started_ms", &Account::assist_started_ms},
+    Column{"perk1_until_ms", &Account::perk1_until_ms},
+    Column{"perk2_until_ms", &Account::perk2_until_ms},
+    Column{"word_until_ms", &Account::word_until_ms},
+    Column{"vip_word", &Account::vip_word},
+    Column{"vip_color", &Account::vip_color},
+    Column{"announcer_until_ms", &Account::announcer_until_ms},
+    Column{"announcer", &Account::announcer},
     Column{"created_ms", &Account::created_ms},
 };
 
@@ -59,8 +87,10 @@ Account from_row(const store::Row& row) {
     std::visit(
         [&](auto member) {
           using T = std::remove_reference_t<decltype(a.*member)>;
-          if constexpr (std::is_same_v<T, std::string>) a.*member = row.text(i);
-          else a.*member = row.integer(i);
+          if constexpr (std::is_same_v<T, std::string>)
+            a.*member = row.text(i);
+          else
+            a.*member = row.integer(i);
         },
         kColumns[i].member);
   }
@@ -93,7 +123,8 @@ std::optional<Account> find_account_by_login(store::Tx& tx, const std::string& l
 void insert_account(store::Tx& tx, const Account& a) {
   static const std::string sql = [] {
     std::string placeholders;
-    for (std::size_t i = 1; i <= kColumns.size(); ++i) placeholders += (i > 1 ? ", $" : "$") + std::to_string(i);
+    for (std::size_t i = 1; i <= kColumns.size(); ++i)
+      placeholders += (i > 1 ? ", $" : "$") + std::to_string(i);
     return "INSERT INTO accounts (" + column_list() + ") VALUES (" + placeholders + ")";
   }();
   tx.exec(sql, values_of(a));

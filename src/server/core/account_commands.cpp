@@ -2,6 +2,7 @@
 // restriction.
 #include <algorithm>
 
+#include "data/languages.h"
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/lists.h"
@@ -10,7 +11,6 @@
 #include "server/core/text.h"
 #include "server/core/tokens.h"
 #include "server/core/wallet.h"
-#include "data/languages.h"
 
 namespace server::core {
 namespace {
@@ -22,9 +22,9 @@ int normalised_language(int code) {
 }
 
 std::string default_country(const GameTables& tables, int lang) {
-  const char* wanted = lang == game::kLangKorean              ? "KR"
-                       : lang == game::kLangJapanese          ? "JP"
-                       : lang == game::kLangSimplifiedChinese ? "CN"
+  const char* wanted = lang == game::kLangKorean               ? "KR"
+                       : lang == game::kLangJapanese           ? "JP"
+                       : lang == game::kLangSimplifiedChinese  ? "CN"
                        : lang == game::kLangTraditionalChinese ? "TW"
                                                                : "US";
   if (tables.has_country(wanted) || tables.countries.empty()) return wanted;
@@ -38,7 +38,9 @@ bool is_reserved_nickname(std::string_view nickname) { return nickname == "-1" |
 
 constexpr std::string_view kDefaultNicknamePrefix = "Angler";
 
-std::string default_nickname(std::int64_t id) { return std::string(kDefaultNicknamePrefix) + std::to_string(id); }
+std::string default_nickname(std::int64_t id) {
+  return std::string(kDefaultNicknamePrefix) + std::to_string(id);
+}
 
 // "Angler" + digits is kept for the account of that number, whose default nickname it is.
 bool is_default_nickname_of_another(std::string_view nickname, std::int64_t id) {
@@ -51,10 +53,12 @@ bool is_default_nickname_of_another(std::string_view nickname, std::int64_t id) 
 
 bool nickname_taken(store::Tx& tx, const std::string& nickname, std::int64_t except_id) {
   if (is_default_nickname_of_another(nickname, except_id)) return true;
-  return tx.query_one("SELECT id FROM accounts WHERE nickname = $1 AND id <> $2", {nickname, except_id}).has_value();
+  return tx.query_one("SELECT id FROM accounts WHERE nickname = $1 AND id <> $2", {nickname, except_id})
+      .has_value();
 }
 
-Account new_account(Ctx& ctx, std::int64_t id, const std::string& login_hash, const std::string& nickname, int lang) {
+Account new_account(Ctx& ctx, std::int64_t id, const std::string& login_hash, const std::string& nickname,
+                    int lang) {
   const GameTables& t = ctx.tables;
   Account a;
   a.id = id;
@@ -116,6 +120,13 @@ std::string cmd_userinfo(Ctx& ctx) {
     a.token_hash = sha256_hex(token);
     save_account(ctx.tx, a);
   } else {
+    // New accounts are free, so each client address may open only so many an hour.
+    const std::string address_hash = sha256_hex(ctx.client_address);
+    auto recent = ctx.tx.query_one("SELECT COUNT(*) FROM signups WHERE address_hash = $1 AND at_ms > $2",
+                                   {address_hash, ctx.now_ms - kHourMs});
+    if (recent && recent->integer(0) >= ctx.limits.signups_per_address_hour)
+      throw RateLimited("this address has created " + std::to_string(ctx.limits.signups_per_address_hour) +
+                        " accounts in the last hour; sign in with an existing one or try again later");
     const std::int64_t id = next_counter(ctx.tx, "account");
     std::string nickname = clean_player_text(ctx.text("gpgs_nickname"), kNicknameMaxChars);
     if (nickname.empty() || is_reserved_nickname(nickname) || nickname_taken(ctx.tx, nickname, id))
@@ -123,6 +134,8 @@ std::string cmd_userinfo(Ctx& ctx) {
     a = new_account(ctx, id, login_hash, nickname, lang);
     a.token_hash = sha256_hex(token);
     insert_account(ctx.tx, a);
+    ctx.tx.exec("INSERT INTO signups (account_id, address_hash, at_ms) VALUES ($1, $2, $3)",
+                {id, address_hash, ctx.now_ms});
     ctx.account = &a;
     change_balance(ctx, a, Currency::coin, kStartCoins, "start");
     change_balance(ctx, a, Currency::sushi, kStartSushi, "start");
@@ -174,7 +187,8 @@ std::string cmd_update_setting(Ctx& ctx) {
   const std::string& nick = ctx.text("nick");
   const std::string& country = ctx.text("cont");
   const int lang = ctx.integer("lang");
-  if (!ctx.tables.has_country(country)) throw BadRequest("field \"cont\" is not a country of the country table");
+  if (!ctx.tables.has_country(country))
+    throw BadRequest("field \"cont\" is not a country of the country table");
   if (nick.empty() || !is_clean_player_text(nick) || utf8_length(nick) > kNicknameMaxChars ||
       is_reserved_nickname(nick))
     return "201";

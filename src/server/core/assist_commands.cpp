@@ -1,7 +1,7 @@
 // Assists: one timed errand at a time, collected when its time is up or at once for sushi;
 // the reward is drawn from the account and the errand's start, so every instance agrees.
-#include "server/core/commands.h"
 #include "server/core/calendar.h"
+#include "server/core/commands.h"
 #include "server/core/inventory.h"
 #include "server/core/lists.h"
 #include "server/core/rules.h"
@@ -23,21 +23,25 @@ std::uint64_t mix(std::uint64_t x) {
 }
 
 Reward draw_reward(const GameTables& t, const Account& a) {
-  const std::uint64_t roll = mix(static_cast<std::uint64_t>(a.id) * 1000003ULL ^ static_cast<std::uint64_t>(a.assist_started_ms));
+  const std::uint64_t roll =
+      mix(static_cast<std::uint64_t>(a.id) * 1000003ULL ^ static_cast<std::uint64_t>(a.assist_started_ms));
   const std::uint64_t second = mix(roll);
   const auto n = static_cast<std::size_t>(a.assist_no);
   const Reward nets{4, 0, 0, kAssistNets[n]};
   auto coins = [&] {
     const std::int64_t span = kAssistCoinsMax[n] - kAssistCoinsMin[n];
     // Whole hundreds between the bounds.
-    const std::int64_t amount = kAssistCoinsMin[n] + static_cast<std::int64_t>(second % static_cast<std::uint64_t>(span / 100 + 1)) * 100;
+    const std::int64_t amount =
+        kAssistCoinsMin[n] +
+        static_cast<std::int64_t>(second % static_cast<std::uint64_t>(span / 100 + 1)) * 100;
     return Reward{5, 0, amount, 0};
   };
   if (n == 1) {
     // A float of rows 0, 1 or 4, a sinker of rows 0, 1 or 3, or a net.
     static const std::array<int, 3> floats = {0, 1, 4}, sinkers = {0, 1, 3};
     const std::uint64_t choice = roll % 7;
-    if (choice < 3 && static_cast<std::size_t>(floats[choice]) < t.floats.size()) return Reward{1, floats[choice], 0, 0};
+    if (choice < 3 && static_cast<std::size_t>(floats[choice]) < t.floats.size())
+      return Reward{1, floats[choice], 0, 0};
     if (choice >= 3 && choice < 6 && static_cast<std::size_t>(sinkers[choice - 3]) < t.weights.size())
       return Reward{2, sinkers[choice - 3], 0, 0};
     return nets;
@@ -57,13 +61,26 @@ void grant(Ctx& ctx, Account& a, const Reward& r) {
   Gear g = Gear::of(a, ctx.tables);
   const auto row = static_cast<std::size_t>(r.row);
   switch (r.kind) {
-    case 1: g.floats[row] += 1; break;
-    case 2: g.weights[row] += 1; break;
-    case 3: g.hooks[row] += 1; break;
-    case 4: a.nets += r.nets; break;
-    case 5: change_balance(ctx, a, Currency::coin, r.coins, "assist"); break;
-    case 6: g.rods[row] += 1; break;
-    default: break;
+    case 1:
+      g.floats[row] += 1;
+      break;
+    case 2:
+      g.weights[row] += 1;
+      break;
+    case 3:
+      g.hooks[row] += 1;
+      break;
+    case 4:
+      a.nets += r.nets;
+      break;
+    case 5:
+      change_balance(ctx, a, Currency::coin, r.coins, "assist");
+      break;
+    case 6:
+      g.rods[row] += 1;
+      break;
+    default:
+      break;
   }
   g.store_into(a);
   a.assist_no = 0;
@@ -96,7 +113,8 @@ std::string cmd_assist_info(Ctx& ctx) {
     }
   } else if (type == "finishnow") {
     if (running && a.assist_no == number &&
-        change_balance(ctx, a, Currency::sushi, -kAssistFinishSushi[static_cast<std::size_t>(number)], "assist_finish")) {
+        change_balance(ctx, a, Currency::sushi, -kAssistFinishSushi[static_cast<std::size_t>(number)],
+                       "assist_finish")) {
       reward = draw_reward(ctx.tables, a);
       grant(ctx, a, reward);
     }
@@ -110,13 +128,14 @@ std::string cmd_assist_info(Ctx& ctx) {
   }
   std::string remaining = "0";
   if (a.assist_no != 0) {
-    const std::int64_t end = a.assist_started_ms + kAssistMinutes[static_cast<std::size_t>(a.assist_no)] * kMinuteMs;
+    const std::int64_t end =
+        a.assist_started_ms + kAssistMinutes[static_cast<std::size_t>(a.assist_no)] * kMinuteMs;
     remaining = ctx.now_ms < end ? std::to_string((end - ctx.now_ms + kMinuteMs - 1) / kMinuteMs)
                                  : std::to_string(-((ctx.now_ms - end) / kMinuteMs));
   }
   return std::to_string(a.assist_no) + ";" + remaining + ";" + std::to_string(reward.kind) + ";" +
-         std::to_string(reward.row) + ";" + std::to_string(reward.coins) + ";" + std::to_string(reward.nets) + ";" +
-         std::to_string(a.sushi) + ";" + std::to_string(a.coins) + ";" + std::to_string(a.nets);
+         std::to_string(reward.row) + ";" + std::to_string(reward.coins) + ";" + std::to_string(reward.nets) +
+         ";" + std::to_string(a.sushi) + ";" + std::to_string(a.coins) + ";" + std::to_string(a.nets);
 }
 
 }  // namespace server::core

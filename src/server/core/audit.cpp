@@ -23,13 +23,14 @@ AuditResult audit_ledger(store::Connection& connection) {
       for (const auto& r : tx.query(sql, {std::string(currency)})) {
         const long long balance = r.integer(1), sum = r.integer(2), last = r.integer(3);
         if (balance != sum || balance != last || r.integer(4) != 0 || balance < 0)
-          result.problems.push_back("account " + r.text(0) + " " + currency + ": balance " + std::to_string(balance) +
-                                    ", ledger sum " + std::to_string(sum) + ", last ledger balance " +
-                                    std::to_string(last));
+          result.problems.push_back("account " + r.text(0) + " " + currency + ": balance " +
+                                    std::to_string(balance) + ", ledger sum " + std::to_string(sum) +
+                                    ", last ledger balance " + std::to_string(last));
       }
     }
     auto orphans = tx.query_one(
-        "SELECT COUNT(*) FROM ledger l WHERE NOT EXISTS (SELECT 1 FROM accounts a WHERE a.id = l.account_id)");
+        "SELECT COUNT(*) FROM ledger l WHERE NOT EXISTS (SELECT 1 FROM accounts a WHERE a.id = "
+        "l.account_id)");
     if (orphans && orphans->integer(0) > 0)
       result.problems.push_back(orphans->text(0) + " ledger rows belong to no account");
   });

@@ -12,7 +12,9 @@ std::int64_t days_from_civil(int y, int m, int d) {
   const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
-std::int64_t floor_div(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t floor_div(std::int64_t a, std::int64_t b) {
+  return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 }  // namespace
 
 CivilTime civil_from_ms(std::int64_t ms) {
@@ -31,7 +33,9 @@ CivilTime civil_from_ms(std::int64_t ms) {
                    static_cast<int>(rest / kHourMs), static_cast<int>(rest % kHourMs / kMinuteMs)};
 }
 
-std::int64_t ms_from_civil(int year, int month, int day) { return days_from_civil(year, month, day) * kDayMs; }
+std::int64_t ms_from_civil(int year, int month, int day) {
+  return days_from_civil(year, month, day) * kDayMs;
+}
 
 int weekday(std::int64_t ms) {
   const std::int64_t days = floor_div(ms, kDayMs);
@@ -57,8 +61,8 @@ std::int64_t next_month_start_ms(std::int64_t ms) {
 
 std::string format_date_time(std::int64_t ms) {
   const CivilTime t = civil_from_ms(ms);
-  return std::to_string(t.year) + "-" + two_digits(t.month) + "-" + two_digits(t.day) + " " + two_digits(t.hour) +
-         ":" + two_digits(t.minute);
+  return std::to_string(t.year) + "-" + two_digits(t.month) + "-" + two_digits(t.day) + " " +
+         two_digits(t.hour) + ":" + two_digits(t.minute);
 }
 
 }  // namespace server::core

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/fish_candidates.h"
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
@@ -40,21 +41,41 @@ bool ensure_trip(Account& a, std::int64_t now_ms) {
   return true;
 }
 
-void add_record(Ctx& ctx, const Account& a, const game::FishItem& fish, std::size_t fish_row, std::int64_t size,
-                std::int64_t points, std::int64_t map) {
+// True when the fish choice could have offered `fish` on `ground` to the account's equipped
+// rod, float, sinker and line depth (the game's own candidate filter decides).
+bool can_bite_on(const GameTables& t, const Account& a, std::int64_t ground, const game::FishItem& fish) {
+  auto in = [](std::int64_t row, std::size_t size) {
+    return row >= 0 && static_cast<std::size_t>(row) < size;
+  };
+  if (!in(ground, t.maps.size()) || !in(a.rod_index, t.rods.size()) || !in(a.float_index, t.floats.size()) ||
+      !in(a.weight_index, t.weights.size()))
+    return false;
+  const data::RigReach reach =
+      data::rig_reach(static_cast<int>(ground), t.rods[static_cast<std::size_t>(a.rod_index)],
+                      t.floats[static_cast<std::size_t>(a.float_index)],
+                      t.weights[static_cast<std::size_t>(a.weight_index)], static_cast<float>(a.waterlevel));
+  return data::can_bite_within(fish, t.maps[static_cast<std::size_t>(ground)], reach);
+}
+
+void add_record(Ctx& ctx, const Account& a, const game::FishItem& fish, std::size_t fish_row,
+                std::int64_t size, std::int64_t points, std::int64_t map) {
   const Gear g = Gear::of(a, ctx.tables);
   const bool word = a.word_until_ms > ctx.now_ms && !a.vip_word.empty();
-  const std::int64_t rod_lv =
-      static_cast<std::size_t>(a.rod_index) < g.rod_levels.size() ? g.rod_levels[static_cast<std::size_t>(a.rod_index)] : 1;
+  const std::int64_t rod_lv = static_cast<std::size_t>(a.rod_index) < g.rod_levels.size()
+                                  ? g.rod_levels[static_cast<std::size_t>(a.rod_index)]
+                                  : 1;
   std::string line = format_date_time(ctx.now_ms) + "," + a.nickname + "," + std::to_string(fish_row) + "," +
                      std::to_string(size) + "," + std::to_string(points) + "," + std::to_string(map) + "," +
                      std::to_string(a.rod_index) + "," + std::to_string(a.waterlevel) + "," +
                      std::to_string(a.float_index) + "," + std::to_string(a.weight_index) + "," +
                      std::to_string(a.hook_index) + "," + std::to_string(rod_lv) + "," +
-                     (word ? a.vip_word : std::string("0")) + "," + (word ? a.vip_color : std::string("D9D9D9"));
+                     (word ? a.vip_word : std::string("0")) + "," +
+                     (word ? a.vip_color : std::string("D9D9D9"));
   (void)fish;
-  ctx.tx.exec("INSERT INTO records (account_id, at_ms, line) VALUES ($1, $2, $3) ON CONFLICT (account_id, at_ms) DO NOTHING",
-              {a.id, ctx.now_ms, line});
+  ctx.tx.exec(
+      "INSERT INTO records (account_id, at_ms, line) VALUES ($1, $2, $3) ON CONFLICT (account_id, at_ms) DO "
+      "NOTHING",
+      {a.id, ctx.now_ms, line});
 }
 
 // Credits a paired catch and claim, or refuses the claim.
@@ -91,9 +112,10 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
 }  // namespace
 
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
-  ctx.tx.exec("INSERT INTO refused_catches (account_id, at_ms, command, reason, detail) VALUES ($1, $2, $3, $4, $5)",
-              {ctx.account ? ctx.account->id : std::int64_t{0}, ctx.now_ms, std::string(command), std::string(reason),
-               std::string(detail)});
+  ctx.tx.exec(
+      "INSERT INTO refused_catches (account_id, at_ms, command, reason, detail) VALUES ($1, $2, $3, $4, $5)",
+      {ctx.account ? ctx.account->id : std::int64_t{0}, ctx.now_ms, std::string(command), std::string(reason),
+       std::string(detail)});
 }
 
 std::string cmd_update_catched_fish(Ctx& ctx) {
@@ -115,14 +137,28 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
     return refuse("size outside what the species reaches");
   if (a.catch_ms > 0 && ctx.now_ms - a.catch_ms < kMinCatchIntervalMs && ctx.now_ms >= a.catch_ms)
     return refuse("catches closer together than a cast takes");
-  if (!ensure_trip(a, ctx.now_ms)) return refuse("more catches than baits on this trip");
+  Account trip = a;  // the trip this catch belongs to (a free one may open with it)
+  if (!ensure_trip(trip, ctx.now_ms)) return refuse("more catches than baits on this trip");
+  if (trip.trip_started_ms == a.trip_started_ms && trip.trip_seq == a.trip_seq &&
+      ctx.now_ms - a.trip_started_ms < kMinCatchIntervalMs && ctx.now_ms >= a.trip_started_ms)
+    return refuse("a catch sooner after the trip began than a cast takes");
+  if (!can_bite_on(t, a, trip.trip_map, fish))
+    return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
+  a.trip_seq = trip.trip_seq;
+  a.trip_map = trip.trip_map;
+  a.trip_comp = trip.trip_comp;
+  a.trip_baits_used = trip.trip_baits_used;
+  a.trip_notices = trip.trip_notices;
+  a.trip_started_ms = trip.trip_started_ms;
 
   // The catch stands: count off the hook used (never the free hook 0), keep the best size.
   std::int64_t hook = a.hook_index;
   if (hook < 0 || static_cast<std::size_t>(hook) >= g.hooks.size()) hook = kFallbackHook;
   if (hook != kFallbackHook) {
-    if (g.hooks[static_cast<std::size_t>(hook)] >= 1) g.hooks[static_cast<std::size_t>(hook)] -= 1;
-    else hook = kFallbackHook;  // none of that hook left: it fished as the plain hook
+    if (g.hooks[static_cast<std::size_t>(hook)] >= 1)
+      g.hooks[static_cast<std::size_t>(hook)] -= 1;
+    else
+      hook = kFallbackHook;  // none of that hook left: it fished as the plain hook
   }
   std::vector<std::int64_t> best = parse_counts(a.best_sizes, t.fish.size());
   best[*row] = std::max<std::int64_t>(best[*row], size);
@@ -173,8 +209,9 @@ std::string cmd_insert_notice(Ctx& ctx) {
   const int point = ctx.integer("point");
   const auto size = static_cast<std::int64_t>(std::nearbyint(size_value));
   auto refuse = [&](std::string_view reason) {
-    record_refusal(ctx, "insert_notice", reason,
-                   "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm, " + std::to_string(point));
+    record_refusal(
+        ctx, "insert_notice", reason,
+        "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm, " + std::to_string(point));
     return std::string("0");
   };
   auto row = t.fish_row(fish_no);
@@ -182,9 +219,13 @@ std::string cmd_insert_notice(Ctx& ctx) {
   const game::FishItem& fish = t.fish[*row];
   if (size < fish.length_min || size > max_size(fish, a.perk2_until_ms > ctx.now_ms))
     return refuse("size outside what the species reaches");
-  if (point < 0 || point > max_points(t, fish, size, a.hook_index)) return refuse("points above what the catch can score");
+  if (point < 0 || point > max_points(t, fish, size, a.hook_index))
+    return refuse("points above what the catch can score");
+  if (!can_bite_on(t, a, map, fish))
+    return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
   auto running = running_competition(map, ctx.now_ms);
-  if (!running || a.trip_map != map || a.trip_comp != running->key) return refuse("not in this ground's competition");
+  if (!running || a.trip_map != map || a.trip_comp != running->key)
+    return refuse("not in this ground's competition");
   if (a.trip_notices >= kBaitsPerTrip) return refuse("more notices than baits on this trip");
   a.trip_notices += 1;
   ctx.changed();
@@ -201,13 +242,14 @@ std::string cmd_select_notice(Ctx& ctx) {
   const int map = ctx.integer_in("map_no", 0, kBoatGround);
   const int after = ctx.integer("notice_no");
   const std::int64_t fresh = ctx.now_ms - kNoticeFreshMs;
-  auto row = after < 0
-                 ? ctx.tx.query_one("SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
-                                    "WHERE map_no = $1 AND at_ms >= $2 ORDER BY id DESC LIMIT 1",
-                                    {std::int64_t{map}, fresh})
-                 : ctx.tx.query_one("SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
-                                    "WHERE map_no = $1 AND at_ms >= $2 AND id > $3 ORDER BY id ASC LIMIT 1",
-                                    {std::int64_t{map}, fresh, std::int64_t{after}});
+  auto row = after < 0 ? ctx.tx.query_one(
+                             "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
+                             "WHERE map_no = $1 AND at_ms >= $2 ORDER BY id DESC LIMIT 1",
+                             {std::int64_t{map}, fresh})
+                       : ctx.tx.query_one(
+                             "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
+                             "WHERE map_no = $1 AND at_ms >= $2 AND id > $3 ORDER BY id ASC LIMIT 1",
+                             {std::int64_t{map}, fresh, std::int64_t{after}});
   if (!row) return ",,,,,,";
   std::string reply;
   for (std::size_t i = 0; i < 7; ++i) {
@@ -225,11 +267,13 @@ std::string cmd_update_finish(Ctx& ctx) {
 
 std::string cmd_boat_remain_time(Ctx& ctx) {
   const std::int64_t wait = boat_opens_in_ms(ctx.now_ms);
-  return std::to_string(wait / kDayMs) + ":" + std::to_string(wait % kDayMs / kHourMs) + ":" + std::to_string(kBoatFee);
+  return std::to_string(wait / kDayMs) + ":" + std::to_string(wait % kDayMs / kHourMs) + ":" +
+         std::to_string(kBoatFee);
 }
 
 std::string cmd_recently_record(Ctx& ctx) {
-  auto rows = ctx.tx.query("SELECT line FROM records ORDER BY at_ms DESC LIMIT $1", {std::int64_t{kRecordsShown}});
+  auto rows =
+      ctx.tx.query("SELECT line FROM records ORDER BY at_ms DESC LIMIT $1", {std::int64_t{kRecordsShown}});
   std::string reply;
   for (const auto& r : rows) reply += r.text(0) + ";";
   return reply;

@@ -60,7 +60,7 @@ void prune_history(store::Tx& tx, std::int64_t now_ms);
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail);
 
 // Sends a mail to an account (mail numbers count up per account).
-void send_mail(store::Tx& tx, Account& to, std::string_view send_user, std::int64_t now_ms, int type, int map_no,
-               std::string_view rank, std::string_view coin);
+void send_mail(store::Tx& tx, Account& to, std::string_view send_user, std::int64_t now_ms, int type,
+               int map_no, std::string_view rank, std::string_view coin);
 
 }  // namespace server::core

@@ -28,7 +28,8 @@ std::int64_t pool_of(store::Tx& tx, const Competition& c) {
 // Standings: account, nickname, country, score; best first, earlier entry first on ties.
 store::Rows standings(store::Tx& tx, const std::string& key) {
   return tx.query(
-      "SELECT e.account_id, a.nickname, a.country, e.score FROM comp_entries e JOIN accounts a ON a.id = e.account_id "
+      "SELECT e.account_id, a.nickname, a.country, e.score FROM comp_entries e JOIN accounts a ON a.id = "
+      "e.account_id "
       "WHERE e.comp_key = $1 ORDER BY e.score DESC, e.entered_ms ASC, e.account_id ASC",
       {key});
 }
@@ -42,14 +43,14 @@ std::string restrict_piece(const Account& a, int map, std::int64_t now_ms) {
 
 }  // namespace
 
-void send_mail(store::Tx& tx, Account& to, std::string_view send_user, std::int64_t now_ms, int type, int map_no,
-               std::string_view rank, std::string_view coin) {
+void send_mail(store::Tx& tx, Account& to, std::string_view send_user, std::int64_t now_ms, int type,
+               int map_no, std::string_view rank, std::string_view coin) {
   to.mail_seq += 1;
   tx.exec(
       "INSERT INTO mails (account_id, seq, send_user, send_date, type, map_no, rank_text, coin, is_read) "
       "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, 0)",
-      {to.id, to.mail_seq, std::string(send_user), format_date_time(now_ms), std::int64_t{type}, std::int64_t{map_no},
-       std::string(rank), std::string(coin)});
+      {to.id, to.mail_seq, std::string(send_user), format_date_time(now_ms), std::int64_t{type},
+       std::int64_t{map_no}, std::string(rank), std::string(coin)});
 }
 
 int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_t now_ms) {
@@ -61,7 +62,8 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
     const std::string key = d.text(0);
     const int map = static_cast<int>(d.integer(1));
     const std::int64_t end_ms = d.integer(2);
-    const Competition c = competition_at(map, end_ms - kGroundLengthMin.at(static_cast<std::size_t>(map)) * kMinuteMs);
+    const Competition c =
+        competition_at(map, end_ms - kGroundLengthMin.at(static_cast<std::size_t>(map)) * kMinuteMs);
     const std::int64_t pool = pool_of(tx, c);
     const store::Rows ranked = standings(tx, key);
     const bool sushi = c.length_min != 300 && static_cast<int>(ranked.size()) >= kSushiPrizeMinEntrants;
@@ -73,9 +75,10 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
       Ctx ctx{tx, tables, now_ms, no_form};
       change_balance(ctx, *winner, Currency::coin, prize, "competition_prize");
       if (sushi)
-        change_balance(ctx, *winner, Currency::sushi, sushi_unit(c.length_min) * static_cast<std::int64_t>(3 - place),
-                       "competition_sushi");
-      send_mail(tx, *winner, "", now_ms, mail_type_for(map), map, std::to_string(place + 1), std::to_string(prize));
+        change_balance(ctx, *winner, Currency::sushi,
+                       sushi_unit(c.length_min) * static_cast<std::int64_t>(3 - place), "competition_sushi");
+      send_mail(tx, *winner, "", now_ms, mail_type_for(map), map, std::to_string(place + 1),
+                std::to_string(prize));
       save_account(tx, *winner);
       tx.exec(
           "INSERT INTO season_rewards (season, account_id, nickname, country, reward, updated_ms) "
@@ -131,7 +134,8 @@ std::string cmd_competition_map(Ctx& ctx) {
 std::string cmd_competition_expand_info(Ctx& ctx) {
   const int map = ctx.integer_in("map_no", 0, kBoatGround);
   auto c = running_competition(map, ctx.now_ms);
-  const std::string key = c ? c->key : "m" + std::to_string(map) + ":h" + std::to_string(ctx.now_ms / kHourMs);
+  const std::string key =
+      c ? c->key : "m" + std::to_string(map) + ":h" + std::to_string(ctx.now_ms / kHourMs);
   auto rows = ctx.tx.query("SELECT fish_no, caught FROM fish_stock WHERE stock_key = $1", {key});
   std::string reply;
   for (std::size_t k = 0; k < kTargetFish.size(); ++k) {
@@ -171,7 +175,8 @@ std::string cmd_update_reward(Ctx& ctx) {
   if (!change_balance(ctx, a, Currency::coin, -fee, "competition_fee")) return "201";
   ctx.tx.exec(
       "INSERT INTO comp_entries (comp_key, account_id, map_no, end_ms, score, fees, entered_ms) "
-      "VALUES ($1, $2, $3, $4, 0, $5, $6) ON CONFLICT (comp_key, account_id) DO UPDATE SET fees = comp_entries.fees + $5",
+      "VALUES ($1, $2, $3, $4, 0, $5, $6) ON CONFLICT (comp_key, account_id) DO UPDATE SET fees = "
+      "comp_entries.fees + $5",
       {c->key, a.id, std::int64_t{map}, c->end_ms, fee, ctx.now_ms});
   open_trip(c->key);
   return "401";
@@ -185,7 +190,8 @@ std::string cmd_rankinfo(Ctx& ctx) {
       "ORDER BY reward DESC, updated_ms ASC LIMIT $2",
       {season_of(ctx.now_ms), std::int64_t{kRankingSize}});
   for (std::size_t i = 0; i < rows.size(); ++i)
-    reply += std::to_string(i + 1) + "," + rows[i].text(0) + "," + rows[i].text(1) + "," + rows[i].text(2) + ";";
+    reply +=
+        std::to_string(i + 1) + "," + rows[i].text(0) + "," + rows[i].text(1) + "," + rows[i].text(2) + ";";
   return reply;
 }
 

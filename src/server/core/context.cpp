@@ -30,9 +30,12 @@ std::optional<double> parse_decimal(std::string_view text) {
   bool digits = false, point = false;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= '0' && c <= '9') digits = true;
-    else if (c == '.' && !point) point = true;
-    else return std::nullopt;
+    if (c >= '0' && c <= '9')
+      digits = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      return std::nullopt;
   }
   if (!digits) return std::nullopt;
   const double v = std::strtod(std::string(text).c_str(), nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/core/account.h"
+#include "server/core/limits.h"
 #include "server/core/tables.h"
 #include "server/store/store.h"
 
@@ -18,6 +19,12 @@ namespace server::core {
 // A request the server refuses with HTTP 400: a field is missing or malformed. Thrown before
 // anything is written, or the transaction is rolled back with it.
 class BadRequest : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A request refused for going over a rate limit (HTTP 429); nothing is written.
+class RateLimited : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -36,6 +43,8 @@ struct Ctx {
   const Form& form;
   Account* account = nullptr;  // the signed-in player for commands that send "no"
   bool account_changed = false;
+  const Limits& limits = kDefaultLimits;
+  std::string_view client_address;  // the player's address (behind a trusted proxy, its client's)
 
   const std::string& text(std::string_view name) const;
   // A 32-bit decimal integer ("-" allowed, no spaces, no "+").

@@ -28,7 +28,8 @@ void Gear::store_into(Account& a) const {
   a.rod_levels = join_counts(rod_levels);
 }
 
-std::int64_t max_points(const GameTables& t, const game::FishItem& fish, std::int64_t size, std::int64_t hook) {
+std::int64_t max_points(const GameTables& t, const game::FishItem& fish, std::int64_t size,
+                        std::int64_t hook) {
   int count = 1;
   if (hook > 0 && static_cast<std::size_t>(hook) < t.hooks.size()) {
     const game::HookItem& h = t.hooks[static_cast<std::size_t>(hook)];
@@ -41,7 +42,8 @@ std::int64_t max_points(const GameTables& t, const game::FishItem& fish, std::in
 
 std::int64_t max_size(const game::FishItem& fish, bool size_charm) {
   if (!size_charm) return fish.length_max;
-  return static_cast<std::int64_t>(std::ceil(static_cast<float>(fish.length_max) * static_cast<float>(kCharmSizeFactor)));
+  return static_cast<std::int64_t>(
+      std::ceil(static_cast<float>(fish.length_max) * static_cast<float>(kCharmSizeFactor)));
 }
 
 }  // namespace server::core

@@ -76,7 +76,8 @@ std::string cmd_buy(Ctx& ctx) {
     price = t.weights[static_cast<std::size_t>(row)].price;
   } else if (type == "d") {
     row = table_row(ctx, "item_no", t.hooks.size());
-    if (count < 1 || count > kHookCountMax) throw BadRequest("field \"count\" must be between 1 and 100 for hooks");
+    if (count < 1 || count > kHookCountMax)
+      throw BadRequest("field \"count\" must be between 1 and 100 for hooks");
     if (row == kFallbackHook) return "201";
     price = static_cast<std::int64_t>(t.hooks[static_cast<std::size_t>(row)].price) * count;
   } else {
@@ -85,10 +86,14 @@ std::string cmd_buy(Ctx& ctx) {
   if (price <= 0) return "201";  // not for sale
   if (!change_balance(ctx, a, Currency::coin, -price, "buy")) return "201";
   const auto r = static_cast<std::size_t>(row);
-  if (type == "a") g.rods[r] = 1;
-  else if (type == "b") g.floats[r] += 1;
-  else if (type == "c") g.weights[r] += 1;
-  else g.hooks[r] += count;
+  if (type == "a")
+    g.rods[r] = 1;
+  else if (type == "b")
+    g.floats[r] += 1;
+  else if (type == "c")
+    g.weights[r] += 1;
+  else
+    g.hooks[r] += count;
   g.store_into(a);
   ctx.changed();
   return std::to_string(price);

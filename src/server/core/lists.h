@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/text.h"
+#include "base/text.h"
 
 namespace server::core {
 
@@ -15,6 +15,6 @@ namespace server::core {
 std::vector<std::int64_t> parse_counts(std::string_view text, std::size_t size);
 std::string join_counts(const std::vector<std::int64_t>& counts);
 // Splits on one separator; empty pieces count.
-using engine::split;
+using base::split;
 
 }  // namespace server::core

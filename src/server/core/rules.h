@@ -14,8 +14,8 @@ inline constexpr const char* kProtocolVersion = "zof225";
 inline constexpr std::int64_t kStartCoins = 3000;
 inline constexpr std::int64_t kStartSushi = 10;
 inline constexpr std::int64_t kStartNets = 3;
-inline constexpr int kStartRod = 0;          // rod row given free and equipped
-inline constexpr int kStartWaterlevel = 3;   // m
+inline constexpr int kStartRod = 0;         // rod row given free and equipped
+inline constexpr int kStartWaterlevel = 3;  // m
 inline constexpr int kFallbackFloat = 3;
 inline constexpr int kFallbackWeight = 2;
 inline constexpr int kFallbackHook = 0;
@@ -28,12 +28,16 @@ inline constexpr int kHookCountMax = 100;
 inline constexpr std::int64_t kRodUpgradeCoinsPerLevel = 100000;
 
 // Catches.
-inline constexpr double kPointRate = 0.7;               // points = 0.7 x rank x size x hooks
-inline constexpr double kCharmSizeFactor = 1.1;         // perk 2 may raise a size by 10 %
+inline constexpr double kPointRate = 0.7;        // points = 0.7 x rank x size x hooks
+inline constexpr double kCharmSizeFactor = 1.1;  // perk 2 may raise a size by 10 %
 inline constexpr int kBaitsPerTrip = 5;
-inline constexpr std::int64_t kMinCatchIntervalMs = 4000;  // two landings are further apart
-inline constexpr std::int64_t kClaimWindowMs = 3000;       // a catch and its coin claim pair up within
-inline constexpr std::int64_t kMinTripMs = 60000;          // a used-up free trip renews after this
+// The shortest fishing cycle: the first bite check 5 s after a cast (or the trip's start), a
+// bite window and a fight that can end at once (a self-hooking fish, the landing net), the
+// two-second landing, and a recast that can follow at once. Two catches, and a trip's start
+// and its first catch, are at least this far apart.
+inline constexpr std::int64_t kMinCatchIntervalMs = 7000;
+inline constexpr std::int64_t kClaimWindowMs = 3000;  // a catch and its coin claim pair up within
+inline constexpr std::int64_t kMinTripMs = 60000;     // a used-up free trip renews after this
 inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 
 // Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
@@ -45,8 +49,8 @@ inline constexpr double kLoseFloatPower = 4.0;
 inline constexpr std::array<int, 11> kGroundLengthMin = {0, 60, 60, 90, 90, 180, 180, 360, 360, 300, 1440};
 inline constexpr int kEventGround = 9;
 inline constexpr int kBoatGround = 10;
-inline constexpr int kEventStartHourUtc = 12;   // daily 12:00-17:00 UTC
-inline constexpr int kBoatWeekdayUtc = 6;       // Saturdays (0 = Sunday), the whole day
+inline constexpr int kEventStartHourUtc = 12;  // daily 12:00-17:00 UTC
+inline constexpr int kBoatWeekdayUtc = 6;      // Saturdays (0 = Sunday), the whole day
 inline constexpr std::int64_t kBoatFee = 20000;
 inline constexpr std::int64_t kEventFee = 10000;
 // Entry fee (moving cost) by length in minutes.

@@ -47,36 +47,56 @@ std::int64_t boat_opens_in_ms(std::int64_t now_ms) {
 
 std::int64_t entry_fee(int length_min) {
   switch (length_min) {
-    case 60: return 1000;
-    case 90: return 3000;
-    case 180: return 5000;
-    case 360: return 10000;
-    case 1440: return kBoatFee;
-    case 300: return kEventFee;
-    default: return 0;
+    case 60:
+      return 1000;
+    case 90:
+      return 3000;
+    case 180:
+      return 5000;
+    case 360:
+      return 10000;
+    case 1440:
+      return kBoatFee;
+    case 300:
+      return kEventFee;
+    default:
+      return 0;
   }
 }
 
 std::int64_t base_pool(int length_min) {
   switch (length_min) {
-    case 60: return 20000;
-    case 90: return 50000;
-    case 180: return 100000;
-    case 360: return 250000;
-    case 1440: return 1000000;
-    case 300: return kEventPool;
-    default: return 0;
+    case 60:
+      return 20000;
+    case 90:
+      return 50000;
+    case 180:
+      return 100000;
+    case 360:
+      return 250000;
+    case 1440:
+      return 1000000;
+    case 300:
+      return kEventPool;
+    default:
+      return 0;
   }
 }
 
 int sushi_unit(int length_min) {
   switch (length_min) {
-    case 60: return 1;
-    case 90: return 2;
-    case 180: return 3;
-    case 360: return 6;
-    case 1440: return 24;
-    default: return 0;
+    case 60:
+      return 1;
+    case 90:
+      return 2;
+    case 180:
+      return 3;
+    case 360:
+      return 6;
+    case 1440:
+      return 24;
+    default:
+      return 0;
   }
 }
 

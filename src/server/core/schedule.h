@@ -12,8 +12,8 @@ struct Competition {
   int map = 0;
   int length_min = 0;
   std::int64_t start_ms = 0, end_ms = 0;
-  int kind = 0;   // 0: points add up; 1: the best single fish counts
-  int group = 0;  // fish group 1..4 whose sizes count more, 0 none
+  int kind = 0;     // 0: points add up; 1: the best single fish counts
+  int group = 0;    // fish group 1..4 whose sizes count more, 0 none
   std::string key;  // "m<ground>:<start ms>"
 };
 

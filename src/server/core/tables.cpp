@@ -1,19 +1,14 @@
 // Loading the server's copy of the game tables with the shared parsers.
 #include "server/core/tables.h"
 
-#include "data/parsers.h"
-
 namespace server::core {
 
-GameTables GameTables::load(const engine::Resources& resources) {
+GameTables GameTables::load(const base::Resources& resources) {
+  using data::Table;
+  static constexpr Table kServerTables[] = {Table::fish,    Table::maps,  Table::rods,     Table::floats,
+                                            Table::weights, Table::hooks, Table::countries};
   GameTables t;
-  t.fish = data::parse_fishlist(resources.read_table(data::kFishTable));
-  t.maps = data::parse_maplist(resources.read_table(data::kMapTable));
-  t.rods = data::parse_rodlist(resources.read_table(data::kRodTable));
-  t.floats = data::parse_floatlist(resources.read_table(data::kFloatTable));
-  t.weights = data::parse_weightlist(resources.read_table(data::kWeightTable));
-  t.hooks = data::parse_hooklist(resources.read_table(data::kHookTable));
-  t.countries = data::parse_country_list(resources.read_table(data::kCountryTable));
+  static_cast<data::TableBundle&>(t) = data::load_tables(resources, kServerTables);
   t.index();
   return t;
 }

@@ -6,22 +6,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/rows.h"
-#include "engine/core/resources.h"
+#include "base/resources.h"
+#include "data/table_bundle.h"
 
 namespace server::core {
 
-struct GameTables {
-  std::vector<game::FishItem> fish;
-  std::vector<game::MapItem> maps;
-  std::vector<game::RodItem> rods;
-  std::vector<game::FloatItem> floats;
-  std::vector<game::WeightItem> weights;
-  std::vector<game::HookItem> hooks;
-  std::vector<game::CountryItem> countries;
-
-  // Reads every table through `resources`; throws data::TableError or engine::ResourceError.
-  static GameTables load(const engine::Resources& resources);
+// The tables the rules read (all but the skies, the tutorial and the strings), with lookups.
+struct GameTables : data::TableBundle {
+  // Reads those tables through `resources`; throws data::TableError.
+  static GameTables load(const base::Resources& resources);
 
   // Fish-table row of a catalogue number (FishItem.index).
   std::optional<std::size_t> fish_row(int fish_no) const;

@@ -39,9 +39,7 @@ std::string clean_player_text(std::string_view text, std::size_t max_chars) {
   return out;
 }
 
-bool is_clean_player_text(std::string_view text) {
-  return clean_player_text(text, text.size() + 1) == text;
-}
+bool is_clean_player_text(std::string_view text) { return clean_player_text(text, text.size() + 1) == text; }
 
 std::size_t utf8_length(std::string_view text) {
   std::size_t n = 0;

@@ -5,6 +5,7 @@
 
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
+#include "server/core/lists.h"
 #include "server/core/rules.h"
 #include "server/core/text.h"
 #include "server/core/wallet.h"
@@ -29,9 +30,25 @@ bool is_hex_colour(std::string_view s) {
 }
 
 std::string vip_state(const Account& a, std::int64_t now) {
-  return std::to_string(a.vp) + ";" + hours_left(a.perk1_until_ms, now) + ";" + hours_left(a.perk2_until_ms, now) +
-         ";" + hours_left(a.word_until_ms, now) + ";" + a.vip_word + ";" + a.vip_color + ";" +
-         hours_left(a.announcer_until_ms, now) + ";" + std::to_string(a.announcer);
+  return std::to_string(a.vp) + ";" + hours_left(a.perk1_until_ms, now) + ";" +
+         hours_left(a.perk2_until_ms, now) + ";" + hours_left(a.word_until_ms, now) + ";" + a.vip_word + ";" +
+         a.vip_color + ";" + hours_left(a.announcer_until_ms, now) + ";" + std::to_string(a.announcer);
+}
+
+// A friend's code pays its owner only for a buyer who has really played (the beginner course
+// finished and a catch credited), once per buyer, and at most so many times a day per owner.
+bool pays_friend_bonus(Ctx& ctx, const Account& buyer, const Account& owner) {
+  if (buyer.beginner_check != "1") return false;
+  const std::vector<std::int64_t> sizes = parse_counts(buyer.best_sizes, ctx.tables.fish.size());
+  if (std::none_of(sizes.begin(), sizes.end(), [](std::int64_t size) { return size > 0; })) return false;
+  if (ctx.tx.query_one("SELECT owner_id FROM friend_bonuses WHERE buyer_id = $1", {buyer.id})) return false;
+  const std::int64_t day_start = ctx.now_ms - ((ctx.now_ms % kDayMs) + kDayMs) % kDayMs;
+  auto today = ctx.tx.query_one("SELECT COUNT(*) FROM friend_bonuses WHERE owner_id = $1 AND at_ms >= $2",
+                                {owner.id, day_start});
+  if (today && today->integer(0) >= ctx.limits.friend_bonuses_per_day) return false;
+  ctx.tx.exec("INSERT INTO friend_bonuses (buyer_id, owner_id, at_ms) VALUES ($1, $2, $3)",
+              {buyer.id, owner.id, ctx.now_ms});
+  return true;
 }
 
 }  // namespace
@@ -45,11 +62,20 @@ std::string cmd_vipinfo(Ctx& ctx) {
     if (change_balance(ctx, a, Currency::vp, -vp, reason)) extend(until, now);
   };
   switch (type) {
-    case 1: break;
-    case 2: buy(kPerk1Vp, a.perk1_until_ms, "vip_perk1"); break;
-    case 3: buy(kPerk2Vp, a.perk2_until_ms, "vip_perk2"); break;
-    case 4: buy(kWordVp, a.word_until_ms, "vip_word"); break;
-    case 10: buy(kAnnouncerVp, a.announcer_until_ms, "vip_announcer"); break;
+    case 1:
+      break;
+    case 2:
+      buy(kPerk1Vp, a.perk1_until_ms, "vip_perk1");
+      break;
+    case 3:
+      buy(kPerk2Vp, a.perk2_until_ms, "vip_perk2");
+      break;
+    case 4:
+      buy(kWordVp, a.word_until_ms, "vip_word");
+      break;
+    case 10:
+      buy(kAnnouncerVp, a.announcer_until_ms, "vip_announcer");
+      break;
     case 5: {
       const std::size_t cut = param.rfind(';');
       const std::string word = clean_player_text(param.substr(0, cut), kVipWordMaxChars);
@@ -59,14 +85,17 @@ std::string cmd_vipinfo(Ctx& ctx) {
       ctx.changed();
       break;
     }
-    case 7: case 8: case 9: {
+    case 7:
+    case 8:
+    case 9: {
       const auto pack = static_cast<std::size_t>(type - 6);
       std::optional<Account> friend_account;
-      if (auto code = parse_int32(param); code && *code != a.id && *code > 0) friend_account = load_account(ctx.tx, *code);
+      if (auto code = parse_int32(param); code && *code != a.id && *code > 0)
+        friend_account = load_account(ctx.tx, *code);
       const std::int64_t price = friend_account ? kPackSushiWithCode[pack] : kPackSushi[pack];
       if (!change_balance(ctx, a, Currency::sushi, -price, "vp_pack")) break;
       change_balance(ctx, a, Currency::vp, kPackVp[pack], "vp_pack");
-      if (friend_account) {
+      if (friend_account && pays_friend_bonus(ctx, a, *friend_account)) {
         const std::int64_t bonus = kPackVp[pack] * kFriendBonusPercent / 100;
         change_balance(ctx, *friend_account, Currency::vp, bonus, "vp_friend_code");
         send_mail(ctx.tx, *friend_account, a.nickname, now, 17, 0, "", std::to_string(bonus));
@@ -74,7 +103,9 @@ std::string cmd_vipinfo(Ctx& ctx) {
       }
       break;
     }
-    case 11: change_balance(ctx, a, Currency::vp, -kRerollVp, "vip_reroll"); break;
+    case 11:
+      change_balance(ctx, a, Currency::vp, -kRerollVp, "vip_reroll");
+      break;
     case 12: {
       auto picture = parse_int32(param);
       if (!picture || *picture < 1 || *picture > kAnnouncerPictures)
@@ -83,7 +114,8 @@ std::string cmd_vipinfo(Ctx& ctx) {
       ctx.changed();
       break;
     }
-    default: throw BadRequest("field \"type\" is not a VIP request type");
+    default:
+      throw BadRequest("field \"type\" is not a VIP request type");
   }
   ctx.changed();
   return vip_state(a, now);

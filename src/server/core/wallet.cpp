@@ -7,9 +7,12 @@ namespace server::core {
 namespace {
 std::int64_t& slot(Account& a, Currency c) {
   switch (c) {
-    case Currency::coin: return a.coins;
-    case Currency::sushi: return a.sushi;
-    case Currency::vp: return a.vp;
+    case Currency::coin:
+      return a.coins;
+    case Currency::sushi:
+      return a.sushi;
+    case Currency::vp:
+      return a.vp;
   }
   return a.coins;
 }
@@ -17,9 +20,12 @@ std::int64_t& slot(Account& a, Currency c) {
 
 std::string_view currency_name(Currency c) {
   switch (c) {
-    case Currency::coin: return "coin";
-    case Currency::sushi: return "sushi";
-    case Currency::vp: return "vp";
+    case Currency::coin:
+      return "coin";
+    case Currency::sushi:
+      return "sushi";
+    case Currency::vp:
+      return "vp";
   }
   return "coin";
 }
@@ -33,7 +39,8 @@ bool change_balance(Ctx& ctx, Account& a, Currency c, std::int64_t delta, std::s
   value += delta;
   a.ledger_seq += 1;
   ctx.tx.exec(
-      "INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) VALUES ($1, $2, $3, $4, $5, $6, $7)",
+      "INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) VALUES ($1, $2, $3, $4, "
+      "$5, $6, $7)",
       {a.id, a.ledger_seq, std::string(currency_name(c)), delta, value, std::string(reason), ctx.now_ms});
   if (&a == ctx.account) ctx.changed();
   return true;

@@ -1,0 +1,15 @@
+// Splitting text on one separator character, as tables and the server's replies are cut:
+// every piece between separators counts, so "a,,b," gives "a", "", "b", "" and "" gives "".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base {
+
+// Views into `text`; valid while `text` is.
+std::vector<std::string_view> split_views(std::string_view text, char separator);
+std::vector<std::string> split(std::string_view text, char separator);
+
+}  // namespace base

@@ -1,0 +1,129 @@
+// The fishing controls: rod and reel buttons, the landing net, casting again, and the exit
+// popup with the back key.
+#include "engine/core/engine.h"
+#include "fishing/print_buoy_pos.h"
+#include "fishing/record_text.h"
+#include "fishing/scene_bits.h"
+#include "fishing/trip_commands.h"
+#include "scenekit/objects.h"
+#include "state/variables.h"
+
+namespace game::fishing {
+
+namespace {
+constexpr float kNetReach = 20;  // world units the net brings the float in
+constexpr int kLandingNet = 0;   // owned_etc element and use_item number of the net
+constexpr double kFirstCompetitionNoticeS = 1;
+constexpr glm::vec3 kStatusScale{1.56f, 1.56f, 1};
+constexpr glm::vec3 kGageScale{1.56f, 1, 1};
+}  // namespace
+
+print_buoy_pos::print_buoy_pos() {
+  expose("casting", [this] { casting(); });
+  expose("click_rod_btn", [this](const engine::Arg& a) { click_rod_btn(engine::arg_int(a)); });
+  expose("click_reel_btn", [this](const engine::Arg& a) { click_reel_btn(engine::arg_int(a)); });
+  expose("click_net_btn", [this] { click_net_btn(); });
+  expose("try_exit", [this] { try_exit(); });
+  expose("pop_exit_ok", [this] { pop_exit_ok(); });
+  expose("pop_exit_cancel", [this] { pop_exit_cancel(); });
+  expose("is_hit_calc", [this] { is_hit_calc(); });
+  expose("fish_random_calc", [this] { fish_random_calc(); });
+  expose("select_tutorial", [this] { select_tutorial(); });
+  expose("close_tutorial", [this] { close_tutorial(); });
+  expose("close_tutorial_layer", [this](const engine::Arg& a) { close_tutorial_layer(engine::arg_int(a)); });
+  expose("now_notice", [this] { now_notice(); });
+  expose("competition_info", [this] { competition_info(); });
+  expose("equip_hook", [this] { equip_hook(); });
+}
+
+void print_buoy_pos::click_rod_btn(int param) { is_rod_btn = param == 1; }
+
+void print_buoy_pos::click_reel_btn(int param) { is_reel_btn = param == 1; }
+
+void print_buoy_pos::click_net_btn() {
+  move_float({0, 0, kNetReach});
+  play(_SoundManager_landing_net);
+  add_to_element(variables.owned_etc, kLandingNet, -1);
+  trip_commands().use_item(*this, kLandingNet);
+}
+
+void print_buoy_pos::casting() {
+  if (variables.my_hook_index != 0 && element_int(variables.owned_hook, variables.my_hook_index) < 1) {
+    variables.my_hook_index = 0;
+    play(_SoundManager_touch);
+    scenekit::load_scene(engine(), "Ready_scene");
+    return;
+  }
+  if (element_int(variables.competition_info, 0) > 0 && element_text(variables.competition_info, 1) != "0")
+    start_competition_calls(kFirstCompetitionNoticeS);
+
+  variables.is_result = variables.is_result_open = false;
+  is_result_setting = false;
+  result_type = 0;
+  is_catch_time = 0;
+  line_gage = 0;
+  fish_power_random = 0;
+  water_level = 0;
+  rod_angle = 90;
+  is_finish_power = false;
+  is_dbreq = false;
+  hit_count = hit_count_default;
+
+  object().transform().set_position(buoy_default);
+  play(scenekit::child_of(_SoundManager, "casting"));
+  play(_SoundManager_down_float);
+  scenekit::hide(_SoundManager_hit);
+
+  set_buoyancy_weight(2 + bouy_power * 0.2f);
+  remain = engine().random().U(0.5f * wind_speed, wind_speed);
+  is_bait_minus = false;
+
+  if (variables.base_bait <= 0) {
+    variables.is_result = true;
+    if (variables.selected_map == 0) cancel_tips();
+    show_nobait(variables.total_point);
+  } else {
+    start_bite_checks();
+  }
+  if (variables.selected_map == 0) start_tips();
+
+  if (_2d_map) _2d_map->transform().set_position(map_y_default);
+  variables.is_popup = false;
+
+  for (engine::Object* panel : {_pop_success, _hook_info, _pop_fail1, _pop_fail2, _pop_fail3, _result})
+    scenekit::hide(panel);
+  scenekit::show(_main_button);
+  scenekit::show(_rod_btn);
+  scenekit::hide(_reel_btn);
+  scenekit::show(_status);
+  scenekit::show(_gage);
+  scenekit::show(_windtide);
+  set_scale(_status, kStatusScale);
+  set_scale(_gage, kGageScale);
+
+  if (camera_main) camera_main->transform().set_local_euler_angles({30, 0, 0});
+  scenekit::hide(_disable_layer);
+}
+
+void print_buoy_pos::try_exit() {
+  variables.is_popup = true;
+  scenekit::show(_pop_exit);
+  play(_SoundManager_touch);
+  if (variables.selected_map == 0) cancel_tips();
+  scenekit::set_text(_pop_exit_point, string_text(34) + std::to_string(variables.total_point));
+}
+
+void print_buoy_pos::pop_exit_ok() {
+  if (competition_is_running(variables.competition_info) && variables.base_bait > 0)
+    trip_commands().save_restrict_time(*this);
+  scenekit::load_scene(engine(), "Lobby_scene");
+  variables.is_popup = false;
+}
+
+void print_buoy_pos::pop_exit_cancel() {
+  scenekit::hide(_pop_exit);
+  variables.is_popup = false;
+  if (variables.selected_map == 0) start_tips();
+}
+
+}  // namespace game::fishing

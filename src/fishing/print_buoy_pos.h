@@ -1,0 +1,270 @@
+// print_buoy_pos: the fishing scene's controller on the float. It holds the trip's rig, bite,
+// fight and result state, runs the fixed-step simulation and offers the scene's controls.
+// The work is split by concern over trip_setup, controls, rig_step, hud, bite_check, results
+// and overlay (.cpp); the formulas behind them are pure functions in the headers beside it.
+#pragma once
+
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game::fishing {
+
+class print_buoy_pos : public engine::Component {
+ public:
+  print_buoy_pos();
+  std::string_view type_name() const override { return "print_buoy_pos"; }
+
+  // Scene start (trip_setup.cpp).
+  void start() override;
+  // The fixed step (rig_step.cpp).
+  void fixed_update() override;
+
+  // Controls (controls.cpp).
+  void casting();
+  void click_rod_btn(int param);
+  void click_reel_btn(int param);
+  void click_net_btn();
+  void try_exit();
+  void pop_exit_ok();
+  void pop_exit_cancel();
+  // Repeating calls: bite check (bite_check.cpp) and the hooked fish's pull (rig_step.cpp).
+  void is_hit_calc();
+  void fish_random_calc();
+  // Overlays (overlay.cpp).
+  void select_tutorial();
+  void close_tutorial();
+  void close_tutorial_layer(int type);
+  void now_notice();
+  void competition_info();
+  // The success popup's dedicated-hook button (results.cpp).
+  void equip_hook();
+
+  // Read-only views for tests and tools.
+  bool pre_hit_now() const { return pre_hit; }
+  bool is_hit_now() const { return is_hit; }
+  bool is_groggy_now() const { return is_groggy; }
+  int result_type_now() const { return result_type; }
+  float remain_now() const { return remain; }
+  float water_level_now() const { return water_level; }
+  float line_gage_now() const { return line_gage; }
+  float line_gage_max_now() const { return line_gage_max; }
+  float rod_angle_now() const { return rod_angle; }
+  float hit_count_now() const { return hit_count; }
+  float fish_size_now() const { return fish_size; }
+  float fish_power_now() const { return fish_power; }
+  int hook_count_now() const { return hook_count; }
+  int catched_fish_index_now() const { return catched_fish_index; }
+  float hit_time_max_now() const { return hit_time_max; }
+  int dedicated_hook_index_now() const { return dedicated_hook_index; }
+  glm::vec3 buoy_default_now() const { return buoy_default; }
+  float buoyancy_weight_now() const { return buoyancy_weight; }
+  // Test hooks: the state a bite check or a fight starts from.
+  void set_water_level_for_test(float m) { water_level = m; }
+  void set_remain_for_test(float m) { remain = m; }
+  void set_line_gage_for_test(float g) { line_gage = g; }
+  void set_fish_power_random_for_test(float p) { fish_power_random = p; }
+
+ private:
+  // --- State, in this order ---
+  engine::Object* camera_main = nullptr;
+  glm::vec3 buoy_default{0.0f, 5.0f, 0.0f};
+  glm::vec3 buoy_catch{20.0f, 0.0f, 25.0f};
+  float buoy_max_y = -4.5f;
+  float remain_temp = 0;
+  float remain = 0;
+  float rod_angle = 90;
+  float rill_power = 0;
+  float road_power = 0;
+  float road_sensitive = 0;
+  float road_height = 0;
+  int rod_lv = 0;
+  bool pre_hit = false;
+  bool is_hit = false;
+  float hit_count = 0.8f;
+  float hit_count_default = 0.8f;
+  std::string fish_name;
+  std::string fish_src;
+  float fish_size = 0;
+  float fish_rank = 0;
+  float fish_power = 1;
+  float fish_power_random = 0;
+  float fish_maxpower_rate = 0;
+  float fish_active_power = 0;
+  int fish_active_line = 0;
+  float fish_active_random = 0;
+  float fish_active_rate = 0;
+  float fish_point_rate = 0.7f;
+  float fish_finish_power_rate = 0;
+  int hook_count = 0;
+  int hook_pcs = 0;
+  float same_rate = 0;
+  int prev_fish_index = 0;
+  bool is_result_setting = false;
+  int result_type = 0;
+  float is_catch_time = 0;
+  glm::vec3 map_y_default{0.0f};
+  glm::vec3 land_y_default{0.0f};
+  float line_gage = 0;
+  float line_gage_max = 0;
+  float power_balance = 0;
+  float weight_balance = 0;
+  float tide_power = 0;
+  float wind_speed = 0;
+  float bouy_power = 0;
+  float bouy_sensitive = 0;
+  float bouy_weight = 0;
+  float bouy2_weight = 0;
+  float bouy2_tide_value = 0;
+  float water_level = 0;
+  float set_water_level = 0;
+  float water_level_angle = 0;
+  int water_level_type = 0;
+  int fish_index = 0;
+  int fish_random_value = 0;
+  float fish_buff = 0;
+  bool is_rod_btn = false;
+  bool is_reel_btn = false;
+  bool auto_reel = false;
+  float groggy_time = 0;
+  float groggy_resettime = 0;
+  bool is_groggy = false;
+  float groggy_time_max = 0;
+  float groggy_resettime_max = 0;
+  int tutorial_index = 0;
+  bool is_dbreq = false;
+  bool is_bait_minus = false;
+  float boat_max = 50;
+  float boat_vector = 1;
+  bool is_finish_power = false;
+  float hit_time_max = 10;
+  int dedicated_hook_index = 0;
+  int catched_fish_index = 0;
+
+  // --- Scene objects, bound at scene start (null when absent) ---
+  engine::Object* _reel_dot = nullptr;
+  engine::Object* _SoundManager = nullptr;
+  engine::Object* _SoundManager_reel = nullptr;
+  engine::Object* _SoundManager_draw_rod = nullptr;
+  engine::Object* _SoundManager_drag = nullptr;
+  engine::Object* _SoundManager_hit = nullptr;
+  engine::Object* _SoundManager_catch_fish = nullptr;
+  engine::Object* _SoundManager_catch_big = nullptr;
+  engine::Object* _SoundManager_groggy = nullptr;
+  engine::Object* _SoundManager_down_float = nullptr;
+  engine::Object* _SoundManager_landing_net = nullptr;
+  engine::Object* _SoundManager_touch = nullptr;
+  engine::Object* _effect_sizeup = nullptr;
+  engine::Object* _effect_miss = nullptr;
+  engine::Object* _effect_great = nullptr;
+  engine::Object* _effect_hit = nullptr;
+  engine::Object* _disable_layer = nullptr;
+  engine::Object* _rod_btn = nullptr;
+  engine::Object* _reel_btn = nullptr;
+  engine::Object* _net_button = nullptr;
+  engine::Object* _2d_map = nullptr;
+  engine::Object* _grandpa_back = nullptr;
+  engine::Object* _main_button = nullptr;
+  engine::Object* _status = nullptr;
+  engine::Object* _gage = nullptr;
+  engine::Object* _windtide = nullptr;
+  engine::Object* _league_ui = nullptr;
+  engine::Object* _ranking_info = nullptr;
+  engine::Object* _land = nullptr;
+  engine::Object* _pop_success = nullptr;
+  engine::Object* _pop_fail3 = nullptr;
+  engine::Object* _pop_fail2 = nullptr;
+  engine::Object* _pop_fail1 = nullptr;
+  engine::Object* _wind = nullptr;
+  engine::Object* _tide = nullptr;
+  engine::Object* _distance = nullptr;
+  engine::Object* _angle_gage_top = nullptr;
+  engine::Object* _speed = nullptr;
+  engine::Object* _remain_distance = nullptr;
+  engine::Object* _base_bait = nullptr;
+  engine::Object* _line_gage = nullptr;
+  engine::Object* _fish_power_gage = nullptr;
+  engine::Object* _pop_nobait = nullptr;
+  engine::Object* _result = nullptr;
+  engine::Object* _pop_exit = nullptr;
+  engine::Object* _pop_exit_point = nullptr;
+  engine::Object* _tutorial_text = nullptr;
+  engine::Object* _grandpa = nullptr;
+  engine::Object* _tutorial_layer = nullptr;
+  engine::Object* _tutorial_layer2 = nullptr;
+  engine::Object* _league_ui_Text = nullptr;
+  engine::Object* _league_ui_Text2 = nullptr;
+  engine::Object* _1st = nullptr;
+  engine::Object* _flag1 = nullptr;
+  engine::Object* _rank1_name = nullptr;
+  engine::Object* _2st = nullptr;
+  engine::Object* _flag2 = nullptr;
+  engine::Object* _rank2_name = nullptr;
+  engine::Object* _3st = nullptr;
+  engine::Object* _flag3 = nullptr;
+  engine::Object* _rank3_name = nullptr;
+  engine::Object* _fish_name = nullptr;
+  engine::Object* _fish_image = nullptr;
+  engine::Object* _length_value = nullptr;
+  engine::Object* _hook_buff = nullptr;
+  engine::Object* _star = nullptr;
+  engine::Object* _point = nullptr;
+  engine::Object* _hook_info = nullptr;
+  engine::Object* _hook_img = nullptr;
+  engine::Object* _hook_pcs = nullptr;
+  engine::Object* _hook_pcs_back = nullptr;
+  engine::Object* _dedicated_hook_button = nullptr;
+
+  // The buoyancy weight factor last given to the float's body.
+  float buoyancy_weight = 2;
+
+  // trip_setup.cpp
+  void bind_objects();
+  void read_rig();
+  void show_ground();
+  void set_fixed_labels();
+  void place_float_at_cast();
+  void start_bite_checks();
+  void start_competition_calls(double notice_delay_s);
+  // rig_step.cpp
+  void step_reel(float dt);
+  void step_auto_reel(float dt);
+  void step_rod_jerk();
+  void step_fight(float dt);
+  void step_idle(float dt);
+  void step_boat(float dt);
+  void face_origin();
+  void move_float(glm::vec3 local_delta);
+  void set_buoyancy_weight(float factor);
+  float distance() const;
+  float bottom_depth() const;
+  float rod_lift() const;
+  float float_y() const;
+  float float_z() const;
+  void lose_tackle(float power);
+  // hud.cpp
+  void update_hud();
+  // bite_check.cpp
+  bool choose_fish();
+  void size_the_fish();
+  void start_bite();
+  void step_bite_window(float dt);
+  void restart_bite_checks_after_miss();
+  // results.cpp
+  void step_result(float dt);
+  void freeze_for_result();
+  void open_result_popup();
+  void land_the_fish();
+  void show_nobait(int points);
+  // overlay.cpp
+  void start_tips();
+  void cancel_tips();
+};
+
+}  // namespace game::fishing

@@ -1,0 +1,24 @@
+// Scoring a landed fish: its points and the trip's competition score. Pure.
+#pragma once
+
+#include <string>
+
+namespace game::fishing {
+
+// rate x (rank x size x hook count), to the nearest integer with halves to even.
+int catch_points(float fish_point_rate, float fish_rank, float fish_size, int hook_count);
+
+// The competition score after a catch: element 14 "0" adds the points; any other value keeps
+// the best single fish.
+int competition_score(int get_point, int fish_point, const std::string& element14);
+
+// Whether a catch of `fish_point` also plays the big-catch sound.
+inline bool is_big_catch(int fish_point) { return fish_point >= 1000; }
+
+// The multiplier label of the success popup: "x" + count from 2 up, else empty.
+std::string hook_buff_text(int hook_count);
+
+// Scale of the fish's picture on the success popup: 0.1 + size / 70 x 0.7.
+float fish_image_scale(float fish_size);
+
+}  // namespace game::fishing

@@ -1,0 +1,130 @@
+// The result sequence: the freeze, the two-second landing, the popup of each result, and for
+// a landed fish its points, the trip's scores and the catch sent to the server.
+#include "engine/core/engine.h"
+#include "fishing/print_buoy_pos.h"
+#include "fishing/record_text.h"
+#include "fishing/result_rules.h"
+#include "fishing/scene_bits.h"
+#include "fishing/trip_commands.h"
+#include "scenekit/objects.h"
+#include "state/variables.h"
+
+namespace game::fishing {
+
+namespace {
+constexpr float kLandingS = 2;
+constexpr float kMapRisePerS = 0.495f;
+constexpr int kBoatGround = 10;
+constexpr int kCompetitionMode = 14;  // competition_info element: "0" sums the catches
+
+const HookItem* hook_row(int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < variables.hooklist.size()
+             ? &variables.hooklist[static_cast<std::size_t>(index)]
+             : nullptr;
+}
+}  // namespace
+
+void print_buoy_pos::step_result(float dt) {
+  if (!is_result_setting) freeze_for_result();
+  is_result_setting = true;
+  is_catch_time += dt;
+  if (is_catch_time < kLandingS) {
+    if (camera_main) camera_main->transform().rotate({3 * dt, 0, 0});
+    if (_2d_map) {
+      glm::vec3 at = _2d_map->transform().position();
+      at.y += kMapRisePerS * dt;
+      _2d_map->transform().set_position(at);
+    }
+  }
+  if (is_catch_time >= kLandingS && !variables.is_result_open) open_result_popup();
+}
+
+void print_buoy_pos::freeze_for_result() {
+  variables.prehit_count = 0;
+  scenekit::show(_disable_layer);
+  auto& scheduler = engine().scheduler();
+  scheduler.cancel(*this, "is_hit_calc");
+  scheduler.cancel(*this, "fish_random_calc");
+  if (variables.selected_map == 0) cancel_tips();
+  if (competition_is_running(variables.competition_info)) {
+    scheduler.cancel(*this, "now_notice");
+    scheduler.cancel(*this, "competition_info");
+    scenekit::hide(_grandpa_back);
+  }
+  object().transform().set_position(buoy_catch);
+  scenekit::hide(_main_button);
+  scenekit::hide(_net_button);
+  is_reel_btn = false;
+  for (engine::Object* panel : {_status, _gage, _windtide, _league_ui, _ranking_info}) scenekit::hide(panel);
+  if (variables.selected_map == kBoatGround) {
+    if (_land) _land->transform().set_position(land_y_default);
+    boat_max = 50;
+    boat_vector = 1;
+  }
+}
+
+void print_buoy_pos::open_result_popup() {
+  variables.is_popup = true;
+  variables.is_result_open = true;
+  switch (result_type) {
+    case 1:
+      land_the_fish();
+      break;
+    case 2:
+      scenekit::show(_pop_fail3);
+      break;
+    case 3:
+      scenekit::show(_pop_fail2);
+      break;
+    case 4:
+      scenekit::show(_pop_fail1);
+      break;
+    default:
+      break;
+  }
+}
+
+void print_buoy_pos::land_the_fish() {
+  variables.fish_point = catch_points(fish_point_rate, fish_rank, fish_size, hook_count);
+  play(_SoundManager_catch_fish);
+  if (is_big_catch(variables.fish_point)) play(_SoundManager_catch_big);
+
+  scenekit::show(_pop_success);
+  scenekit::show(_hook_info);
+  scenekit::set_text(_fish_name, fish_name);
+  scenekit::set_sprite(_fish_image, fish_src);
+  const float scale = fish_image_scale(fish_size);
+  set_scale(_fish_image, {scale, scale, 1});
+  scenekit::set_text(_length_value, std::to_string(static_cast<int>(fish_size)) + "cm");
+  scenekit::set_fill(_star, fish_rank / 70);
+  scenekit::set_text(_hook_buff, hook_buff_text(hook_count));
+  scenekit::set_text(_point, std::to_string(variables.fish_point));
+
+  const int hook = variables.my_hook_index;
+  if (const HookItem* row = hook_row(hook)) scenekit::set_sprite(_hook_img, row->src);
+  scenekit::set_text(_hook_pcs, hook != 0
+                                    ? std::to_string(element_int(variables.owned_hook, hook) - 1) + " pcs"
+                                    : std::string("∞ pcs"));
+  scenekit::set_shown(_dedicated_hook_button, element_int(variables.owned_hook, dedicated_hook_index) >= 1 &&
+                                                  catched_fish_index == variables.target_fish_index &&
+                                                  hook != dedicated_hook_index);
+
+  variables.get_point = competition_score(variables.get_point, variables.fish_point,
+                                          element_text(variables.competition_info, kCompetitionMode));
+  variables.total_point += variables.fish_point;
+  if (catched_fish_index == variables.target_fish_index) variables.target_fish_count += 1;
+
+  auto& commands = trip_commands();
+  commands.update_catched_fish(*this, catched_fish_index, fish_size);
+  commands.update_coin(*this);
+  if (element_int(variables.competition_info, 0) >= 1 && element_text(variables.competition_info, 1) != "0")
+    commands.insert_notice(*this, catched_fish_index, fish_size, variables.fish_point);
+}
+
+void print_buoy_pos::equip_hook() {
+  scenekit::hide(_dedicated_hook_button);
+  variables.my_hook_index = dedicated_hook_index;
+  trip_commands().equip(*this);
+}
+
+}  // namespace game::fishing

@@ -1,0 +1,30 @@
+// Null-tolerant sound, image-colour and scale actions.
+#include "fishing/scene_bits.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+
+namespace game::fishing {
+
+void play(engine::Object* sound) {
+  if (!sound) return;
+  sound->hide();
+  sound->show();
+}
+
+void set_image_color(engine::Object* object, glm::vec4 color) {
+  if (!object) return;
+  if (auto* image = object->get_component<engine::ui::Image>()) image->set_color(color);
+}
+
+void set_scale(engine::Object* object, glm::vec3 scale) {
+  if (object) object->transform().set_local_scale(scale);
+}
+
+void set_volume(engine::Object* sound, float volume) {
+  if (!sound) return;
+  if (auto* source = sound->get_component<engine::audio::AudioSource>()) source->set_volume(volume);
+}
+
+}  // namespace game::fishing

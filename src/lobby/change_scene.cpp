@@ -1,0 +1,109 @@
+// Navigation, settings, layers and quitting.
+#include "lobby/change_scene.h"
+
+#include "engine/core/engine.h"
+#include "lobby/settings_dialog.h"
+#include "lobby/support_mail.h"
+#include "net/dbreq.h"
+#include "net/texts.h"
+#include "scenekit/addresses.h"
+#include "scenekit/objects.h"
+#include "scenekit/popup.h"
+#include "scenekit/quit.h"
+#include "state/variables.h"
+
+namespace game::lobby {
+
+using namespace scenekit;
+
+namespace {
+// Scene operations and the scenes they open.
+constexpr std::pair<const char*, const char*> kSceneOperations[] = {
+    {"go_beginner_scene", "Beginner_scene"},
+    {"go_lobby_scene", "Lobby_scene"},
+    {"go_ready_scene", "Ready_scene"},
+    {"go_result_scene", "Result_scene"},
+    {"go_shop_scene", "Shop_scene"},
+    {"go_inbox_scene", "inbox_scene"},
+    {"go_leaderboard_scene", "LeaderBoard_scene"},
+    {"go_fishlist_scene", "FishList_scene"},
+    {"go_recently_scene", "Rencently_scene"},
+    {"go_help_scene", "Help_scene"},
+    {"go_vip_scene", "Vip_scene"},
+};
+}  // namespace
+
+change_scene::change_scene() {
+  for (const auto& [operation, scene] : kSceneOperations)
+    expose(operation, [this, s = scene] { open_scene(s); });
+  expose("go_main_scene", [this] { go_main_scene(); });
+  expose("setting", [this] { setting(); });
+  expose("print_flag", [this] { print_flag(); });
+  expose("sound_option", [this] { sound_option(); });
+  expose("vibration_option", [this] { vibration_option(); });
+  expose("support", [this] { support(); });
+  expose("reset", [this] { reset(); });
+  expose("reset_yes", [this] { reset_yes(); });
+  expose("reset_no", [this] { reset_no(); });
+  expose("close_setting", [this] { close_setting(); });
+  expose("credit", [this] { credit(); });
+  expose("open_info", [this] { open_info(); });
+  expose("close_info", [this] { close_info(); });
+  expose("go_out", [this] { go_out(); });
+  expose("share", [this] { share(); });
+}
+
+void change_scene::open_scene(const char* name) {
+  load_scene(engine(), name);
+  variables.is_popup = false;
+}
+
+void change_scene::go_main_scene() { show(canvas_child(engine(), "letterbox_cover")); }
+
+void change_scene::setting() { open_settings_dialog(engine()); }
+void change_scene::print_flag() { show_chosen_flag(engine()); }
+void change_scene::sound_option() { toggle_option(engine(), Toggle::Sound); }
+void change_scene::vibration_option() { toggle_option(engine(), Toggle::Vibration); }
+
+void change_scene::support() {
+  const auto& v = variables;
+  engine::Device& device = engine().device();
+  engine().device().open_url(
+      support_mail_url({addresses_from(engine().settings()).support_mail, v.nickname.value_or(""),
+                        device.model(), device.operating_system(), v.user_index.value_or("")}));
+}
+
+void change_scene::reset() {
+  engine::Object* confirm = child_of(canvas_child(engine(), "setting"), "confirm_popup");
+  show(confirm);
+  set_text(child_of(confirm, "text"), net::string_or_blank(397));
+  set_text(child_of(confirm, "btn_ok/Text"), net::string_or_blank(36));
+  set_text(child_of(confirm, "btn_cancel/Text"), net::string_or_blank(37));
+}
+
+void change_scene::reset_yes() { start_routine(dbreq::reset()); }
+void change_scene::reset_no() { hide(child_of(canvas_child(engine(), "setting"), "confirm_popup")); }
+void change_scene::close_setting() { close_settings_dialog(engine()); }
+
+void change_scene::credit() { open_popup(canvas_child(engine(), "credit")); }
+
+void change_scene::open_info() {
+  engine::Object* layer = canvas_child(engine(), "info_layer");
+  show(layer);
+  set_text(child_of(layer, "text"), net::string_or_blank(386));
+  set_text(child_of(layer, "Button/Text"), net::string_or_blank(39));
+  hide(canvas_child(engine(), "info"));
+  variables.is_popup = true;
+}
+
+void change_scene::close_info() {
+  hide(canvas_child(engine(), "info_layer"));
+  show(canvas_child(engine(), "info"));
+  variables.is_popup = false;
+}
+
+void change_scene::go_out() { scenekit::go_out(engine()); }
+
+void change_scene::share() { engine().device().open_url(addresses_from(engine().settings()).store_page()); }
+
+}  // namespace game::lobby

@@ -1,0 +1,20 @@
+// The lobby chat: what a typed message becomes before it is sent, and the history drawn into
+// the chat box when the detail panel opens.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Object;
+}
+
+namespace game::lobby {
+
+// The typed text without "&", "#" and "$", the separators of the chat store.
+std::string chat_message(std::string_view typed);
+// Empties `chat_text` and appends every entry of the chat store (entries joined by "$") as a
+// line in its form; a malformed entry ends the history there, with a warning.
+void render_chat_history(engine::Object* chat_text, std::string_view history);
+
+}  // namespace game::lobby

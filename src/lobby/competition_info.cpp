@@ -1,0 +1,61 @@
+// Values derived from the competition of the chosen ground.
+#include "lobby/competition_info.h"
+
+#include <charconv>
+
+#include "net/dbreq.h"
+#include "net/texts.h"
+
+namespace game::lobby {
+
+const std::string& info_at(const std::vector<std::string>& info, std::size_t index) {
+  static const std::string kEmpty;
+  return index < info.size() ? info[index] : kEmpty;
+}
+
+long long int_or(std::string_view text, long long fallback) {
+  long long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
+}
+
+bool no_competition(const std::vector<std::string>& info) {
+  const std::string& minutes = info_at(info, 0);
+  return minutes == "-1" || minutes == "-0" || info_at(info, 1) == "0";
+}
+
+int sushi_unit(std::string_view length) {
+  if (length == "60") return 1;
+  if (length == "90") return 2;
+  if (length == "180") return 3;
+  if (length == "360") return 6;
+  if (length == "1440") return 24;
+  return 0;
+}
+
+std::string moving_cost(std::string_view length, const std::string& boat_fee) {
+  if (length == "60") return "1000";
+  if (length == "90") return "3000";
+  if (length == "180") return "5000";
+  if (length == "360") return "10000";
+  if (length == "1440") return boat_fee;
+  if (length == "300") return "10000";
+  return "";
+}
+
+std::string total_reward_text(const std::vector<std::string>& info) {
+  const std::string& prize = info_at(info, 1);
+  if (info_at(info, 11) != "300") return dbreq::addComma(prize);
+  return dbreq::addComma(std::to_string(int_or(prize, 0) / 10000)) + net::string_or_blank(384);
+}
+
+std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
+  return country.empty() ? "-" : name + "  [" + score + "]";
+}
+
+std::string entrants_text(const std::vector<std::string>& info) {
+  const std::string& place = info_at(info, 13);
+  return (place == "-1" ? std::string("-") : place) + " / " + info_at(info, 12);
+}
+
+}  // namespace game::lobby

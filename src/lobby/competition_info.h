@@ -1,0 +1,32 @@
+// Reading the competition of the chosen ground (variables.competition_info, one text per
+// element of the select_competition reply) and the values the lobby derives from it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::lobby {
+
+// Element `index`, or "" when the list is shorter.
+const std::string& info_at(const std::vector<std::string>& info, std::size_t index);
+// A decimal integer, or `fallback` when the text is not one.
+long long int_or(std::string_view text, long long fallback);
+
+// No competition runs: minutes left "-1" or "-0", or a prize of "0".
+bool no_competition(const std::vector<std::string>& info);
+// Sushi prize unit k by competition length: 1, 2, 3, 6, 24 for "60", "90", "180", "360",
+// "1440"; 0 for any other length.
+int sushi_unit(std::string_view length);
+// Entry fee by length: "1000", "3000", "5000", "10000" for "60" to "360", `boat_fee` for
+// "1440", "10000" for the event "300", "" otherwise.
+std::string moving_cost(std::string_view length, const std::string& boat_fee);
+// The prize: element 1 with thousands separators; for the event ("300") element 1 / 10000 with
+// separators followed by string 384.
+std::string total_reward_text(const std::vector<std::string>& info);
+// A leader's label: "-" without a country, else name + "  [" + score + "]".
+std::string leader_label(const std::string& country, const std::string& name, const std::string& score);
+// The player's place ("-" for "-1"), " / ", the number of entrants.
+std::string entrants_text(const std::vector<std::string>& info);
+
+}  // namespace game::lobby

@@ -1,0 +1,103 @@
+// Drawing the competition panel each frame.
+#include "lobby/competition_panel.h"
+
+#include <string>
+
+#include "lobby/competition_info.h"
+#include "net/dbreq.h"
+#include "net/texts.h"
+#include "scenekit/objects.h"
+#include "scenekit/tint.h"
+#include "state/variables.h"
+
+namespace game::lobby {
+namespace {
+
+using namespace scenekit;
+
+struct Place {
+  const char* flag;
+  const char* label;
+  std::size_t country;  // element of the country code; name and score follow it
+};
+constexpr Place kPlaces[] = {
+    {"flag1", "rank1_name", 2}, {"flag2", "rank2_name", 5}, {"flag3", "rank3_name", 8}};
+
+void hide_fee(engine::Engine& engine) {
+  for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"}) hide(canvas_child(engine, name));
+}
+
+void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
+  for (const Place& place : kPlaces) {
+    const std::string& country = info_at(info, place.country);
+    engine::Object* flag = child_of(panel, place.flag);
+    engine::Object* label = find(engine, place.label);
+    if (country.empty()) {
+      hide(flag);
+      set_text(label, "-");
+    } else {
+      show(flag);
+      set_sprite(flag, "flag/" + country);
+      set_text(label,
+               leader_label(country, info_at(info, place.country + 1), info_at(info, place.country + 2)));
+    }
+  }
+}
+
+void draw_sushi_prizes(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
+  engine::Object* sushi = child_of(panel, "sushi_reward_info");
+  const std::string& length = info_at(info, 11);
+  if (length == "300" || int_or(info_at(info, 12), 0) <= 9) {
+    hide(sushi);
+    return;
+  }
+  show(sushi);
+  const int k = sushi_unit(length);
+  set_text(find(engine, "rank1_sushi_num"), std::to_string(3 * k));
+  set_text(find(engine, "rank2_sushi_num"), std::to_string(2 * k));
+  set_text(find(engine, "rank3_sushi_num"), std::to_string(k));
+}
+
+}  // namespace
+
+void draw_competition_panel(engine::Engine& engine) {
+  const auto& info = variables.competition_info;
+  engine::Object* panel = canvas_child(engine, "competition");
+  if (no_competition(info) || variables.selected_map == 0) {
+    hide(panel);
+    hide_fee(engine);
+    return;
+  }
+  show(panel);
+  engine::Object* event_icon = child_of(panel, "event_icon");
+  hide(event_icon);
+
+  engine::Object* type_icon = find(engine, "competition_type_icon");
+  if (info_at(info, 14) == "1") {
+    set_sprite(type_icon, "ui/big1");
+    set_image_color(type_icon, color255(255, 64, 0, 0.7f));
+  } else {
+    set_sprite(type_icon, "ui/big5");
+    set_image_color(type_icon, color255(0, 255, 0, 0.7f));
+  }
+
+  set_text(find(engine, "info1"), net::string_or_blank(272));
+  set_text(find(engine, "info2"), net::string_or_blank(274));
+  set_text(find(engine, "info4"), net::string_or_blank(276));
+  set_text(find(engine, "info5"), net::string_or_blank(277));
+  set_text(find(engine, "info6"), net::string_or_blank(278));
+  set_text(find(engine, "remain_time"), info_at(info, 0) + net::string_or_blank(273));
+
+  set_text(find(engine, "total_reward"), total_reward_text(info));
+  if (info_at(info, 11) == "300") show(event_icon);
+  set_sprite(find(engine, "legue_level"), "ui/star_" + info_at(info, 11));
+
+  draw_leaders(engine, panel, info);
+  set_text(find(engine, "competitor_num"), entrants_text(info));
+  draw_sushi_prizes(engine, panel, info);
+
+  for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"}) show(canvas_child(engine, name));
+  set_text(find(engine, "moving_cost"), dbreq::addComma(moving_cost(info_at(info, 11), variables.boat_fee)));
+}
+
+}  // namespace game::lobby

@@ -1,0 +1,126 @@
+// The settings dialog.
+#include "lobby/settings_dialog.h"
+
+#include <string>
+#include <vector>
+
+#include "data/languages.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/dropdown.h"
+#include "net/texts.h"
+#include "scenekit/input.h"
+#include "scenekit/objects.h"
+#include "scenekit/popup.h"
+#include "state/variables.h"
+
+namespace game::lobby {
+
+using namespace scenekit;
+
+namespace {
+
+engine::ui::Dropdown* dropdown_of(engine::Object* object) {
+  return object ? object->get_component<engine::ui::Dropdown>() : nullptr;
+}
+
+// The last position of `code` in the country list; 0 when it is not there.
+int country_position(const std::string& code) {
+  int position = 0;
+  const auto& list = variables.countrylist;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].country_code == code) position = static_cast<int>(i);
+  return position;
+}
+
+void show_toggle_picture(engine::Object* option, Toggle which, int value) {
+  const char* kind = which == Toggle::Sound ? "ui/sound_" : "ui/vibration_";
+  set_sprite(option, std::string(kind) + (value == 1 ? "on" : "off"));
+}
+
+}  // namespace
+
+void open_settings_dialog(engine::Engine& engine) {
+  const auto& v = variables;
+  engine::Object* dialog = canvas_child(engine, "setting");
+  open_popup(dialog);
+  set_input_text(child_of(dialog, "input_nickname"), v.nickname.value_or(""));
+
+  const std::string country = v.country.value_or("");
+  if (auto* list = dropdown_of(child_of(dialog, "list_country"))) {
+    std::vector<std::string> codes;
+    for (const auto& row : v.countrylist) codes.push_back(row.country_code);
+    list->set_options(std::move(codes));
+    list->set_value_without_notify(country_position(country));
+  }
+  set_sprite(child_of(dialog, "flag"), "flag/" + country);
+
+  if (auto* list = dropdown_of(child_of(dialog, "list_language"))) {
+    std::vector<std::string> names;
+    for (int code : kLanguageCodes) names.push_back(langType2string(code));
+    list->set_options(std::move(names));
+    list->set_value_without_notify(langTypeTodropindex(v.lang_type));
+  }
+
+  show_toggle_picture(child_of(dialog, "sound_option"), Toggle::Sound, v.is_sound);
+  show_toggle_picture(child_of(dialog, "vibration_option"), Toggle::Vibration, v.is_vibration);
+  const std::pair<const char*, int> labels[] = {{"sound_option/Text", 325},
+                                                {"vibration_option/Text", 326},
+                                                {"support_btn/Text", 327},
+                                                {"share_btn/Text", 328},
+                                                {"reset_option/Text", 403}};
+  for (const auto& [path, string_no] : labels)
+    set_text(child_of(dialog, path), net::string_or_blank(string_no));
+}
+
+void show_chosen_flag(engine::Engine& engine) {
+  engine::Object* dialog = canvas_child(engine, "setting");
+  auto* list = dropdown_of(child_of(dialog, "list_country"));
+  if (!list) return;
+  const auto& countries = variables.countrylist;
+  const int at = list->value();
+  if (at < 0 || static_cast<std::size_t>(at) >= countries.size()) return;
+  set_sprite(child_of(dialog, "flag"), "flag/" + countries[static_cast<std::size_t>(at)].country_code);
+}
+
+void close_settings_dialog(engine::Engine& engine) {
+  auto& v = variables;
+  engine::Object* dialog = canvas_child(engine, "setting");
+  engine::Object* result = child_of(dialog, "result");
+  if (v.is_setting_error) {
+    hide(result);
+    return;
+  }
+  v.is_popup = false;
+  hide(result);
+  hide(dialog);
+  if (v.is_reboot) {
+    if (engine::Object* sound = find(engine, "SoundManager")) sound->destroy();
+    v.lang_type = -1;
+    v.is_reboot = false;
+    load_scene(engine, "Start_scene");
+    return;
+  }
+  hide(canvas_child(engine, "beginner"));
+  set_sprite(find(engine, "my_flag"), "flag/" + v.country.value_or(""));
+  set_text(find(engine, "my_nickname"), v.nickname.value_or(""));
+}
+
+void toggle_option(engine::Engine& engine, Toggle which) {
+  auto& v = variables;
+  int& value = which == Toggle::Sound ? v.is_sound : v.is_vibration;
+  value = value == 1 ? 0 : 1;
+  engine.settings().set_int(which == Toggle::Sound ? "is_sound" : "is_vibration", value);
+  try {
+    engine.settings().save();
+  } catch (const std::exception& e) {
+    engine::Log::warn(std::string("the setting is used but could not be stored for the next start: ") +
+                      e.what());
+  }
+  const char* option = which == Toggle::Sound ? "sound_option" : "vibration_option";
+  show_toggle_picture(child_of(canvas_child(engine, "setting"), option), which, value);
+  if (which == Toggle::Sound) engine::audio::set_global_volume(engine, value == 1 ? 1.0f : 0.0f);
+}
+
+}  // namespace game::lobby

@@ -1,0 +1,27 @@
+// The settings dialog "setting": opening it with the account's values, closing it (or
+// returning to the title after a language change), and the sound and vibration toggles that
+// are stored on the device at once.
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace game::lobby {
+
+// Raises is_popup and shows the dialog with the name, country, flag, language, the sound and
+// vibration pictures and the option labels.
+void open_settings_dialog(engine::Engine& engine);
+// The country drop-down moved: "flag" shows the flag of the chosen code.
+void show_chosen_flag(engine::Engine& engine);
+// After a refused name only the message box closes; otherwise the dialog closes and, when the
+// language changed, the game returns to the title (the sound object is dropped and the
+// account loads again); else the lobby's name and flag are refreshed.
+void close_settings_dialog(engine::Engine& engine);
+
+enum class Toggle { Sound, Vibration };
+// Flips the setting (any value other than 1 becomes 1), stores it under "is_sound" or
+// "is_vibration", saves the store and shows the on/off picture; sound also sets the volume.
+void toggle_option(engine::Engine& engine, Toggle which);
+
+}  // namespace game::lobby

@@ -1,0 +1,34 @@
+// Share buttons and lock marks.
+#include "lobby/share_buttons.h"
+
+#include <string>
+
+#include "net/texts.h"
+#include "scenekit/objects.h"
+#include "state/variables.h"
+
+namespace game::lobby {
+
+using namespace scenekit;
+
+namespace {
+constexpr int kGrounds = 11;
+bool not_shared(const std::optional<std::string>& flag) { return flag.value_or("") == "0"; }
+}  // namespace
+
+void set_share_buttons(engine::Engine& engine) {
+  const auto& v = variables;
+  engine::Object* fb = canvas_child(engine, "share_fb");
+  engine::Object* tw = canvas_child(engine, "share_tw");
+  engine::Object* gp = canvas_child(engine, "share_gp");
+  set_text(child_of(fb, "Text"), net::string_or_blank(329));
+  set_text(child_of(tw, "Text"), net::string_or_blank(329));
+  set_text(child_of(gp, "Text"), net::string_or_blank(330));
+  if (not_shared(v.fb_check) && v.catched_fish_count > 0) show(fb);
+  if (not_shared(v.tw_check) && v.catched_fish_count > 0) show(tw);
+  if (not_shared(v.gp_check) && v.catched_fish_count > 4) show(gp);
+  for (int i = v.catched_fish_count + 1; i < kGrounds; ++i)
+    show(child_of(engine, std::to_string(i), "Image"));
+}
+
+}  // namespace game::lobby

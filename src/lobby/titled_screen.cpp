@@ -1,0 +1,39 @@
+// A titled screen with a way back to the lobby.
+#include "lobby/titled_screen.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "net/texts.h"
+#include "scenekit/objects.h"
+#include "state/variables.h"
+
+namespace game::lobby {
+
+void titled_screen::configure(const nlohmann::json& s) {
+  if (!s.is_object()) return;
+  for (auto it = s.begin(); it != s.end(); ++it) {
+    if (it.key() == "title")
+      title = it.value().get<int>();
+    else if (it.key() == "lines")
+      lines = it.value().get<std::vector<int>>();
+    else if (it.key() == "points")
+      points = it.value().get<bool>();
+    else
+      throw std::invalid_argument("titled_screen: unknown setting \"" + it.key() +
+                                  "\" (title, lines, points)");
+  }
+}
+
+void titled_screen::start() {
+  using namespace scenekit;
+  set_text(canvas_child(engine(), "title"), net::string_or_blank(title));
+  std::string body;
+  if (points) body = net::string_or_blank(34) + std::to_string(variables.total_point);
+  for (int line : lines) body += (body.empty() ? "" : "\n\n") + net::string_or_blank(line);
+  set_text(canvas_child(engine(), "body"), body);
+  set_text(child_of(canvas_child(engine(), "back_btn"), "Text"), net::string_or_blank(40));
+}
+
+}  // namespace game::lobby

@@ -1,0 +1,99 @@
+// Faucets and floods a hostile player could open: throwaway accounts paying a friend's code,
+// unlimited sign-ups from one address.
+#include "support.h"
+
+namespace server::test {
+namespace {
+
+std::string piece(const HttpReply& r, char separator, std::size_t i) {
+  const auto pieces = split(r.body, separator);
+  return i < pieces.size() ? pieces[i] : "<missing>";
+}
+
+class Abuse : public ServerTest {
+ protected:
+  // A player who finished the beginner course and has a credited catch.
+  Player veteran(const std::string& id) {
+    Player p = sign_in(id);
+    call(21, {}, &p);
+    sql("UPDATE accounts SET best_sizes = '30' WHERE id = $1", {std::stoll(p.no)});
+    return p;
+  }
+  // Buys VP pack 1 with `code`; the buyer's VP afterwards.
+  std::string buy_pack(const Player& buyer, const Player& owner) {
+    grant(buyer, "sushi", 10);
+    return piece(call(35, {{"type", "7"}, {"param", owner.no}}, &buyer), ';', 0);
+  }
+  std::int64_t mails(const Player& p) {
+    return sql("SELECT COUNT(*) FROM mails WHERE account_id = $1", {std::stoll(p.no)})[0].integer(0);
+  }
+};
+
+TEST_P(Abuse, AFriendsCodePaysOnlyForBuyersWhoReallyPlayedOnceEach) {
+  const Player owner = sign_in("owner");
+  struct Case {
+    const char* what;
+    bool finished_course, caught;
+    std::int64_t owner_vp_gain;
+  };
+  const std::vector<Case> cases = {
+      {"a new account", false, false, 0},
+      {"the course finished, no catch", true, false, 0},
+      {"a catch, the course not finished", false, true, 0},
+      {"a player who played", true, true, 10},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const Player buyer = sign_in("buyer-" + std::to_string(n++));
+    if (c.finished_course) call(21, {}, &buyer);
+    if (c.caught) sql("UPDATE accounts SET best_sizes = '12' WHERE id = $1", {std::stoll(buyer.no)});
+    const std::int64_t vp = account_value(owner, "vp"), mail = mails(owner);
+    EXPECT_EQ(buy_pack(buyer, owner), "100") << c.what << ": the buyer still gets the pack";
+    EXPECT_EQ(account_value(buyer, "sushi"), 13) << c.what << ": at the price with a code";
+    EXPECT_EQ(account_value(owner, "vp") - vp, c.owner_vp_gain) << c.what;
+    EXPECT_EQ(mails(owner) - mail, c.owner_vp_gain > 0 ? 1 : 0) << c.what;
+  }
+  // The same buyer again: no second bonus.
+  const Player again = sign_in("buyer-3");
+  EXPECT_EQ(buy_pack(again, owner), "200");
+  EXPECT_EQ(account_value(owner, "vp"), 10);
+  EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Abuse, AFriendsCodePaysAtMostTheDailyCapPerOwner) {
+  const Player owner = sign_in("owner");
+  for (int i = 0; i < 12; ++i) buy_pack(veteran("vet-" + std::to_string(i)), owner);
+  EXPECT_EQ(account_value(owner, "vp"), 10 * 10) << "ten bonuses a day by default";
+  advance(24 * 60 * kMinute);
+  buy_pack(veteran("vet-next-day"), owner);
+  EXPECT_EQ(account_value(owner, "vp"), 11 * 10) << "the cap starts again the next day";
+  EXPECT_TRUE(audit_clean());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Abuse, ::testing::Values("sqlite", "postgresql"), backend_name);
+
+class SignupLimit : public ServerTest {
+ protected:
+  void configure(api::ServerOptions& options) override { options.limits.signups_per_address_hour = 3; }
+};
+
+TEST_P(SignupLimit, OneAddressOpensOnlySoManyAccountsAnHour) {
+  for (int i = 0; i < 3; ++i) sign_in("new-" + std::to_string(i));
+  const Fields fourth = {{"command", "1"},
+                         {"gpgs_id", "new-3"},
+                         {"gpgs_nickname", "X"},
+                         {"lang_code", "10"},
+                         {"version", "zof225"}};
+  const HttpReply refused = client_->post(fourth);
+  EXPECT_EQ(refused.status, 429) << refused.body;
+  EXPECT_NE(refused.body.find("try again later"), std::string::npos) << refused.body;
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM accounts")[0].integer(0), 3) << "nothing written";
+  EXPECT_EQ(sign_in("new-0").no, "1") << "existing accounts still sign in";
+  advance(61 * kMinute);
+  EXPECT_EQ(client_->post(fourth).status, 200) << "an hour later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SignupLimit, ::testing::Values("sqlite", "postgresql"), backend_name);
+
+}  // namespace
+}  // namespace server::test
