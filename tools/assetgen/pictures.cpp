@@ -18,6 +18,7 @@ struct NamedPicture {
 };
 const NamedPicture kNamedPictures[] = {
     {"ui/logo", {512, 512, {}, paint_logo}},
+    {"fishing/", {192, 192, {}, paint_fishing}},
     {"star_", {160, 40, {}, paint_icon}},
     {"white", {8, 8, {}, paint_icon, true}},
     {"gauge", {256, 32, {16, 0, 16, 0}, paint_widget, true}},

@@ -56,6 +56,7 @@ void paint_speaker(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_
 void paint_bird(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_bird.cpp
 void paint_logo(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_logo.cpp
 void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_icon.cpp
+void paint_fishing(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_fishing.cpp (fishing HUD)
 void paint_widget(Canvas& c, Rng& rng,
                   const PictureRequest& req);  // paint_widget.cpp (buttons, panels, gauges)
 
