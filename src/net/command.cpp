@@ -13,6 +13,10 @@ namespace game::net {
 namespace {
 
 constexpr std::string_view kUpdateMessage = "Please update new version.";
+constexpr std::string_view kNetworkFailureMessage =
+    "Cannot reach the game server.\nPlease check the connection and try again.";
+constexpr std::string_view kLoadFailureMessage =
+    "Part of the game could not be loaded.\nPlease restart the game; if this happens again, reinstall it.";
 
 bool sends_player_number(const Form& form) {
   return std::any_of(form.begin(), form.end(), [](const auto& f) { return f.name == "no"; });
@@ -40,12 +44,21 @@ struct AfterTransfer {
   void await_resume() const {}
 };
 
-void show_error_layer() {
+// Shows the error layer with `message`; the layer's one text is set each time, so it never
+// keeps the text of an earlier error.
+void show_error_layer(engine::Engine& engine, std::string_view message) {
   variables.is_popup = true;
-  scenekit::show(scenekit::child_of(current_engine(), "Canvas", "error_layer"));
+  engine::Object* layer = scenekit::child_of(engine, "Canvas", "error_layer");
+  scenekit::show(layer);
+  scenekit::set_text(scenekit::child_of(layer, "error_text"), std::string(message));
 }
 
 }  // namespace
+
+void show_load_failure(engine::Engine& engine) {
+  show_error_layer(engine, kLoadFailureMessage);
+  variables.error_type = 0;
+}
 
 void log_line(std::string_view line) {
   if (variables.is_log) engine::Log::debug(line);
@@ -58,13 +71,12 @@ Form version_and_no() { return {{"version", variables.version}, {"no", variables
 bool res_exception(const platform::http::Exchange& request) {
   const long status = request.http_status();
   if (request.failed() || status < 200 || status > 299) {
-    show_error_layer();
+    show_error_layer(current_engine(), kNetworkFailureMessage);
     variables.error_type = 0;
     return false;
   }
   if (request.body() == "101") {
-    show_error_layer();
-    scenekit::set_text(scenekit::find(current_engine(), "error_text"), std::string(kUpdateMessage));
+    show_error_layer(current_engine(), kUpdateMessage);
     variables.error_type = 2;
     return false;
   }

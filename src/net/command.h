@@ -11,6 +11,10 @@
 #include "net/form.h"
 #include "platform/http/transport.h"
 
+namespace engine {
+class Engine;
+}
+
 namespace game::net {
 
 enum class LogWhen {
@@ -19,12 +23,12 @@ enum class LogWhen {
 };
 
 struct CommandInfo {
-  int number = 0;                  // value of the "command" field
-  std::string_view prefix;         // log prefix, "[userinfo] "
+  int number = 0;           // value of the "command" field
+  std::string_view prefix;  // log prefix, "[userinfo] "
   LogWhen log = LogWhen::BeforeCheck;
-  bool checked = true;             // false: the reply is only logged, never checked or handled
-  std::string_view first_log_line; // a fixed line logged before the prefixed one
-  int secret_piece = -1;           // piece (split on ":") masked in the log line
+  bool checked = true;              // false: the reply is only logged, never checked or handled
+  std::string_view first_log_line;  // a fixed line logged before the prefixed one
+  int secret_piece = -1;            // piece (split on ":") masked in the log line
   // Run when the transfer has ended, before the check (a popup closed whatever the outcome).
   std::function<void()> before_check;
   // Run when the routine starts; true means the command is answered without a request.
@@ -40,10 +44,14 @@ using ReplyHandler = std::function<void(const std::string& reply)>;
 // Commands whose form has "no" also send the session token as a bearer authorization.
 engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle = {});
 
-// The reply check: a network failure or a non-2xx status shows the error layer with
-// error_type 0; the reply "101" shows it with the update message and error_type 2. True when
-// the reply may be parsed.
+// The reply check: a network failure or a non-2xx status shows the error layer with the
+// network-failure text and error_type 0; the reply "101" shows it with the update message and
+// error_type 2. True when the reply may be parsed.
 bool res_exception(const platform::http::Exchange& request);
+
+// A scene or resource that could not be loaded: the error layer of the scene the player is
+// in, saying to restart, with error_type 0 (its button quits).
+void show_load_failure(engine::Engine& engine);
 
 // The fields most commands start with: "version", and "version" then "no".
 Form version_field();

@@ -5,6 +5,7 @@
 
 #include <boost/asio.hpp>
 
+#include "net/command.h"
 #include "net/dbreq.h"
 #include "net_fixture.h"
 #include "state/variables.h"
@@ -24,12 +25,15 @@ std::string closed_address() {
 
 class Frame : public NetTest {};
 
+constexpr const char* kNetworkText =
+    "Cannot reach the game server.\nPlease check the connection and try again.";
+
 TEST_F(Frame, ReplyCheck) {
   struct Case {
     CannedReply reply;
     bool popup;
-    int error_type;       // after the command (each case starts from 5)
-    const char* year;     // this_year after hof
+    int error_type;    // after the command (each case starts from 5)
+    const char* year;  // this_year after hof
     const char* error_text;
   };
   const Case cases[] = {
@@ -39,9 +43,9 @@ TEST_F(Frame, ReplyCheck) {
       {{200, " 101"}, false, 5, " 101", ""},
       {{200, "101 "}, false, 5, "101 ", ""},
       {{204, ""}, false, 5, "", ""},
-      {{500, "2026"}, true, 0, "-1", ""},
-      {{401, "101"}, true, 0, "-1", ""},
-      {{302, "2026"}, true, 0, "-1", ""},
+      {{500, "2026"}, true, 0, "-1", kNetworkText},
+      {{401, "101"}, true, 0, "-1", kNetworkText},
+      {{302, "2026"}, true, 0, "-1", kNetworkText},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.reply.status) + " \"" + c.reply.body + "\"");
@@ -66,6 +70,24 @@ TEST_F(Frame, NoServerShowsTheNetworkError) {
   EXPECT_TRUE(game::variables.is_popup);
   EXPECT_EQ(game::variables.error_type, 0);
   EXPECT_EQ(game::variables.this_year, "-1");
+}
+
+TEST_F(Frame, TheErrorLayerSaysWhatWentWrongThisTime) {
+  // After a version rejection the layer must not keep saying to update when the next failure
+  // is the network's (error_type 0).
+  send("101", dbreq::hof());
+  ASSERT_EQ(text("Canvas/error_layer/error_text"), "Please update new version.");
+  game::variables.server_addres = closed_address();
+  run(dbreq::hof());
+  EXPECT_EQ(game::variables.error_type, 0);
+  EXPECT_EQ(text("Canvas/error_layer/error_text"), kNetworkText);
+
+  game::net::show_load_failure(engine);
+  EXPECT_TRUE(error_shown());
+  EXPECT_EQ(game::variables.error_type, 0);
+  EXPECT_EQ(
+      text("Canvas/error_layer/error_text"),
+      "Part of the game could not be loaded.\nPlease restart the game; if this happens again, reinstall it.");
 }
 
 TEST_F(Frame, PlainHttpToAnotherHostIsRefusedAsANetworkFailure) {
@@ -96,7 +118,9 @@ TEST_F(Frame, LogLines) {
       {"equip rejected", [] { return dbreq::equip(); }, "101", {}},
       {"update_coin rejected", [] { return dbreq::update_coin(); }, "101", {}},
       {"update_coin accepted", [] { return dbreq::update_coin(); }, "1", {"[update_coin] 1"}},
-      {"update_catched_fish", [] { return dbreq::update_catched_fish(1, 2.0f); }, "3,4",
+      {"update_catched_fish",
+       [] { return dbreq::update_catched_fish(1, 2.0f); },
+       "3,4",
        {"바늘손실처리값_서버전송", "[update_catched_fish] 3,4"}},
       {"update_finish", [] { return dbreq::update_finish(); }, "1", {"[newbie] 1"}},
       {"recently_record", [] { return dbreq::recently_record(); }, "", {"[recently] "}},

@@ -145,7 +145,7 @@ TEST_F(TitleTest, TheTitleMakesSoundManagerAgainAfterTheSettingsDestroyedIt) {
   EXPECT_EQ(kept_sound_managers(*engine), 1);
 }
 
-TEST_F(TitleTest, TheStartButtonOpensTheLobbyAndAnUnknownSceneIsAClearError) {
+TEST_F(TitleTest, TheStartButtonOpensTheLobbyAndAMissingSceneKeepsThePlayerOnTheTitle) {
   engine->frame();
   game::variables.lang_type = 10;
   engine->frame();
@@ -159,14 +159,13 @@ TEST_F(TitleTest, TheStartButtonOpensTheLobbyAndAnUnknownSceneIsAClearError) {
   } click;
   click.button = &object_at(*engine, "Canvas/start_btn");
   engine->add_system(click);
-  try {
-    engine->frame();
-    ADD_FAILURE() << "opening a scene without a file went unnoticed";
-  } catch (const std::exception& e) {
-    EXPECT_NE(std::string(e.what()).find("Lobby_scene"), std::string::npos) << e.what();
-  }
+  std::vector<std::string> failures;
+  engine->load_failures().listen([&](const std::string& what) { failures.push_back(what); });
+  engine->frame();
   engine->remove_system(click);
   EXPECT_TRUE(click.clicked);
+  ASSERT_EQ(failures.size(), 1u) << "opening a scene without a file went unnoticed";
+  EXPECT_NE(failures[0].find("cannot open the scene \"Lobby_scene\""), std::string::npos) << failures[0];
   EXPECT_EQ(engine->scenes().active_name(), "Start_scene");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scenefile/scenefile.h"
+#include "net/command.h"
 #include "state/variables.h"
 
 namespace app::game {
@@ -38,6 +39,9 @@ GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_d
     : engine_(std::make_unique<engine::Engine>(engine_config(options, make_device))),
       events_(std::make_unique<engine::ui::EventSystem>(*engine_)) {
   ::game::install_log_gate();
+  // A scene or resource that cannot be loaded keeps the player where they were, on the error
+  // layer.
+  engine_->load_failures().listen([this](const std::string&) { ::game::net::show_load_failure(*engine_); });
   events_->set_screen(screen_of(engine_->device()));
   engine::scenefile::install(*engine_);
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "app/scenario/object_view.h"
 #include "engine/core/engine.h"
@@ -52,21 +53,29 @@ std::optional<std::string> unusable(const engine::Object& o, bool has_control,
 ScenarioRunner::ScenarioRunner(engine::Engine& engine, RunnerOptions options)
     : engine_(engine), options_(std::move(options)), input_(std::make_unique<ActionInput>()) {
   engine_.add_system(*input_);
+  load_listener_ = engine_.load_failures().listen([this](const std::string& what) {
+    if (!last_load_failure_) last_load_failure_ = what;
+  });
 }
 
-ScenarioRunner::~ScenarioRunner() { engine_.remove_system(*input_); }
+ScenarioRunner::~ScenarioRunner() {
+  engine_.load_failures().unlisten(load_listener_);
+  engine_.remove_system(*input_);
+}
 
 std::ostream& ScenarioRunner::out() const { return options_.out ? *options_.out : std::cout; }
 std::ostream& ScenarioRunner::err() const { return options_.err ? *options_.err : std::cerr; }
 
 std::optional<std::string> ScenarioRunner::run_frame() {
+  last_load_failure_.reset();
   try {
     engine_.frame();
     if (options_.settle) options_.settle();
   } catch (const std::exception& e) {
     return std::string(e.what());
   }
-  return std::nullopt;
+  // The game goes on after a scene or resource it could not load; the script stops there.
+  return std::exchange(last_load_failure_, std::nullopt);
 }
 
 int ScenarioRunner::run(const std::vector<Step>& steps) {

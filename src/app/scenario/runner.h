@@ -54,7 +54,8 @@ class ScenarioRunner {
   // Parses and runs script text; kExitMalformed (with a message) when a line is malformed.
   int run_text(std::string_view script);
 
-  // Runs one frame and the settle hook; an error thrown during it is returned as text.
+  // Runs one frame and the settle hook; an error thrown during it, or the first scene or
+  // resource that could not be loaded in it, is returned as text.
   std::optional<std::string> run_frame();
 
   struct Failure {
@@ -83,6 +84,8 @@ class ScenarioRunner {
   engine::Engine& engine_;
   RunnerOptions options_;
   std::unique_ptr<ActionInput> input_;
+  int load_listener_ = 0;
+  std::optional<std::string> last_load_failure_;  // the first reported in the running frame
 };
 
 }  // namespace app::scenario

@@ -15,14 +15,21 @@ Component::~Component() = default;
 
 void Component::configure(const nlohmann::json& settings) {
   if (!settings.is_object() || settings.empty()) return;
-  throw std::invalid_argument("component \"" + std::string(type_name()) +
-                              "\" takes no settings, got " + settings.dump());
+  throw std::invalid_argument("component \"" + std::string(type_name()) + "\" takes no settings, got " +
+                              settings.dump());
 }
 
 bool Component::call(std::string_view name, const Arg& arg) {
   auto it = operations_.find(name);
   if (it == operations_.end()) return false;
-  it->second(arg);
+  // A resource the operation cannot load ends the operation; the caller (a button, a
+  // scheduled call) and the game go on.
+  try {
+    it->second(arg);
+  } catch (const ResourceError& e) {
+    if (!object_) throw;
+    engine().load_failures().report(std::string(type_name()) + "." + std::string(name) + ": " + e.what());
+  }
   return true;
 }
 

@@ -29,12 +29,17 @@ void Engine::for_each_live_component(void (Component::*callback)()) {
   });
   for (auto& l : live) {
     if (l.alive.expired() || !l.component->active_) continue;
-    if (!l.component->started_) {
-      l.component->started_ = true;
-      l.component->start();
-      if (l.alive.expired() || !l.component->active_) continue;
+    // A resource the component cannot load ends this call only; the game goes on.
+    try {
+      if (!l.component->started_) {
+        l.component->started_ = true;
+        l.component->start();
+        if (l.alive.expired() || !l.component->active_) continue;
+      }
+      if (callback) (l.component->*callback)();
+    } catch (const ResourceError& e) {
+      load_failures_.report(std::string(l.component->type_name()) + ": " + e.what());
     }
-    if (callback) (l.component->*callback)();
   }
 }
 
@@ -65,7 +70,7 @@ void Engine::frame() {
 
   // 5. Finished requests, then the routines waiting for them.
   for (auto* s : systems_) s->on_poll();
-  routines_.resume_ready();
+  routines_.resume_ready([this](const std::string& what) { load_failures_.report(what); });
 
   // 6. Drawing.
   for (auto* s : systems_) s->on_draw();

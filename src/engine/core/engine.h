@@ -11,6 +11,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/device.h"
 #include "engine/core/input.h"
+#include "engine/core/load_failures.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/routine.h"
@@ -57,6 +58,8 @@ class Engine {
   Settings& settings() { return *settings_; }
   Device& device() { return *device_; }
   RoutineRunner& routines() { return routines_; }
+  // Scenes and resources that could not be loaded during a frame (the game goes on).
+  LoadFailures& load_failures() { return load_failures_; }
 
   void add_system(FrameSystem& system) { systems_.push_back(&system); }
   void remove_system(FrameSystem& system);
@@ -76,6 +79,7 @@ class Engine {
   Input input_;
   Scheduler scheduler_;
   RoutineRunner routines_;
+  LoadFailures load_failures_;
   std::vector<FrameSystem*> systems_;
   bool in_frame_ = false;
   SceneManager scenes_;  // last: its objects are destroyed before the services they use

@@ -1,6 +1,8 @@
 // Routine handles and the runner that resumes them.
 #include "engine/core/routine.h"
 
+#include "engine/core/resources.h"
+
 namespace engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -35,14 +37,19 @@ void RoutineRunner::start(std::weak_ptr<void> owner, Routine routine) {
   entries_.push_back(Entry{std::move(owner), std::move(routine)});
 }
 
-void RoutineRunner::resume_ready() {
+void RoutineRunner::resume_ready(const std::function<void(const std::string& what)>& on_resource_error) {
   // Routines started while resuming wait for the next frame.
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
     if (entries_[i].owner.expired()) continue;
     if (entries_[i].routine.ready()) {
       Routine running = std::move(entries_[i].routine);
-      running.resume();
+      try {
+        running.resume();
+      } catch (const ResourceError& e) {
+        if (!on_resource_error) throw;
+        on_resource_error(e.what());
+      }
       entries_[i].routine = std::move(running);
     }
   }

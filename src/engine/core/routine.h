@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,7 @@ class Routine {
     std::function<bool()> ready;  // what the routine waits for; empty = runnable
     std::exception_ptr error;
 
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -62,8 +61,9 @@ class RoutineRunner {
  public:
   void start(std::weak_ptr<void> owner, Routine routine);
   // Resumes every routine whose owner lives and whose wait is over; drops finished ones and
-  // those whose owner is gone.
-  void resume_ready();
+  // those whose owner is gone. A routine that ends on a resource it cannot load is finished
+  // and handed to `on_resource_error`; other errors propagate.
+  void resume_ready(const std::function<void(const std::string& what)>& on_resource_error = {});
   std::size_t waiting() const { return entries_.size(); }
 
  private:

@@ -90,7 +90,13 @@ void SceneManager::end_of_frame() {
   if (pending_) {
     std::string name = std::move(*pending_);
     pending_.reset();
-    load_now(name);
+    // A scene that cannot be built leaves the player in the scene they were in.
+    try {
+      load_now(name);
+    } catch (const std::exception& e) {
+      engine_.load_failures().report("cannot open the scene \"" + name + "\": " + e.what() +
+                                     "; staying in \"" + active_name() + "\"");
+    }
   }
 }
 

@@ -37,7 +37,9 @@ class SceneManager {
 
   void set_builder(SceneBuilder builder) { builder_ = std::move(builder); }
 
-  // Opens the scene `name`: at once outside a frame, at the end of the frame during one.
+  // Opens the scene `name`: at once outside a frame (throwing when it cannot be built), at the
+  // end of the frame during one (where a scene that cannot be built is reported to the
+  // engine's load failures and the active scene stays).
   void load(std::string name);
   bool load_pending() const { return pending_.has_value(); }
   Scene* active() const { return active_.get(); }

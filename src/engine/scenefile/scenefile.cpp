@@ -37,8 +37,10 @@ Json parse_file(std::string_view text, std::string_view file, const char* key) {
   if (!doc.is_object()) throw SceneFileError(std::string(file), "", "the file must hold a JSON object");
   for (auto it = doc.begin(); it != doc.end(); ++it)
     if (it.key() != key)
-      throw SceneFileError(std::string(file), "", "unknown top-level key \"" + it.key() + "\" (expected \"" + key + "\")");
-  if (!doc.contains(key)) throw SceneFileError(std::string(file), "", std::string("missing top-level key \"") + key + "\"");
+      throw SceneFileError(std::string(file), "",
+                           "unknown top-level key \"" + it.key() + "\" (expected \"" + key + "\")");
+  if (!doc.contains(key))
+    throw SceneFileError(std::string(file), "", std::string("missing top-level key \"") + key + "\"");
   return doc[key];
 }
 
@@ -48,7 +50,7 @@ std::string prefab_file(std::string_view path) { return std::string(path) + ".js
 }  // namespace
 
 SceneFileError::SceneFileError(std::string file, std::string object_path, std::string problem)
-    : std::runtime_error(describe(file, object_path, problem)),
+    : engine::ResourceError(describe(file, object_path, problem)),
       file_(std::move(file)),
       object_path_(std::move(object_path)),
       problem_(std::move(problem)) {}
@@ -121,7 +123,8 @@ Object& instantiate_text(Engine& engine, std::string_view json_text, std::string
   return made;
 }
 
-Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent, const ComponentRegistry& registry) {
+Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent,
+                    const ComponentRegistry& registry) {
   std::string text;
   try {
     text = engine.resources().read_prefab(prefab_path);

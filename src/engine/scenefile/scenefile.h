@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/resources.h"
 
 namespace engine {
 class Engine;
@@ -18,7 +19,7 @@ class Scene;
 
 namespace engine::scenefile {
 
-class SceneFileError : public std::runtime_error {
+class SceneFileError : public engine::ResourceError {
  public:
   // what(): "<file>: <object path>: <problem>" (the path part left out when empty).
   SceneFileError(std::string file, std::string object_path, std::string problem);
@@ -45,8 +46,7 @@ void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::
 Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent,
                     const ComponentRegistry& registry = ComponentRegistry::instance());
 // The same from template text; `file` names it in errors.
-Object& instantiate_text(Engine& engine, std::string_view json_text, std::string_view file,
-                         Object& parent,
+Object& instantiate_text(Engine& engine, std::string_view json_text, std::string_view file, Object& parent,
                          const ComponentRegistry& registry = ComponentRegistry::instance());
 
 }  // namespace engine::scenefile
