@@ -1,6 +1,8 @@
 // The candidate tests of the fish choice, in the order the fishing scene applies them.
 #include "data/fish_candidates.h"
 
+#include <algorithm>
+
 namespace data {
 
 float cast_distance_m(const game::RodItem& rod, const game::FloatItem& float_item, float wind_speed) {
@@ -28,6 +30,36 @@ bool is_fish_candidate(const game::FishItem& fish, const game::MapItem& ground, 
     if (!shares_bottom) return false;
   }
   return true;
+}
+
+RigReach rig_reach(int ground, const game::RodItem& rod, const game::FloatItem& float_item,
+                   const game::WeightItem& sinker, float set_depth_m) {
+  RigReach reach;
+  reach.ground = ground;
+  reach.max_distance_m = cast_distance_m(rod, float_item, kTripWindMinMs);
+  reach.set_depth_m = set_depth_m;
+  reach.sinks_past_set_depth = float_item.bouy_power < sinker.bouy2_weight;
+  return reach;
+}
+
+bool can_bite_within(const game::FishItem& fish, const game::MapItem& ground, const RigReach& reach) {
+  const float farthest = std::min(reach.max_distance_m, fish.distancelevel);
+  if (farthest < 0) return false;
+  BaitPlace place;
+  place.ground = reach.ground;
+  place.tide_knots = kTripTideMaxKnots;  // shifts the band least, to waterlevel_min itself
+  place.water_level_m = std::max(static_cast<float>(fish.waterlevel_min), 0.0f);
+  float bottom = farthest * ground.water_level;
+  place.distance_m = farthest;
+  if (fish.waterlevel == kLayerBottom && ground.water_level > 0) {
+    // The bottom within a metre under the bait, as far out as that lies and the cast reaches.
+    bottom = std::min(place.water_level_m + 1.0f, bottom);
+    place.distance_m = bottom / ground.water_level;
+  }
+  const float deepest = reach.sinks_past_set_depth ? bottom : std::min(reach.set_depth_m, bottom);
+  if (place.water_level_m > deepest) return false;
+  place.layer = water_layer(place.water_level_m, bottom);
+  return is_fish_candidate(fish, ground, place);
 }
 
 std::vector<std::size_t> fish_candidates(const std::vector<game::FishItem>& fish, const game::MapItem& ground,

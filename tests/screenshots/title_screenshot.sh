@@ -8,13 +8,18 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 mkdir -p "$out"
-# name, frames, window size, least text pieces drawn, system language of a new install: the
-# logo (over the loading text), the title ready to start (title, subtitle, start button), a
-# wide window (9:16 with bars), and the title of new Korean, Japanese and Taiwanese players.
-for shot in "logo 15 720x1280 1 en_US.UTF-8" "title 150 720x1280 3 en_US.UTF-8" \
-            "title_wide 150 1280x720 3 en_US.UTF-8" "title_ko 150 720x1280 3 ko_KR.UTF-8" \
-            "title_ja 150 720x1280 3 ja_JP.UTF-8" "title_zh_tw 150 720x1280 3 zh_TW.UTF-8"; do
-  read -r name frames window min_pieces locale <<<"$shot"
+# name, frames, window size, least text pieces drawn, system language of a new install, and
+# the region of the start label (x y w h in the frame; "-" when the button is not shown yet or
+# the frame is not the reference size): the logo (over the loading text), the title ready to
+# start (title, subtitle, start button), a wide window (9:16 with bars), and the title of new
+# Korean, Japanese, Taiwanese and Chinese players. The start label must stand out from its
+# button at a contrast of at least 4.5:1.
+start_label="190 994 340 60"
+for shot in "logo 15 720x1280 1 en_US.UTF-8 -" "title 150 720x1280 3 en_US.UTF-8 $start_label" \
+            "title_wide 150 1280x720 3 en_US.UTF-8 -" "title_ko 150 720x1280 3 ko_KR.UTF-8 $start_label" \
+            "title_ja 150 720x1280 3 ja_JP.UTF-8 $start_label" "title_zh_tw 150 720x1280 3 zh_TW.UTF-8 $start_label" \
+            "title_zh_cn 150 720x1280 3 zh_CN.UTF-8 $start_label"; do
+  read -r name frames window min_pieces locale label <<<"$shot"
   png="$work/${name}.png"
   log=$(XDG_DATA_HOME="$work/data-$name" LC_ALL="$locale" \
         "$saltline" --screenshot "$png" --frames "$frames" --window "$window")
@@ -24,7 +29,7 @@ for shot in "logo 15 720x1280 1 en_US.UTF-8" "title 150 720x1280 3 en_US.UTF-8" 
     echo "title_screenshot: ${pieces:-no} text pieces drawn after $frames frames, expected $min_pieces" >&2
     exit 1
   fi
-  "$check" "$png"
+  if [ "$label" = "-" ]; then "$check" "$png"; else "$check" "$png" --label $label --min-contrast 4.5; fi
   cp "$png" "$out/"
   echo "screenshot: $out/${name}.png"
 done

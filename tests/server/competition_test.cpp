@@ -14,7 +14,7 @@ class Competitions : public ServerTest {
     return p;
   }
   void land(const Player& p, int map, int size = 30) {
-    advance(5000);
+    advance(8000);  // a fishing cycle takes at least 7 s
     call(22, {{"fish_no", "5"}, {"fish_size", std::to_string(size)}}, &p);
     call(2, {{"fish_point", std::to_string(14 * size)}, {"map_no", std::to_string(map)}}, &p);
   }

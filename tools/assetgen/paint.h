@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include <cairo.h>
@@ -28,6 +29,22 @@ struct Rgb {
 Rgb hsv(double h, double s, double v);
 Rgb mix(Rgb a, Rgb b, double t);
 void set(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+// A colour stop of a gradient: offset 0..1, colour, opacity.
+struct Stop {
+  double at;
+  Rgb colour;
+  double alpha = 1.0;
+};
+// Sets a linear gradient from (x0, y0) to (x1, y1) as the source.
+void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
+// Sets a radial gradient round (cx, cy) from radius r0 to r1 as the source.
+void radial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
+// An ellipse path centred at (cx, cy), tilted by `angle` radians.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
+// Relative luminance (WCAG) and the contrast ratio of two colours.
+double luminance(Rgb c);
+double contrast(Rgb a, Rgb b);
 
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A five-pointed star centred at (cx, cy).

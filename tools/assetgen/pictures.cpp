@@ -19,6 +19,10 @@ struct NamedPicture {
 const NamedPicture kNamedPictures[] = {
     {"ui/logo", {512, 512, {}, paint_logo}},
     {"fishing/", {192, 192, {}, paint_fishing}},
+    {"ui/title_backdrop", {1080, 1920, {}, paint_title_backdrop, true}},
+    {"ui/title_banner", {990, 255, {}, paint_title_banner}},
+    {"ui/title_subplate", {660, 96, {}, paint_title_subplate}},
+    {"ui/title_start", {660, 195, {}, paint_title_start}},
     {"star_", {160, 40, {}, paint_icon}},
     {"white", {8, 8, {}, paint_icon, true}},
     {"gauge", {256, 32, {16, 0, 16, 0}, paint_widget, true}},

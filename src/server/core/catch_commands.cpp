@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/fish_candidates.h"
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
@@ -38,6 +39,22 @@ bool ensure_trip(Account& a, std::int64_t now_ms) {
   a.trip_notices = 0;
   a.trip_started_ms = now_ms;
   return true;
+}
+
+// True when the fish choice could have offered `fish` on `ground` to the account's equipped
+// rod, float, sinker and line depth (the game's own candidate filter decides).
+bool can_bite_on(const GameTables& t, const Account& a, std::int64_t ground, const game::FishItem& fish) {
+  auto in = [](std::int64_t row, std::size_t size) {
+    return row >= 0 && static_cast<std::size_t>(row) < size;
+  };
+  if (!in(ground, t.maps.size()) || !in(a.rod_index, t.rods.size()) || !in(a.float_index, t.floats.size()) ||
+      !in(a.weight_index, t.weights.size()))
+    return false;
+  const data::RigReach reach =
+      data::rig_reach(static_cast<int>(ground), t.rods[static_cast<std::size_t>(a.rod_index)],
+                      t.floats[static_cast<std::size_t>(a.float_index)],
+                      t.weights[static_cast<std::size_t>(a.weight_index)], static_cast<float>(a.waterlevel));
+  return data::can_bite_within(fish, t.maps[static_cast<std::size_t>(ground)], reach);
 }
 
 void add_record(Ctx& ctx, const Account& a, const game::FishItem& fish, std::size_t fish_row,
@@ -120,7 +137,19 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
     return refuse("size outside what the species reaches");
   if (a.catch_ms > 0 && ctx.now_ms - a.catch_ms < kMinCatchIntervalMs && ctx.now_ms >= a.catch_ms)
     return refuse("catches closer together than a cast takes");
-  if (!ensure_trip(a, ctx.now_ms)) return refuse("more catches than baits on this trip");
+  Account trip = a;  // the trip this catch belongs to (a free one may open with it)
+  if (!ensure_trip(trip, ctx.now_ms)) return refuse("more catches than baits on this trip");
+  if (trip.trip_started_ms == a.trip_started_ms && trip.trip_seq == a.trip_seq &&
+      ctx.now_ms - a.trip_started_ms < kMinCatchIntervalMs && ctx.now_ms >= a.trip_started_ms)
+    return refuse("a catch sooner after the trip began than a cast takes");
+  if (!can_bite_on(t, a, trip.trip_map, fish))
+    return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
+  a.trip_seq = trip.trip_seq;
+  a.trip_map = trip.trip_map;
+  a.trip_comp = trip.trip_comp;
+  a.trip_baits_used = trip.trip_baits_used;
+  a.trip_notices = trip.trip_notices;
+  a.trip_started_ms = trip.trip_started_ms;
 
   // The catch stands: count off the hook used (never the free hook 0), keep the best size.
   std::int64_t hook = a.hook_index;
@@ -192,6 +221,8 @@ std::string cmd_insert_notice(Ctx& ctx) {
     return refuse("size outside what the species reaches");
   if (point < 0 || point > max_points(t, fish, size, a.hook_index))
     return refuse("points above what the catch can score");
+  if (!can_bite_on(t, a, map, fish))
+    return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
   auto running = running_competition(map, ctx.now_ms);
   if (!running || a.trip_map != map || a.trip_comp != running->key)
     return refuse("not in this ground's competition");

@@ -31,9 +31,13 @@ inline constexpr std::int64_t kRodUpgradeCoinsPerLevel = 100000;
 inline constexpr double kPointRate = 0.7;        // points = 0.7 x rank x size x hooks
 inline constexpr double kCharmSizeFactor = 1.1;  // perk 2 may raise a size by 10 %
 inline constexpr int kBaitsPerTrip = 5;
-inline constexpr std::int64_t kMinCatchIntervalMs = 4000;  // two landings are further apart
-inline constexpr std::int64_t kClaimWindowMs = 3000;       // a catch and its coin claim pair up within
-inline constexpr std::int64_t kMinTripMs = 60000;          // a used-up free trip renews after this
+// The shortest fishing cycle: the first bite check 5 s after a cast (or the trip's start), a
+// bite window and a fight that can end at once (a self-hooking fish, the landing net), the
+// two-second landing, and a recast that can follow at once. Two catches, and a trip's start
+// and its first catch, are at least this far apart.
+inline constexpr std::int64_t kMinCatchIntervalMs = 7000;
+inline constexpr std::int64_t kClaimWindowMs = 3000;  // a catch and its coin claim pair up within
+inline constexpr std::int64_t kMinTripMs = 60000;     // a used-up free trip renews after this
 inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 
 // Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
