@@ -37,7 +37,8 @@ engine::ui::Screen screen_of(const engine::Device& device) {
 
 GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_device)
     : engine_(std::make_unique<engine::Engine>(engine_config(options, make_device))),
-      events_(std::make_unique<engine::ui::EventSystem>(*engine_)) {
+      events_(std::make_unique<engine::ui::EventSystem>(*engine_)),
+      physics_(std::make_unique<engine::physics::PhysicsWorld>(*engine_)) {
   ::game::install_log_gate();
   // A scene or resource that cannot be loaded keeps the player where they were, on the error
   // layer.

@@ -1,5 +1,5 @@
 // One run of the game: the engine with its settings store, device and clock, the UI event
-// system, the scene files, and the services a backend adds (the window, the server
+// system, the physics world, the scene files, and the services a backend adds (the window, the server
 // connection). start() opens the title scene; frame() runs one frame and lets requests in
 // flight settle.
 #pragma once
@@ -11,6 +11,7 @@
 #include "app/game/options.h"
 #include "app/scenario/script.h"
 #include "engine/core/engine.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/event_system.h"
 
 namespace app::game {
@@ -31,6 +32,7 @@ class GameSession {
 
   engine::Engine& engine() { return *engine_; }
   engine::ui::EventSystem& events() { return *events_; }
+  engine::physics::PhysicsWorld& physics() { return *physics_; }
 
   // Called at the end of every frame, in the order added (the transport waits there for
   // requests in flight).
@@ -46,6 +48,7 @@ class GameSession {
  private:
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::ui::EventSystem> events_;
+  std::unique_ptr<engine::physics::PhysicsWorld> physics_;
   std::vector<std::function<void()>> settle_hooks_;
 };
 

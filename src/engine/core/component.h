@@ -18,7 +18,9 @@ namespace engine {
 class Engine;
 class Object;
 class Routine;
+namespace physics {
 class Collider;
+}
 
 class Component {
  public:
@@ -40,8 +42,11 @@ class Component {
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
-  virtual void on_trigger_stay(Collider&) {}
-  virtual void on_trigger_exit(Collider&) {}
+  // Trigger events, sent after each physics step to the components of both objects of a pair
+  // (a trigger collider and another collider, one of them on a rigid body): stay while they
+  // overlap, exit in the first step they no longer do. The argument is the other collider.
+  virtual void on_trigger_stay(physics::Collider&) {}
+  virtual void on_trigger_exit(physics::Collider&) {}
 
   // Settings from a scene file ("settings" of the component entry). Unknown keys are an error
   // the override reports by throwing std::invalid_argument.

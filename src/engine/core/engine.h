@@ -63,6 +63,13 @@ class Engine {
 
   void add_system(FrameSystem& system) { systems_.push_back(&system); }
   void remove_system(FrameSystem& system);
+  // The first added system of kind T (the physics world, the UI event system), or nullptr.
+  template <class T>
+  T* find_system() const {
+    for (FrameSystem* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
 
   // Runs one frame.
   void frame();

@@ -1,0 +1,180 @@
+// Box and sphere colliders: world shapes, bounding boxes, ray casts and scene-file settings.
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/object.h"
+#include "engine/physics/rigidbody.h"
+
+namespace engine::physics {
+
+namespace {
+
+glm::vec3 json_vec3(const nlohmann::json& v, std::string_view what) {
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+    throw std::invalid_argument(std::string(what) + " must be [x, y, z], got " + v.dump());
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+}  // namespace
+
+Rigidbody* Collider::attached_rigidbody() const {
+  for (Object* o = &object(); o; o = o->parent())
+    if (auto* rb = o->get_component<Rigidbody>()) return rb;
+  return nullptr;
+}
+
+bool Collider::configure_common(std::string_view key, const nlohmann::json& v) {
+  if (key == "is_trigger") {
+    is_trigger = v.get<bool>();
+    return true;
+  }
+  if (key == "layer") {
+    layer = v.get<int>();
+    if (layer < 0 || layer > 31)
+      throw std::invalid_argument(std::string(type_name()) + ".layer must be 0 to 31");
+    return true;
+  }
+  return false;
+}
+
+// ---- Box ----
+
+void BoxCollider::configure(const nlohmann::json& s) {
+  if (!s.is_object()) return;
+  for (auto it = s.begin(); it != s.end(); ++it) {
+    if (configure_common(it.key(), it.value())) continue;
+    if (it.key() == "center")
+      center = json_vec3(it.value(), "BoxCollider.center");
+    else if (it.key() == "size")
+      size = json_vec3(it.value(), "BoxCollider.size");
+    else
+      throw std::invalid_argument("component \"BoxCollider\" has no setting \"" + it.key() + "\"");
+  }
+  if (size.x < 0 || size.y < 0 || size.z < 0)
+    throw std::invalid_argument("BoxCollider.size must not be negative");
+}
+
+OrientedBox BoxCollider::world_box() const {
+  const Transform& t = object().transform();
+  const glm::vec3 scale = t.lossy_scale();
+  OrientedBox b;
+  b.center = t.transform_point(center);
+  b.half = glm::abs(size * scale) * 0.5f;
+  b.axes = glm::mat3_cast(t.rotation());
+  return b;
+}
+
+Aabb BoxCollider::bounds() const {
+  const OrientedBox b = world_box();
+  glm::vec3 e(0.0f);
+  for (int k = 0; k < 3; ++k) e += glm::abs(b.axes[k]) * b.half[k];
+  return {b.center - e, b.center + e};
+}
+
+std::optional<RaycastHit> BoxCollider::raycast(const Ray& ray, float max_distance) const {
+  const OrientedBox b = world_box();
+  // Slab test in the box's own axes: distances along the ray stay world distances.
+  const glm::vec3 o = glm::transpose(b.axes) * (ray.origin - b.center);
+  const glm::vec3 d = glm::transpose(b.axes) * ray.direction;
+  float t_enter = -std::numeric_limits<float>::infinity(), t_exit = std::numeric_limits<float>::infinity();
+  int enter_axis = -1;
+  float enter_sign = 0;
+  for (int k = 0; k < 3; ++k) {
+    if (std::abs(d[k]) < 1e-12f) {
+      if (o[k] < -b.half[k] || o[k] > b.half[k]) return std::nullopt;
+      continue;
+    }
+    float t0 = (-b.half[k] - o[k]) / d[k], t1 = (b.half[k] - o[k]) / d[k];
+    float sign = -1;  // entering through the face on the negative side
+    if (t0 > t1) {
+      std::swap(t0, t1);
+      sign = 1;
+    }
+    if (t0 > t_enter) {
+      t_enter = t0;
+      enter_axis = k;
+      enter_sign = sign;
+    }
+    t_exit = std::min(t_exit, t1);
+    if (t_enter > t_exit) return std::nullopt;
+  }
+  if (enter_axis < 0 || t_enter < 0 || t_enter > max_distance) return std::nullopt;
+  RaycastHit hit;
+  hit.distance = t_enter;
+  hit.point = ray.origin + ray.direction * t_enter;
+  hit.normal = b.axes[enter_axis] * enter_sign;
+  return hit;
+}
+
+float BoxCollider::volume() const {
+  const OrientedBox b = world_box();
+  return 8.0f * b.half.x * b.half.y * b.half.z;
+}
+
+glm::vec3 BoxCollider::unit_inertia_diagonal(float mass) const {
+  const glm::vec3 s = world_box().half * 2.0f;
+  return mass / 12.0f * glm::vec3(s.y * s.y + s.z * s.z, s.x * s.x + s.z * s.z, s.x * s.x + s.y * s.y);
+}
+
+// ---- Sphere ----
+
+void SphereCollider::configure(const nlohmann::json& s) {
+  if (!s.is_object()) return;
+  for (auto it = s.begin(); it != s.end(); ++it) {
+    if (configure_common(it.key(), it.value())) continue;
+    if (it.key() == "center")
+      center = json_vec3(it.value(), "SphereCollider.center");
+    else if (it.key() == "radius")
+      radius = it.value().get<float>();
+    else
+      throw std::invalid_argument("component \"SphereCollider\" has no setting \"" + it.key() + "\"");
+  }
+  if (radius < 0) throw std::invalid_argument("SphereCollider.radius must not be negative");
+}
+
+WorldSphere SphereCollider::world_sphere() const {
+  const Transform& t = object().transform();
+  const glm::vec3 s = glm::abs(t.lossy_scale());
+  return {t.transform_point(center), radius * std::max({s.x, s.y, s.z})};
+}
+
+Aabb SphereCollider::bounds() const {
+  const WorldSphere s = world_sphere();
+  return {s.center - glm::vec3(s.radius), s.center + glm::vec3(s.radius)};
+}
+
+std::optional<RaycastHit> SphereCollider::raycast(const Ray& ray, float max_distance) const {
+  const WorldSphere s = world_sphere();
+  const glm::vec3 m = ray.origin - s.center;
+  const float b = glm::dot(m, ray.direction);
+  const float c = glm::dot(m, m) - s.radius * s.radius;
+  if (c <= 0) return std::nullopt;  // starts inside
+  const float disc = b * b - c;
+  if (b > 0 || disc < 0) return std::nullopt;
+  const float t = -b - std::sqrt(disc);
+  if (t < 0 || t > max_distance) return std::nullopt;
+  RaycastHit hit;
+  hit.distance = t;
+  hit.point = ray.origin + ray.direction * t;
+  hit.normal = s.radius > 0 ? (hit.point - s.center) / s.radius : -ray.direction;
+  return hit;
+}
+
+float SphereCollider::volume() const {
+  const float r = world_sphere().radius;
+  return 4.0f / 3.0f * 3.14159265f * r * r * r;
+}
+
+glm::vec3 SphereCollider::unit_inertia_diagonal(float mass) const {
+  const float r = world_sphere().radius;
+  return glm::vec3(0.4f * mass * r * r);
+}
+
+}  // namespace engine::physics

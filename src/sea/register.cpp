@@ -1,0 +1,21 @@
+// Registration of the sea's components.
+#include "sea/register.h"
+
+#include "sea/buoyancy_force.h"
+#include "sea/fluid_volume.h"
+#include "sea/ocean.h"
+#include "sea/ocean_camera.h"
+
+namespace game::sea {
+
+void register_components(engine::ComponentRegistry& registry) {
+  registry.add<Ocean>("Ocean");
+  registry.add<OceanCamera>("OceanCamera");
+  registry.add<BuoyancyForce>("BuoyancyForce");
+  registry.add<FluidVolume>("FluidVolume");
+  registry.add<OceanFluidVolume>("OceanFluidVolume");
+  registry.add<CustomFluidVolume>("CustomFluidVolume");
+  registry.add<SetCenterOfMass>("SetCenterOfMass");
+}
+
+}  // namespace game::sea
