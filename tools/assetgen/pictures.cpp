@@ -1,6 +1,8 @@
 // Gives each kind of picture its canvas, stretch border and painter, and writes the PNG.
 #include "pictures.h"
 
+#include "lobby_pictures.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -36,6 +38,7 @@ const NamedPicture kNamedPictures[] = {
 };
 
 PictureSpec named_spec(const std::string& path) {
+  if (PictureSpec lobby; lobby_picture_spec(path, lobby)) return lobby;
   for (const NamedPicture& n : kNamedPictures)
     if (path.find(n.word) != std::string::npos) return n.spec;
   return {128, 128, {}, paint_icon};
