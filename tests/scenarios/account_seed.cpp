@@ -1,6 +1,6 @@
 // account_seed: prepares the accounts of a scenario's embedded server before the scenario runs
-// (rods with spare copies, rod levels, floats, sinkers, hooks, a coin balance, the language), so a script can start from a
-// player who has played a while. Coin changes go through a ledger row, so the audit agrees.
+// (rods with spare copies, rod levels, floats, sinkers, hooks, a coin balance, the language), so a script can
+// start from a player who has played a while. Coin changes go through a ledger row, so the audit agrees.
 // Usage: account_seed --db sqlite:PATH [--rods 2,1,0,...] [--rod-levels 1,3,...] [--floats ...]
 //        [--weights ...] [--hooks ...] [--coins N] [--lang 23]
 #include <CLI/CLI.hpp>
@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
   app.add_option("--weights", s.weights, "Owned sinker counts, comma-separated");
   app.add_option("--hooks", s.hooks, "Owned hook counts, comma-separated");
   app.add_option("--coins", s.coins, "Coin balance")->check(CLI::NonNegativeNumber);
-  app.add_option("--lang", s.lang, "Language code of the account (23, 22, 10, 5, 6)")->check(CLI::IsMember({23, 22, 10, 5, 6}));
+  app.add_option("--lang", s.lang, "Language code of the account (23, 22, 10, 5, 6)")
+      ->check(CLI::IsMember({23, 22, 10, 5, 6}));
   CLI11_PARSE(app, argc, argv);
   try {
     auto db = server::store::open_database(s.db);
