@@ -1,6 +1,8 @@
 // Gives each kind of picture its canvas, stretch border and painter, and writes the PNG.
 #include "pictures.h"
 
+#include "lobby_pictures.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -32,9 +34,13 @@ const NamedPicture kNamedPictures[] = {
     {"popup", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"grandpa", {256, 256, {}, paint_speaker}},
+    {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
+    {"screens/coupon", {160, 88, {}, paint_screens}},
+    {"screens/", {192, 192, {}, paint_screens}},
 };
 
 PictureSpec named_spec(const std::string& path) {
+  if (PictureSpec lobby; lobby_picture_spec(path, lobby)) return lobby;
   for (const NamedPicture& n : kNamedPictures)
     if (path.find(n.word) != std::string::npos) return n.spec;
   return {128, 128, {}, paint_icon};

@@ -10,6 +10,7 @@
 #include "lobby/register.h"
 #include "net/dbreq.h"
 #include "scenekit/register.h"
+#include "screens/register.h"
 #include "sea/register.h"
 #include "title/register.h"
 #include "title/server_connect.h"
@@ -29,6 +30,7 @@ void register_all_components(engine::ComponentRegistry& registry) {
   ::game::signin::register_components(registry);
   ::game::lobby::register_components(registry);
   ::game::fishing::register_components(registry);
+  ::game::screens::register_components(registry);
 }
 
 }  // namespace app::game
