@@ -1,8 +1,11 @@
 # Runs one scenario script with `saltline --script` in its own data folder, headless unless
 # WINDOW is ON, then from OUTPUT_DIR (where relative screenshot files go), and checks the exit code
 # and, when MESSAGE is set, that the output matches it. A script line "# options: ..." adds
-# program options (e.g. "# options: --screen 1536x2048").
-file(REMOVE_RECURSE "${DATA_DIR}")
+# program options (e.g. "# options: --screen 1536x2048"). With KEEP_DATA ON the data folder of an
+# earlier run is kept (a later launch of the same install).
+if(NOT KEEP_DATA)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+endif()
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(run_mode --headless)
 set(work_dir "${DATA_DIR}")

@@ -212,6 +212,36 @@ std::optional<Failure> ScenarioRunner::expect_text(const Step& step) {
   return Failure{expected, "the text " + in_quotes(*text)};
 }
 
+std::optional<Failure> ScenarioRunner::expect_interactable(const Step& step, bool want_interactable) {
+  const std::string expected = step.path + (want_interactable ? " interactable" : " not interactable");
+  engine::Object* o = engine_.scenes().find_path(step.path);
+  if (!o) return no_object(step.path, expected);
+  const auto interactable = interactable_of(*o);
+  if (!interactable) return Failure{expected, "the object has no button, input field or drop-down"};
+  if (*interactable == want_interactable) return std::nullopt;
+  return Failure{expected, *interactable ? "it is interactable" : "it is not interactable"};
+}
+
+std::optional<Failure> ScenarioRunner::expect_sprite(const Step& step) {
+  const std::string expected = step.path + " showing the picture " + in_quotes(step.text);
+  engine::Object* o = engine_.scenes().find_path(step.path);
+  if (!o) return no_object(step.path, expected);
+  const auto sprite = sprite_of(*o);
+  if (!sprite) return Failure{expected, "the object has no image"};
+  if (*sprite == step.text) return std::nullopt;
+  return Failure{expected, "the picture " + in_quotes(*sprite)};
+}
+
+std::optional<Failure> ScenarioRunner::expect_url(const Step& step) {
+  const std::string expected = "the address " + in_quotes(step.text) + " opened last";
+  const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&engine_.device());
+  if (!device) return Failure{expected, "a device that does not record the addresses it opens"};
+  const auto& urls = device->opened_urls();
+  if (urls.empty()) return Failure{expected, "no address opened"};
+  if (urls.back() == step.text) return std::nullopt;
+  return Failure{expected, "the address " + in_quotes(urls.back())};
+}
+
 std::optional<Failure> ScenarioRunner::expect_var(const Step& step) {
   const auto value = game::read_variable(step.name);
   const std::string found = value ? *value : std::string(kAbsentValue);
@@ -276,6 +306,14 @@ std::optional<Failure> ScenarioRunner::execute(const Step& step) {
       return expect_visibility(step, false);
     case StepKind::ExpectText:
       return expect_text(step);
+    case StepKind::ExpectInteractable:
+      return expect_interactable(step, true);
+    case StepKind::ExpectDisabled:
+      return expect_interactable(step, false);
+    case StepKind::ExpectSprite:
+      return expect_sprite(step);
+    case StepKind::ExpectUrl:
+      return expect_url(step);
     case StepKind::ExpectVar:
       return expect_var(step);
     case StepKind::ExpectScene: {

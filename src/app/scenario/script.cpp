@@ -128,11 +128,23 @@ std::string parse_variable(LineReader& r, const VariableCheck& is_variable) {
 }
 
 Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
-  const Word what = r.word("what to expect (shown, hidden, text, var or scene)");
+  const Word what =
+      r.word("what to expect (shown, hidden, interactable, disabled, text, sprite, var, scene or url)");
   if (what.text == "shown" || what.text == "hidden") {
     step.kind = what.text == "shown" ? StepKind::ExpectShown : StepKind::ExpectHidden;
     step.path = parse_path(r);
     r.finish("expect " + what.text);
+  } else if (what.text == "interactable" || what.text == "disabled") {
+    step.kind = what.text == "interactable" ? StepKind::ExpectInteractable : StepKind::ExpectDisabled;
+    step.path = parse_path(r);
+    r.finish("expect " + what.text);
+  } else if (what.text == "sprite") {
+    step.kind = StepKind::ExpectSprite;
+    step.path = parse_path(r);
+    step.text = r.rest("the expected picture NAME");
+  } else if (what.text == "url") {
+    step.kind = StepKind::ExpectUrl;
+    step.text = r.rest("the expected ADDRESS");
   } else if (what.text == "text") {
     step.kind = StepKind::ExpectText;
     step.path = parse_path(r);
@@ -146,7 +158,8 @@ Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
     step.name = r.word("a scene NAME").text;
     r.finish("expect scene");
   } else {
-    r.fail("unknown expectation \"" + what.text + "\"; use expect shown, hidden, text, var or scene");
+    r.fail("unknown expectation \"" + what.text +
+           "\"; use expect shown, hidden, interactable, disabled, text, sprite, var, scene or url");
   }
   return step;
 }
