@@ -73,10 +73,11 @@ class ScenarioRunner {
   std::optional<Failure> act(const std::function<std::optional<Failure>()>& action);
   std::optional<Failure> expect_visibility(const Step& step, bool want_shown);
   std::optional<Failure> expect_text(const Step& step);
-  std::optional<Failure> expect_interactable(const Step& step, bool want_interactable);
   std::optional<Failure> expect_sprite(const Step& step);
   std::optional<Failure> expect_url(const Step& step);
   std::optional<Failure> expect_var(const Step& step);
+  // expect absent, interactable, disabled, children and color.
+  std::optional<Failure> expect_widget(const Step& step);
   std::optional<Failure> click(const Step& step);
   std::optional<Failure> call(const Step& step);
   std::optional<Failure> screenshot(const Step& step);

@@ -28,8 +28,11 @@ enum class StepKind {
   ExpectText,          // expect text PATH TEXT
   ExpectVar,           // expect var VARIABLE VALUE ("(absent)" for no value)
   ExpectScene,         // expect scene NAME
+  ExpectAbsent,        // expect absent PATH
   ExpectInteractable,  // expect interactable PATH
   ExpectDisabled,      // expect disabled PATH
+  ExpectChildren,      // expect children PATH N
+  ExpectColor,         // expect color PATH R G B A
   ExpectSprite,        // expect sprite PATH NAME
   ExpectUrl,           // expect url ADDRESS (the last address the game asked the device to open)
   Dump,                // dump
