@@ -66,7 +66,7 @@ PictureSpec picture_spec(const PictureRequest& r) {
     case PictureKind::SeaLand:
       return {1080, 360, {}, paint_land, true};
     case PictureKind::Sky:
-      return {1080, 1920, {}, paint_sky, true};
+      return {1080, 408, {}, paint_sky, true};  // shown 720 x 272 above the fishing horizon
     case PictureKind::Rod:
       return {256, 256, {}, paint_rod};
     case PictureKind::Float:
