@@ -16,12 +16,12 @@
 namespace app::bot {
 namespace {
 
-constexpr double kStrikeWindowS = 0.6;      // a bite is struck within this long after it shows
-constexpr float kFloatUnderY = 1.0f;        // the float is pulled under at this height or below
-constexpr double kSlackJerkEveryS = 0.8;    // how often slack is taken up while waiting
-constexpr float kReelBelow = 0.55f;         // tension ratio under which the reel is held
-constexpr float kEaseAbove = 0.72f;         // tension ratio over which the reel is let go
-constexpr double kAnswerAfterS = 0.4;       // a player reads a result popup before tapping on
+constexpr double kStrikeWindowS = 0.6;    // a bite is struck within this long after it shows
+constexpr float kFloatUnderY = 1.0f;      // the float is pulled under at this height or below
+constexpr double kSlackJerkEveryS = 0.8;  // how often slack is taken up while waiting
+constexpr float kReelBelow = 0.55f;       // tension ratio under which the reel is held
+constexpr float kEaseAbove = 0.72f;       // tension ratio over which the reel is let go
+constexpr double kAnswerAfterS = 0.4;     // a player reads a result popup before tapping on
 
 engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
   engine::Object* o = engine.scenes().find_path(path);
@@ -31,7 +31,8 @@ engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
 bool tap(engine::Engine& engine, const std::string& path) {
   engine::Object* o = shown_at(engine, path);
   const bool ok = o && engine::ui::click(*o);
-  if (ok && std::getenv("BOT_TRACE")) std::fprintf(stderr, "bot: tap %s at %.1f\n", path.c_str(), engine.clock().time_since_start());
+  if (ok && std::getenv("BOT_TRACE"))
+    std::fprintf(stderr, "bot: tap %s at %.1f\n", path.c_str(), engine.clock().time_since_start());
   return ok;
 }
 

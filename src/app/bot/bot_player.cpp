@@ -42,7 +42,8 @@ void BotPlayer::step(engine::Engine& engine) {
   const std::string scene = engine.scenes().active_name();
   if (scene != last_scene_) {
     last_scene_ = scene;
-    if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "bot: scene %s at %.1f\n", scene.c_str(), now_s(engine));
+    if (std::getenv("BOT_TRACE"))
+      std::fprintf(stderr, "bot: scene %s at %.1f\n", scene.c_str(), now_s(engine));
     phase_since_s_ = now_s(engine);
     next_action_s_ = phase_since_s_ + kThinkS;
     hand_.reset();
@@ -96,6 +97,13 @@ void BotPlayer::lobby(engine::Engine& engine) {
   const double t = now_s(engine);
   if (t < phase_since_s_ + kLobbySettleS || t < next_action_s_) return;
   next_action_s_ = t + kThinkS;
+  if (trip_line_pending_) {
+    trip_line_pending_ = false;
+    char line[200];
+    std::snprintf(line, sizeof line, "trip %d: ground %d, %d casts, %d caught, %lld coins", report_.trips,
+                  ground_, trip_casts_, trip_caught_, static_cast<long long>(game::variables.my_coin));
+    log_line_(line);
+  }
   if (!coins_known_) {
     report_.coins_start = game::variables.my_coin;
     coins_known_ = true;
@@ -135,10 +143,7 @@ void BotPlayer::lobby(engine::Engine& engine) {
 
 void BotPlayer::fishing(engine::Engine& engine) {
   if (last_scene_ == "Lobby_scene") {
-    char line[160];
-    std::snprintf(line, sizeof line, "trip %d: ground %d, %d casts, %d caught, %lld coins", report_.trips,
-                  ground_, trip_casts_, trip_caught_, static_cast<long long>(game::variables.my_coin));
-    log_line_(line);
+    trip_line_pending_ = true;  // told once the lobby's coin refresh has answered
     phase_ = Phase::Lobby;
     return;
   }

@@ -72,6 +72,7 @@ class BotPlayer {
   int trip_casts_ = 0;
   int trip_caught_ = 0;
   bool coins_known_ = false;
+  bool trip_line_pending_ = false;
   double phase_since_s_ = 0;
   double next_action_s_ = 0;
 };

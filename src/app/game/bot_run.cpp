@@ -29,7 +29,6 @@ class BotInput : public engine::FrameSystem {
 }  // namespace
 
 int run_bot(const GameOptions& options) {
-  platform::headless::NullBackends backends;
   GameSession session(options, [](engine::Settings& settings) {
     return platform::headless::make_device(settings, platform::headless::HeadlessOptions{});
   });
