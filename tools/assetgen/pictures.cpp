@@ -32,6 +32,7 @@ const NamedPicture kNamedPictures[] = {
     {"popup", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"grandpa", {256, 256, {}, paint_speaker}},
+    {"sea/", {256, 256, {}, paint_sea, true}},
 };
 
 PictureSpec named_spec(const std::string& path) {
