@@ -26,6 +26,14 @@ void Log::debug(std::string_view line) {
   }
 }
 
+void Log::info(std::string_view line) {
+  if (state().sink) {
+    state().sink(line);
+  } else {
+    std::cerr << "[info] " << line << '\n';
+  }
+}
+
 void Log::set_gate(std::function<bool()> gate) { state().gate = std::move(gate); }
 void Log::set_sink(Sink sink) { state().sink = std::move(sink); }
 void Log::warn(std::string_view line) { std::cerr << "warning: " << line << '\n'; }

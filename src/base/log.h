@@ -1,5 +1,6 @@
-// The debug log. Lines are written only while the gate is open (the game opens it with
-// variables.is_log); engine messages (warnings, errors) always go to stderr.
+// The debug log. Debug lines are written only while the gate is open (the game opens it with
+// variables.is_log); info lines go to the same sink whatever the gate says; engine messages
+// (warnings, errors) always go to stderr.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,8 @@ class Log {
   // Where debug lines go (stderr with a "[debug] " mark by default).
   static void set_sink(Sink sink);
 
+  // Info lines: written to the sink (stderr with an "[info] " mark by default) at any level.
+  static void info(std::string_view line);
   static void warn(std::string_view line);
   static void error(std::string_view line);
 };

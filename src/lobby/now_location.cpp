@@ -91,6 +91,8 @@ void now_location::start() {
   set_sprite(find(engine(), "my_flag"), "flag/" + v.country.value_or(""));
   set_text(find(engine(), "my_nickname"), v.nickname.value_or(""));
 
+  // The fixed labels go first, so that the chosen ground's start label (its lock text) stays.
+  set_lobby_labels(engine());
   if (auto* bar = map_scrollbar(engine())) bar->set_value(v.selected_map_pos);
   select_point(v.selected_map);
 
@@ -101,7 +103,6 @@ void now_location::start() {
   start_routine(dbreq::assist_info("select", 0));
   start_routine(dbreq::vipinfo("1", "0"));
 
-  set_lobby_labels(engine());
   if (v.beginner_check.value_or("") == "0") open_beginner_course();
 }
 

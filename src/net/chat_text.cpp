@@ -7,17 +7,30 @@
 
 namespace game::net {
 
-void render_chat(engine::Object* chat_text, std::string_view history) {
-  scenekit::set_text(chat_text, "");
+void append_chat_lines(std::string_view history, std::string& out) {
+  out.reserve(out.size() + history.size() * 2);
   for (const auto& record : split(history, '$')) {
     const Pieces f(record, '#');
     if (f.at(0) != "-1") {
-      scenekit::append_text(chat_text, "\n<color=#9ACD32>" + f.at(0) + " : </color>" + f.at(1));
+      out += "\n<color=#9ACD32>";
+      out += f.at(0);
+      out += " : </color>";
+      out += f.at(1);
     } else {
-      scenekit::append_text(chat_text,
-                            catch_notice_line(f.at(1), f.at(2), f.at(3), f.at(4), ground_name(f.int_at(5))));
+      out += catch_notice_line(f.at(1), f.at(2), f.at(3), f.at(4), ground_name(f.int_at(5)));
     }
   }
+}
+
+void render_chat(engine::Object* chat_text, std::string_view history) {
+  std::string text;
+  try {
+    append_chat_lines(history, text);
+  } catch (const ReplyStop&) {
+    scenekit::set_text(chat_text, std::move(text));
+    throw;
+  }
+  scenekit::set_text(chat_text, std::move(text));
 }
 
 }  // namespace game::net

@@ -52,13 +52,13 @@ void server_connect::on_sign_in(bool success) {
   std::string id, name;
   bool development = false;
   if (success) {
-    engine::Log::debug("인증성공");
+    engine::Log::info("인증성공");  // the only trace of a sign-in: logged at any level
     GameServices& services = game_services();
     if (!services.authenticated()) return;
     id = services.user_id();
     name = services.user_name();
   } else {
-    engine::Log::debug("인증실패");
+    engine::Log::info("인증실패");
     switch (device.platform()) {
       case engine::Platform::Android:
       case engine::Platform::IPhone:

@@ -66,6 +66,7 @@ TEST_F(SignIn, APhoneOrDesktopSignsInWithTheInstallId) {
     EXPECT_EQ(fields_text(requests[1]), "command=15&version=zof225");
     EXPECT_EQ(requests[0].target, "/zof_server.php");
     EXPECT_FALSE(game::variables.is_log);
+    EXPECT_TRUE(logged("인증실패")) << "the trace of a failed sign-in is logged with the debug log off";
   }
   // The id is the install id kept in the settings store.
   EXPECT_EQ(device().unique_identifier(), engine.settings().get_string("install_id"));
@@ -107,6 +108,8 @@ TEST_F(SignIn, GameServicesAccount) {
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_TRUE(signed_in.activated_with_log);
   EXPECT_EQ(fields_text(requests[0]), "command=1&gpgs_id=gp-77&gpgs_nickname=Haneul&lang_code=23&version=zof225");
+  EXPECT_TRUE(logged("인증성공"));
+  EXPECT_FALSE(logged("인증실패"));
 
   // Success without an authenticated user starts nothing.
   FakeServices not_really(true, false);

@@ -78,6 +78,8 @@ TEST_F(Social, Chat) {
       {"another scene", "Shop_scene", "", "16&Sora#hi", -1, "", "before"},
       {"empty reply", "Lobby_scene", "", "", -1, "", "before"},
       {"index not a number", "Lobby_scene", "", "x&Sora#hi", -1, "", "before"},
+      {"a short notice stops the text there", "Lobby_scene", "Sora#hi", "17&-1#Mina#Sea bream$Jun#yo", 17,
+       "Sora#hi$-1#Mina#Sea bream$Jun#yo", "\n<color=#9ACD32>Sora : </color>hi"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,8 @@
 // Gives each kind of picture its canvas, stretch border and painter, and writes the PNG.
 #include "pictures.h"
 
+#include "lobby_pictures.h"
+
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -17,6 +19,10 @@ struct NamedPicture {
   PictureSpec spec;
 };
 const NamedPicture kNamedPictures[] = {
+    {"ui/shop_row", {128, 64, {20, 20, 20, 20}, paint_shop, true}},
+    {"ui/shop_tab", {128, 128, {24, 24, 24, 24}, paint_shop, true}},
+    {"ui/shop_highlight", {128, 128, {28, 28, 28, 28}, paint_shop, true}},
+    {"ui/shop_", {96, 96, {}, paint_shop}},
     {"ui/logo", {512, 512, {}, paint_logo}},
     {"ui/title_backdrop", {1080, 1920, {}, paint_title_backdrop, true}},
     {"ui/title_banner", {990, 255, {}, paint_title_banner}},
@@ -33,9 +39,13 @@ const NamedPicture kNamedPictures[] = {
     {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"grandpa", {256, 256, {}, paint_speaker}},
     {"sea/", {256, 256, {}, paint_sea, true}},
+    {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
+    {"screens/coupon", {160, 88, {}, paint_screens}},
+    {"screens/", {192, 192, {}, paint_screens}},
 };
 
 PictureSpec named_spec(const std::string& path) {
+  if (PictureSpec lobby; lobby_picture_spec(path, lobby)) return lobby;
   for (const NamedPicture& n : kNamedPictures)
     if (path.find(n.word) != std::string::npos) return n.spec;
   return {128, 128, {}, paint_icon};

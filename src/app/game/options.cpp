@@ -32,6 +32,9 @@ void add_run_options(CLI::App& app, GameOptions& o) {
         return platform::headless::parse_screen_size(text) ? std::string()
                                                            : "expected WIDTHxHEIGHT in pixels, e.g. 720x1280";
       });
+  app.add_flag("--fps", o.fps,
+               "Show the frame-rate overlay (frame time, frames per second, worst of the last 15 s) on every "
+               "scene; on with --dev");
   app.add_flag("--check-data", o.check_data, "Check the shipped game tables and exit (0 when they are good)");
 }
 

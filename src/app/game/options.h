@@ -19,6 +19,7 @@ struct GameOptions {
   std::optional<long> frames;         // --frames N: run N frames, then exit
   std::string screen = "720x1280";    // --screen WxH: the headless screen (pixels)
   bool check_data = false;            // --check-data: check the shipped tables and exit
+  bool fps = false;                   // --fps: the frame-rate overlay on every scene (also with --dev)
 
   // Window.
   std::optional<std::filesystem::path> screenshot;  // --screenshot FILE: write the last frame as PNG

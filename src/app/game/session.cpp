@@ -2,6 +2,7 @@
 #include "app/game/session.h"
 
 #include "app/scenario/runner.h"
+#include "diag/show_fps.h"
 #include "engine/core/settings.h"
 #include "engine/render/camera.h"
 #include "engine/scenefile/scenefile.h"
@@ -45,6 +46,9 @@ GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_d
   engine_->load_failures().listen([this](const std::string&) { ::game::net::show_load_failure(*engine_); });
   events_->set_screen(screen_of(engine_->device()));
   engine::scenefile::install(*engine_);
+  // The frame-rate overlay rides along every scene as a kept object.
+  if (options.fps || options.dev)
+    engine_->scenes().kept_root().add_child(kFpsOverlayName).add_component<::game::diag::show_fps>();
 }
 
 GameSession::~GameSession() = default;

@@ -19,6 +19,7 @@ namespace app::game {
 inline constexpr const char* kFirstScene = "Start_scene";
 inline constexpr const char* kAppDataName = "saltline";  // folder in the user's data folder
 inline constexpr const char* kSettingsFileName = "settings.json";
+inline constexpr const char* kFpsOverlayName = "fps_overlay";  // kept object carrying show_fps
 
 // Makes the device of a run; it answers the install id from `settings`.
 using DeviceFactory = std::function<std::unique_ptr<engine::Device>(engine::Settings& settings)>;

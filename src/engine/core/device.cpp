@@ -11,20 +11,33 @@
 
 namespace engine {
 
+namespace {
+// Taiwan, Hong Kong and Macau, and the script-tagged forms ("zh-Hant", "zh_Hant_TW"), with "_"
+// or "-" between the parts.
+bool is_traditional_chinese(std::string_view locale) {
+  if (locale.size() < 5 || !locale.starts_with("zh") || (locale[2] != '_' && locale[2] != '-')) return false;
+  const std::string_view rest = locale.substr(3);
+  for (std::string_view tag : {"TW", "HK", "MO", "Hant"}) {
+    if (!rest.starts_with(tag)) continue;
+    const std::string_view after = rest.substr(tag.size());
+    if (after.empty() || after[0] == '_' || after[0] == '-' || after[0] == '.' || after[0] == '@') return true;
+  }
+  return false;
+}
+}  // namespace
+
 SystemLanguage system_language_from_environment() {
-  std::string_view value;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* v = std::getenv(name);
-    if (v && *v) {
-      value = v;
-      break;
-    }
+    if (v && *v) return system_language_of_locale(v);
   }
+  return SystemLanguage::Other;
+}
+
+SystemLanguage system_language_of_locale(std::string_view value) {
   if (value.starts_with("ko")) return SystemLanguage::Korean;
   if (value.starts_with("ja")) return SystemLanguage::Japanese;
-  if (value.starts_with("zh_TW") || value.starts_with("zh_HK") || value.starts_with("zh-TW") ||
-      value.starts_with("zh_Hant"))
-    return SystemLanguage::ChineseTraditional;
+  if (is_traditional_chinese(value)) return SystemLanguage::ChineseTraditional;
   if (value.starts_with("zh")) return SystemLanguage::ChineseSimplified;
   if (value.starts_with("en")) return SystemLanguage::English;
   return SystemLanguage::Other;

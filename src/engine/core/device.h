@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,9 @@ class Device {
 
 // Reads the language of the environment (LC_ALL, LC_MESSAGES, LANG).
 SystemLanguage system_language_from_environment();
+// The language of a locale name: "ko_KR.UTF-8" Korean, "ja" Japanese; "zh_TW", "zh_HK", "zh_MO"
+// and the script-tagged "zh-Hant", "zh_Hant_*" Traditional Chinese, other "zh" Simplified.
+SystemLanguage system_language_of_locale(std::string_view locale);
 // The install id of `settings`, created (random, 32 hex digits) and saved when missing.
 std::string install_id(Settings& settings);
 

@@ -1,0 +1,140 @@
+// The lobby's frames and buttons: header and navigation bars, the ground card, the
+// competition panel, the speech bubble, the tip note, the start button and its cover, the grey
+// and red buttons, the send button, the input field and the three share buttons.
+#include <cmath>
+#include <string>
+
+#include "lobby_pictures.h"
+
+namespace assetgen {
+
+namespace {
+
+void gradient(cairo_t* cr, double y0, double y1, Rgb a, Rgb b, double alpha = 1) {
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgba(g, 0, a.r, a.g, a.b, alpha);
+  cairo_pattern_add_color_stop_rgba(g, 1, b.r, b.g, b.b, alpha);
+  cairo_set_source(cr, g);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(g);
+}
+
+void framed(cairo_t* cr, double w, double h, double r, Rgb top, Rgb bottom, Rgb edge, double alpha = 1,
+            double line = 3) {
+  rounded_rect(cr, line, line, w - 2 * line, h - 2 * line, r);
+  gradient(cr, 0, h, top, bottom, alpha);
+  set(cr, edge);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
+void button(cairo_t* cr, double w, double h, Rgb base) {
+  framed(cr, w, h, h * 0.3, mix(base, {1, 1, 1}, 0.35), base, mix(base, {0, 0, 0}, 0.45));
+  // Gloss on the upper half.
+  rounded_rect(cr, 8, 6, w - 16, h * 0.38, h * 0.18);
+  set(cr, {1, 1, 1}, 0.18);
+  cairo_fill(cr);
+}
+
+void share_icon(cairo_t* cr, const std::string& name, double h) {
+  const double cx = h * 0.5 + 4, cy = h * 0.5;
+  set(cr, {1, 1, 1});
+  if (name == "share_fb") {
+    centered_text(cr, "f", cx, cy + 2, h * 0.7);
+  } else if (name == "share_tw") {
+    // A small bird.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, h / 92.0, h / 92.0);
+    cairo_move_to(cr, -26, 6);
+    cairo_curve_to(cr, -10, 22, 18, 18, 24, -8);
+    cairo_line_to(cr, 32, -16);
+    cairo_line_to(cr, 22, -14);
+    cairo_curve_to(cr, 14, -26, -2, -20, 2, -6);
+    cairo_curve_to(cr, -10, -6, -20, -12, -24, -18);
+    cairo_curve_to(cr, -28, -8, -22, 0, -16, 2);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  } else {
+    star_path(cr, cx, cy, h * 0.32, h * 0.14);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+void paint_lobby_frame(Canvas& c, Rng&, const PictureRequest& req) {
+  cairo_t* cr = c.cr;
+  const double w = c.width, h = c.height;
+  const std::string name = leaf_of(req.path);
+  if (name == "header") {
+    cairo_rectangle(cr, 0, 0, w, h);
+    gradient(cr, 0, h, {0.05, 0.2, 0.38}, {0.02, 0.1, 0.22});
+    cairo_new_path(cr);
+    set(cr, {0.95, 0.75, 0.3});
+    cairo_rectangle(cr, 0, h - 3, w, 3);
+    cairo_fill(cr);
+  } else if (name == "nav_bar") {
+    cairo_rectangle(cr, 0, 0, w, h);
+    gradient(cr, 0, h, {0.05, 0.2, 0.38}, {0.01, 0.07, 0.16});
+    cairo_new_path(cr);
+    set(cr, {0.95, 0.75, 0.3});
+    cairo_rectangle(cr, 0, 0, w, 3);
+    cairo_fill(cr);
+    set(cr, {1, 1, 1}, 0.12);
+    for (int i = 1; i < 8; ++i) {
+      cairo_rectangle(cr, i * w / 8 - 1, 16, 2, h - 32);
+      cairo_fill(cr);
+    }
+  } else if (name == "card") {
+    framed(cr, w, h, 22, {0.99, 0.97, 0.9}, {0.93, 0.89, 0.78}, {0.55, 0.42, 0.25}, 1, 4);
+  } else if (name == "competition_panel") {
+    framed(cr, w, h, 24, {0.07, 0.22, 0.42}, {0.03, 0.1, 0.24}, {0.95, 0.75, 0.3}, 0.94, 4);
+  } else if (name == "bubble") {
+    rounded_rect(cr, 30, 4, w - 36, h - 8, 28);
+    cairo_move_to(cr, 34, h * 0.55);
+    cairo_line_to(cr, 2, h * 0.62);
+    cairo_line_to(cr, 34, h * 0.7);
+    set(cr, {1, 1, 1}, 0.96);
+    cairo_fill_preserve(cr);
+    set(cr, {0.35, 0.35, 0.4});
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  } else if (name == "tip") {
+    framed(cr, w, h, 26, {1.0, 0.98, 0.85}, {0.98, 0.9, 0.65}, {0.75, 0.5, 0.15}, 1, 5);
+    set(cr, {0.85, 0.2, 0.2});
+    cairo_arc(cr, w / 2, 20, 9, 0, 2 * M_PI);
+    cairo_fill(cr);
+  } else if (name == "cover") {
+    rounded_rect(cr, 2, 2, w - 4, h - 4, 22);
+    set(cr, {0.1, 0.1, 0.12}, 0.82);
+    cairo_fill(cr);
+  } else if (name == "start_button") {
+    button(cr, w, h, {0.95, 0.5, 0.1});
+  } else if (name == "button_grey") {
+    button(cr, w, h, {0.5, 0.53, 0.58});
+  } else if (name == "button_red") {
+    button(cr, w, h, {0.8, 0.25, 0.2});
+  } else if (name == "button_send") {
+    button(cr, w, h, {0.15, 0.55, 0.85});
+    // A paper plane.
+    set(cr, {1, 1, 1});
+    cairo_move_to(cr, w * 0.3, h * 0.52);
+    cairo_line_to(cr, w * 0.72, h * 0.3);
+    cairo_line_to(cr, w * 0.58, h * 0.74);
+    cairo_line_to(cr, w * 0.5, h * 0.58);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  } else if (name == "input") {
+    framed(cr, w, h, 14, {1, 1, 1}, {0.93, 0.94, 0.96}, {0.55, 0.6, 0.68}, 1, 3);
+  } else if (name == "share_fb" || name == "share_tw" || name == "share_gp") {
+    const Rgb base = name == "share_fb"   ? Rgb{0.23, 0.35, 0.6}
+                     : name == "share_tw" ? Rgb{0.11, 0.63, 0.95}
+                                          : Rgb{0.1, 0.6, 0.35};
+    button(cr, w, h, base);
+    share_icon(cr, name, h);
+  }
+}
+
+}  // namespace assetgen
