@@ -69,7 +69,7 @@ void CausticsImageEffect::SendParamsToShader(const engine::render::Camera& camer
   p.set_texture_offset("wv_Pattern1", patternOffset1 * p.get_texture_scale("wv_Pattern1"));
   const glm::vec3 up(0, 1, 0);
   const glm::mat4 world_to_view = camera.world_to_camera();
-  auto& global = engine::render::global_params();
+  auto& global = engine::render::global_params(engine());
   global.set_vector("wv_ViewSpaceUpDir", glm::vec4(glm::mat3(world_to_view) * up, 0.0f));
   const glm::vec3 light = sun ? -sun->transform().forward() : up;
   global.set_float("wv_ZenithScalar", std::max(0.0f, glm::dot(light, up)));

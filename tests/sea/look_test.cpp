@@ -68,16 +68,16 @@ struct CausticsFixture : ::testing::Test {
     });
     engine.scenes().load("S");
     engine.frame();
-    engine::render::global_params().clear();
+    engine::render::global_params(engine).clear();
   }
 };
 
 TEST_F(CausticsFixture, WithoutAPatternMaterialThePicturePassesUnchanged) {
   EXPECT_EQ(fx->prepare_pass(*cam), nullptr) << "no material: a plain copy";
-  EXPECT_FALSE(engine::render::global_params().has("wv_InvViewProj"));
+  EXPECT_FALSE(engine::render::global_params(engine).has("wv_InvViewProj"));
   fx->mat = std::make_shared<engine::render::Material>("caustics");
   EXPECT_EQ(fx->prepare_pass(*cam), fx->mat.get()) << "used for the pass, without new values";
-  EXPECT_FALSE(engine::render::global_params().has("wv_ZenithScalar"));
+  EXPECT_FALSE(engine::render::global_params(engine).has("wv_ZenithScalar"));
 }
 
 TEST_F(CausticsFixture, SendsTheOffsetsTheViewSpaceUpTheSunsHeightAndTheInverseViewProjection) {
@@ -96,12 +96,12 @@ TEST_F(CausticsFixture, SendsTheOffsetsTheViewSpaceUpTheSunsHeightAndTheInverseV
        {Case{{90, 0, 0}, 1.0f}, Case{{30, 0, 0}, 0.5f}, Case{{0, 0, 0}, 0.0f}, Case{{-40, 0, 0}, 0.0f}}) {
     sun->transform().set_euler_angles(c.sun_euler);
     fx->prepare_pass(*cam);
-    EXPECT_NEAR(engine::render::global_params().get_float("wv_ZenithScalar", -1), c.zenith, 1e-5)
+    EXPECT_NEAR(engine::render::global_params(engine).get_float("wv_ZenithScalar", -1), c.zenith, 1e-5)
         << c.sun_euler.x;
   }
   EXPECT_EQ(p.get_texture_offset("wv_Pattern0"), fx->patternOffset0 * glm::vec2(0.5f, 0.25f));
   EXPECT_EQ(p.get_texture_offset("wv_Pattern1"), fx->patternOffset1);
-  const auto& g = engine::render::global_params();
+  const auto& g = engine::render::global_params(engine);
   const glm::vec4 up = g.get_vector("wv_ViewSpaceUpDir");
   EXPECT_EQ(up.w, 0);
   EXPECT_NEAR(glm::length(glm::vec3(up) - glm::mat3(cam->world_to_camera()) * glm::vec3(0, 1, 0)), 0, 1e-6);
