@@ -79,16 +79,16 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-  auto& registry = engine::ComponentRegistry::instance();
+  platform::sdl::PlatformOptions options;
+  options.window = {720, 1280, "shop_scroll_bench", true};
+  options.sound = false;
+  engine::Engine engine;
+  auto& registry = engine.services().get<engine::ComponentRegistry>();
   engine::ui::register_components(registry);
   engine::render::register_components(registry);
   game::scenekit::register_components(registry);
   game::lobby::register_components(registry);
   game::shop::register_components(registry);
-  platform::sdl::PlatformOptions options;
-  options.window = {720, 1280, "shop_scroll_bench", true};
-  options.sound = false;
-  engine::Engine engine;
   engine::ui::EventSystem events(engine);
   platform::sdl::SdlPlatform window(options, engine.resources());
   window.attach(engine);
