@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <string_view>
 
@@ -64,6 +65,11 @@ std::string HeadlessDevice::operating_system() const {
   utsname u{};
   if (uname(&u) != 0) return "unknown";
   return std::string(u.sysname) + " " + u.release;
+}
+
+void HeadlessDevice::open_url(const std::string& url) {
+  record_url(url);
+  std::cerr << "open address (not opened in a headless run): " << url << "\n";
 }
 
 }  // namespace engine
