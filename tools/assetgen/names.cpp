@@ -164,6 +164,8 @@ void collect_fixed(Collector& c) {
         "ui/vibration_on", "ui/vibration_off", "setting/net", "setting/shop_item_blank", "ui/button",
         "ui/button_pressed", "ui/panel", "ui/gauge_back", "ui/gauge_fill", "ui/logo", "ui/white", "ui/star"})
     c.picture(name, kind_of_named_picture(name), 0, 1, "screens");
+  for (const char* name : {"sea/normal0", "sea/normal1", "sea/foam", "sea/caustics0", "sea/caustics1"})
+    c.picture(name, PictureKind::Icon, 0, 1, "sea textures");
   for (const char* name : {"touch", "buy",    "casting", "catch_big", "fail",   "bird1",  "bird2",  "bird3",
                            "bgm",   "point1", "point2",  "point3",    "point4", "notice", "splash", "reel",
                            "drag",  "strike", "hit",     "catch",     "stun",   "net",    "miss"})

@@ -40,6 +40,7 @@ const NamedPicture kNamedPictures[] = {
     {"popup", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"grandpa", {256, 256, {}, paint_speaker}},
+    {"sea/", {256, 256, {}, paint_sea, true}},
     {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
     {"screens/coupon", {160, 88, {}, paint_screens}},
     {"screens/", {192, 192, {}, paint_screens}},

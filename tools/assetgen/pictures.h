@@ -63,6 +63,7 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);            // p
 void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_screens.cpp
 void paint_shop(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_shop.cpp (shop screens)
 void paint_fishing(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_fishing.cpp (fishing HUD)
+void paint_sea(Canvas& c, Rng& rng, const PictureRequest& req);             // paint_sea.cpp (sea textures)
 void paint_widget(Canvas& c, Rng& rng,
                   const PictureRequest& req);  // paint_widget.cpp (buttons, panels, gauges)
 
