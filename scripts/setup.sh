@@ -15,7 +15,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   wrk nginx-light haproxy time python3
 )
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything once under AddressSanitizer and
-# UndefinedBehaviorSanitizer and once optimised (the build the play command uses, so it cannot
-# rot unseen), starts what the tests need, and runs every test of the sanitized build in parallel.
+# Sets up a fresh machine, checks the source layout (.clang-format), builds everything once under
+# AddressSanitizer and UndefinedBehaviorSanitizer and once optimised (the build the play command
+# uses, so it cannot rot unseen), starts what the tests need, and runs every test of the
+# sanitized build in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/check_format.sh
 source scripts/lib/services.sh
 start_test_services
 

@@ -62,7 +62,8 @@ void BM_BiteCheckOverTheFishTable(benchmark::State& state) {
     const auto d = game::fishing::draw_candidate(w.candidates, random);
     game::fishing::SizeInputs size_in;
     size_in.distance = in.distance;
-    const auto size = game::fishing::fish_size_of(w.candidates[static_cast<std::size_t>(d.index)], size_in, random);
+    const auto size =
+        game::fishing::fish_size_of(w.candidates[static_cast<std::size_t>(d.index)], size_in, random);
     benchmark::DoNotOptimize(size.size);
   }
   state.counters["rows"] = static_cast<double>(fish.size());
@@ -84,7 +85,8 @@ void BM_TripOnTheVirtualClock(benchmark::State& state) {
     cpu += cpu_seconds() - t0;
     results += trip.results() - before;
   }
-  const double simulated = static_cast<double>(frames) * engine::Clock::kFixedStepS * static_cast<double>(state.iterations());
+  const double simulated =
+      static_cast<double>(frames) * engine::Clock::kFixedStepS * static_cast<double>(state.iterations());
   state.counters["sim_s_per_cpu_s"] = cpu > 0 ? simulated / cpu : 0;
   state.counters["results"] = static_cast<double>(results);
 }

@@ -41,7 +41,13 @@ void BM_ChatRebuild(benchmark::State& state) {
   state.counters["text_bytes"] = static_cast<double>(bytes);
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ChatRebuild)->Arg(1000)->Arg(4000)->Arg(10000)->Arg(32000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ChatRebuild)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(10000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 

@@ -11,10 +11,13 @@ template <typename Row, typename MakeRow>
 std::vector<Row> parse_rows(std::string_view table, std::string_view text, std::size_t columns,
                             ErrorSink* errors, MakeRow make_row, ReadOptions options = {}) {
   std::vector<Row> rows;
-  read_table(table, text, options, [&](const TableRow& row) {
-    row.require_columns(columns);
-    rows.push_back(make_row(row));
-  }, errors);
+  read_table(
+      table, text, options,
+      [&](const TableRow& row) {
+        row.require_columns(columns);
+        rows.push_back(make_row(row));
+      },
+      errors);
   return rows;
 }
 
@@ -142,13 +145,14 @@ std::vector<game::HookItem> parse_hooklist(std::string_view text, ErrorSink* err
 }
 
 std::vector<game::tutorial_item> parse_tutorial_list(std::string_view text, ErrorSink* errors) {
-  return parse_rows<game::tutorial_item>(kTutorialTable, text, kTutorialColumns, errors, [](const TableRow& r) {
-    game::tutorial_item t;
-    t.type = r.integer(0);
-    t.text = r.integer(1);
-    t.img = r.text(2);
-    return t;
-  });
+  return parse_rows<game::tutorial_item>(kTutorialTable, text, kTutorialColumns, errors,
+                                         [](const TableRow& r) {
+                                           game::tutorial_item t;
+                                           t.type = r.integer(0);
+                                           t.text = r.integer(1);
+                                           t.img = r.text(2);
+                                           return t;
+                                         });
 }
 
 std::vector<game::CountryItem> parse_country_list(std::string_view text, ErrorSink* errors) {
@@ -160,7 +164,8 @@ std::vector<game::CountryItem> parse_country_list(std::string_view text, ErrorSi
 std::vector<game::StringItem> parse_stringlist(std::string_view text, int lang_type, ErrorSink* errors) {
   const auto column = static_cast<std::size_t>(string_column_for_language(lang_type));
   return parse_rows<game::StringItem>(
-      kStringTable, text, column + 1, errors, [column](const TableRow& r) { return game::StringItem{r.text(column)}; },
+      kStringTable, text, column + 1, errors,
+      [column](const TableRow& r) { return game::StringItem{r.text(column)}; },
       ReadOptions{.remove_quotes = true});
 }
 

@@ -9,39 +9,39 @@ namespace game {
 
 // Table "fishlist" (22 columns).
 struct FishItem {
-  int name = 0;                  // string number of the fish's name
-  std::string src;               // picture resource
-  int length_min = 0;            // smallest size (cm)
-  int length_max = 0;            // largest size (cm)
-  int waterlevel = 0;            // water layer 1 near the surface, 2 mid-water, 3 at the bottom
-  float distancelevel = 0;       // farthest float distance (m) at which the fish bites
-  bool is_night_buff = false;    // more likely in the night time slices
-  int waterlevel_min = 0;        // shallowest depth (m)
-  int waterlevel_max = 0;        // deepest depth (m)
+  int name = 0;                // string number of the fish's name
+  std::string src;             // picture resource
+  int length_min = 0;          // smallest size (cm)
+  int length_max = 0;          // largest size (cm)
+  int waterlevel = 0;          // water layer 1 near the surface, 2 mid-water, 3 at the bottom
+  float distancelevel = 0;     // farthest float distance (m) at which the fish bites
+  bool is_night_buff = false;  // more likely in the night time slices
+  int waterlevel_min = 0;      // shallowest depth (m)
+  int waterlevel_max = 0;      // deepest depth (m)
   bool sand = false;
   bool rock = false;
   bool coral = false;
   bool grass = false;
-  float fish_rank = 0;           // grade, top of the scale 70
-  float power = 0;               // pulling strength
-  float active_power = 0;        // strength of its active runs
-  int active_line = 0;           // sideways run repetitions per step
-  int random_value = 0;          // base weight in the random choice (cumulative in fishlist_now)
-  float base_bait_rate = 0;      // added to the chance when fewer than 3 baits are left
-  float finish_power_rate = 0;   // strong-pull threshold drop near the boat
-  int index = 0;                 // catalogue number (server, hooks, target fish)
-  int type = 0;                  // 1 = open-sea fish (the only kind on the boat ground)
+  float fish_rank = 0;          // grade, top of the scale 70
+  float power = 0;              // pulling strength
+  float active_power = 0;       // strength of its active runs
+  int active_line = 0;          // sideways run repetitions per step
+  int random_value = 0;         // base weight in the random choice (cumulative in fishlist_now)
+  float base_bait_rate = 0;     // added to the chance when fewer than 3 baits are left
+  float finish_power_rate = 0;  // strong-pull threshold drop near the boat
+  int index = 0;                // catalogue number (server, hooks, target fish)
+  int type = 0;                 // 1 = open-sea fish (the only kind on the boat ground)
 
   friend bool operator==(const FishItem&, const FishItem&) = default;
 };
 
 // Table "maplist" (9 columns); row = ground number.
 struct MapItem {
-  int name = 0;                  // string number of the ground's name
+  int name = 0;  // string number of the ground's name
   std::string horizon_src;
   std::string land_src;
   std::string sea_land_src;
-  float water_level = 0;         // bottom slope: depth (m) per metre of distance
+  float water_level = 0;  // bottom slope: depth (m) per metre of distance
   bool sand = false;
   bool rock = false;
   bool coral = false;
@@ -53,12 +53,12 @@ struct MapItem {
 // Table "skylist" (7 columns); row = time slice now_time.
 struct SkyItem {
   std::string sky_src;
-  std::string sun_color;                 // hex colour text, see data::parse_hex_color
+  std::string sun_color;  // hex colour text, see data::parse_hex_color
   int sun_power = 0;
   float fresnel_pow = 0;
   float deepwater_intensity_horizon = 0;
-  std::string deepwater_color1;          // for grounds whose water_level is below 0.4
-  std::string deepwater_color2;          // for the other grounds
+  std::string deepwater_color1;  // for grounds whose water_level is below 0.4
+  std::string deepwater_color2;  // for the other grounds
 
   friend bool operator==(const SkyItem&, const SkyItem&) = default;
 };
@@ -67,16 +67,16 @@ struct SkyItem {
 struct RodItem {
   int name = 0;
   std::string src;
-  float rill_power = 0;          // reel speed
-  float road_height = 0;         // rod lift; / 100 = slack (m) one jerk takes up
-  float road_power = 0;          // how fast the rod relieves line tension
+  float rill_power = 0;   // reel speed
+  float road_height = 0;  // rod lift; / 100 = slack (m) one jerk takes up
+  float road_power = 0;   // how fast the rod relieves line tension
   float road_sensitive = 0;
-  float line_gage_max = 0;       // line tension at which the line breaks
-  int price = 0;                 // coins
-  int desc = 0;                  // string number of the description
-  int groggy1 = 0;               // seconds held up to stun the fish
-  int groggy2 = 0;               // seconds a stun lasts
-  int type = 0;                  // rod kind 1, 2 or 3
+  float line_gage_max = 0;  // line tension at which the line breaks
+  int price = 0;            // coins
+  int desc = 0;             // string number of the description
+  int groggy1 = 0;          // seconds held up to stun the fish
+  int groggy2 = 0;          // seconds a stun lasts
+  int type = 0;             // rod kind 1, 2 or 3
 
   friend bool operator==(const RodItem&, const RodItem&) = default;
 };
@@ -86,12 +86,12 @@ struct FloatItem {
   int name = 0;
   std::string src;
   std::string type;
-  float bouy_power = 0;          // buoyancy
-  float weight = 0;              // sets the casting distance
+  float bouy_power = 0;  // buoyancy
+  float weight = 0;      // sets the casting distance
   float sensitive = 0;
-  int price = 0;                 // coins
+  int price = 0;  // coins
   int desc = 0;
-  std::string texture;           // texture of the float's 3D body
+  std::string texture;  // texture of the float's 3D body
 
   friend bool operator==(const FloatItem&, const FloatItem&) = default;
 };
@@ -101,9 +101,9 @@ struct WeightItem {
   int name = 0;
   std::string src;
   std::string type;
-  float bouy2_weight = 0;        // weight against the float's buoyancy
-  float tide_value = 0;          // how much the tide moves the rig
-  int price = 0;                 // coins
+  float bouy2_weight = 0;  // weight against the float's buoyancy
+  float tide_value = 0;    // how much the tide moves the rig
+  int price = 0;           // coins
   int desc = 0;
 
   friend bool operator==(const WeightItem&, const WeightItem&) = default;
@@ -113,9 +113,9 @@ struct WeightItem {
 struct HookItem {
   int name = 0;
   std::string src;
-  int fish_index = 0;            // catalogue number of the fish this hook is made for
-  int price = 0;                 // coins per purchase
-  int count = 0;                 // fish landed at once when the hooked fish is the hook's own
+  int fish_index = 0;  // catalogue number of the fish this hook is made for
+  int price = 0;       // coins per purchase
+  int count = 0;       // fish landed at once when the hooked fish is the hook's own
   int desc = 0;
 
   friend bool operator==(const HookItem&, const HookItem&) = default;
@@ -123,9 +123,9 @@ struct HookItem {
 
 // Table "tutorial_list" (3 columns): type-1 rows first, then type-2 rows.
 struct tutorial_item {
-  int type = 0;                  // 1 lobby tip, 2 fishing tutorial step
-  int text = 0;                  // string number
-  std::string img;               // speaker picture, "none" = "ui/grandpa"
+  int type = 0;     // 1 lobby tip, 2 fishing tutorial step
+  int text = 0;     // string number
+  std::string img;  // speaker picture, "none" = "ui/grandpa"
 
   friend bool operator==(const tutorial_item&, const tutorial_item&) = default;
 };
@@ -152,7 +152,7 @@ struct Mail {
   int map_no = 0;
   std::string rank;
   std::string coin;
-  int is_read = 0;               // 1 = read
+  int is_read = 0;  // 1 = read
 
   friend bool operator==(const Mail&, const Mail&) = default;
 };
@@ -169,7 +169,7 @@ struct Rank {
 
 // A hall-of-fame row of the hofinfo reply.
 struct Hof {
-  std::string date;              // first 7 characters of the date sent (year and month)
+  std::string date;  // first 7 characters of the date sent (year and month)
   std::string country_code;
   std::string nickname;
   std::string reward;
@@ -179,8 +179,8 @@ struct Hof {
 
 // An ambient sprite animation.
 struct AniObj {
-  std::string file_name;         // sprite name prefix
-  int frame_max = 0;             // number of frames
+  std::string file_name;  // sprite name prefix
+  int frame_max = 0;      // number of frames
 
   friend bool operator==(const AniObj&, const AniObj&) = default;
 };

@@ -23,9 +23,9 @@ class TableRow {
   // Throws when the row has fewer than `count` columns.
   void require_columns(std::size_t count) const;
   std::string text(std::size_t column) const;
-  int integer(std::size_t column) const;      // decimal, optional leading "-"
-  float decimal(std::size_t column) const;    // decimal number with "." as the point, finite
-  bool flag(std::size_t column) const;        // "True" / "False", any case
+  int integer(std::size_t column) const;    // decimal, optional leading "-"
+  float decimal(std::size_t column) const;  // decimal number with "." as the point, finite
+  bool flag(std::size_t column) const;      // "True" / "False", any case
 
   // A TableError about this row (column = TableError::kNoColumn for the whole line).
   TableError error(int column, std::string problem) const;

@@ -9,8 +9,8 @@
 namespace game::diag {
 
 namespace {
-constexpr int kFontPercentOfHeight = 2;   // font size = screen height * 2 / 100 (px)
-constexpr int kRectPercentOfHeight = 4;   // label height = screen height * 4 / 100 (px)
+constexpr int kFontPercentOfHeight = 2;  // font size = screen height * 2 / 100 (px)
+constexpr int kRectPercentOfHeight = 4;  // label height = screen height * 4 / 100 (px)
 }  // namespace
 
 std::string format_one_decimal(float value) {
@@ -21,7 +21,9 @@ std::string format_one_decimal(float value) {
   return buffer;
 }
 
-show_fps::show_fps() { expose("worstReset", [this] { worstReset(); }); }
+show_fps::show_fps() {
+  expose("worstReset", [this] { worstReset(); });
+}
 
 void show_fps::awake() {
   const int w = engine().device().screen_width();
@@ -41,7 +43,8 @@ ImmediateLabel show_fps::draw() {
   msec = deltaTime * 1000.0f;
   fps = 1.0f / deltaTime;  // infinite while deltaTime is still 0
   if (fps < worstFps) worstFps = fps;
-  text = format_one_decimal(msec) + "ms (" + format_one_decimal(fps) + ") //worst : " + format_one_decimal(worstFps);
+  text = format_one_decimal(msec) + "ms (" + format_one_decimal(fps) +
+         ") //worst : " + format_one_decimal(worstFps);
   return {*text, rect, style};
 }
 

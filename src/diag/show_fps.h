@@ -14,9 +14,9 @@ namespace game::diag {
 
 class show_fps : public engine::Component {
  public:
-  static constexpr float kSmoothing = 0.1f;            // share of the new frame time per frame
-  static constexpr double kWorstResetPeriodS = 15.0;   // seconds between worst-value resets
-  static constexpr float kWorstFpsStart = 100.0f;      // frames per second
+  static constexpr float kSmoothing = 0.1f;           // share of the new frame time per frame
+  static constexpr double kWorstResetPeriodS = 15.0;  // seconds between worst-value resets
+  static constexpr float kWorstFpsStart = 100.0f;     // frames per second
 
   show_fps();
   std::string_view type_name() const override { return "show_fps"; }
@@ -32,7 +32,7 @@ class show_fps : public engine::Component {
   float deltaTime = 0;  // smoothed frame time (s)
   LabelStyle style;
   LabelRect rect;
-  float msec = 0;       // deltaTime in milliseconds
+  float msec = 0;  // deltaTime in milliseconds
   float fps = 0;
   float worstFps = kWorstFpsStart;
   std::optional<std::string> text;

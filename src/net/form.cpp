@@ -35,9 +35,12 @@ int round_half_even(float value) {
   double floor_v = std::floor(v);
   const double diff = v - floor_v;
   double r;
-  if (diff > 0.5) r = floor_v + 1;
-  else if (diff < 0.5) r = floor_v;
-  else r = std::fmod(floor_v, 2.0) == 0 ? floor_v : floor_v + 1;
+  if (diff > 0.5)
+    r = floor_v + 1;
+  else if (diff < 0.5)
+    r = floor_v;
+  else
+    r = std::fmod(floor_v, 2.0) == 0 ? floor_v : floor_v + 1;
   if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   return static_cast<int>(r);

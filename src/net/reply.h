@@ -34,7 +34,9 @@ class Pieces {
   const std::string& at(std::size_t i) const;
   int int_at(std::size_t i) const { return read_int(at(i)); }
   float float_at(std::size_t i) const { return read_float(at(i)); }
-  std::vector<std::string> list_at(std::size_t i, char separator = ',') const { return split(at(i), separator); }
+  std::vector<std::string> list_at(std::size_t i, char separator = ',') const {
+    return split(at(i), separator);
+  }
 
  private:
   std::vector<std::string> pieces_;

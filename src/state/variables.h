@@ -21,10 +21,10 @@ inline std::vector<std::string> repeated_text(std::size_t count, const char* tex
 struct Variables {
   // --- Table lists (filled by the table loaders) ---
   std::vector<FishItem> fishlist;
-  std::vector<FishItem> fishlist_now;        // candidates of the last bite check
-  std::vector<MapItem> maplist;              // index = ground number
-  std::vector<SkyItem> skylist;              // index = now_time
-  std::vector<RodItem> rodlist;              // raised in place by the rod levels
+  std::vector<FishItem> fishlist_now;  // candidates of the last bite check
+  std::vector<MapItem> maplist;        // index = ground number
+  std::vector<SkyItem> skylist;        // index = now_time
+  std::vector<RodItem> rodlist;        // raised in place by the rod levels
   std::vector<FloatItem> floatlist;
   std::vector<WeightItem> weightlist;
   std::vector<HookItem> hooklist;
@@ -35,14 +35,14 @@ struct Variables {
   std::vector<CountryItem> countrylist;
 
   // --- Trip: ground and point ---
-  int selected_map = 0;                      // 0 beginner ground, 10 boat ground
-  float selected_map_pos = 0;                // lobby map scroll position 0..1
-  int now_time = 0;                          // time slice 0..11 (minute / 5)
-  float tide_power = 0;                      // knots
-  float wind_speed = 0;                      // m/s
-  int base_bait = 0;                         // baits left on this trip
+  int selected_map = 0;        // 0 beginner ground, 10 boat ground
+  float selected_map_pos = 0;  // lobby map scroll position 0..1
+  int now_time = 0;            // time slice 0..11 (minute / 5)
+  float tide_power = 0;        // knots
+  float wind_speed = 0;        // m/s
+  int base_bait = 0;           // baits left on this trip
   int prehit_count = 0;
-  int target_fish_index = 0;                 // catalogue number; -1 on the beginner ground
+  int target_fish_index = 0;  // catalogue number; -1 on the beginner ground
   int target_fish_count = 0;
   int get_point = 0;
   int fish_point = 0;
@@ -54,7 +54,7 @@ struct Variables {
   // --- Server and identity ---
   bool is_log = false;
   std::string version = "zof225";
-  std::string server_addres;                 // set at start from the configured server address
+  std::string server_addres;  // set at start from the configured server address
   std::optional<std::string> user_index;
 
   // --- Account (userinfo) ---
@@ -63,15 +63,15 @@ struct Variables {
   std::optional<std::string> my_reward;
   float rank_bonus = 1;
   std::optional<std::string> country;
-  int lang_type = -1;                        // -1 until the account is loaded
+  int lang_type = -1;  // -1 until the account is loaded
   std::vector<std::string> owned_rod;
   std::vector<std::string> owned_rod_lv;
   std::vector<std::string> owned_float;
   std::vector<std::string> owned_weight;
   std::vector<std::string> owned_hook;
-  std::vector<std::string> owned_etc;        // 0 landing nets, 1 sushi
+  std::vector<std::string> owned_etc;  // 0 landing nets, 1 sushi
   int my_rod_index = 0;
-  int my_waterlevel = 0;                     // line depth (m)
+  int my_waterlevel = 0;  // line depth (m)
   int my_float_index = 0;
   int my_weight_index = 0;
   int my_hook_index = 0;
@@ -79,7 +79,7 @@ struct Variables {
   std::optional<std::string> tw_check;
   std::optional<std::string> gp_check;
   std::optional<std::string> beginner_check;
-  std::vector<std::string> catched_fish;     // per fishlist row, best size (cm), "0" never
+  std::vector<std::string> catched_fish;  // per fishlist row, best size (cm), "0" never
   std::vector<std::string> old_catched_fish;
   bool is_new_fish = false;
   int catched_fish_count = 0;
@@ -106,7 +106,7 @@ struct Variables {
   std::string boat_remain_time;
   std::string boat_fee;
   int chat_index = -1;
-  std::string chat_saved;                    // entries joined by "$"
+  std::string chat_saved;  // entries joined by "$"
 
   // --- Mail, rankings, records, assists, VIP ---
   std::vector<Mail> maillist;
@@ -127,14 +127,14 @@ struct Variables {
   int is_sound = 1;
   int is_vibration = 1;
   bool is_popup = false;
-  int error_type = 0;                        // 0 network failure, 2 outdated client
+  int error_type = 0;  // 0 network failure, 2 outdated client
   bool is_setting_error = false;
   bool is_reboot = false;
-  float selected_item1_pos = 0;              // shop list scroll positions: rods
-  float selected_item2_pos = 0;              // floats
-  float selected_item3_pos = 0;              // sinkers
-  float selected_item4_pos = 0;              // hooks
-  float selected_item5_pos = 0;              // line depths
+  float selected_item1_pos = 0;  // shop list scroll positions: rods
+  float selected_item2_pos = 0;  // floats
+  float selected_item3_pos = 0;  // sinkers
+  float selected_item4_pos = 0;  // hooks
+  float selected_item5_pos = 0;  // line depths
 };
 
 // The one game state of the run.

@@ -13,20 +13,27 @@ namespace game {
 
 int sign_in_language_code(engine::SystemLanguage language) {
   switch (language) {
-    case engine::SystemLanguage::Korean: return 23;
-    case engine::SystemLanguage::Japanese: return 22;
-    case engine::SystemLanguage::ChineseTraditional: return 6;
-    default: return 10;
+    case engine::SystemLanguage::Korean:
+      return 23;
+    case engine::SystemLanguage::Japanese:
+      return 22;
+    case engine::SystemLanguage::ChineseTraditional:
+      return 6;
+    default:
+      return 10;
   }
 }
 
 std::string test_script_address(std::string_view server_address) {
   const std::size_t slash = server_address.rfind('/');
-  const std::string_view base = slash == std::string_view::npos ? server_address : server_address.substr(0, slash + 1);
+  const std::string_view base =
+      slash == std::string_view::npos ? server_address : server_address.substr(0, slash + 1);
   return std::string(base) + "zof_server_test.php";
 }
 
-server_connect::server_connect() { expose("SignIn", [this] { SignIn(); }); }
+server_connect::server_connect() {
+  expose("SignIn", [this] { SignIn(); });
+}
 
 void server_connect::start() {
   engine::Settings& store = engine().settings();
@@ -82,7 +89,9 @@ void server_connect::on_sign_in(bool success) {
 }
 
 namespace signin {
-void register_components(engine::ComponentRegistry& registry) { registry.add<server_connect>("server_connect"); }
+void register_components(engine::ComponentRegistry& registry) {
+  registry.add<server_connect>("server_connect");
+}
 }  // namespace signin
 
 }  // namespace game

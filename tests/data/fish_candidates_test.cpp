@@ -12,10 +12,11 @@ TEST(FishCandidates, WaterLayerOfTheBait) {
     int layer;
   };
   const Case cases[] = {
-      {1.0f, 10.0f, 2}, {0.5f, 10.0f, 2}, {5.0f, 10.0f, 2}, {8.9f, 10.0f, 2},
-      {9.0f, 10.0f, 3}, {12.0f, 10.0f, 3}, {0.5f, 1.2f, 3}, {1.0f, 1.5f, 3},
+      {1.0f, 10.0f, 2}, {0.5f, 10.0f, 2},  {5.0f, 10.0f, 2}, {8.9f, 10.0f, 2},
+      {9.0f, 10.0f, 3}, {12.0f, 10.0f, 3}, {0.5f, 1.2f, 3},  {1.0f, 1.5f, 3},
   };
-  for (const Case& c : cases) EXPECT_EQ(data::water_layer(c.depth, c.bottom), c.layer) << c.depth << " over " << c.bottom;
+  for (const Case& c : cases)
+    EXPECT_EQ(data::water_layer(c.depth, c.bottom), c.layer) << c.depth << " over " << c.bottom;
 }
 
 game::FishItem make_fish(int layer, int band_min, int band_max, float max_distance) {
@@ -60,13 +61,15 @@ TEST(FishCandidates, EachTestOfTheFilter) {
       {"boat ground takes only type 1", make_fish(2, 5, 10, 30), {10, 7.0f, 2, 20, 8}, false},
       {"boat ground, type 1", open_sea, {10, 7.0f, 2, 20, 8}, true},
   };
-  for (const Case& c : cases) EXPECT_EQ(data::is_fish_candidate(c.fish, sandy, c.place), c.candidate) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(data::is_fish_candidate(c.fish, sandy, c.place), c.candidate) << c.what;
 }
 
 TEST(FishCandidates, RowPositionsInTableOrder) {
   game::MapItem ground;
-  const std::vector<game::FishItem> table = {make_fish(2, 0, 5, 50), make_fish(3, 0, 50, 50), make_fish(2, 0, 50, 50),
-                                             make_fish(2, 0, 50, 10), make_fish(2, 2, 50, 50)};
+  const std::vector<game::FishItem> table = {make_fish(2, 0, 5, 50), make_fish(3, 0, 50, 50),
+                                             make_fish(2, 0, 50, 50), make_fish(2, 0, 50, 10),
+                                             make_fish(2, 2, 50, 50)};
   EXPECT_EQ(data::fish_candidates(table, ground, {1, 4.0f, 2, 20, 8}), (std::vector<std::size_t>{0, 2, 4}));
   EXPECT_TRUE(data::fish_candidates(table, ground, {1, 60.0f, 2, 20, 8}).empty());
 }

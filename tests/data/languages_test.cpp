@@ -11,9 +11,9 @@ TEST(Languages, EveryCodeHasItsNameDropPositionAndColumn) {
     const char* name;
     int drop_index, column;
   };
-  const Case cases[] = {{23, "한국어", 0, 1},   {22, "日本語", 1, 3},   {10, "ENGLISH", 2, 2},
+  const Case cases[] = {{23, "한국어", 0, 1},  {22, "日本語", 1, 3},  {10, "ENGLISH", 2, 2},
                         {5, "簡略中文", 3, 5}, {6, "繁體中文", 4, 4}, {41, "ENGLISH", 2, 2},
-                        {-1, "ENGLISH", 2, 2},  {0, "ENGLISH", 2, 2}};
+                        {-1, "ENGLISH", 2, 2}, {0, "ENGLISH", 2, 2}};
   for (const Case& c : cases) {
     EXPECT_EQ(game::langType2string(c.code), c.name) << c.code;
     EXPECT_EQ(game::langTypeTodropindex(c.code), c.drop_index) << c.code;
@@ -22,10 +22,12 @@ TEST(Languages, EveryCodeHasItsNameDropPositionAndColumn) {
 }
 
 TEST(Languages, NamesGiveCodesAndAnythingElseIsEnglish) {
-  const std::pair<const char*, int> cases[] = {{"簡略中文", 5}, {"繁體中文", 6}, {"日本語", 22}, {"한국어", 23},
-                                               {"ENGLISH", 10}, {"English", 10}, {"", 10},     {"简体中文", 10}};
+  const std::pair<const char*, int> cases[] = {{"簡略中文", 5}, {"繁體中文", 6}, {"日本語", 22},
+                                               {"한국어", 23},  {"ENGLISH", 10}, {"English", 10},
+                                               {"", 10},        {"简体中文", 10}};
   for (const auto& [name, code] : cases) EXPECT_EQ(game::string2langType(name), code) << name;
-  for (const int code : game::kLanguageCodes) EXPECT_EQ(game::string2langType(game::langType2string(code)), code);
+  for (const int code : game::kLanguageCodes)
+    EXPECT_EQ(game::string2langType(game::langType2string(code)), code);
 }
 
 }  // namespace

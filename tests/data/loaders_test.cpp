@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr const char* kFishRow = "1\tfish/a\t1\t2\t2\t3.5\tFalse\t0\t5\tTrue\tFalse\tFalse\tFalse\t1\t1\t1\t1\t1\t0\t0\t0\t1";
+constexpr const char* kFishRow =
+    "1\tfish/a\t1\t2\t2\t3.5\tFalse\t0\t5\tTrue\tFalse\tFalse\tFalse\t1\t1\t1\t1\t1\t0\t0\t0\t1";
 
 class Loaders : public testing::Test {
  protected:
@@ -24,7 +25,8 @@ class Loaders : public testing::Test {
     assets.write_table("hooklist", "h\n1\th\t0\t0\t1\t2\n");
     assets.write_table("tutorial_list", "h\n1\t5\tnone\n1\t6\tnone\n2\t7\tnone\n2\t8\tnone\n2\t9\tui/x\n");
     assets.write_table("country_list", "code\nKR\nJ P\n");
-    assets.write_table("stringlist", "id\tko\ten\tja\tzh-tw\tzh-cn\n0\t\"K0\"\tE0\tJ0\tT0\tS0\n1\tK1\tE1\tJ1\tT1\tS1\n");
+    assets.write_table("stringlist",
+                       "id\tko\ten\tja\tzh-tw\tzh-cn\n0\t\"K0\"\tE0\tJ0\tT0\tS0\n1\tK1\tE1\tJ1\tT1\tS1\n");
   }
   void TearDown() override { game::reset_variables(); }
 

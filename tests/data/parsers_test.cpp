@@ -12,7 +12,9 @@ namespace {
 TEST(Parsers, FishRowFillsEveryFieldInColumnOrderAndIgnoresLaterColumns) {
   const auto fish = data::parse_fishlist(
       "header\n"
-      "101\tfish/bream\t20\t45\t2\t30.5\tTrue\t3\t12\tTRUE\tfalse\tFalse\ttrue\t35.5\t1.5\t2.25\t3\t40\t0.5\t0.25\t7\t1\textra\n");
+      "101\tfish/"
+      "bream\t20\t45\t2\t30.5\tTrue\t3\t12\tTRUE\tfalse\tFalse\ttrue\t35.5\t1.5\t2.25\t3\t40\t0.5\t0."
+      "25\t7\t1\textra\n");
   ASSERT_EQ(fish.size(), 1u);
   game::FishItem expected;
   expected.name = 101;
@@ -58,8 +60,8 @@ TEST(Parsers, GearGroundAndSkyRowsFillTheirFields) {
 
 TEST(Parsers, StringTableTakesTheLanguageColumn) {
   const std::string text = "id\tko\ten\tja\tzh-tw\tzh-cn\n0\tK0\tE0\tJ0\tT0\tS0\n1\tK1\tE1\tJ1\tT1\tS1\n";
-  const std::pair<int, const char*> cases[] = {{23, "K"}, {22, "J"}, {10, "E"}, {6, "T"}, {5, "S"},
-                                               {41, "E"}, {-1, "E"}, {0, "E"}};
+  const std::pair<int, const char*> cases[] = {{23, "K"}, {22, "J"}, {10, "E"}, {6, "T"},
+                                               {5, "S"},  {41, "E"}, {-1, "E"}, {0, "E"}};
   for (const auto& [lang, prefix] : cases) {
     const auto strings = data::parse_stringlist(text, lang);
     ASSERT_EQ(strings.size(), 2u) << lang;
@@ -69,7 +71,8 @@ TEST(Parsers, StringTableTakesTheLanguageColumn) {
 }
 
 TEST(Parsers, StringTableLosesEveryDoubleQuote) {
-  const auto strings = data::parse_stringlist("h\n0\t\"Cast\"\t\"Say \"\"hi\"\"\"\r\n1\tx\tsize \"big\" fish\n", 10);
+  const auto strings =
+      data::parse_stringlist("h\n0\t\"Cast\"\t\"Say \"\"hi\"\"\"\r\n1\tx\tsize \"big\" fish\n", 10);
   ASSERT_EQ(strings.size(), 2u);
   EXPECT_EQ(strings[0].str, "Say hi");
   EXPECT_EQ(strings[1].str, "size big fish");
@@ -99,7 +102,8 @@ TEST(Parsers, TutorialCounts) {
 }
 
 TEST(Parsers, BadRowsThrowNamingTableLineAndColumn) {
-  const std::string fish_ok = "1\ts\t1\t2\t2\t3.5\tFalse\t0\t5\tTrue\tFalse\tFalse\tFalse\t1\t1\t1\t1\t1\t0\t0\t0\t1";
+  const std::string fish_ok =
+      "1\ts\t1\t2\t2\t3.5\tFalse\t0\t5\tTrue\tFalse\tFalse\tFalse\t1\t1\t1\t1\t1\t0\t0\t0\t1";
   struct Case {
     const char* what;
     std::function<void()> parse;
@@ -108,15 +112,21 @@ TEST(Parsers, BadRowsThrowNamingTableLineAndColumn) {
     std::string says;
   };
   const Case cases[] = {
-      {"short fish row", [&] { data::parse_fishlist("h\n" + fish_ok + "\n1\ts\t1\n"); }, "fishlist", 3, 3, "3 columns"},
-      {"bad integer", [&] { data::parse_fishlist("h\n" + fish_ok + "\r\n" + fish_ok + "\r\n1\ts\tten" + fish_ok.substr(5) + "\r\n"); },
+      {"short fish row", [&] { data::parse_fishlist("h\n" + fish_ok + "\n1\ts\t1\n"); }, "fishlist", 3, 3,
+       "3 columns"},
+      {"bad integer",
+       [&] {
+         data::parse_fishlist("h\n" + fish_ok + "\r\n" + fish_ok + "\r\n1\ts\tten" + fish_ok.substr(5) +
+                              "\r\n");
+       },
        "fishlist", 4, 2, "\"ten\" is not a decimal integer"},
-      {"bad flag", [] { data::parse_maplist("h\n1\ta\tb\tc\t0.5\tyes\tFalse\tFalse\tFalse\n"); }, "maplist", 2, 5,
-       "\"yes\" is not True or False"},
-      {"bad decimal", [] { data::parse_rodlist("h\n1\tr\t1,5\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"); }, "rodlist", 2, 2,
-       "\"1,5\" is not a decimal number"},
-      {"string row short of its language column", [] { data::parse_stringlist("h\n0\ta\tb\tc\td\te\n1\ta\tb\n", 22); },
-       "stringlist", 3, 3, "the table reads 4"},
+      {"bad flag", [] { data::parse_maplist("h\n1\ta\tb\tc\t0.5\tyes\tFalse\tFalse\tFalse\n"); }, "maplist",
+       2, 5, "\"yes\" is not True or False"},
+      {"bad decimal", [] { data::parse_rodlist("h\n1\tr\t1,5\t1\t1\t1\t1\t1\t1\t1\t1\t1\n"); }, "rodlist", 2,
+       2, "\"1,5\" is not a decimal number"},
+      {"string row short of its language column",
+       [] { data::parse_stringlist("h\n0\ta\tb\tc\td\te\n1\ta\tb\n", 22); }, "stringlist", 3, 3,
+       "the table reads 4"},
       {"empty line in a table", [] { data::parse_hooklist("h\n\n"); }, "hooklist", 2, 1, "1 columns"},
   };
   for (const Case& c : cases) {

@@ -62,27 +62,38 @@ std::optional<T> convert_cell(std::string_view cell, Convert convert) {
 }
 
 TEST(TableReader, IntegersConvertStrictly) {
-  const std::pair<std::string_view, std::optional<int>> cases[] = {
-      {"12", 12}, {"-3", -3}, {"0", 0}, {"1.5", std::nullopt}, {"", std::nullopt}, {" 1", std::nullopt},
-      {"1 ", std::nullopt}, {"1x", std::nullopt}, {"+1", std::nullopt}, {"99999999999", std::nullopt}};
+  const std::pair<std::string_view, std::optional<int>> cases[] = {{"12", 12},
+                                                                   {"-3", -3},
+                                                                   {"0", 0},
+                                                                   {"1.5", std::nullopt},
+                                                                   {"", std::nullopt},
+                                                                   {" 1", std::nullopt},
+                                                                   {"1 ", std::nullopt},
+                                                                   {"1x", std::nullopt},
+                                                                   {"+1", std::nullopt},
+                                                                   {"99999999999", std::nullopt}};
   for (const auto& [cell, expected] : cases) {
-    EXPECT_EQ(convert_cell<int>(cell, [](const data::TableRow& r) { return r.integer(0); }), expected) << cell;
+    EXPECT_EQ(convert_cell<int>(cell, [](const data::TableRow& r) { return r.integer(0); }), expected)
+        << cell;
   }
 }
 
 TEST(TableReader, DecimalsConvertStrictly) {
   const std::pair<std::string_view, std::optional<float>> cases[] = {
-      {"1.25", 1.25f}, {"-0.5", -0.5f}, {"3", 3.0f}, {".5", 0.5f}, {"1,5", std::nullopt}, {"abc", std::nullopt},
-      {"", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e3", std::nullopt}, {"2.5 ", std::nullopt}};
+      {"1.25", 1.25f},       {"-0.5", -0.5f},       {"3", 3.0f},           {".5", 0.5f},
+      {"1,5", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},    {"inf", std::nullopt},
+      {"nan", std::nullopt}, {"1e3", std::nullopt}, {"2.5 ", std::nullopt}};
   for (const auto& [cell, expected] : cases) {
-    EXPECT_EQ(convert_cell<float>(cell, [](const data::TableRow& r) { return r.decimal(0); }), expected) << cell;
+    EXPECT_EQ(convert_cell<float>(cell, [](const data::TableRow& r) { return r.decimal(0); }), expected)
+        << cell;
   }
 }
 
 TEST(TableReader, FlagsAreTrueOrFalseInAnyCase) {
   const std::pair<std::string_view, std::optional<bool>> cases[] = {
-      {"True", true}, {"TRUE", true}, {"true", true}, {"False", false}, {"fAlSe", false},
-      {"1", std::nullopt}, {"yes", std::nullopt}, {"", std::nullopt}, {"True ", std::nullopt}};
+      {"True", true},        {"TRUE", true},     {"true", true},
+      {"False", false},      {"fAlSe", false},   {"1", std::nullopt},
+      {"yes", std::nullopt}, {"", std::nullopt}, {"True ", std::nullopt}};
   for (const auto& [cell, expected] : cases) {
     EXPECT_EQ(convert_cell<bool>(cell, [](const data::TableRow& r) { return r.flag(0); }), expected) << cell;
   }
@@ -91,7 +102,8 @@ TEST(TableReader, FlagsAreTrueOrFalseInAnyCase) {
 TEST(TableReader, ErrorSinkRecordsEveryBadRowAndGoesOn) {
   data::ErrorSink errors;
   std::vector<int> read;
-  data::read_table("t", "h\n1\nx\n3\ny\n", {}, [&](const data::TableRow& r) { read.push_back(r.integer(0)); }, &errors);
+  data::read_table(
+      "t", "h\n1\nx\n3\ny\n", {}, [&](const data::TableRow& r) { read.push_back(r.integer(0)); }, &errors);
   EXPECT_EQ(read, (std::vector<int>{1, 3}));
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0].line(), 3);

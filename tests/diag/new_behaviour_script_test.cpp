@@ -18,7 +18,8 @@ TEST(NewBehaviourScript, QuitsWhenTheBackKeyGoesDown) {
   engine::Engine engine;
   BackKey back;
   engine.add_system(back);
-  engine.scenes().set_builder([](engine::Scene& s) { s.create("quit").add_component<game::diag::NewBehaviourScript>(); });
+  engine.scenes().set_builder(
+      [](engine::Scene& s) { s.create("quit").add_component<game::diag::NewBehaviourScript>(); });
   engine.scenes().load("S");
   for (int i = 0; i < 5; ++i) engine.frame();
   EXPECT_FALSE(engine.device().quit_requested());

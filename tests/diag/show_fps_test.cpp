@@ -35,7 +35,8 @@ struct ShowFpsTest : ::testing::Test {
   show_fps* overlay = nullptr;
 
   void SetUp() override {
-    engine.scenes().set_builder([this](engine::Scene& s) { overlay = &s.create("fps").add_component<show_fps>(); });
+    engine.scenes().set_builder(
+        [this](engine::Scene& s) { overlay = &s.create("fps").add_component<show_fps>(); });
     engine.scenes().load("S");
   }
   void run_until(double time_s) {
@@ -91,7 +92,8 @@ TEST(ShowFpsLayout, RectAndStyleFollowTheScreenSize) {
   for (const Case c : {Case{720, 1280, 25, 51}, Case{1080, 1920, 38, 76}, Case{1536, 2048, 40, 81}}) {
     engine::Engine engine{config_for_screen(c.w, c.h)};
     show_fps* overlay = nullptr;
-    engine.scenes().set_builder([&](engine::Scene& s) { overlay = &s.create("fps").add_component<show_fps>(); });
+    engine.scenes().set_builder(
+        [&](engine::Scene& s) { overlay = &s.create("fps").add_component<show_fps>(); });
     engine.scenes().load("S");
     EXPECT_EQ(overlay->rect, (game::diag::LabelRect{0, 0, c.w, c.rect_h_px})) << c.w << "x" << c.h;
     EXPECT_EQ(overlay->style.font_size_px, c.font_px) << c.w << "x" << c.h;

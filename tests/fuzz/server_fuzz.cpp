@@ -1,13 +1,13 @@
 // libFuzzer target for the server's wire: the input is a Content-Type line and a body; both go
 // through the multipart decoder and then the whole command dispatch on a scratch SQLite
 // database with the fixture tables. Any crash, sanitizer report or uncaught exception is a bug.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "server/api/dispatch.h"
 #include "server/api/multipart.h"
@@ -28,7 +28,8 @@ struct Harness {
     std::filesystem::create_directories(dir);
     db = server::store::open_database("sqlite:" + (dir / "fuzz.db").string());
     connection = db->connect();
-    dispatcher = std::make_unique<server::api::Dispatcher>(tables, [] { return std::int64_t{1798020000000}; });
+    dispatcher =
+        std::make_unique<server::api::Dispatcher>(tables, [] { return std::int64_t{1798020000000}; });
     // One account with a known token, so signed-in commands reach their rules.
     const char* form =
         "--b\r\nContent-Disposition: form-data; name=\"command\"\r\n\r\n1\r\n"
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Harness harness;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t eol = input.find('\n');
-  const std::string_view content_type = eol == std::string_view::npos ? std::string_view{} : input.substr(0, eol);
+  const std::string_view content_type =
+      eol == std::string_view::npos ? std::string_view{} : input.substr(0, eol);
   const std::string_view body = eol == std::string_view::npos ? input : input.substr(eol + 1);
   (void)server::api::decode_form(content_type, body);
   const auto reply = harness.dispatcher->handle(*harness.connection, content_type, body, harness.token);

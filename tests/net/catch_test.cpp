@@ -146,7 +146,9 @@ TEST_F(Catch, NoticeThatChangesOnlyTheStoredReply) {
     SCOPED_TRACE(c.name);
     game::variables.notice_no = -1;
     game::variables.chat_saved = "";
-    open_scene(c.scene, [](engine::Scene& s) { add_text(*s.root().find_child("Canvas"), "chat_text").set_text("earlier"); });
+    open_scene(c.scene, [](engine::Scene& s) {
+      add_text(*s.root().find_child("Canvas"), "chat_text").set_text("earlier");
+    });
     send(c.reply, dbreq::select_notice());
     EXPECT_EQ(game::variables.catching_info.size(), 7u);
     EXPECT_EQ(game::variables.notice_no, c.notice_no);

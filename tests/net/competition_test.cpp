@@ -68,12 +68,16 @@ TEST_F(Competition, RatesFromTheReply) {
     std::array<float, 12> rates;
     int target;  // -2 = any drawn fish
   };
-  const std::array<float, 12> previous = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  const std::array<float, 12> previous = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f,
+                                          0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
   const Case cases[] = {
       {"all ten or more", "10,10,12,10,10,10,10,10,10,10,10,99", {}, -1},
       {"mixed", "0,5,10,2.5,20,0,0,0,0,0,0,0", {1, 0.5f, 0, 0.75f, 0, 1, 1, 1, 1, 1, 1, 1}, -2},
       {"three pieces", "0,5,10", {1, 0.5f, 0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 555},
-      {"not a number", "0,x,0,0,0,0,0,0,0,0,0,0", {1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, 555},
+      {"not a number",
+       "0,x,0,0,0,0,0,0,0,0,0,0",
+       {1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f},
+       555},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -215,7 +219,7 @@ TEST_F(Competition, TripFee) {
     const char* result;  // "" = no result popup
   };
   const Case cases[] = {
-      {1, "401", 1, true, ""},  {0, "401", 0, true, ""},    {1, "201", 0, false, "s35"},
+      {1, "401", 1, true, ""},      {0, "401", 0, true, ""},      {1, "201", 0, false, "s35"},
       {0, "301", 0, false, "s379"}, {0, "501", 0, false, "s385"}, {1, "0", 0, false, ""},
   };
   for (const auto& c : cases) {

@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 fs::path unique_temp_dir() {
   std::random_device rd;
-  fs::path dir = fs::temp_directory_path() / ("saltline-net-e2e-" + std::to_string(rd()) + std::to_string(rd()));
+  fs::path dir =
+      fs::temp_directory_path() / ("saltline-net-e2e-" + std::to_string(rd()) + std::to_string(rd()));
   fs::create_directories(dir);
   return dir;
 }
@@ -63,9 +64,7 @@ class Launch {
     });
     engine_->scenes().load("Start_scene");
   }
-  ~Launch() {
-    session_.reset();
-  }
+  ~Launch() { session_.reset(); }
 
   // Runs frames, settling transfers after each, until nothing waits.
   void settle() {

@@ -12,10 +12,20 @@ using game::net::ReplyStop;
 
 TEST(Encoding, FloatsAreShortestWithAtMostSevenDigits) {
   const std::pair<float, const char*> cases[] = {
-      {12.0f, "12"},          {0.1f, "0.1"},         {12.5f, "12.5"},        {3.0f, "3"},
-      {-1.0f, "-1"},          {0.0f, "0"},           {-0.0f, "0"},           {31.5f, "31.5"},
-      {1.0f / 3, "0.3333333"}, {1234567.0f, "1234567"}, {123456789.0f, "123456800"}, {0.00001f, "0.00001"},
-      {2.675f, "2.675"},      {-45.25f, "-45.25"},
+      {12.0f, "12"},
+      {0.1f, "0.1"},
+      {12.5f, "12.5"},
+      {3.0f, "3"},
+      {-1.0f, "-1"},
+      {0.0f, "0"},
+      {-0.0f, "0"},
+      {31.5f, "31.5"},
+      {1.0f / 3, "0.3333333"},
+      {1234567.0f, "1234567"},
+      {123456789.0f, "123456800"},
+      {0.00001f, "0.00001"},
+      {2.675f, "2.675"},
+      {-45.25f, "-45.25"},
   };
   for (auto [value, text] : cases) EXPECT_EQ(game::net::encode_float(value), text) << value;
 }
@@ -28,8 +38,8 @@ TEST(Encoding, IntsArePlainDecimal) {
 }
 
 TEST(Encoding, RoundingHalvesToEven) {
-  const std::pair<float, int> cases[] = {{2.5f, 2}, {3.5f, 4}, {31.5f, 32}, {32.5f, 32}, {-2.5f, -2},
-                                         {-3.5f, -4}, {0.49f, 0}, {1.51f, 2}, {7.0f, 7}, {0.5f, 0}};
+  const std::pair<float, int> cases[] = {{2.5f, 2},   {3.5f, 4},  {31.5f, 32}, {32.5f, 32}, {-2.5f, -2},
+                                         {-3.5f, -4}, {0.49f, 0}, {1.51f, 2},  {7.0f, 7},   {0.5f, 0}};
   for (auto [value, rounded] : cases) EXPECT_EQ(game::net::round_half_even(value), rounded) << value;
 }
 
@@ -50,7 +60,8 @@ TEST(Reply, NumbersMustBeTheWholePiece) {
   EXPECT_FLOAT_EQ(game::net::read_float("1.25"), 1.25f);
   EXPECT_FLOAT_EQ(game::net::read_float("10"), 10.0f);
   EXPECT_FLOAT_EQ(game::net::read_float("-0.5"), -0.5f);
-  for (const char* bad : {"", "1,5", "x", " 1", "1.5.", "nan", "NaN", "inf", "-inf", "infinity"}) EXPECT_THROW(game::net::read_float(bad), ReplyStop) << bad;
+  for (const char* bad : {"", "1,5", "x", " 1", "1.5.", "nan", "NaN", "inf", "-inf", "infinity"})
+    EXPECT_THROW(game::net::read_float(bad), ReplyStop) << bad;
 }
 
 TEST(Reply, PiecesStopAtTheFirstMissingOne) {
@@ -75,8 +86,8 @@ TEST(Reply, CountsAreDecimalTexts) {
 
 TEST(Helpers, AddComma) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1234567", "1,234,567"}, {"123456", "123,456"}, {"12", "12"},   {"", ""},
-      {"1000", "1,000"},        {"100", "100"},        {"0", "0"},     {"1000000", "1,000,000"},
+      {"1234567", "1,234,567"}, {"123456", "123,456"}, {"12", "12"}, {"", ""},
+      {"1000", "1,000"},        {"100", "100"},        {"0", "0"},   {"1000000", "1,000,000"},
       {"-100", "-100"},         {"-1000", "-1,000"},
   };
   for (auto [num, text] : cases) EXPECT_EQ(game::dbreq::addComma(num), text) << num;

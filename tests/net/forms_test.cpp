@@ -81,12 +81,14 @@ TEST_F(Forms, EveryCommandSendsItsFieldsInOrder) {
       {"chat_info", [] { return dbreq::chat_info(); }, "version=zof225&chat_index=88", 31},
       {"save_chat", [] { return dbreq::save_chat("hello, sea: 1;2"); },
        "version=zof225&no=417&chat_content=hello, sea: 1;2", 32},
-      {"competition_expand_info", [] { return dbreq::competition_expand_info(); }, "version=zof225&map_no=4", 33},
+      {"competition_expand_info", [] { return dbreq::competition_expand_info(); }, "version=zof225&map_no=4",
+       33},
       {"reset", [] { return dbreq::reset(); }, "version=zof225&no=417", 34},
       {"vipinfo", [] { return dbreq::vipinfo("5", "SEA KING;FFAA00"); },
        "version=zof225&no=417&type=5&param=SEA KING;FFAA00", 35},
       {"vpcode_check", [] { return dbreq::vpcode_check("52"); }, "version=zof225&no=417&vpcode=52", 36},
-      {"save_restrict_time", [] { return dbreq::save_restrict_time(); }, "version=zof225&no=417&map_no=4&bait=3", 38},
+      {"save_restrict_time", [] { return dbreq::save_restrict_time(); },
+       "version=zof225&no=417&map_no=4&bait=3", 38},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +107,8 @@ TEST_F(Forms, FieldsAreReadWhenTheRoutineStartsNotWhenItIsMade) {
   auto routine = dbreq::equip();
   game::variables.my_hook_index = 11;  // the caller writes its choice, then starts equip
   const auto request = send("", std::move(routine));
-  EXPECT_EQ(fields_text(request), "command=3&version=zof225&no=417&rod=2&waterlevel=7&float=5&weight=1&hook=11");
+  EXPECT_EQ(fields_text(request),
+            "command=3&version=zof225&no=417&rod=2&waterlevel=7&float=5&weight=1&hook=11");
 }
 
 TEST_F(Forms, NoTokenBeforeSignInMeansNoAuthorization) {

@@ -47,13 +47,87 @@ TEST_F(Inventory, Buy) {
   };
   const Strings rods = {"0", "0", "3"}, floats = {"0", "1", "0", "2"}, hooks = {"0", "0", "0", "0", "5"};
   const Case cases[] = {
-      {"hooks", "d", 4, 10, "300", 1000, 700, rods, floats, {"0", "0", "0", "0", "15"}, "700", "old", "15", 1, {}, false},
-      {"rod", "a", 2, 1, "500", 1235500, 1235000, {"0", "0", "1"}, floats, hooks, "1,235,000", "old", "old", 1,
-       {"show_item.select_menu(0)"}, false},
-      {"float", "b", 3, 1, "250", 1000, 750, rods, {"0", "1", "0", "3"}, hooks, "750", "3", "old", 1, {}, false},
+      {"hooks",
+       "d",
+       4,
+       10,
+       "300",
+       1000,
+       700,
+       rods,
+       floats,
+       {"0", "0", "0", "0", "15"},
+       "700",
+       "old",
+       "15",
+       1,
+       {},
+       false},
+      {"rod",
+       "a",
+       2,
+       1,
+       "500",
+       1235500,
+       1235000,
+       {"0", "0", "1"},
+       floats,
+       hooks,
+       "1,235,000",
+       "old",
+       "old",
+       1,
+       {"show_item.select_menu(0)"},
+       false},
+      {"float",
+       "b",
+       3,
+       1,
+       "250",
+       1000,
+       750,
+       rods,
+       {"0", "1", "0", "3"},
+       hooks,
+       "750",
+       "3",
+       "old",
+       1,
+       {},
+       false},
       {"refused", "b", 3, 1, "201", 1000, 1000, rods, floats, hooks, "", "old", "old", 0, {}, true},
-      {"price not a number", "b", 3, 1, "abc", 1000, 1000, rods, floats, hooks, "", "old", "old", 0, {}, false},
-      {"row outside the list", "b", 9, 1, "100", 1000, 1000, rods, floats, hooks, "", "old", "old", 0, {}, false},
+      {"price not a number",
+       "b",
+       3,
+       1,
+       "abc",
+       1000,
+       1000,
+       rods,
+       floats,
+       hooks,
+       "",
+       "old",
+       "old",
+       0,
+       {},
+       false},
+      {"row outside the list",
+       "b",
+       9,
+       1,
+       "100",
+       1000,
+       1000,
+       rods,
+       floats,
+       hooks,
+       "",
+       "old",
+       "old",
+       0,
+       {},
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -98,8 +172,8 @@ TEST_F(Inventory, BuyRejectedByVersionClosesThePurchasePopupUnderTheError) {
 TEST_F(Inventory, LoseItem) {
   struct Case {
     const char* reply;
-    int weight, flt, hook;                 // equipped rows
-    int del_weight, del_float, del_hook;   // delete_*_index afterwards
+    int weight, flt, hook;                // equipped rows
+    int del_weight, del_float, del_hook;  // delete_*_index afterwards
     Strings weights, floats, hooks;
   };
   const Strings w = {"4", "4", "4"}, f = {"4", "4", "4", "4"}, h = {"4", "4", "4", "4", "4", "4"};
@@ -136,7 +210,8 @@ TEST_F(Inventory, LoseItemLogsTheLostRows) {
   game::variables.owned_hook = {"1", "2"};
   game::variables.my_hook_index = 1;
   send("c", dbreq::lose_item(-1.0f));
-  EXPECT_EQ(log, (Strings{"[lose_item] c", "[server] delete_hook_index: 1, delete_weight_index: -1, delete_float_index: -1"}));
+  EXPECT_EQ(log, (Strings{"[lose_item] c",
+                          "[server] delete_hook_index: 1, delete_weight_index: -1, delete_float_index: -1"}));
 }
 
 TEST_F(Inventory, RodUpgrade) {

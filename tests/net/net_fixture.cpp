@@ -132,7 +132,8 @@ engine::ui::Button& NetTest::add_button(engine::Object& parent, const std::strin
   return add(parent, name, shown).add_component<engine::ui::Button>();
 }
 
-void NetTest::add_recorder(engine::Object& object, const std::string& type, std::vector<std::string> operations) {
+void NetTest::add_recorder(engine::Object& object, const std::string& type,
+                           std::vector<std::string> operations) {
   object.add_component<Recorder>(type, std::move(operations), &calls);
 }
 
@@ -142,7 +143,8 @@ void NetTest::add_sounds(std::vector<std::string> names) {
     for (auto& name : names) add(manager, name).add_component<SoundCounter>();
     engine.scenes().keep(manager);
   }
-  for (auto& name : names) sound_baseline_[name] = object("SoundManager/" + name)->get_component<SoundCounter>()->enabled;
+  for (auto& name : names)
+    sound_baseline_[name] = object("SoundManager/" + name)->get_component<SoundCounter>()->enabled;
 }
 
 engine::Object* NetTest::object(const std::string& path) { return engine.scenes().find_path(path); }

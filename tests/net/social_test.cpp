@@ -47,7 +47,8 @@ TEST_F(Social, InboxAppendsMails) {
 }
 
 TEST_F(Social, UnreadMarkOnlyForOne) {
-  for (auto [reply, mark] : {std::pair{"1", true}, std::pair{"2", false}, std::pair{"", false}, std::pair{"1 ", false}}) {
+  for (auto [reply, mark] :
+       {std::pair{"1", true}, std::pair{"2", false}, std::pair{"", false}, std::pair{"1 ", false}}) {
     game::variables.new_mail = !mark;
     send(reply, dbreq::not_read_count());
     EXPECT_EQ(game::variables.new_mail, mark) << '"' << reply << '"';
@@ -65,7 +66,8 @@ TEST_F(Social, Chat) {
     const char* text;
   };
   const char* kNoticeLine =
-      "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45cm! </color><color=#FFC600>120</color>"
+      "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45cm! "
+      "</color><color=#FFC600>120</color>"
       "<color=#5F9EA0> caught! [Rocky Cape]</color></size>";
   const std::string two_lines = std::string("\n<color=#9ACD32>Sora : </color>hi") + kNoticeLine;
   const Case cases[] = {
@@ -85,7 +87,9 @@ TEST_F(Social, Chat) {
     SCOPED_TRACE(c.name);
     game::variables.chat_index = -1;
     game::variables.chat_saved = c.history;
-    open_scene(c.scene, [](engine::Scene& s) { add_text(*s.root().find_child("Canvas"), "chat_text").set_text("before"); });
+    open_scene(c.scene, [](engine::Scene& s) {
+      add_text(*s.root().find_child("Canvas"), "chat_text").set_text("before");
+    });
     send(c.reply, dbreq::chat_info());
     EXPECT_EQ(game::variables.chat_index, c.chat_index);
     EXPECT_EQ(game::variables.chat_saved, c.history_after);
@@ -103,13 +107,34 @@ TEST_F(Social, AssistRewards) {
     Strings calls;
   };
   const Case cases[] = {
-      {"hook reward on the help screen", "Help_scene", "2;0.5;3;7;0;0;9;4200;3", {"0", "0", "0", "0", "0", "0", "0", "2"},
-       {"3", "9"}, 4200, {"show_help.show_assist_info()", "show_help.show_assist_result()"}},
-      {"nothing collected", "Help_scene", "1;35;-1;0;0;0;2;100;1", {"0", "0", "0", "0", "0", "0", "0", "1"}, {"1", "2"},
-       100, {"show_help.show_assist_info()"}},
-      {"coins elsewhere", "Lobby_scene", "0;0;5;0;500;0;2;600;1", {"0", "0", "0", "0", "0", "0", "0", "1"}, {"1", "2"},
-       600, {}},
-      {"short reply", "Help_scene", "2;0.5;3;7;0", {"0", "0", "0", "0", "0", "0", "0", "1"}, {"5", "5"}, 1, {}},
+      {"hook reward on the help screen",
+       "Help_scene",
+       "2;0.5;3;7;0;0;9;4200;3",
+       {"0", "0", "0", "0", "0", "0", "0", "2"},
+       {"3", "9"},
+       4200,
+       {"show_help.show_assist_info()", "show_help.show_assist_result()"}},
+      {"nothing collected",
+       "Help_scene",
+       "1;35;-1;0;0;0;2;100;1",
+       {"0", "0", "0", "0", "0", "0", "0", "1"},
+       {"1", "2"},
+       100,
+       {"show_help.show_assist_info()"}},
+      {"coins elsewhere",
+       "Lobby_scene",
+       "0;0;5;0;500;0;2;600;1",
+       {"0", "0", "0", "0", "0", "0", "0", "1"},
+       {"1", "2"},
+       600,
+       {}},
+      {"short reply",
+       "Help_scene",
+       "2;0.5;3;7;0",
+       {"0", "0", "0", "0", "0", "0", "0", "1"},
+       {"5", "5"},
+       1,
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,7 +143,9 @@ TEST_F(Social, AssistRewards) {
     v.owned_etc = {"5", "5"};
     v.my_coin = 1;
     calls.clear();
-    open_scene(c.scene, [this](engine::Scene& s) { add_recorder(s.create("Main Camera"), "show_help", {"show_assist_info", "show_assist_result"}); });
+    open_scene(c.scene, [this](engine::Scene& s) {
+      add_recorder(s.create("Main Camera"), "show_help", {"show_assist_info", "show_assist_result"});
+    });
     send(c.reply, dbreq::assist_info("result", 2));
     EXPECT_EQ(v.assist, game::net::split(c.reply, ';'));
     EXPECT_EQ(v.owned_hook, c.hooks);
@@ -167,7 +194,8 @@ TEST_F(Social, FriendCodes) {
     send(c.reply, dbreq::vpcode_check(c.code));
     EXPECT_TRUE(shown("input_vpcode_back/result_text"));
     EXPECT_EQ(text("input_vpcode_back/result_text"), c.text);
-    EXPECT_EQ(object("input_vpcode_back/btn_ok")->get_component<engine::ui::Button>()->interactable(), c.ok_after);
+    EXPECT_EQ(object("input_vpcode_back/btn_ok")->get_component<engine::ui::Button>()->interactable(),
+              c.ok_after);
   }
 }
 

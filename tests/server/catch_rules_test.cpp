@@ -8,7 +8,8 @@ namespace {
 class CatchRules : public ServerTest {
  protected:
   // One landing: catch then claim; returns the coins credited.
-  std::int64_t land(const Player& p, int fish, int size, int points, int map = 0, std::int64_t gap_ms = 10000) {
+  std::int64_t land(const Player& p, int fish, int size, int points, int map = 0,
+                    std::int64_t gap_ms = 10000) {
     advance(gap_ms);
     const std::int64_t before = account_value(p, "coins");
     call(22, {{"fish_no", std::to_string(fish)}, {"fish_size", std::to_string(size)}}, &p);
@@ -16,7 +17,8 @@ class CatchRules : public ServerTest {
     return account_value(p, "coins") - before;
   }
   std::int64_t refusals(const Player& p) {
-    return sql("SELECT COUNT(*) FROM refused_catches WHERE account_id = $1", {std::stoll(p.no)})[0].integer(0);
+    return sql("SELECT COUNT(*) FROM refused_catches WHERE account_id = $1", {std::stoll(p.no)})[0].integer(
+        0);
   }
 };
 
@@ -70,7 +72,8 @@ TEST_P(CatchRules, ATripHasFiveBaitsAndCastsTakeTime) {
   Player p = sign_in("rules-3");
   land(p, 5, 30, 420);  // the first species opens ground 1
   ASSERT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
-  EXPECT_EQ(call(5, {{"fish_power", "-1"}}, &p).body, "") << "a snag with free gear loses nothing, but costs a bait";
+  EXPECT_EQ(call(5, {{"fish_power", "-1"}}, &p).body, "")
+      << "a snag with free gear loses nothing, but costs a bait";
   for (int i = 0; i < 4; ++i) EXPECT_EQ(land(p, 5, 30, 420, 1), 420) << "catch " << i + 1;
   EXPECT_EQ(land(p, 5, 30, 420, 1), 0) << "a sixth bait does not exist";
   EXPECT_EQ(land(p, 5, 30, 420, 0, 40000), 420) << "a new trip, long enough after the last one began";

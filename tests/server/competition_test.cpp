@@ -35,7 +35,8 @@ TEST_P(Competitions, FeesRestrictionsAndTheBar) {
   Player p = angler("fees");
   sql("UPDATE accounts SET coins = 500, ledger_seq = ledger_seq + 1 WHERE id = $1", {std::stoll(p.no)});
   sql("INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) "
-      "SELECT id, ledger_seq, 'coin', 500 - (SELECT SUM(delta) FROM ledger WHERE account_id = $1 AND currency = 'coin'), "
+      "SELECT id, ledger_seq, 'coin', 500 - (SELECT SUM(delta) FROM ledger WHERE account_id = $1 AND "
+      "currency = 'coin'), "
       "500, 'test_set', 0 FROM accounts WHERE id = $1",
       {std::stoll(p.no)});
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "201") << "1,000 coins to enter";
@@ -99,7 +100,8 @@ TEST_P(Competitions, TheBoatSailsOnSaturdaysForTenSpeciesAndItsFee) {
 TEST_P(Competitions, TheBestSingleFishCountsWhenTheKindSaysSo) {
   // Ground 1 slots alternate kinds; find one of kind 1 by moving an hour at a time.
   Player p = angler("kind");
-  for (int i = 0; i < 2 && split(call(7, {{"map_no", "1"}}, &p).body, ':')[14] != "1"; ++i) advance(60 * kMinute);
+  for (int i = 0; i < 2 && split(call(7, {{"map_no", "1"}}, &p).body, ':')[14] != "1"; ++i)
+    advance(60 * kMinute);
   ASSERT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[14], "1");
   ASSERT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
   land(p, 1, 40);

@@ -20,9 +20,12 @@ TEST_P(Concurrency, RacingPurchasesNeverOverspend) {
       Client client(url_);
       for (int t = 0; t < kTriesEach; ++t) {
         HttpReply r = call(4, {{"type", "b"}, {"item_no", "0"}, {"count", "1"}}, &p, &client);
-        if (r.status == 200 && r.body == "100") ++bought;
-        else if (r.status == 200 && r.body == "201") ++refused;
-        else ++other;
+        if (r.status == 200 && r.body == "100")
+          ++bought;
+        else if (r.status == 200 && r.body == "201")
+          ++refused;
+        else
+          ++other;
       }
     });
   }
@@ -44,9 +47,12 @@ TEST_P(Concurrency, PlayersRacingForOneNicknameGetItOnce) {
   for (const Player& p : players) {
     threads.emplace_back([&, p] {
       Client client(url_);
-      const std::string body = call(18, {{"nick", "Captain"}, {"cont", "KR"}, {"lang", "10"}}, &p, &client).body;
-      if (body == "1") ++won;
-      else if (body == "203") ++taken;
+      const std::string body =
+          call(18, {{"nick", "Captain"}, {"cont", "KR"}, {"lang", "10"}}, &p, &client).body;
+      if (body == "1")
+        ++won;
+      else if (body == "203")
+        ++taken;
     });
   }
   for (auto& t : threads) t.join();

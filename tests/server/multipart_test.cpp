@@ -13,9 +13,10 @@ std::string part(const std::string& name, const std::string& value) {
 }
 
 TEST(Multipart, DecodesFieldsInOrderWithAnyContent) {
-  const std::string body = "preamble\r\n" + part("command", "1") + part("gpgs_nickname", "a;b:c,\r\n--X é") +
-                           "--XyZ\r\nContent-Type: text/plain\r\ncontent-disposition: FORM-DATA; name=empty\r\n\r\n\r\n" +
-                           "--XyZ--\r\nepilogue";
+  const std::string body =
+      "preamble\r\n" + part("command", "1") + part("gpgs_nickname", "a;b:c,\r\n--X é") +
+      "--XyZ\r\nContent-Type: text/plain\r\ncontent-disposition: FORM-DATA; name=empty\r\n\r\n\r\n" +
+      "--XyZ--\r\nepilogue";
   auto decoded = decode_form(kType, body);
   ASSERT_TRUE(std::holds_alternative<core::Form>(decoded)) << std::get<std::string>(decoded);
   const auto& fields = std::get<core::Form>(decoded).fields;

@@ -85,10 +85,19 @@ TEST_F(Variables, WritesRoundTripInTextForm) {
 
 TEST_F(Variables, RefusedWritesChangeNothing) {
   const std::pair<const char*, const char*> cases[] = {
-      {"my_coin", "12a"},          {"my_coin", ""},         {"my_coin", "1.5"},   {"my_coin", "99999999999"},
-      {"tide_power", "fast"},      {"tide_power", "nan"},   {"is_log", "yes"},    {"is_log", "1"},
-      {"fish12_catch_rate", "1,2"}, {"fish12_catch_rate", "a,0,0,0,0,0,0,0,0,0,0,0"},
-      {"fishlist", "3"},           {"maillist", "0"},       {"no_such_field", "1"},
+      {"my_coin", "12a"},
+      {"my_coin", ""},
+      {"my_coin", "1.5"},
+      {"my_coin", "99999999999"},
+      {"tide_power", "fast"},
+      {"tide_power", "nan"},
+      {"is_log", "yes"},
+      {"is_log", "1"},
+      {"fish12_catch_rate", "1,2"},
+      {"fish12_catch_rate", "a,0,0,0,0,0,0,0,0,0,0,0"},
+      {"fishlist", "3"},
+      {"maillist", "0"},
+      {"no_such_field", "1"},
   };
   for (const auto& [name, text] : cases) {
     const std::optional<std::string> before = game::read_variable(name);
@@ -99,8 +108,9 @@ TEST_F(Variables, RefusedWritesChangeNothing) {
 
 TEST_F(Variables, EveryFieldReadsBackWhatItWrites) {
   const std::set<std::string_view> kRecordLists = {
-      "fishlist",  "fishlist_now", "maplist",     "skylist",  "rodlist",  "floatlist", "weightlist", "hooklist",
-      "tutorial_list", "stringlist", "countrylist", "AniObj_list", "maillist", "ranklist", "hoflist"};
+      "fishlist",    "fishlist_now", "maplist",  "skylist",       "rodlist",
+      "floatlist",   "weightlist",   "hooklist", "tutorial_list", "stringlist",
+      "countrylist", "AniObj_list",  "maillist", "ranklist",      "hoflist"};
   std::set<std::string_view> seen;
   for (const std::string_view name : game::variable_names()) {
     EXPECT_TRUE(seen.insert(name).second) << "listed twice: " << name;

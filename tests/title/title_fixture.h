@@ -27,7 +27,8 @@ const engine::ComponentRegistry& title_registry();
 
 // An engine on a headless device of `width` x `height` whose resources are the fixture's
 // tables first, then the shipped assets; scene files installed.
-std::unique_ptr<engine::Engine> make_title_engine(const FixtureTables& tables, int width = 720, int height = 1280);
+std::unique_ptr<engine::Engine> make_title_engine(const FixtureTables& tables, int width = 720,
+                                                  int height = 1280);
 
 // Objects of the open scene by path (hidden included); fails the test when missing.
 engine::Object& object_at(engine::Engine& engine, std::string_view path);

@@ -36,10 +36,12 @@ void add_run_options(CLI::App& app, GameOptions& o) {
                "Show the frame-rate overlay (frame time, frames per second, worst of the last 15 s) on every "
                "scene; on with --dev");
   app.add_flag("--check-data", o.check_data, "Check the shipped game tables and exit (0 when they are good)");
-  auto* bot = app.add_option("--bot", o.bot_trips,
-                             "With --headless: a bot plays TRIPS trips on the virtual clock, printing a line per trip "
-                             "and its summary as one JSON object")
-                  ->check(CLI::PositiveNumber);
+  auto* bot =
+      app.add_option(
+             "--bot", o.bot_trips,
+             "With --headless: a bot plays TRIPS trips on the virtual clock, printing a line per trip "
+             "and its summary as one JSON object")
+          ->check(CLI::PositiveNumber);
   bot->needs("--headless");
   bot->excludes("--script");
   bot->excludes("--frames");

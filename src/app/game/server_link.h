@@ -43,6 +43,7 @@ class ServerLink {
 
 // The device of the run: `device` itself, or with --dev the same device reporting the
 // development environment as its platform.
-std::unique_ptr<engine::Device> device_for(const GameOptions& options, std::unique_ptr<engine::Device> device);
+std::unique_ptr<engine::Device> device_for(const GameOptions& options,
+                                           std::unique_ptr<engine::Device> device);
 
 }  // namespace app::game

@@ -3,8 +3,8 @@
 #include <pthread.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "server/api/server.h"
@@ -79,10 +79,14 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--chat-lines-per-minute", options.limits.chat_lines_per_minute,
                  "Chat lines one account may post per minute")
-      ->envname("SALTLINE_SERVER_CHAT_LINES_PER_MINUTE")->capture_default_str()->check(CLI::PositiveNumber);
+      ->envname("SALTLINE_SERVER_CHAT_LINES_PER_MINUTE")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--refusals-logged-per-hour", options.limits.refusals_logged_per_hour,
                  "Refused catches recorded one row each per account and hour; beyond that only counted")
-      ->envname("SALTLINE_SERVER_REFUSALS_LOGGED_PER_HOUR")->capture_default_str()->check(CLI::NonNegativeNumber);
+      ->envname("SALTLINE_SERVER_REFUSALS_LOGGED_PER_HOUR")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--trusted-proxy", options.trusted_proxies,
                  "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
       ->envname("SALTLINE_SERVER_TRUSTED_PROXY");

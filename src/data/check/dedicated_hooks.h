@@ -5,6 +5,7 @@
 
 namespace data {
 
-inline constexpr std::array<int, 12> kDedicatedHookFishRows = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
+inline constexpr std::array<int, 12> kDedicatedHookFishRows = {58, 71, 39, 51, 26, 67,
+                                                               16, 42, 73, 38, 47, 55};
 
 }  // namespace data

@@ -16,7 +16,7 @@ namespace {
 constexpr int kMinLineDepthM = 3;
 constexpr int kMaxLineDepthM = 20;
 constexpr float kTideSamplesKnots[] = {4.0f, 6.0f, 8.0f};  // a trip's tide is 4 to 8 kn
-constexpr float kMinWindMs = 2.0f;                          // wind is 2 m/s to the tide's value
+constexpr float kMinWindMs = 2.0f;                         // wind is 2 m/s to the tide's value
 constexpr float kWindStepMs = 0.5f;
 constexpr float kDistanceStepM = 0.1f;
 
@@ -40,11 +40,13 @@ std::vector<float> cast_distances(const LoadedTables& t, float tide_knots) {
       intervals.push_back({std::min(low, at_max_wind), std::max(high, at_max_wind)});
     }
   }
-  std::sort(intervals.begin(), intervals.end(), [](const Interval& a, const Interval& b) { return a.low < b.low; });
+  std::sort(intervals.begin(), intervals.end(),
+            [](const Interval& a, const Interval& b) { return a.low < b.low; });
   std::vector<float> samples;
   for (std::size_t i = 0; i < intervals.size();) {
     Interval merged = intervals[i++];
-    while (i < intervals.size() && intervals[i].low <= merged.high) merged.high = std::max(merged.high, intervals[i++].high);
+    while (i < intervals.size() && intervals[i].low <= merged.high)
+      merged.high = std::max(merged.high, intervals[i++].high);
     for (float d = merged.low; d < merged.high; d += kDistanceStepM) samples.push_back(d);
     samples.push_back(merged.high);
   }
@@ -68,7 +70,8 @@ std::string describe(float value) {
 
 void check_fish_coverage(const LoadedTables& tables, Problems& problems) {
   if (tables.fish.empty() || tables.maps.empty() || tables.rods.empty() || tables.floats.empty()) {
-    problems.push_back("fish choice: coverage not checked (fishlist, maplist, rodlist and floatlist must all load)");
+    problems.push_back(
+        "fish choice: coverage not checked (fishlist, maplist, rodlist and floatlist must all load)");
     return;
   }
   // (ground, line depth, layer) -> where no fish can bite.
@@ -82,13 +85,14 @@ void check_fish_coverage(const LoadedTables& tables, Problems& problems) {
           const float bottom = distance * map.water_level;
           BaitPlace place;
           place.ground = static_cast<int>(ground);
-          place.water_level_m = std::min(static_cast<float>(depth), bottom);  // the bait sinks to the line or the bottom
+          place.water_level_m =
+              std::min(static_cast<float>(depth), bottom);  // the bait sinks to the line or the bottom
           place.layer = water_layer(place.water_level_m, bottom);
           place.distance_m = distance;
           place.tide_knots = tide;
-          const bool any = std::any_of(tables.fish.begin(), tables.fish.end(), [&](const game::FishItem& fish) {
-            return is_fish_candidate(fish, map, place);
-          });
+          const bool any =
+              std::any_of(tables.fish.begin(), tables.fish.end(),
+                          [&](const game::FishItem& fish) { return is_fish_candidate(fish, map, place); });
           if (any) continue;
           auto [it, inserted] = gaps.try_emplace({ground, depth, place.layer}, Gap{distance, distance, {}});
           it->second.lowest_distance = std::min(it->second.lowest_distance, distance);
@@ -102,10 +106,11 @@ void check_fish_coverage(const LoadedTables& tables, Problems& problems) {
     const auto& [ground, depth, layer] = key;
     std::string tides;
     for (const float tide : gap.tides) tides += (tides.empty() ? "" : ", ") + describe(tide);
-    problems.push_back("fish choice: ground " + std::to_string(ground) + ", line depth " + std::to_string(depth) +
-                       " m: no fish can bite " + (layer == kLayerBottom ? "at the bottom" : "in mid-water") +
-                       " at cast distances " + describe(gap.lowest_distance) + " to " +
-                       describe(gap.highest_distance) + " m (tide " + tides + " kn)");
+    problems.push_back("fish choice: ground " + std::to_string(ground) + ", line depth " +
+                       std::to_string(depth) + " m: no fish can bite " +
+                       (layer == kLayerBottom ? "at the bottom" : "in mid-water") + " at cast distances " +
+                       describe(gap.lowest_distance) + " to " + describe(gap.highest_distance) + " m (tide " +
+                       tides + " kn)");
   }
 }
 

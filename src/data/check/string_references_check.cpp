@@ -30,8 +30,10 @@ References collect_references(const LoadedTables& t) {
   add_table(refs, t.fish, kFishTable, {{"name", &game::FishItem::name}});
   add_table(refs, t.maps, kMapTable, {{"name", &game::MapItem::name}});
   add_table(refs, t.rods, kRodTable, {{"name", &game::RodItem::name}, {"desc", &game::RodItem::desc}});
-  add_table(refs, t.floats, kFloatTable, {{"name", &game::FloatItem::name}, {"desc", &game::FloatItem::desc}});
-  add_table(refs, t.weights, kWeightTable, {{"name", &game::WeightItem::name}, {"desc", &game::WeightItem::desc}});
+  add_table(refs, t.floats, kFloatTable,
+            {{"name", &game::FloatItem::name}, {"desc", &game::FloatItem::desc}});
+  add_table(refs, t.weights, kWeightTable,
+            {{"name", &game::WeightItem::name}, {"desc", &game::WeightItem::desc}});
   add_table(refs, t.hooks, kHookTable, {{"name", &game::HookItem::name}, {"desc", &game::HookItem::desc}});
   add_table(refs, t.tutorials, kTutorialTable, {{"text", &game::tutorial_item::text}});
   for (const int number : screen_string_numbers()) add(refs, number, "the screens");
@@ -46,7 +48,8 @@ void check_string_references(const LoadedTables& tables, Problems& problems) {
     for (const int code : game::kLanguageCodes) {
       const auto found = tables.strings.find(code);
       const std::string language = std::to_string(code) + " " + game::langType2string(code);
-      if (number < 0 || found == tables.strings.end() || static_cast<std::size_t>(number) >= found->second.size()) {
+      if (number < 0 || found == tables.strings.end() ||
+          static_cast<std::size_t>(number) >= found->second.size()) {
         missing += (missing.empty() ? "" : ", ") + language;
       } else if (found->second[static_cast<std::size_t>(number)].str.empty()) {
         empty += (empty.empty() ? "" : ", ") + language;

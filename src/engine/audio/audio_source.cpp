@@ -19,11 +19,16 @@ void AudioSource::configure(const nlohmann::json& s) {
   if (!s.is_object()) return;
   for (auto it = s.begin(); it != s.end(); ++it) {
     const std::string& key = it.key();
-    if (key == "clip") clip_ = it.value().get<std::string>();
-    else if (key == "volume") set_volume(it.value().get<float>());
-    else if (key == "loop") loop_ = it.value().get<bool>();
-    else if (key == "play_on_show") play_on_show_ = it.value().get<bool>();
-    else throw std::invalid_argument("component \"AudioSource\" has no setting \"" + key + "\"");
+    if (key == "clip")
+      clip_ = it.value().get<std::string>();
+    else if (key == "volume")
+      set_volume(it.value().get<float>());
+    else if (key == "loop")
+      loop_ = it.value().get<bool>();
+    else if (key == "play_on_show")
+      play_on_show_ = it.value().get<bool>();
+    else
+      throw std::invalid_argument("component \"AudioSource\" has no setting \"" + key + "\"");
   }
 }
 

@@ -21,7 +21,8 @@ bool is_traditional_chinese(std::string_view locale) {
   for (std::string_view tag : {"TW", "HK", "MO", "Hant"}) {
     if (!rest.starts_with(tag)) continue;
     const std::string_view after = rest.substr(tag.size());
-    if (after.empty() || after[0] == '_' || after[0] == '-' || after[0] == '.' || after[0] == '@') return true;
+    if (after.empty() || after[0] == '_' || after[0] == '-' || after[0] == '.' || after[0] == '@')
+      return true;
   }
   return false;
 }

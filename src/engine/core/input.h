@@ -14,7 +14,7 @@ struct PointerEvent {
   Kind kind;
   glm::vec2 position;  // window pixels, origin top-left
   int pointer_id = 0;
-  float scroll = 0;    // wheel steps, Scroll only
+  float scroll = 0;  // wheel steps, Scroll only
 };
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-Object::Object(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {}
+Object::Object(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), transform_(*this) {}
 
 Object::~Object() {
   // Children first, then components, so nothing outlives its parent.

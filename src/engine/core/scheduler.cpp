@@ -13,8 +13,13 @@ void Scheduler::invoke(Component& target, std::string operation, double delay_s,
 }
 
 void Scheduler::invoke_repeating(Component& target, std::string operation, double delay_s, double rate_s) {
-  entries_.push_back(Entry{target.alive_token(), &target, std::move(operation), {},
-                           now_s_ + std::max(0.0, delay_s), std::max(rate_s, 1e-4), next_seq_++});
+  entries_.push_back(Entry{target.alive_token(),
+                           &target,
+                           std::move(operation),
+                           {},
+                           now_s_ + std::max(0.0, delay_s),
+                           std::max(rate_s, 1e-4),
+                           next_seq_++});
 }
 
 void Scheduler::cancel(Component& target, std::string_view operation) {
@@ -37,7 +42,8 @@ void Scheduler::run_due(double now_s) {
     if (e.due_s <= now_s) due.emplace_back(e.due_s, e.seq);
   std::sort(due.begin(), due.end());
   for (auto [due_s, seq] : due) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [wanted = seq](auto& e) { return e.seq == wanted; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [wanted = seq](auto& e) { return e.seq == wanted; });
     if (it == entries_.end() || it->cancelled || it->alive.expired()) continue;
     Component* target = it->target;
     std::string operation = it->operation;

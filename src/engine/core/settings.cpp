@@ -42,8 +42,8 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   auto aside = *file_;
   aside += ".corrupt";
   std::filesystem::rename(*file_, aside, ec);
-  std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to " << aside.string()
-            << " and started with default settings\n";
+  std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to "
+            << aside.string() << " and started with default settings\n";
 }
 
 bool Settings::has_key(std::string_view key) const { return values_.contains(key); }
@@ -59,7 +59,9 @@ std::string Settings::get_string(std::string_view key, std::string fallback) con
 }
 
 void Settings::set_int(std::string_view key, int value) { values_[std::string(key)] = value; }
-void Settings::set_string(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }
+void Settings::set_string(std::string_view key, std::string_view value) {
+  values_[std::string(key)] = std::string(value);
+}
 void Settings::remove(std::string_view key) { values_.erase(std::string(key)); }
 
 namespace {
@@ -82,10 +84,12 @@ void Settings::save() {
   auto tmp = *file_;
   tmp += ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::runtime_error("cannot save settings to " + tmp.string() + ": " + std::strerror(errno));
+  if (fd < 0)
+    throw std::runtime_error("cannot save settings to " + tmp.string() + ": " + std::strerror(errno));
   try {
     write_all(fd, values_.dump(2) + "\n", tmp);
-    if (::fsync(fd) != 0) throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
+    if (::fsync(fd) != 0)
+      throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
   } catch (...) {
     ::close(fd);
     throw;

@@ -42,10 +42,15 @@ void Camera::configure(const nlohmann::json& s) {
       orthographic_size = v.get<float>();
     } else if (key == "clear") {
       const std::string c = v.get<std::string>();
-      if (c == "color") clear = ClearMode::Color;
-      else if (c == "depth") clear = ClearMode::DepthOnly;
-      else if (c == "nothing") clear = ClearMode::Nothing;
-      else throw std::invalid_argument("Camera.clear must be \"color\", \"depth\" or \"nothing\", got \"" + c + "\"");
+      if (c == "color")
+        clear = ClearMode::Color;
+      else if (c == "depth")
+        clear = ClearMode::DepthOnly;
+      else if (c == "nothing")
+        clear = ClearMode::Nothing;
+      else
+        throw std::invalid_argument("Camera.clear must be \"color\", \"depth\" or \"nothing\", got \"" + c +
+                                    "\"");
     } else if (key == "background") {
       background = json_vec4(v, "Camera.background");
     } else if (key == "depth") {
@@ -126,8 +131,10 @@ Camera* Camera::main(const SceneManager& scenes) {
   scenes.visit([&](Object& o) {
     if (marked || !o.shown()) return;
     if (auto* cam = o.get_component<Camera>()) {
-      if (cam->is_main) marked = cam;
-      else if (!named && o.name() == "Main Camera") named = cam;
+      if (cam->is_main)
+        marked = cam;
+      else if (!named && o.name() == "Main Camera")
+        named = cam;
     }
   });
   return marked ? marked : named;

@@ -41,13 +41,13 @@ class Camera : public Component {
   float far_clip = 1000.0f;
   float field_of_view_deg = 60.0f;  // vertical
   bool orthographic = false;
-  float orthographic_size = 5.0f;   // half the picture's height in world units
+  float orthographic_size = 5.0f;  // half the picture's height in world units
   ClearMode clear = ClearMode::Color;
   glm::vec4 background{0.19f, 0.30f, 0.47f, 1.0f};
-  float depth = 0;                  // cameras draw in increasing depth
+  float depth = 0;  // cameras draw in increasing depth
   std::uint32_t culling_mask = 0xFFFFFFFFu;
-  bool is_main = false;             // the scene's main camera
-  bool depth_normals = false;       // also produce the depth-and-normals picture
+  bool is_main = false;        // the scene's main camera
+  bool depth_normals = false;  // also produce the depth-and-normals picture
 
   // The size in pixels of the picture the camera draws into (the window's), set by the
   // backend before drawing; aspect() follows the viewport's share of it.

@@ -16,7 +16,8 @@ void Mesh::set_vertices(std::vector<glm::vec3> positions, std::vector<glm::vec2>
                                 " normals for " + std::to_string(positions.size()) + " vertices");
   for (std::uint32_t i : indices_)
     if (i >= positions.size())
-      throw std::invalid_argument("mesh \"" + name_ + "\": new vertex list is shorter than its triangles need");
+      throw std::invalid_argument("mesh \"" + name_ +
+                                  "\": new vertex list is shorter than its triangles need");
   positions_ = std::move(positions);
   uvs_ = std::move(uvs);
   normals_ = std::move(normals);
@@ -30,8 +31,8 @@ void Mesh::set_indices(std::vector<std::uint32_t> indices) {
                                 " indices is not a whole number of triangles");
   for (std::uint32_t i : indices)
     if (i >= positions_.size())
-      throw std::invalid_argument("mesh \"" + name_ + "\": index " + std::to_string(i) + " past the last of " +
-                                  std::to_string(positions_.size()) + " vertices");
+      throw std::invalid_argument("mesh \"" + name_ + "\": index " + std::to_string(i) +
+                                  " past the last of " + std::to_string(positions_.size()) + " vertices");
   indices_ = std::move(indices);
   ++version_;
 }

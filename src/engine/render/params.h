@@ -30,7 +30,10 @@ using ParamValue = std::variant<float, glm::vec4, glm::mat4, TextureParam>;
 class ParamSet {
  public:
   bool has(std::string_view name) const { return values_.find(name) != values_.end(); }
-  void clear() { values_.clear(); ++version_; }
+  void clear() {
+    values_.clear();
+    ++version_;
+  }
 
   void set_float(std::string_view name, float v) { set(name, v); }
   void set_vector(std::string_view name, glm::vec4 v) { set(name, v); }

@@ -13,7 +13,8 @@ namespace engine::render {
 void MeshFilter::configure(const nlohmann::json& s) {
   if (!s.is_object()) return;
   for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() != "mesh") throw std::invalid_argument("component \"MeshFilter\" has no setting \"" + it.key() + "\"");
+    if (it.key() != "mesh")
+      throw std::invalid_argument("component \"MeshFilter\" has no setting \"" + it.key() + "\"");
     const std::string name = it.value().get<std::string>();
     if (name == "quad")
       mesh = make_quad_mesh();

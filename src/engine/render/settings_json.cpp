@@ -21,7 +21,8 @@ glm::vec4 json_vec4(const nlohmann::json& v, std::string_view what) {
 }
 
 glm::vec2 json_vec2(const nlohmann::json& v, std::string_view what) {
-  if (!v.is_array() || v.size() != 2) throw std::invalid_argument(std::string(what) + " must be [x, y], got " + v.dump());
+  if (!v.is_array() || v.size() != 2)
+    throw std::invalid_argument(std::string(what) + " must be [x, y], got " + v.dump());
   const glm::vec4 r = json_vec4(v, what);
   return {r.x, r.y};
 }
@@ -35,10 +36,15 @@ MaterialPtr material_from_json(const nlohmann::json& v) {
     if (key == "shader") continue;
     if (key == "blend") {
       const std::string b = val.get<std::string>();
-      if (b == "opaque") m->set_blend(BlendMode::Opaque);
-      else if (b == "alpha") m->set_blend(BlendMode::Alpha);
-      else if (b == "additive") m->set_blend(BlendMode::Additive);
-      else throw std::invalid_argument("material blend must be \"opaque\", \"alpha\" or \"additive\", got \"" + b + "\"");
+      if (b == "opaque")
+        m->set_blend(BlendMode::Opaque);
+      else if (b == "alpha")
+        m->set_blend(BlendMode::Alpha);
+      else if (b == "additive")
+        m->set_blend(BlendMode::Additive);
+      else
+        throw std::invalid_argument("material blend must be \"opaque\", \"alpha\" or \"additive\", got \"" +
+                                    b + "\"");
     } else if (key == "depth_test") {
       m->set_depth_test(val.get<bool>());
     } else if (key == "depth_normals_vertex") {
@@ -46,7 +52,8 @@ MaterialPtr material_from_json(const nlohmann::json& v) {
     } else if (key == "floats") {
       for (auto f = val.begin(); f != val.end(); ++f) m->params().set_float(f.key(), f.value().get<float>());
     } else if (key == "vectors") {
-      for (auto f = val.begin(); f != val.end(); ++f) m->params().set_vector(f.key(), json_vec4(f.value(), f.key()));
+      for (auto f = val.begin(); f != val.end(); ++f)
+        m->params().set_vector(f.key(), json_vec4(f.value(), f.key()));
     } else if (key == "textures") {
       for (auto f = val.begin(); f != val.end(); ++f) {
         const nlohmann::json& t = f.value();
@@ -55,8 +62,10 @@ MaterialPtr material_from_json(const nlohmann::json& v) {
           continue;
         }
         m->params().set_texture(f.key(), t.at("path").get<std::string>());
-        if (t.contains("scale")) m->params().set_texture_scale(f.key(), json_vec2(t["scale"], f.key() + ".scale"));
-        if (t.contains("offset")) m->params().set_texture_offset(f.key(), json_vec2(t["offset"], f.key() + ".offset"));
+        if (t.contains("scale"))
+          m->params().set_texture_scale(f.key(), json_vec2(t["scale"], f.key() + ".scale"));
+        if (t.contains("offset"))
+          m->params().set_texture_offset(f.key(), json_vec2(t["offset"], f.key() + ".offset"));
       }
     } else {
       throw std::invalid_argument("material has no setting \"" + key + "\"");

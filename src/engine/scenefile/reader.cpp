@@ -78,7 +78,8 @@ std::string Reader::object_name(const Json& entry, const std::string& parent_pat
   if (!it->is_string()) fail(where, "\"name\" must be a text, got " + it->dump());
   const std::string name = it->get<std::string>();
   if (name.empty()) fail(where, "an object name must not be empty");
-  if (name.find('/') != std::string::npos) fail(child_path(where, name), "an object name must not contain \"/\"");
+  if (name.find('/') != std::string::npos)
+    fail(child_path(where, name), "an object name must not contain \"/\"");
   return name;
 }
 
@@ -125,7 +126,9 @@ ui::Binding Reader::read_binding(const Json& value, const std::string& path, con
     const Json& v = it.value();
     if (key == "target" || key == "component" || key == "operation") {
       if (!v.is_string()) fail(path, where + "." + key + ": expected a text, got " + v.dump());
-      (key == "target" ? b.target_path : key == "component" ? b.component : b.operation) = v.get<std::string>();
+      (key == "target"      ? b.target_path
+       : key == "component" ? b.component
+                            : b.operation) = v.get<std::string>();
     } else if (key == "arg") {
       if (v.is_boolean()) {
         b.arg = v.get<bool>();
@@ -142,7 +145,8 @@ ui::Binding Reader::read_binding(const Json& value, const std::string& path, con
         fail(path, where + ".arg: expected an int, a bool, a number or a text, got " + v.dump());
       }
     } else {
-      fail(path, where + ": unknown binding property \"" + key + "\" (known: target, component, operation, arg)");
+      fail(path,
+           where + ": unknown binding property \"" + key + "\" (known: target, component, operation, arg)");
     }
   }
   if (!value.contains("target")) fail(path, where + ": a binding needs \"target\"");
@@ -153,7 +157,8 @@ ui::Binding Reader::read_binding(const Json& value, const std::string& path, con
 
 void Reader::attach(Object& object, const std::string& path, std::unique_ptr<Component> component,
                     const Json& settings, const std::string& label) {
-  if (!settings.is_null() && !settings.is_object()) fail(path, label + ": expected an object, got " + settings.dump());
+  if (!settings.is_null() && !settings.is_object())
+    fail(path, label + ": expected an object, got " + settings.dump());
   Component& added = object.add_component(std::move(component));
   Json rest = settings.is_null() ? Json::object() : settings;
   auto* widget = dynamic_cast<ui::Widget*>(&added);
@@ -193,7 +198,8 @@ void Reader::read_object(const Json& entry, Object& object, const std::string& p
 
   for (const auto& w : kWidgets)
     if (auto it = entry.find(w.key); it != entry.end()) {
-      if (!it->is_object()) fail(path, std::string(w.key) + ": expected an object of properties, got " + it->dump());
+      if (!it->is_object())
+        fail(path, std::string(w.key) + ": expected an object of properties, got " + it->dump());
       attach(object, path, w.make(), *it, std::string(w.key));
     }
 

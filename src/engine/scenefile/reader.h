@@ -53,7 +53,8 @@ class Reader {
   void read_transform(const nlohmann::json& value, Object& object, const std::string& path) const;
   void attach(Object& object, const std::string& path, std::unique_ptr<Component> component,
               const nlohmann::json& settings, const std::string& label);
-  ui::Binding read_binding(const nlohmann::json& value, const std::string& path, const std::string& where) const;
+  ui::Binding read_binding(const nlohmann::json& value, const std::string& path,
+                           const std::string& where) const;
   std::unique_ptr<Component> create_component(const std::string& type, const std::string& path) const;
 
   const ComponentRegistry& registry_;

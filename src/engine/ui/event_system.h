@@ -74,8 +74,8 @@ class EventSystem : public FrameSystem {
   struct Press {
     glm::vec2 start_px;
     glm::vec2 last_px;
-    Tracked control;   // press handler (button, input field, drop-down, scroll bar)
-    Tracked drag;      // drag handler (scroll view or scroll bar)
+    Tracked control;  // press handler (button, input field, drop-down, scroll bar)
+    Tracked drag;     // drag handler (scroll view or scroll bar)
     bool dragging = false;
     bool on_dropdown_list = false;
   };

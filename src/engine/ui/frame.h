@@ -13,8 +13,8 @@ class Object;
 namespace engine::ui {
 
 struct Frame {
-  Rect rect;                // in the object's own units
-  glm::vec2 scale{1.0f};    // canvas = offset + scale * units
+  Rect rect;              // in the object's own units
+  glm::vec2 scale{1.0f};  // canvas = offset + scale * units
   glm::vec2 offset{0.0f};
 
   glm::vec2 to_canvas(glm::vec2 units) const { return offset + scale * units; }

@@ -35,12 +35,14 @@ std::optional<glm::vec2> window_to_canvas(glm::vec2 window_px, const Screen& scr
   // Edges included: the outermost pixel rows map onto the canvas edges.
   if (bottom_up.x < vp.x || bottom_up.x > vp.right() || bottom_up.y < vp.y || bottom_up.y > vp.top())
     return std::nullopt;
-  return glm::vec2{(bottom_up.x - vp.x) / vp.width * canvas_size.x, (bottom_up.y - vp.y) / vp.height * canvas_size.y};
+  return glm::vec2{(bottom_up.x - vp.x) / vp.width * canvas_size.x,
+                   (bottom_up.y - vp.y) / vp.height * canvas_size.y};
 }
 
 glm::vec2 canvas_to_window(glm::vec2 canvas, const Screen& screen, glm::vec2 canvas_size) {
   const Rect vp = screen.viewport_px();
-  const glm::vec2 bottom_up{vp.x + canvas.x / canvas_size.x * vp.width, vp.y + canvas.y / canvas_size.y * vp.height};
+  const glm::vec2 bottom_up{vp.x + canvas.x / canvas_size.x * vp.width,
+                            vp.y + canvas.y / canvas_size.y * vp.height};
   return {bottom_up.x, screen.window_px.y - bottom_up.y};
 }
 

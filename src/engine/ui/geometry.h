@@ -18,8 +18,8 @@ inline constexpr glm::vec2 kReferenceCanvasSize{720.0f, 1280.0f};
 using Color = glm::vec4;
 
 struct Rect {
-  float x = 0;       // left edge
-  float y = 0;       // bottom edge
+  float x = 0;  // left edge
+  float y = 0;  // bottom edge
   float width = 0;
   float height = 0;
 
@@ -61,8 +61,7 @@ glm::vec2 canvas_size_for(glm::vec2 viewport_px, glm::vec2 reference = kReferenc
 
 // A window-pixel point (origin top-left) in canvas units for a canvas of `canvas_size`
 // stretched over the viewport; empty when the point lies outside the viewport (the bars).
-std::optional<glm::vec2> window_to_canvas(glm::vec2 window_px, const Screen& screen,
-                                          glm::vec2 canvas_size);
+std::optional<glm::vec2> window_to_canvas(glm::vec2 window_px, const Screen& screen, glm::vec2 canvas_size);
 // Canvas units back to window pixels (origin top-left), for drawing.
 glm::vec2 canvas_to_window(glm::vec2 canvas, const Screen& screen, glm::vec2 canvas_size);
 // Canvas units per window pixel (x and y), for turning a pointer movement into a drag.

@@ -17,37 +17,54 @@ namespace {
 
 bool parse_corner(std::string_view name, GridLayout::Corner& out) {
   using C = GridLayout::Corner;
-  if (name == "upper_left") out = C::UpperLeft;
-  else if (name == "upper_right") out = C::UpperRight;
-  else if (name == "lower_left") out = C::LowerLeft;
-  else if (name == "lower_right") out = C::LowerRight;
-  else return false;
+  if (name == "upper_left")
+    out = C::UpperLeft;
+  else if (name == "upper_right")
+    out = C::UpperRight;
+  else if (name == "lower_left")
+    out = C::LowerLeft;
+  else if (name == "lower_right")
+    out = C::LowerRight;
+  else
+    return false;
   return true;
 }
 
 bool parse_axis(std::string_view name, GridLayout::Axis& out) {
-  if (name == "horizontal") out = GridLayout::Axis::Horizontal;
-  else if (name == "vertical") out = GridLayout::Axis::Vertical;
-  else return false;
+  if (name == "horizontal")
+    out = GridLayout::Axis::Horizontal;
+  else if (name == "vertical")
+    out = GridLayout::Axis::Vertical;
+  else
+    return false;
   return true;
 }
 
 bool parse_constraint(std::string_view name, GridLayout::Constraint& out) {
   using C = GridLayout::Constraint;
-  if (name == "flexible") out = C::Flexible;
-  else if (name == "fixed_column_count") out = C::FixedColumnCount;
-  else if (name == "fixed_row_count") out = C::FixedRowCount;
-  else return false;
+  if (name == "flexible")
+    out = C::Flexible;
+  else if (name == "fixed_column_count")
+    out = C::FixedColumnCount;
+  else if (name == "fixed_row_count")
+    out = C::FixedRowCount;
+  else
+    return false;
   return true;
 }
 
 bool parse_fit(std::string_view name, GridLayout::Fit& out) {
   using F = GridLayout::Fit;
-  if (name == "none") out = F::None;
-  else if (name == "horizontal") out = F::Horizontal;
-  else if (name == "vertical") out = F::Vertical;
-  else if (name == "both") out = F::Both;
-  else return false;
+  if (name == "none")
+    out = F::None;
+  else if (name == "horizontal")
+    out = F::Horizontal;
+  else if (name == "vertical")
+    out = F::Vertical;
+  else if (name == "both")
+    out = F::Both;
+  else
+    return false;
   return true;
 }
 
@@ -74,7 +91,8 @@ void GridLayout::configure(const nlohmann::json& settings) {
   p.read("cell_size", cell_size_);
   p.read("spacing", spacing_);
   p.read("padding", padding_);
-  p.read_enum("start_corner", start_corner_, parse_corner, "upper_left, upper_right, lower_left, lower_right");
+  p.read_enum("start_corner", start_corner_, parse_corner,
+              "upper_left, upper_right, lower_left, lower_right");
   p.read_enum("start_axis", start_axis_, parse_axis, "horizontal, vertical");
   p.read_enum("child_alignment", child_alignment_, parse_alignment, kAlignmentNames);
   p.read_enum("constraint", constraint_, parse_constraint, "flexible, fixed_column_count, fixed_row_count");
@@ -86,18 +104,22 @@ void GridLayout::configure(const nlohmann::json& settings) {
 
 glm::ivec2 GridLayout::grid_shape(int children) const {
   if (children <= 0) return {0, 0};
-  if (constraint_ == Constraint::FixedColumnCount) return {constraint_count_, ceil_div(children, constraint_count_)};
-  if (constraint_ == Constraint::FixedRowCount) return {ceil_div(children, constraint_count_), constraint_count_};
+  if (constraint_ == Constraint::FixedColumnCount)
+    return {constraint_count_, ceil_div(children, constraint_count_)};
+  if (constraint_ == Constraint::FixedRowCount)
+    return {ceil_div(children, constraint_count_), constraint_count_};
   if (fit_ == Fit::Horizontal || fit_ == Fit::Both) {
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(children))));
     return {side, ceil_div(children, side)};
   }
   const Rect r = attached() ? frame_of(object()).rect : Rect{};
   if (start_axis_ == Axis::Horizontal) {
-    const int cols = std::min(cells_fitting(r.width - padding_.x - padding_.y, cell_size_.x, spacing_.x), children);
+    const int cols =
+        std::min(cells_fitting(r.width - padding_.x - padding_.y, cell_size_.x, spacing_.x), children);
     return {cols, ceil_div(children, cols)};
   }
-  const int rows = std::min(cells_fitting(r.height - padding_.z - padding_.w, cell_size_.y, spacing_.y), children);
+  const int rows =
+      std::min(cells_fitting(r.height - padding_.z - padding_.w, cell_size_.y, spacing_.y), children);
   return {ceil_div(children, rows), rows};
 }
 
@@ -116,14 +138,16 @@ void GridLayout::apply() {
   if (fit_ != Fit::None) {
     const glm::vec2 current = frame_of(object()).rect.size();
     const glm::vec2 wanted = preferred_size(n);
-    set_rect_size(object(), {fit_ == Fit::Vertical ? current.x : wanted.x, fit_ == Fit::Horizontal ? current.y : wanted.y});
+    set_rect_size(object(), {fit_ == Fit::Vertical ? current.x : wanted.x,
+                             fit_ == Fit::Horizontal ? current.y : wanted.y});
   }
   if (n == 0) return;
 
   const Rect r = frame_of(object()).rect;
   const glm::ivec2 shape = grid_shape(n);
-  const glm::vec2 grid{static_cast<float>(shape.x) * cell_size_.x + static_cast<float>(shape.x - 1) * spacing_.x,
-                       static_cast<float>(shape.y) * cell_size_.y + static_cast<float>(shape.y - 1) * spacing_.y};
+  const glm::vec2 grid{
+      static_cast<float>(shape.x) * cell_size_.x + static_cast<float>(shape.x - 1) * spacing_.x,
+      static_cast<float>(shape.y) * cell_size_.y + static_cast<float>(shape.y - 1) * spacing_.y};
   const glm::vec2 align = alignment_fraction(child_alignment_);
   const float free_x = r.width - padding_.x - padding_.y - grid.x;
   const float free_y = r.height - padding_.z - padding_.w - grid.y;
@@ -143,7 +167,8 @@ void GridLayout::apply() {
     Object& child = *children[static_cast<std::size_t>(i)];
     auto* rt = child.get_component<RectTransform>();
     const glm::vec2 pivot = rt->pivot();
-    const glm::vec2 pivot_point{cell_left + pivot.x * cell_size_.x, cell_top - (1.0f - pivot.y) * cell_size_.y};
+    const glm::vec2 pivot_point{cell_left + pivot.x * cell_size_.x,
+                                cell_top - (1.0f - pivot.y) * cell_size_.y};
     rt->set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
     rt->set_size_delta(cell_size_);
     rt->set_anchored_position(pivot_point - anchor_point);

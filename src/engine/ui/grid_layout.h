@@ -33,7 +33,10 @@ class GridLayout : public Widget {
   glm::vec4 padding() const { return padding_; }  // left, right, top, bottom
   Constraint constraint() const { return constraint_; }
   int constraint_count() const { return constraint_count_; }
-  void set_constraint(Constraint c, int count) { constraint_ = c; constraint_count_ = count; }
+  void set_constraint(Constraint c, int count) {
+    constraint_ = c;
+    constraint_count_ = count;
+  }
 
   // Columns and rows for `children` cells in the current rectangle.
   glm::ivec2 grid_shape(int children) const;

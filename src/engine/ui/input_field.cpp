@@ -34,7 +34,9 @@ std::string without_controls(std::string_view text) {
 }
 
 // The first `count` characters of `text`.
-std::string_view first_chars(std::string_view text, int count) { return text.substr(0, utf8_offset(text, count)); }
+std::string_view first_chars(std::string_view text, int count) {
+  return text.substr(0, utf8_offset(text, count));
+}
 
 }  // namespace
 
@@ -144,11 +146,21 @@ void InputField::edit_key(EditKey key) {
         changed();
       }
       break;
-    case EditKey::Left: caret_ = std::max(0, caret_ - 1); break;
-    case EditKey::Right: caret_ = std::min(len, caret_ + 1); break;
-    case EditKey::Home: caret_ = 0; break;
-    case EditKey::End: caret_ = len; break;
-    case EditKey::Enter: end_edit(); break;
+    case EditKey::Left:
+      caret_ = std::max(0, caret_ - 1);
+      break;
+    case EditKey::Right:
+      caret_ = std::min(len, caret_ + 1);
+      break;
+    case EditKey::Home:
+      caret_ = 0;
+      break;
+    case EditKey::End:
+      caret_ = len;
+      break;
+    case EditKey::Enter:
+      end_edit();
+      break;
   }
 }
 

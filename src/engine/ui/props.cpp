@@ -28,7 +28,8 @@ int hex_digit(char c) {
 bool json_float(const nlohmann::json& value, float& out) {
   if (!is_number(value)) return false;
   const double d = value.get<double>();
-  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    return false;
   out = static_cast<float>(d);
   return true;
 }
@@ -49,7 +50,8 @@ bool parse_hex_color(std::string_view text, glm::vec4& out) {
 }
 
 Props::Props(const nlohmann::json& settings) : settings_(settings.is_null() ? empty_object() : settings) {
-  if (!settings_.is_object()) throw std::invalid_argument("expected an object of properties, got " + settings_.dump());
+  if (!settings_.is_object())
+    throw std::invalid_argument("expected an object of properties, got " + settings_.dump());
 }
 
 void Props::fail(std::string_view key, const std::string& what) {

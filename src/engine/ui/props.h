@@ -38,8 +38,7 @@ class Props {
     std::string name;
     if (!find(key)) return;
     read(key, name);
-    if (!parse(name, out))
-      fail(key, "\"" + name + "\" is not one of " + std::string(choices));
+    if (!parse(name, out)) fail(key, "\"" + name + "\" is not one of " + std::string(choices));
   }
   // Throws when a key was never read.
   void finish() const;

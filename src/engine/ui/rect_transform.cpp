@@ -105,7 +105,8 @@ Rect parent_rect(const Object& object) {
 void set_rect_size(Object& object, glm::vec2 size) {
   auto* rt = object.get_component<RectTransform>();
   if (!rt) return;
-  const glm::vec2 parent_size = object.parent() ? frame_of(*object.parent()).rect.size() : kReferenceCanvasSize;
+  const glm::vec2 parent_size =
+      object.parent() ? frame_of(*object.parent()).rect.size() : kReferenceCanvasSize;
   rt->set_size(size, parent_size);
 }
 

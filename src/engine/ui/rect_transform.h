@@ -29,7 +29,10 @@ class RectTransform : public Widget {
 
   glm::vec2 anchor_min() const { return anchor_min_; }
   glm::vec2 anchor_max() const { return anchor_max_; }
-  void set_anchors(glm::vec2 min, glm::vec2 max) { anchor_min_ = min; anchor_max_ = max; }
+  void set_anchors(glm::vec2 min, glm::vec2 max) {
+    anchor_min_ = min;
+    anchor_max_ = max;
+  }
   glm::vec2 pivot() const { return pivot_; }
   void set_pivot(glm::vec2 pivot) { pivot_ = pivot; }
   // The pivot's offset from the anchor reference point (canvas units).

@@ -123,8 +123,10 @@ std::vector<TextRun> parse_rich_text(std::string_view text, Color base_color, in
       styles.pop_back();
     } else {
       Style next = styles.back();
-      if (t.kind == TagKind::Color) next.color = t.color;
-      else next.size = t.size;
+      if (t.kind == TagKind::Color)
+        next.color = t.color;
+      else
+        next.size = t.size;
       styles.push_back(next);
     }
   }

@@ -50,20 +50,26 @@ std::vector<std::string_view> ScrollRect::event_names() const { return {"on_valu
 std::string ScrollRect::check_links() const {
   if (content_path_.empty()) return "scroll_rect.content: missing";
   if (!content()) return "scroll_rect.content: no child \"" + content_path_ + "\"";
-  if (!viewport_path_.empty() && !viewport()) return "scroll_rect.viewport: no child \"" + viewport_path_ + "\"";
+  if (!viewport_path_.empty() && !viewport())
+    return "scroll_rect.viewport: no child \"" + viewport_path_ + "\"";
   for (const auto* path : {&horizontal_bar_path_, &vertical_bar_path_}) {
     if (path->empty()) continue;
     const Object* o = object().find_child(*path);
     const char* key = path == &horizontal_bar_path_ ? "horizontal_scrollbar" : "vertical_scrollbar";
     if (!o) return std::string("scroll_rect.") + key + ": no child \"" + *path + "\"";
-    if (!o->get_component<Scrollbar>()) return std::string("scroll_rect.") + key + ": \"" + *path + "\" has no scrollbar";
+    if (!o->get_component<Scrollbar>())
+      return std::string("scroll_rect.") + key + ": \"" + *path + "\" has no scrollbar";
   }
   return {};
 }
 
-Object* ScrollRect::content() const { return content_path_.empty() ? nullptr : object().find_child(content_path_); }
+Object* ScrollRect::content() const {
+  return content_path_.empty() ? nullptr : object().find_child(content_path_);
+}
 
-Object* ScrollRect::viewport() const { return viewport_path_.empty() ? &object() : object().find_child(viewport_path_); }
+Object* ScrollRect::viewport() const {
+  return viewport_path_.empty() ? &object() : object().find_child(viewport_path_);
+}
 
 Rect ScrollRect::viewport_rect() const {
   const Object* v = viewport();
@@ -100,7 +106,8 @@ void ScrollRect::move_content(glm::vec2 delta) {
   Object* c = content();
   if (!c || (delta.x == 0 && delta.y == 0)) return;
   const glm::vec2 parent_scale = c->parent() ? frame_of(*c->parent()).scale : glm::vec2(1.0f);
-  glm::vec2 units{parent_scale.x != 0 ? delta.x / parent_scale.x : 0, parent_scale.y != 0 ? delta.y / parent_scale.y : 0};
+  glm::vec2 units{parent_scale.x != 0 ? delta.x / parent_scale.x : 0,
+                  parent_scale.y != 0 ? delta.y / parent_scale.y : 0};
   if (auto* rt = c->get_component<RectTransform>()) {
     rt->set_anchored_position(rt->anchored_position() + units);
   } else {
@@ -146,8 +153,10 @@ void ScrollRect::drag_by(glm::vec2 delta) {
 }
 
 void ScrollRect::scroll(float steps) {
-  if (vertical_) drag_by({0, -steps * scroll_sensitivity_});
-  else if (horizontal_) drag_by({steps * scroll_sensitivity_, 0});
+  if (vertical_)
+    drag_by({0, -steps * scroll_sensitivity_});
+  else if (horizontal_)
+    drag_by({steps * scroll_sensitivity_, 0});
 }
 
 void ScrollRect::clamp() {
@@ -186,8 +195,10 @@ void ScrollRect::sync() {
 void ScrollRect::scrollbar_changed(const Scrollbar& bar_changed, float value) {
   if (syncing_) return;
   syncing_ = true;
-  if (&bar_changed == bar(horizontal_bar_path_)) set_horizontal_normalized_position(value);
-  else if (&bar_changed == bar(vertical_bar_path_)) set_vertical_normalized_position(value);
+  if (&bar_changed == bar(horizontal_bar_path_))
+    set_horizontal_normalized_position(value);
+  else if (&bar_changed == bar(vertical_bar_path_))
+    set_vertical_normalized_position(value);
   syncing_ = false;
 }
 

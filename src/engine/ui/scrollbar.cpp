@@ -13,11 +13,16 @@ namespace engine::ui {
 
 bool parse_direction(std::string_view name, Scrollbar::Direction& out) {
   using D = Scrollbar::Direction;
-  if (name == "left_to_right") out = D::LeftToRight;
-  else if (name == "right_to_left") out = D::RightToLeft;
-  else if (name == "bottom_to_top") out = D::BottomToTop;
-  else if (name == "top_to_bottom") out = D::TopToBottom;
-  else return false;
+  if (name == "left_to_right")
+    out = D::LeftToRight;
+  else if (name == "right_to_left")
+    out = D::RightToLeft;
+  else if (name == "bottom_to_top")
+    out = D::BottomToTop;
+  else if (name == "top_to_bottom")
+    out = D::TopToBottom;
+  else
+    return false;
   return true;
 }
 
@@ -25,7 +30,8 @@ void Scrollbar::configure(const nlohmann::json& settings) {
   Props p(settings);
   p.read("value", value_, 0.0f, 1.0f);
   p.read("size", size_, 0.0f, 1.0f);
-  p.read_enum("direction", direction_, parse_direction, "left_to_right, right_to_left, bottom_to_top, top_to_bottom");
+  p.read_enum("direction", direction_, parse_direction,
+              "left_to_right, right_to_left, bottom_to_top, top_to_bottom");
   p.read("interactable", interactable_);
   p.finish();
 }
@@ -85,7 +91,8 @@ void Scrollbar::press_at(glm::vec2 p) {
   const float coord = horizontal() ? p.x : p.y;
   const float handle_min = horizontal() ? h.x : h.y;
   bool towards_higher = coord >= handle_min;  // beyond the handle along the axis
-  if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom) towards_higher = !towards_higher;
+  if (direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom)
+    towards_higher = !towards_higher;
   set_value(value_ + (towards_higher ? size_ : -size_));
 }
 

@@ -32,7 +32,9 @@ class Scrollbar : public Widget {
   float size() const { return size_; }
   void set_size(float size);  // clamped to 0..1
   Direction direction() const { return direction_; }
-  bool horizontal() const { return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft; }
+  bool horizontal() const {
+    return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft;
+  }
   bool interactable() const { return interactable_; }
   void set_interactable(bool on) { interactable_ = on; }
   std::vector<Binding>& on_value_changed() { return on_value_changed_; }

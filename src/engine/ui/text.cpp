@@ -9,10 +9,14 @@ namespace engine::ui {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, Alignment>, 9> kAlignments{{
-    {"upper_left", Alignment::UpperLeft},     {"upper_center", Alignment::UpperCenter},
-    {"upper_right", Alignment::UpperRight},   {"middle_left", Alignment::MiddleLeft},
-    {"middle_center", Alignment::MiddleCenter}, {"middle_right", Alignment::MiddleRight},
-    {"lower_left", Alignment::LowerLeft},     {"lower_center", Alignment::LowerCenter},
+    {"upper_left", Alignment::UpperLeft},
+    {"upper_center", Alignment::UpperCenter},
+    {"upper_right", Alignment::UpperRight},
+    {"middle_left", Alignment::MiddleLeft},
+    {"middle_center", Alignment::MiddleCenter},
+    {"middle_right", Alignment::MiddleRight},
+    {"lower_left", Alignment::LowerLeft},
+    {"lower_center", Alignment::LowerCenter},
     {"lower_right", Alignment::LowerRight},
 }};
 }  // namespace

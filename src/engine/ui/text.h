@@ -12,9 +12,15 @@ namespace engine::ui {
 
 // Where a text or a grid's children sit inside their rectangle.
 enum class Alignment {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 // Horizontal (0 left, 0.5 centre, 1 right) and vertical (0 bottom .. 1 top) fractions.
 glm::vec2 alignment_fraction(Alignment alignment);

@@ -12,11 +12,14 @@ Batch::Batch(GlProgram program) : program_(std::move(program)) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
   const unsigned char white[4] = {255, 255, 255, 255};
   glGenTextures(1, &white_);
@@ -89,7 +92,8 @@ void Batch::flush() {
     glEnable(GL_SCISSOR_TEST);
     const int x = static_cast<int>(std::floor(clip_->x));
     const int y = static_cast<int>(std::floor(static_cast<float>(size_.y) - (clip_->y + clip_->h)));
-    glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip_->w))), std::max(0, static_cast<int>(std::ceil(clip_->h))));
+    glScissor(x, y, std::max(0, static_cast<int>(std::ceil(clip_->w))),
+              std::max(0, static_cast<int>(std::ceil(clip_->h))));
   } else {
     glDisable(GL_SCISSOR_TEST);
   }

@@ -10,7 +10,8 @@
 namespace platform::sdl {
 
 std::string shader_header(bool gles) {
-  return gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n" : "#version 330 core\n";
+  return gles ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
+              : "#version 330 core\n";
 }
 
 std::string read_shader(const engine::Resources& resources, std::string_view file_name) {
@@ -32,14 +33,16 @@ GLuint compile(GLenum kind, std::string_view source, bool gles, std::string_view
     std::vector<char> log(static_cast<std::size_t>(len) + 1, '\0');
     glGetShaderInfoLog(s, len, nullptr, log.data());
     glDeleteShader(s);
-    throw std::runtime_error("shader \"" + std::string(name) + "\" (" + (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+    throw std::runtime_error("shader \"" + std::string(name) + "\" (" +
+                             (kind == GL_VERTEX_SHADER ? "vertex" : "fragment") +
                              ") does not compile: " + log.data());
   }
   return s;
 }
 }  // namespace
 
-GlProgram::GlProgram(std::string_view vertex_source, std::string_view fragment_source, bool gles, std::string_view name) {
+GlProgram::GlProgram(std::string_view vertex_source, std::string_view fragment_source, bool gles,
+                     std::string_view name) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertex_source, gles, name);
   GLuint fs = 0;
   try {

@@ -17,7 +17,8 @@ MixerAudio::MixerAudio(const engine::Resources& resources) : resources_(resource
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
     const std::string err = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw std::runtime_error("cannot open the sound device: " + err + " (set SDL_AUDIODRIVER=dummy to run silent)");
+    throw std::runtime_error("cannot open the sound device: " + err +
+                             " (set SDL_AUDIODRIVER=dummy to run silent)");
   }
   Mix_AllocateChannels(kChannels);
 }
@@ -46,7 +47,8 @@ int MixerAudio::channel_of(engine::audio::VoiceId voice) const {
 }
 
 void MixerAudio::apply_volume(int channel, float volume) const {
-  Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume * global_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix_Volume(channel,
+             static_cast<int>(std::lround(std::clamp(volume * global_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 engine::audio::VoiceId MixerAudio::play(const std::string& clip, float volume, bool loop) {

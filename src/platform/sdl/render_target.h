@@ -11,8 +11,8 @@ namespace platform::sdl {
 class RenderTarget {
  public:
   struct Format {
-    GLint filter = GL_LINEAR;     // how the colour texture is sampled
-    bool depth_stencil = false;   // a stencil beside the 24-bit depth
+    GLint filter = GL_LINEAR;    // how the colour texture is sampled
+    bool depth_stencil = false;  // a stencil beside the 24-bit depth
   };
 
   explicit RenderTarget(Format format) : format_(format) {}

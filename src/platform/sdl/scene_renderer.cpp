@@ -91,10 +91,12 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const render::Mesh& mesh) {
   }
   glBindVertexArray(g.vao);
   glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+               GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)),
-               mesh.indices().data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(std::uint32_t)), mesh.indices().data(),
+               GL_STATIC_DRAW);
   const GLsizei stride = 8 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
@@ -209,10 +211,14 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
       apply_params(*prog, r->material->params(), unit);
     }
     if (override_program) glUniform1f(prog->uniform("u_far"), cam.far_clip);
-    if (override_program || r->material->depth_test()) glEnable(GL_DEPTH_TEST);
-    else glDisable(GL_DEPTH_TEST);
+    if (override_program || r->material->depth_test())
+      glEnable(GL_DEPTH_TEST);
+    else
+      glDisable(GL_DEPTH_TEST);
     switch (override_program ? render::BlendMode::Opaque : r->material->blend()) {
-      case render::BlendMode::Opaque: glDisable(GL_BLEND); break;
+      case render::BlendMode::Opaque:
+        glDisable(GL_BLEND);
+        break;
       case render::BlendMode::Alpha:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -229,7 +235,8 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
   }
 }
 
-void SceneRenderer::draw_depth_normals(render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers) {
+void SceneRenderer::draw_depth_normals(render::Camera& cam,
+                                       const std::vector<render::MeshRenderer*>& renderers) {
   GlProgram* prog = program("depth_normals", false);
   if (!prog) return;
   const glm::ivec4 px = cam.pixel_rect();

@@ -6,7 +6,8 @@ namespace platform::sdl {
 bool translate_event(const SDL_Event& e, engine::Input& input, glm::vec2 scale, glm::vec2& last) {
   using Kind = engine::PointerEvent::Kind;
   switch (e.type) {
-    case SDL_QUIT: return true;
+    case SDL_QUIT:
+      return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.button != SDL_BUTTON_LEFT) break;
@@ -20,25 +21,43 @@ bool translate_event(const SDL_Event& e, engine::Input& input, glm::vec2 scale, 
     case SDL_MOUSEWHEEL:
       input.push_pointer({Kind::Scroll, last, 0, e.wheel.preciseY});
       break;
-    case SDL_TEXTINPUT: input.push_text(e.text.text); break;
+    case SDL_TEXTINPUT:
+      input.push_text(e.text.text);
+      break;
     case SDL_KEYDOWN:
       switch (e.key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
           if (!e.key.repeat) input.press_back();  // a held key goes down once
           break;
-        case SDLK_BACKSPACE: input.push_edit_key(engine::EditKey::Backspace); break;
-        case SDLK_DELETE: input.push_edit_key(engine::EditKey::Delete); break;
-        case SDLK_LEFT: input.push_edit_key(engine::EditKey::Left); break;
-        case SDLK_RIGHT: input.push_edit_key(engine::EditKey::Right); break;
-        case SDLK_HOME: input.push_edit_key(engine::EditKey::Home); break;
-        case SDLK_END: input.push_edit_key(engine::EditKey::End); break;
+        case SDLK_BACKSPACE:
+          input.push_edit_key(engine::EditKey::Backspace);
+          break;
+        case SDLK_DELETE:
+          input.push_edit_key(engine::EditKey::Delete);
+          break;
+        case SDLK_LEFT:
+          input.push_edit_key(engine::EditKey::Left);
+          break;
+        case SDLK_RIGHT:
+          input.push_edit_key(engine::EditKey::Right);
+          break;
+        case SDLK_HOME:
+          input.push_edit_key(engine::EditKey::Home);
+          break;
+        case SDLK_END:
+          input.push_edit_key(engine::EditKey::End);
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: input.push_edit_key(engine::EditKey::Enter); break;
-        default: break;
+        case SDLK_KP_ENTER:
+          input.push_edit_key(engine::EditKey::Enter);
+          break;
+        default:
+          break;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return false;
 }

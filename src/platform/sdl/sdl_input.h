@@ -12,6 +12,7 @@ namespace platform::sdl {
 
 // Applies one event. `pixels_per_point` turns window points into framebuffer pixels.
 // Returns true when the event asks the game to quit.
-bool translate_event(const SDL_Event& event, engine::Input& input, glm::vec2 pixels_per_point, glm::vec2& last_pointer);
+bool translate_event(const SDL_Event& event, engine::Input& input, glm::vec2 pixels_per_point,
+                     glm::vec2& last_pointer);
 
 }  // namespace platform::sdl

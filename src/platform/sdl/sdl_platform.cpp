@@ -61,19 +61,21 @@ void SdlPlatform::attach(engine::Engine& engine) {
 void SdlPlatform::detach() {
   if (!engine_) return;
   engine_->remove_system(*this);
-  if (audio_ && &engine::audio::backend(*engine_) == audio_.get()) engine::audio::set_backend(*engine_, nullptr);
+  if (audio_ && &engine::audio::backend(*engine_) == audio_.get())
+    engine::audio::set_backend(*engine_, nullptr);
   engine_ = nullptr;
 }
 
 engine::ui::Screen SdlPlatform::screen() const {
   const glm::ivec2 px = window_.drawable_size();
   // On whole pixels, as the cameras draw, so no seam opens between the UI and a camera.
-  const glm::ivec4 vp = engine::render::viewport_pixels(engine::render::fit_portrait_viewport(px.x, px.y), px.x, px.y);
+  const glm::ivec4 vp =
+      engine::render::viewport_pixels(engine::render::fit_portrait_viewport(px.x, px.y), px.x, px.y);
   const glm::vec2 size(px);
   engine::ui::Screen s;
   s.window_px = size;
-  s.viewport = {static_cast<float>(vp.x) / size.x, static_cast<float>(vp.y) / size.y, static_cast<float>(vp.z) / size.x,
-                static_cast<float>(vp.w) / size.y};
+  s.viewport = {static_cast<float>(vp.x) / size.x, static_cast<float>(vp.y) / size.y,
+                static_cast<float>(vp.z) / size.x, static_cast<float>(vp.w) / size.y};
   return s;
 }
 
@@ -90,8 +92,10 @@ void SdlPlatform::on_input(engine::Input& input) {
     const auto* field = sel ? sel->get_component<engine::ui::InputField>() : nullptr;
     const bool want = field && field->editing();
     if (want != text_input_on_) {
-      if (want) SDL_StartTextInput();
-      else SDL_StopTextInput();
+      if (want)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
       text_input_on_ = want;
     }
   }
@@ -134,7 +138,8 @@ FrameCheck check_frame(const std::vector<unsigned char>& rgba, glm::ivec2 size) 
   std::map<std::uint32_t, long> counts;
   const std::size_t n = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
   for (std::size_t i = 0; i < n && i * 4 + 3 < rgba.size(); ++i) {
-    const std::uint32_t v = static_cast<std::uint32_t>(rgba[i * 4]) | (static_cast<std::uint32_t>(rgba[i * 4 + 1]) << 8) |
+    const std::uint32_t v = static_cast<std::uint32_t>(rgba[i * 4]) |
+                            (static_cast<std::uint32_t>(rgba[i * 4 + 1]) << 8) |
                             (static_cast<std::uint32_t>(rgba[i * 4 + 2]) << 16);
     if (counts.size() < kColourCap || counts.contains(v)) ++counts[v];
   }
@@ -147,7 +152,8 @@ FrameCheck check_frame(const std::vector<unsigned char>& rgba, glm::ivec2 size) 
 
 void write_png(const std::filesystem::path& file, const std::vector<unsigned char>& rgba, glm::ivec2 size) {
   std::vector<unsigned char> copy = rgba;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), size.x, size.y, 32, size.x * 4,
+                                                      SDL_PIXELFORMAT_ABGR8888);
   if (!s) throw std::runtime_error(std::string("cannot make a picture of the frame: ") + SDL_GetError());
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const int rc = IMG_SavePNG(s, file.c_str());

@@ -33,8 +33,8 @@ struct PlatformOptions {
 // What a drawn frame holds, for checks of screenshots.
 struct FrameCheck {
   glm::ivec2 size{0, 0};
-  int distinct_colours = 0;     // up to a small cap
-  double non_background = 0;    // share of pixels that differ from the most common colour
+  int distinct_colours = 0;   // up to a small cap
+  double non_background = 0;  // share of pixels that differ from the most common colour
   bool blank() const { return distinct_colours <= 1; }
 };
 FrameCheck check_frame(const std::vector<unsigned char>& rgba, glm::ivec2 size);

@@ -60,6 +60,8 @@ float FontMeasurer::width(std::string_view utf8, int px) {
   return static_cast<float>(w);
 }
 
-float FontMeasurer::line_height(int px) { return static_cast<float>(TTF_FontLineSkip(fonts_.font(script_, px))); }
+float FontMeasurer::line_height(int px) {
+  return static_cast<float>(TTF_FontLineSkip(fonts_.font(script_, px)));
+}
 
 }  // namespace platform::sdl

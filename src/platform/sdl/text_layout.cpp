@@ -72,7 +72,8 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     flush();
     // A word running on into the next run (no space between) must not break there.
     if (!tokens.empty() && !tokens.back().line_break && r + 1 < runs.size() && !runs[r + 1].text.empty() &&
-        tokens.back().text.back() != ' ' && runs[r + 1].text.front() != ' ' && runs[r + 1].text.front() != '\n')
+        tokens.back().text.back() != ' ' && runs[r + 1].text.front() != ' ' &&
+        runs[r + 1].text.front() != '\n')
       tokens.back().breakable_after = false;
   }
   return tokens;
@@ -85,10 +86,12 @@ std::string trim_right(std::string s) {
 
 }  // namespace
 
-TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 box, engine::ui::Alignment alignment,
-                       TextMeasurer& measurer) {
+TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 box,
+                       engine::ui::Alignment alignment, TextMeasurer& measurer) {
   TextLayout out;
-  auto px_of = [&](std::size_t run) { return std::max(1, static_cast<int>(std::lround(runs[run].font_size * scale))); };
+  auto px_of = [&](std::size_t run) {
+    return std::max(1, static_cast<int>(std::lround(runs[run].font_size * scale)));
+  };
   const std::vector<Token> tokens = tokenize(runs);
 
   // Break into lines of tokens. A line is measured as the pieces it will be drawn as, so

@@ -23,10 +23,10 @@ class TextMeasurer {
 };
 
 struct PlacedText {
-  std::string text;      // one styled piece of one line
+  std::string text;  // one styled piece of one line
   glm::vec4 color;
-  int px = 0;            // font size in pixels
-  glm::vec2 position;    // top-left of the piece, relative to the box's top-left (y down)
+  int px = 0;          // font size in pixels
+  glm::vec2 position;  // top-left of the piece, relative to the box's top-left (y down)
   float width = 0;
   float line_height = 0;
   int line = 0;

@@ -81,7 +81,8 @@ void show_vip::start() {
   // Before the first vipinfo reply the list holds only its five defaults: no word yet.
   const bool replied = info.size() > 7;
   const std::string word = replied ? element_of(info, 4) : std::string();
-  const std::string shade = element_of(info, 5).empty() ? std::string(kDefaultWordColor) : element_of(info, 5);
+  const std::string shade =
+      element_of(info, 5).empty() ? std::string(kDefaultWordColor) : element_of(info, 5);
   kit::set_text(kit::find(e, "my_word_text"), word.empty() ? "'" + str(408) + "'" : colored(shade, word));
   const std::string announcer = element_of(info, 7);
   if (!announcer.empty() && announcer != "0")

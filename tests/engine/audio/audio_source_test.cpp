@@ -23,7 +23,8 @@ struct AudioSourceTest : ::testing::Test {
       touch.hide();
       touch.add_component<AudioSource>().configure(nlohmann::json::parse(R"({"clip":"sound/touch"})"));
       auto& bgm = manager->add_child("bgm");
-      bgm.add_component<AudioSource>().configure(nlohmann::json::parse(R"({"clip":"sound/bgm","loop":true,"volume":0.3})"));
+      bgm.add_component<AudioSource>().configure(
+          nlohmann::json::parse(R"({"clip":"sound/bgm","loop":true,"volume":0.3})"));
     });
     eng.scenes().load("S");
   }

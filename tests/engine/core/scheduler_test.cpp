@@ -19,7 +19,8 @@ struct SchedulerTest : ::testing::Test {
   engine::Engine engine;
   Counter* counter = nullptr;
   void SetUp() override {
-    engine.scenes().set_builder([this](engine::Scene& s) { counter = &s.create("c").add_component<Counter>(); });
+    engine.scenes().set_builder(
+        [this](engine::Scene& s) { counter = &s.create("c").add_component<Counter>(); });
     engine.scenes().load("S");
     engine.frame();  // t = 0
   }

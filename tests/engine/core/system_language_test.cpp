@@ -30,7 +30,8 @@ TEST(SystemLanguage, FromTheLocaleName) {
       {"C.UTF-8", SystemLanguage::Other},
       {"", SystemLanguage::Other},
   };
-  for (auto [locale, language] : cases) EXPECT_EQ(engine::system_language_of_locale(locale), language) << locale;
+  for (auto [locale, language] : cases)
+    EXPECT_EQ(engine::system_language_of_locale(locale), language) << locale;
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ TEST(CameraFitting, KeepsTallScreensWholeAndCentresA916PictureOnWiderOnes) {
     ViewRect expected;
   };
   const Case cases[] = {
-      {720, 1280, {0, 0, 1, 1}},            // exactly 9:16
-      {1080, 2400, {0, 0, 1, 1}},           // taller than 9:16
-      {768, 1024, {0.125f, 0, 0.75f, 1}},   // 3:4 tablet: a = 4/3
-      {1280, 720, {(1 - 0.31640625f) / 2, 0, 0.31640625f, 1}},  // landscape 16:9
+      {720, 1280, {0, 0, 1, 1}},                                  // exactly 9:16
+      {1080, 2400, {0, 0, 1, 1}},                                 // taller than 9:16
+      {768, 1024, {0.125f, 0, 0.75f, 1}},                         // 3:4 tablet: a = 4/3
+      {1280, 720, {(1 - 0.31640625f) / 2, 0, 0.31640625f, 1}},    // landscape 16:9
       {721, 1280, {(1 - 720.0f / 721) / 2, 0, 720.0f / 721, 1}},  // a hair wider than 9:16
   };
   for (const auto& c : cases) {
@@ -43,9 +43,8 @@ struct CameraTest : ::testing::Test {
   engine::Engine engine;
   Camera* cam = nullptr;
   void SetUp() override {
-    engine.scenes().set_builder([this](engine::Scene& s) {
-      cam = &s.create("Main Camera").add_component<Camera>();
-    });
+    engine.scenes().set_builder(
+        [this](engine::Scene& s) { cam = &s.create("Main Camera").add_component<Camera>(); });
     engine.scenes().load("S");
     cam->set_target_size(720, 1280);
   }
@@ -104,7 +103,8 @@ TEST_F(CameraTest, MainIsTheMarkedCameraElseTheOneNamedMainCamera) {
 }
 
 TEST_F(CameraTest, SettingsFromASceneFileAreCheckedByName) {
-  cam->configure(nlohmann::json::parse(R"({"viewport":[0.1,0,0.8,1],"near":1,"far":50,"clear":"depth","main":true})"));
+  cam->configure(
+      nlohmann::json::parse(R"({"viewport":[0.1,0,0.8,1],"near":1,"far":50,"clear":"depth","main":true})"));
   EXPECT_EQ(cam->viewport, (ViewRect{0.1f, 0, 0.8f, 1}));
   EXPECT_EQ(cam->clear, engine::render::ClearMode::DepthOnly);
   EXPECT_TRUE(cam->is_main);

@@ -40,7 +40,8 @@ TEST(Params, TextureTilingAndOffsetAreKeptPerTexture) {
   mat.params().set_texture_scale("wv_Pattern0", {4, 2});
   mat.params().set_texture_offset("wv_Pattern0", {0.25f, 0.5f});
   mat.params().set_texture("wv_Pattern0", "sea/caustics1");
-  EXPECT_EQ(mat.params().get_texture_scale("wv_Pattern0"), glm::vec2(4, 2)) << "a new picture keeps the tiling";
+  EXPECT_EQ(mat.params().get_texture_scale("wv_Pattern0"), glm::vec2(4, 2))
+      << "a new picture keeps the tiling";
   EXPECT_EQ(mat.params().get_texture("wv_Pattern0")->path, "sea/caustics1");
   mat.params().set_float("wv_SunPow", 3);
   EXPECT_EQ(mat.params().get_vector("wv_SunPow", glm::vec4(7)), glm::vec4(7)) << "a float is not a vector";

@@ -93,15 +93,19 @@ TEST_P(PrefabErrors, AreRefusedWithTheTemplatesNameAndAddNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefabErrors,
     ::testing::Values(
-        PrefabErrorCase{"scene_layout_in_a_template", R"({"objects": []})", "", "unknown top-level key \"objects\""},
-        PrefabErrorCase{"child_property", R"({"object": {"name": "row", "children": [{"name": "date", "text": {"text": 5}}]}})",
+        PrefabErrorCase{"scene_layout_in_a_template", R"({"objects": []})", "",
+                        "unknown top-level key \"objects\""},
+        PrefabErrorCase{"child_property",
+                        R"({"object": {"name": "row", "children": [{"name": "date", "text": {"text": 5}}]}})",
                         "row/date", "property \"text\": expected a text"},
-        PrefabErrorCase{"target_outside_the_template",
-                        R"({"object": {"name": "row", "button": {"on_click": {"target": "Main Camera", "component": "mover", "operation": "go"}}}})",
-                        "row", "no target object \"Main Camera\""},
-        PrefabErrorCase{"missing_scene_target",
-                        R"({"object": {"name": "row", "button": {"on_click": {"target": "/Nowhere", "component": "mover", "operation": "go"}}}})",
-                        "row", "no target object \"/Nowhere\""}),
+        PrefabErrorCase{
+            "target_outside_the_template",
+            R"({"object": {"name": "row", "button": {"on_click": {"target": "Main Camera", "component": "mover", "operation": "go"}}}})",
+            "row", "no target object \"Main Camera\""},
+        PrefabErrorCase{
+            "missing_scene_target",
+            R"({"object": {"name": "row", "button": {"on_click": {"target": "/Nowhere", "component": "mover", "operation": "go"}}}})",
+            "row", "no target object \"/Nowhere\""}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(PrefabTest, MissingTemplateNamesItsFile) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
 #include "engine/scenefile/scenefile.h"
@@ -49,7 +49,8 @@ inline std::filesystem::path unique_temp_dir() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() / ("saltline_scenefile_" + std::to_string(::getpid()) + "_" + name);
+  auto dir = std::filesystem::temp_directory_path() /
+             ("saltline_scenefile_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "scenes");
   std::filesystem::create_directories(dir / "prefab");
@@ -77,7 +78,9 @@ struct SceneFileFixture : ::testing::Test {
   void write(const std::string& relative, const nlohmann::json& doc) {
     std::ofstream(assets / relative) << doc.dump(2);
   }
-  void write_text(const std::string& relative, const std::string& text) { std::ofstream(assets / relative) << text; }
+  void write_text(const std::string& relative, const std::string& text) {
+    std::ofstream(assets / relative) << text;
+  }
 };
 
 }  // namespace scenefile_test

@@ -146,21 +146,26 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"name_with_slash", OBJ("{\"name\": \"a/b\"}"), "a/b", "must not contain"},
         ErrorCase{"unknown_object_key", OBJ("{\"name\": \"a\", \"visible\": false}"), "a",
                   "unknown object property \"visible\""},
-        ErrorCase{"shown_not_bool", OBJ("{\"name\": \"a\", \"shown\": 1}"), "a", "\"shown\" must be true or false"},
+        ErrorCase{"shown_not_bool", OBJ("{\"name\": \"a\", \"shown\": 1}"), "a",
+                  "\"shown\" must be true or false"},
         ErrorCase{"bad_transform", OBJ("{\"name\": \"a\", \"transform\": {\"position\": [1]}}"), "a",
                   "transform.position"},
-        ErrorCase{"unknown_component", OBJ("{\"name\": \"Main Camera\", \"components\": [{\"type\": \"now_locaton\"}]}"),
+        ErrorCase{"unknown_component",
+                  OBJ("{\"name\": \"Main Camera\", \"components\": [{\"type\": \"now_locaton\"}]}"),
                   "Main Camera", "unknown component \"now_locaton\""},
-        ErrorCase{"component_setting_refused",
-                  OBJ("{\"name\": \"c\", \"components\": [{\"type\": \"mover\", \"settings\": {\"sped\": 1}}]}"), "c",
-                  "component \"mover\": unknown setting \"sped\""},
-        ErrorCase{"settings_for_component_without_settings",
-                  OBJ("{\"name\": \"c\", \"components\": [{\"type\": \"recorder\", \"settings\": {\"x\": 1}}]}"), "c",
-                  "takes no settings"},
-        ErrorCase{"wrong_property_type",
-                  OBJ("{\"name\": \"Canvas\", \"children\": [{\"name\": \"setting\", \"children\": [{\"name\": "
-                      "\"title\", \"text\": {\"font_size\": \"big\"}}]}]}"),
-                  "Canvas/setting/title", "text: property \"font_size\": expected a whole number"},
+        ErrorCase{
+            "component_setting_refused",
+            OBJ("{\"name\": \"c\", \"components\": [{\"type\": \"mover\", \"settings\": {\"sped\": 1}}]}"),
+            "c", "component \"mover\": unknown setting \"sped\""},
+        ErrorCase{
+            "settings_for_component_without_settings",
+            OBJ("{\"name\": \"c\", \"components\": [{\"type\": \"recorder\", \"settings\": {\"x\": 1}}]}"),
+            "c", "takes no settings"},
+        ErrorCase{
+            "wrong_property_type",
+            OBJ("{\"name\": \"Canvas\", \"children\": [{\"name\": \"setting\", \"children\": [{\"name\": "
+                "\"title\", \"text\": {\"font_size\": \"big\"}}]}]}"),
+            "Canvas/setting/title", "text: property \"font_size\": expected a whole number"},
         ErrorCase{"unknown_property", OBJ("{\"name\": \"t\", \"text\": {\"colour\": [1, 1, 1, 1]}}"), "t",
                   "unknown property \"colour\""},
         ErrorCase{"bad_enum", OBJ("{\"name\": \"t\", \"text\": {\"alignment\": \"centre\"}}"), "t",
@@ -193,14 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                   OBJ("{\"name\": \"Scroll View\", \"scroll_rect\": {\"content\": \"Viewport/Content\"}, "
                       "\"children\": [{\"name\": \"Viewport\"}]}"),
                   "Scroll View", "scroll_rect.content: no child \"Viewport/Content\""},
-        ErrorCase{"scroll_content_not_given", OBJ("{\"name\": \"Scroll View\", \"scroll_rect\": {}}"), "Scroll View",
-                  "content"},
-        ErrorCase{"dropdown_caption_missing", OBJ("{\"name\": \"list_language\", \"dropdown\": {\"options\": [\"a\"]}}"),
-                  "list_language", "dropdown.caption: no child \"Label\""},
+        ErrorCase{"scroll_content_not_given", OBJ("{\"name\": \"Scroll View\", \"scroll_rect\": {}}"),
+                  "Scroll View", "content"},
+        ErrorCase{"dropdown_caption_missing",
+                  OBJ("{\"name\": \"list_language\", \"dropdown\": {\"options\": [\"a\"]}}"), "list_language",
+                  "dropdown.caption: no child \"Label\""},
         ErrorCase{"dropdown_value_out_of_range",
                   OBJ("{\"name\": \"d\", \"dropdown\": {\"options\": [\"a\"], \"value\": 3}}"), "d", "value"},
-        ErrorCase{"kept_object_not_a_bool", OBJ("{\"name\": \"SoundManager\", \"keep\": \"yes\"}"), "SoundManager",
-                  "\"keep\""}),
+        ErrorCase{"kept_object_not_a_bool", OBJ("{\"name\": \"SoundManager\", \"keep\": \"yes\"}"),
+                  "SoundManager", "\"keep\""}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(SceneFileFixture, MissingSceneIsASceneFileError) {
@@ -215,8 +221,8 @@ TEST_F(SceneFileFixture, MissingSceneIsASceneFileError) {
 TEST_F(SceneFileFixture, ParseErrorsSayWhereInTheText) {
   engine::Scene scene(engine, "x");
   try {
-    engine::scenefile::build_scene(engine, scene, "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}", "scenes/x.json",
-                                   registry);
+    engine::scenefile::build_scene(engine, scene, "{\n  \"objects\": [\n    {\"name\": }\n  ]\n}",
+                                   "scenes/x.json", registry);
     FAIL();
   } catch (const engine::scenefile::SceneFileError& e) {
     EXPECT_NE(e.problem().find("line 3"), std::string::npos) << e.problem();

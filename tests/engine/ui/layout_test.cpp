@@ -31,8 +31,15 @@ TEST_P(AnchorTest, PlacesTheRectInTheCanvas) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnchorTest,
     ::testing::Values(
-        AnchorCase{"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {260, 590, 200, 100}},
-        AnchorCase{"centre_moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -20}, {200, 100}, {270, 570, 200, 100}},
+        AnchorCase{
+            "centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {260, 590, 200, 100}},
+        AnchorCase{"centre_moved",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {10, -20},
+                   {200, 100},
+                   {270, 570, 200, 100}},
         AnchorCase{"stretch", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 720, 1280}},
         AnchorCase{"stretch_inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -80}, {20, 40, 680, 1200}},
         AnchorCase{"top_right_corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {610, 1220, 100, 50}},
@@ -99,22 +106,22 @@ const engine::ui::Screen kTablet{{1536, 2048}, {0.125f, 0, 0.75f, 1}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MappingTest,
-    ::testing::Values(
-        MappingCase{"reference_top_left", {{720, 1280}, {}}, {0, 0}, glm::vec2{0, 1280}},
-        MappingCase{"reference_centre", {{720, 1280}, {}}, {360, 640}, glm::vec2{360, 640}},
-        MappingCase{"double_size", {{1440, 2560}, {}}, {1440 - 2, 2560 - 2}, glm::vec2{719, 1}},
-        MappingCase{"tablet_centre", kTablet, {768, 1024}, glm::vec2{360, 640}},
-        MappingCase{"tablet_left_bar", kTablet, {100, 1024}, std::nullopt},
-        MappingCase{"tablet_right_bar", kTablet, {1500, 1024}, std::nullopt},
-        MappingCase{"tablet_viewport_left_edge", kTablet, {192, 2048}, glm::vec2{0, 0}},
-        // A taller phone keeps the full viewport; the canvas keeps 720 wide and grows taller.
-        MappingCase{"tall_phone", {{1080, 2400}, {}}, {540, 0}, glm::vec2{360, 1600}}),
+    ::testing::Values(MappingCase{"reference_top_left", {{720, 1280}, {}}, {0, 0}, glm::vec2{0, 1280}},
+                      MappingCase{"reference_centre", {{720, 1280}, {}}, {360, 640}, glm::vec2{360, 640}},
+                      MappingCase{"double_size", {{1440, 2560}, {}}, {1440 - 2, 2560 - 2}, glm::vec2{719, 1}},
+                      MappingCase{"tablet_centre", kTablet, {768, 1024}, glm::vec2{360, 640}},
+                      MappingCase{"tablet_left_bar", kTablet, {100, 1024}, std::nullopt},
+                      MappingCase{"tablet_right_bar", kTablet, {1500, 1024}, std::nullopt},
+                      MappingCase{"tablet_viewport_left_edge", kTablet, {192, 2048}, glm::vec2{0, 0}},
+                      // A taller phone keeps the full viewport; the canvas keeps 720 wide and grows taller.
+                      MappingCase{"tall_phone", {{1080, 2400}, {}}, {540, 0}, glm::vec2{360, 1600}}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(CanvasSize, KeepsWidthOrHeightOrBlends) {
   EXPECT_EQ(engine::ui::canvas_size_for({1080, 1920}), glm::vec2(720, 1280));
   EXPECT_EQ(engine::ui::canvas_size_for({1080, 2400}), glm::vec2(720, 1600));
-  EXPECT_EQ(engine::ui::canvas_size_for({1080, 2400}, engine::ui::kReferenceCanvasSize, 1.0f), glm::vec2(576, 1280));
+  EXPECT_EQ(engine::ui::canvas_size_for({1080, 2400}, engine::ui::kReferenceCanvasSize, 1.0f),
+            glm::vec2(576, 1280));
 }
 
 // Grid layout: positions of shown children for start corners, axes and constraints.
@@ -133,7 +140,8 @@ TEST_P(GridTest, PlacesShownChildren) {
   auto& grid = grid_object.add_component<engine::ui::GridLayout>();
   grid.configure(c.settings);
   std::vector<engine::Object*> cells;
-  for (int i = 0; i < c.children; ++i) cells.push_back(&rect(grid_object, "c" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {1, 1}));
+  for (int i = 0; i < c.children; ++i)
+    cells.push_back(&rect(grid_object, "c" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {1, 1}));
   engine::ui::apply_layout(*canvas);
   const Rect g = engine::ui::world_rect(grid_object);
   ASSERT_EQ(cells.size(), c.top_lefts.size());
@@ -144,40 +152,50 @@ TEST_P(GridTest, PlacesShownChildren) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GridTest,
-    ::testing::Values(
-        GridCase{"flexible_rows",
-                 {{"cell_size", {100, 50}}, {"spacing", {10, 5}}},
-                 5,
-                 {{0, 0}, {110, 0}, {220, 0}, {0, 55}, {110, 55}}},
-        GridCase{"fixed_two_columns_with_padding",
-                 {{"cell_size", {100, 50}}, {"spacing", {10, 5}}, {"padding", {7, 0, 3, 0}},
-                  {"constraint", "fixed_column_count"}, {"constraint_count", 2}},
-                 3,
-                 {{7, 3}, {117, 3}, {7, 58}}},
-        GridCase{"upper_right_start",
-                 {{"cell_size", {100, 50}}, {"constraint", "fixed_column_count"}, {"constraint_count", 2},
-                  {"start_corner", "upper_right"}},
-                 3,
-                 {{100, 0}, {0, 0}, {100, 50}}},
-        GridCase{"vertical_axis_fixed_rows",
-                 {{"cell_size", {100, 50}}, {"constraint", "fixed_row_count"}, {"constraint_count", 2},
-                  {"start_axis", "vertical"}},
-                 3,
-                 {{0, 0}, {0, 50}, {100, 0}}},
-        GridCase{"centred_single_column",
-                 {{"cell_size", {100, 50}}, {"constraint", "fixed_column_count"}, {"constraint_count", 1},
-                  {"child_alignment", "upper_center"}},
-                 2,
-                 {{150, 0}, {150, 50}}}),
-    [](const auto& case_info) { return std::string(case_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GridTest,
+                         ::testing::Values(GridCase{"flexible_rows",
+                                                    {{"cell_size", {100, 50}}, {"spacing", {10, 5}}},
+                                                    5,
+                                                    {{0, 0}, {110, 0}, {220, 0}, {0, 55}, {110, 55}}},
+                                           GridCase{"fixed_two_columns_with_padding",
+                                                    {{"cell_size", {100, 50}},
+                                                     {"spacing", {10, 5}},
+                                                     {"padding", {7, 0, 3, 0}},
+                                                     {"constraint", "fixed_column_count"},
+                                                     {"constraint_count", 2}},
+                                                    3,
+                                                    {{7, 3}, {117, 3}, {7, 58}}},
+                                           GridCase{"upper_right_start",
+                                                    {{"cell_size", {100, 50}},
+                                                     {"constraint", "fixed_column_count"},
+                                                     {"constraint_count", 2},
+                                                     {"start_corner", "upper_right"}},
+                                                    3,
+                                                    {{100, 0}, {0, 0}, {100, 50}}},
+                                           GridCase{"vertical_axis_fixed_rows",
+                                                    {{"cell_size", {100, 50}},
+                                                     {"constraint", "fixed_row_count"},
+                                                     {"constraint_count", 2},
+                                                     {"start_axis", "vertical"}},
+                                                    3,
+                                                    {{0, 0}, {0, 50}, {100, 0}}},
+                                           GridCase{"centred_single_column",
+                                                    {{"cell_size", {100, 50}},
+                                                     {"constraint", "fixed_column_count"},
+                                                     {"constraint_count", 1},
+                                                     {"child_alignment", "upper_center"}},
+                                                    2,
+                                                    {{150, 0}, {150, 50}}}),
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(LayoutTest, GridSkipsHiddenChildrenAndFitsItsHeight) {
   engine::Object& content = rect(*canvas, "Content", {0, 1}, {0, 0}, {300, 10}, {0, 1});
   auto& grid = content.add_component<engine::ui::GridLayout>();
-  grid.configure({{"cell_size", {300, 90}}, {"spacing", {0, 10}}, {"constraint", "fixed_column_count"},
-                  {"constraint_count", 1}, {"fit", "vertical"}});
+  grid.configure({{"cell_size", {300, 90}},
+                  {"spacing", {0, 10}},
+                  {"constraint", "fixed_column_count"},
+                  {"constraint_count", 1},
+                  {"fit", "vertical"}});
   engine::Object& a = rect(content, "a", {0.5f, 0.5f}, {0, 0}, {1, 1});
   engine::Object& hidden = rect(content, "hidden", {0.5f, 0.5f}, {0, 0}, {1, 1});
   engine::Object& b = rect(content, "b", {0.5f, 0.5f}, {0, 0}, {1, 1});

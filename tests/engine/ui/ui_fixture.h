@@ -15,7 +15,9 @@ struct Recorder : engine::Component {
   std::vector<std::string> calls;
   Recorder() {
     for (const char* op : {"hit", "press", "release", "edit", "changed"})
-      expose(op, [this, op](const engine::Arg& a) { calls.push_back(std::string(op) + ":" + engine::arg_string(a)); });
+      expose(op, [this, op](const engine::Arg& a) {
+        calls.push_back(std::string(op) + ":" + engine::arg_string(a));
+      });
   }
   std::string_view type_name() const override { return "recorder"; }
 };
@@ -35,8 +37,8 @@ struct UiFixture {
   }
 
   // A child of `parent` with a RectTransform anchored at one point.
-  static engine::Object& rect(engine::Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
+  static engine::Object& rect(engine::Object& parent, const std::string& name, glm::vec2 anchor,
+                              glm::vec2 position, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
     engine::Object& o = parent.add_child(name);
     auto& rt = o.add_component<engine::ui::RectTransform>();
     rt.set_anchors(anchor, anchor);

@@ -36,18 +36,24 @@ TEST_P(InputEditTest, EditsAtTheCaret) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputEditTest,
-    ::testing::Values(
-        EditCase{"append", "ab", 0, 2, "cd", {}, "abcd", 4},
-        EditCase{"insert_in_middle", "ad", 0, 1, "bc", {}, "abcd", 3},
-        EditCase{"backspace_hangul", "낚시왕", 0, 3, "", {EditKey::Backspace}, "낚시", 2},
-        EditCase{"delete_at_caret", "낚시왕", 0, 0, "", {EditKey::Delete}, "시왕", 0},
-        EditCase{"backspace_at_start", "ab", 0, 0, "", {EditKey::Backspace}, "ab", 0},
-        EditCase{"delete_at_end", "ab", 0, 2, "", {EditKey::Delete}, "ab", 2},
-        EditCase{"home_then_type", "bc", 0, 2, "", {EditKey::Home}, "bc", 0},
-        EditCase{"left_right_clamped", "ab", 0, 0, "", {EditKey::Left, EditKey::Right, EditKey::Right, EditKey::Right}, "ab", 2},
-        EditCase{"limit_counts_characters", "낚시", 4, 2, "왕이다", {}, "낚시왕이", 4},
-        EditCase{"limit_reached", "abcd", 4, 4, "e", {}, "abcd", 4},
-        EditCase{"controls_dropped", "", 0, 0, "a\nb\tc\x1b", {}, "abc", 3}),
+    ::testing::Values(EditCase{"append", "ab", 0, 2, "cd", {}, "abcd", 4},
+                      EditCase{"insert_in_middle", "ad", 0, 1, "bc", {}, "abcd", 3},
+                      EditCase{"backspace_hangul", "낚시왕", 0, 3, "", {EditKey::Backspace}, "낚시", 2},
+                      EditCase{"delete_at_caret", "낚시왕", 0, 0, "", {EditKey::Delete}, "시왕", 0},
+                      EditCase{"backspace_at_start", "ab", 0, 0, "", {EditKey::Backspace}, "ab", 0},
+                      EditCase{"delete_at_end", "ab", 0, 2, "", {EditKey::Delete}, "ab", 2},
+                      EditCase{"home_then_type", "bc", 0, 2, "", {EditKey::Home}, "bc", 0},
+                      EditCase{"left_right_clamped",
+                               "ab",
+                               0,
+                               0,
+                               "",
+                               {EditKey::Left, EditKey::Right, EditKey::Right, EditKey::Right},
+                               "ab",
+                               2},
+                      EditCase{"limit_counts_characters", "낚시", 4, 2, "왕이다", {}, "낚시왕이", 4},
+                      EditCase{"limit_reached", "abcd", 4, 4, "e", {}, "abcd", 4},
+                      EditCase{"controls_dropped", "", 0, 0, "a\nb\tc\x1b", {}, "abc", 3}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 struct WidgetTest : ::testing::Test, ui_test::UiFixture {};
@@ -128,11 +134,11 @@ TEST_F(WidgetTest, ImageFillIsClampedAndPropertiesAreChecked) {
     nlohmann::json settings;
     const char* mentions;
   };
-  for (const Bad& bad : {Bad{{{"fill_amount", 2}}, "fill_amount"}, Bad{{{"color", {1, 0}}}, "color"},
-                         Bad{{{"color", "#12345"}}, "color"}, Bad{{{"fill_mode", "spiral"}}, "fill_mode"},
-                         Bad{{{"colour", {1, 1, 1, 1}}}, "unknown property \"colour\""},
-                         Bad{{{"fill_mode", "radial"}, {"fill_origin", 4}}, "fill_origin"},
-                         Bad{{{"sprite", 3}}, "sprite"}}) {
+  for (const Bad& bad :
+       {Bad{{{"fill_amount", 2}}, "fill_amount"}, Bad{{{"color", {1, 0}}}, "color"},
+        Bad{{{"color", "#12345"}}, "color"}, Bad{{{"fill_mode", "spiral"}}, "fill_mode"},
+        Bad{{{"colour", {1, 1, 1, 1}}}, "unknown property \"colour\""},
+        Bad{{{"fill_mode", "radial"}, {"fill_origin", 4}}, "fill_origin"}, Bad{{{"sprite", 3}}, "sprite"}}) {
     try {
       image.configure(bad.settings);
       ADD_FAILURE() << "accepted " << bad.settings.dump();

@@ -17,10 +17,19 @@ TEST(ScreenSize, ParsesWidthByHeightAndRefusesAnythingElse) {
     std::optional<ScreenSize> want;
   };
   const Case cases[] = {
-      {"720x1280", ScreenSize{720, 1280}}, {"1536x2048", ScreenSize{1536, 2048}}, {"1x1", ScreenSize{1, 1}},
-      {"", std::nullopt},     {"720", std::nullopt},      {"x1280", std::nullopt}, {"720x", std::nullopt},
-      {"0x1280", std::nullopt}, {"-720x1280", std::nullopt}, {"720x1280x3", std::nullopt},
-      {"720 x 1280", std::nullopt}, {"99999x1280", std::nullopt}, {"720X1280", std::nullopt},
+      {"720x1280", ScreenSize{720, 1280}},
+      {"1536x2048", ScreenSize{1536, 2048}},
+      {"1x1", ScreenSize{1, 1}},
+      {"", std::nullopt},
+      {"720", std::nullopt},
+      {"x1280", std::nullopt},
+      {"720x", std::nullopt},
+      {"0x1280", std::nullopt},
+      {"-720x1280", std::nullopt},
+      {"720x1280x3", std::nullopt},
+      {"720 x 1280", std::nullopt},
+      {"99999x1280", std::nullopt},
+      {"720X1280", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::headless::parse_screen_size(c.text), c.want) << c.text;
 }

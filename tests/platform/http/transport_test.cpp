@@ -20,7 +20,8 @@ using testing_http::CannedReply;
 using testing_http::RecordingServer;
 
 Request form_request(const std::string& url) {
-  return Request{url, {{"command", "9"}, {"version", "zof225"}, {"no", "17"}, {"text", "한국어 a:b;c,d\r\n--x"}}, {}};
+  return Request{
+      url, {{"command", "9"}, {"version", "zof225"}, {"no", "17"}, {"text", "한국어 a:b;c,d\r\n--x"}}, {}};
 }
 
 // A port on 127.0.0.1 that nothing listens on.
@@ -72,7 +73,8 @@ TEST(Transport, ReportsTheStatusOfErrorReplies) {
 
 TEST(Transport, NoServerIsANetworkFailure) {
   Transport transport;
-  auto exchange = transport.post(form_request("http://127.0.0.1:" + std::to_string(closed_port()) + "/zof_server.php"));
+  auto exchange =
+      transport.post(form_request("http://127.0.0.1:" + std::to_string(closed_port()) + "/zof_server.php"));
   ASSERT_TRUE(transport.settle(10s));
   EXPECT_TRUE(exchange->failed());
   EXPECT_EQ(exchange->http_status(), 0);

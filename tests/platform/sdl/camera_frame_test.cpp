@@ -74,7 +74,8 @@ TEST_P(CameraFrameProfiles, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPas
   glm::ivec2 size;
   auto px = window.window().read_frame(size);
   auto at = [&](int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
     return glm::ivec3(px[i], px[i + 1], px[i + 2]);
   };
   EXPECT_EQ(order, (std::vector<std::string>{"before", "after"}));
@@ -107,8 +108,9 @@ TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
   // the picture: red, blue, red, blue.
   const auto dir = std::filesystem::temp_directory_path() /
                    ("saltline_tiling_" + std::to_string(::getpid()) + (GetParam() ? "_es" : "_core"));
-  test_pictures::write_picture(dir / "test" / "halves.png", 4, 1,
-                               [](int x, int) { return x < 2 ? glm::ivec3(255, 0, 0) : glm::ivec3(0, 0, 255); });
+  test_pictures::write_picture(dir / "test" / "halves.png", 4, 1, [](int x, int) {
+    return x < 2 ? glm::ivec3(255, 0, 0) : glm::ivec3(0, 0, 255);
+  });
   engine::EngineConfig config;
   auto roots = config.resources.roots();
   roots.push_back(dir);
@@ -133,7 +135,8 @@ TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
   glm::ivec2 size;
   const auto px = window.window().read_frame(size);
   auto at = [&](float fraction) {
-    const std::size_t i = (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(fraction * size.x)) * 4;
+    const std::size_t i =
+        (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(fraction * size.x)) * 4;
     return glm::ivec3(px[i], px[i + 1], px[i + 2]);
   };
   const glm::ivec3 red{255, 0, 0}, blue{0, 0, 255};
@@ -176,7 +179,8 @@ TEST(CameraFrame, TheDepthAndNormalsPictureHoldsViewNormalsAndDepth) {
   glm::ivec2 size;
   const auto px = window.window().read_frame(size);
   auto at = [&](int x, int y) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
     return glm::ivec4(px[i], px[i + 1], px[i + 2], px[i + 3]);
   };
   // The quad faces the camera: view normal (0, 0, 1) -> rg 0.5; depth 50 of 100 -> b = 0.5.
@@ -199,9 +203,11 @@ TEST(CameraFrame, EveryShaderCompilesForOpenGLES30AndCore33) {
     for (const auto& e : std::filesystem::directory_iterator(shaders)) {
       if (e.path().extension() != ".frag") continue;
       const std::string name = e.path().stem().string();
-      const std::string vert = std::filesystem::exists(shaders / (name + ".vert")) ? name + ".vert" : "fullscreen.vert";
+      const std::string vert =
+          std::filesystem::exists(shaders / (name + ".vert")) ? name + ".vert" : "fullscreen.vert";
       EXPECT_NO_THROW(platform::sdl::GlProgram(platform::sdl::read_shader(engine.resources(), vert),
-                                               platform::sdl::read_shader(engine.resources(), name + ".frag"), gles, name))
+                                               platform::sdl::read_shader(engine.resources(), name + ".frag"),
+                                               gles, name))
           << name;
       ++compiled;
     }

@@ -24,7 +24,8 @@ using namespace engine::ui;
 using platform::sdl::SdlPlatform;
 
 // An object with a rectangle at (x, y, w, h) canvas units from its parent's bottom-left.
-engine::Object& ui_object(engine::Object& parent, const std::string& name, float x, float y, float w, float h) {
+engine::Object& ui_object(engine::Object& parent, const std::string& name, float x, float y, float w,
+                          float h) {
   engine::Object& o = parent.add_child(name);
   auto& r = o.add_component<RectTransform>();
   r.set_anchors({0, 0}, {0, 0});
@@ -89,7 +90,8 @@ struct FrameTest : ::testing::Test {
   }
   glm::ivec3 at(glm::vec2 p) const {
     const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
     return {pixels[i], pixels[i + 1], pixels[i + 2]};
   }
   glm::ivec3 at_canvas(float x, float y) const { return at(px_of(x, y)); }
@@ -122,7 +124,8 @@ struct FrameTest : ::testing::Test {
   }
 };
 
-constexpr glm::ivec3 kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kBlack{0, 0, 0};
+constexpr glm::ivec3 kWhite{255, 255, 255}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0},
+    kBlack{0, 0, 0};
 
 TEST_F(FrameTest, WhatIsDrawnWhereIsWhatThePointerHitsAndPressesLookPressed) {
   open(360, 640);
@@ -152,7 +155,9 @@ TEST_F(FrameTest, WhatIsDrawnWhereIsWhatThePointerHitsAndPressesLookPressed) {
   int clicks = 0;
   struct Counter : engine::Component {
     int* n;
-    explicit Counter(int* c) : n(c) { expose("hit", [this] { ++*n; }); }
+    explicit Counter(int* c) : n(c) {
+      expose("hit", [this] { ++*n; });
+    }
     std::string_view type_name() const override { return "counter"; }
   };
   auto& counter = button.add_component<Counter>(&clicks);
@@ -276,7 +281,8 @@ TEST_F(FrameTest, ImagesTurnAboutTheirPivot) {
 TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {
   open(360, 640);
   window->set_overlay_source([] {
-    return std::vector<platform::sdl::OverlayLabel>{{"33.3ms (30.0) //worst : 30.0", {0, 0, 360, 25}, {0, 0, 0, 1}, 12}};
+    return std::vector<platform::sdl::OverlayLabel>{
+        {"33.3ms (30.0) //worst : 30.0", {0, 0, 360, 25}, {0, 0, 0, 1}, 12}};
   });
   draw();
   EXPECT_EQ(window->text_pieces_last_frame(), 0) << "overlay labels are not UI texts";
@@ -495,7 +501,8 @@ TEST_F(FrameTest, InputFieldsTakeTypedTextAndDropDownsOpenTheirListOnTop) {
   EXPECT_EQ(events->selected(), &dd_obj) << "the field's edit ended";
   EXPECT_FALSE(field.editing());
   const Rect third = dd.option_rect(2);
-  EXPECT_NE(at_canvas(third.center().x + 200, third.center().y), glm::ivec3(128, 128, 128)) << "the list is drawn";
+  EXPECT_NE(at_canvas(third.center().x + 200, third.center().y), glm::ivec3(128, 128, 128))
+      << "the list is drawn";
   EXPECT_GE(window->text_pieces_last_frame(), 2 + 5) << "field, caption and the five options";
   click(px_of(third.center().x, third.center().y));
   draw();

@@ -68,7 +68,8 @@ TEST(SdlInput, PointerTextAndEditKeys) {
   translate_event(key(SDLK_BACKSPACE), input, high_dpi, last);
   translate_event(key(SDLK_BACKSPACE, true), input, high_dpi, last);
   EXPECT_EQ(input.text(), "낚시");
-  EXPECT_EQ(input.edit_keys(), (std::vector<engine::EditKey>{engine::EditKey::Backspace, engine::EditKey::Backspace}))
+  EXPECT_EQ(input.edit_keys(),
+            (std::vector<engine::EditKey>{engine::EditKey::Backspace, engine::EditKey::Backspace}))
       << "a held edit key repeats";
 
   SDL_Event quit{};

@@ -21,8 +21,8 @@ inline void write_picture(const std::filesystem::path& file, int w, int h,
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const glm::ivec3 c = colour(x, y);
-      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
-          SDL_MapRGBA(s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(
+          s->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b), 255);
     }
   ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(s);

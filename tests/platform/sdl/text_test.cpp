@@ -29,7 +29,8 @@ int ink(SDL_Surface* s) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
   int n = 0;
   for (int y = 0; y < rgba->h; ++y)
-    for (int x = 0; x < rgba->w; ++x) n += static_cast<unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 64;
+    for (int x = 0; x < rgba->w; ++x)
+      n += static_cast<unsigned char*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3] > 64;
   SDL_FreeSurface(rgba);
   return n;
 }
@@ -69,8 +70,8 @@ TEST_F(TextTest, EveryTableTextHasAllItsGlyphsInItsFace) {
   const engine::Resources resources = engine::Resources::from_environment();
   std::vector<std::string> missing;
   int cells = 0;
-  for (const char* table : {"stringlist", "fishlist", "maplist", "skylist", "rodlist", "floatlist", "weightlist",
-                            "hooklist", "tutorial_list", "country_list"}) {
+  for (const char* table : {"stringlist", "fishlist", "maplist", "skylist", "rodlist", "floatlist",
+                            "weightlist", "hooklist", "tutorial_list", "country_list"}) {
     const std::string text = resources.read_table(table);
     std::size_t line_start = 0;
     int line = 1;
@@ -95,13 +96,15 @@ TEST_F(TextTest, EveryTableTextHasAllItsGlyphsInItsFace) {
     }
   }
   EXPECT_GT(cells, 1000);
-  EXPECT_TRUE(missing.empty()) << missing.size() << " texts would show a missing-glyph box, first: " << missing.front();
+  EXPECT_TRUE(missing.empty()) << missing.size()
+                               << " texts would show a missing-glyph box, first: " << missing.front();
 }
 
 TEST_F(TextTest, RichTextRunsKeepTheirColourAndSize) {
   FontMeasurer m(*fonts, Script::Latin);
   const glm::vec4 grey{0.2f, 0.2f, 0.2f, 1};
-  const auto runs = engine::ui::parse_rich_text("Catch <color=#FF0000>red</color> and <size=40>big</size> fish", grey, 20);
+  const auto runs =
+      engine::ui::parse_rich_text("Catch <color=#FF0000>red</color> and <size=40>big</size> fish", grey, 20);
   const TextLayout l = layout_text(runs, 1.0f, {1000, 200}, Alignment::UpperLeft, m);
   ASSERT_EQ(l.lines, 1);
   ASSERT_EQ(l.pieces.size(), 5u);
@@ -110,7 +113,8 @@ TEST_F(TextTest, RichTextRunsKeepTheirColourAndSize) {
   EXPECT_EQ(l.pieces[3].px, 40);
   EXPECT_EQ(l.pieces[0].px, 20);
   for (std::size_t i = 1; i < l.pieces.size(); ++i)
-    EXPECT_GE(l.pieces[i].position.x, l.pieces[i - 1].position.x + l.pieces[i - 1].width - 0.5f) << "pieces overlap";
+    EXPECT_GE(l.pieces[i].position.x, l.pieces[i - 1].position.x + l.pieces[i - 1].width - 0.5f)
+        << "pieces overlap";
   // The small pieces sit on the line of the big one, not above it.
   EXPECT_NEAR(l.pieces[0].position.y + m.line_height(20), l.pieces[3].position.y + m.line_height(40), 0.5);
   // Scale turns canvas font sizes into pixels.

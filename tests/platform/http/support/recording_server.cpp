@@ -57,7 +57,8 @@ struct RecordingServer::Impl {
   RecordingServer* owner = nullptr;
 
   struct Session : std::enable_shared_from_this<Session> {
-    Session(tcp::socket s, RecordingServer* o) : stream(std::move(s)), timer(stream.get_executor()), owner(o) {}
+    Session(tcp::socket s, RecordingServer* o)
+        : stream(std::move(s)), timer(stream.get_executor()), owner(o) {}
     beast::tcp_stream stream;
     asio::steady_timer timer;
     beast::flat_buffer buffer;
@@ -67,9 +68,10 @@ struct RecordingServer::Impl {
 
     void read() {
       request = {};
-      bhttp::async_read(stream, buffer, request, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-        if (!ec) self->on_request();
-      });
+      bhttp::async_read(stream, buffer, request,
+                        [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                          if (!ec) self->on_request();
+                        });
     }
 
     void on_request() {
@@ -78,7 +80,8 @@ struct RecordingServer::Impl {
       r.target = std::string(request.target());
       for (auto& h : request) {
         std::string name(h.name_string());
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         r.headers[name] = std::string(h.value());
       }
       r.body = request.body();
@@ -109,8 +112,10 @@ struct RecordingServer::Impl {
     void write() {
       bhttp::async_write(stream, response, [self = shared_from_this()](beast::error_code ec, std::size_t) {
         if (ec) return;
-        if (self->response.keep_alive()) self->read();
-        else self->stream.socket().shutdown(tcp::socket::shutdown_send, ec);
+        if (self->response.keep_alive())
+          self->read();
+        else
+          self->stream.socket().shutdown(tcp::socket::shutdown_send, ec);
       });
     }
   };

@@ -59,7 +59,8 @@ class RecordingServer {
   std::vector<RecordedRequest> requests() const;
   std::size_t request_count() const;
   // Waits until `count` requests have arrived; false on time-out.
-  bool wait_for_requests(std::size_t count, std::chrono::milliseconds max_wait = std::chrono::seconds(10)) const;
+  bool wait_for_requests(std::size_t count,
+                         std::chrono::milliseconds max_wait = std::chrono::seconds(10)) const;
 
  private:
   struct Impl;
