@@ -1,7 +1,8 @@
 # Runs one scenario script with `saltline --script` in its own data folder, headless unless
 # WINDOW is ON, then from OUTPUT_DIR (where relative screenshot files go), and checks the exit code
 # and, when MESSAGE is set, that the output matches it. A script line "# options: ..." adds
-# program options (e.g. "# options: --screen 1536x2048").
+# program options (e.g. "# options: --screen 1536x2048"); lines "# seed: ..." prepare the account
+# first (below).
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(run_mode --headless)
@@ -13,6 +14,25 @@ if(WINDOW)
   file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 endif()
 set(ENV{XDG_DATA_HOME} "${DATA_DIR}")
+# A line "# seed: ARGS" starts the script from a prepared account: a first run signs in on the
+# embedded server (making the account), then SEED_TOOL changes it with ARGS.
+file(STRINGS "${SCRIPT}" seed_lines REGEX "^# seed: ")
+if(seed_lines)
+  execute_process(COMMAND "${PROGRAM}" --headless --seed 1 --frames 5 WORKING_DIRECTORY "${DATA_DIR}"
+    RESULT_VARIABLE signin_result OUTPUT_VARIABLE signin_out ERROR_VARIABLE signin_out)
+  if(NOT signin_result EQUAL 0)
+    message(FATAL_ERROR "the sign-in before seeding failed (${signin_result}):\n${signin_out}")
+  endif()
+  foreach(line IN LISTS seed_lines)
+    string(REGEX REPLACE "^# seed: " "" line "${line}")
+    separate_arguments(line UNIX_COMMAND "${line}")
+    execute_process(COMMAND "${SEED_TOOL}" --db "sqlite:${DATA_DIR}/saltline/server.db" ${line}
+      RESULT_VARIABLE seed_result OUTPUT_VARIABLE seed_out ERROR_VARIABLE seed_out)
+    if(NOT seed_result EQUAL 0)
+      message(FATAL_ERROR "seeding the account failed (${seed_result}):\n${seed_out}")
+    endif()
+  endforeach()
+endif()
 set(extra_options "")
 file(STRINGS "${SCRIPT}" option_lines REGEX "^# options: ")
 foreach(line IN LISTS option_lines)

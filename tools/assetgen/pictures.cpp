@@ -19,6 +19,10 @@ struct NamedPicture {
   PictureSpec spec;
 };
 const NamedPicture kNamedPictures[] = {
+    {"ui/shop_row", {128, 64, {20, 20, 20, 20}, paint_shop, true}},
+    {"ui/shop_tab", {128, 128, {24, 24, 24, 24}, paint_shop, true}},
+    {"ui/shop_highlight", {128, 128, {28, 28, 28, 28}, paint_shop, true}},
+    {"ui/shop_", {96, 96, {}, paint_shop}},
     {"ui/logo", {512, 512, {}, paint_logo}},
     {"ui/title_backdrop", {1080, 1920, {}, paint_title_backdrop, true}},
     {"ui/title_banner", {990, 255, {}, paint_title_banner}},
@@ -34,6 +38,9 @@ const NamedPicture kNamedPictures[] = {
     {"popup", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"grandpa", {256, 256, {}, paint_speaker}},
+    {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
+    {"screens/coupon", {160, 88, {}, paint_screens}},
+    {"screens/", {192, 192, {}, paint_screens}},
 };
 
 PictureSpec named_spec(const std::string& path) {

@@ -61,6 +61,8 @@ void paint_title_subplate(Canvas& c, Rng& rng, const PictureRequest& req);  // p
 void paint_title_start(Canvas& c, Rng& rng,
                        const PictureRequest& req);                // paint_title.cpp       // paint_logo.cpp
 void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_icon.cpp
+void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_screens.cpp
+void paint_shop(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_shop.cpp (shop screens)
 void paint_widget(Canvas& c, Rng& rng,
                   const PictureRequest& req);  // paint_widget.cpp (buttons, panels, gauges)
 

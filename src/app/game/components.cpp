@@ -10,7 +10,9 @@
 #include "lobby/register.h"
 #include "net/dbreq.h"
 #include "scenekit/register.h"
+#include "screens/register.h"
 #include "sea/register.h"
+#include "shop/register.h"
 #include "title/register.h"
 #include "title/server_connect.h"
 
@@ -28,7 +30,9 @@ void register_all_components(engine::ComponentRegistry& registry) {
   ::game::sea::register_components(registry);
   ::game::signin::register_components(registry);
   ::game::lobby::register_components(registry);
+  ::game::shop::register_components(registry);
   ::game::fishing::register_components(registry);
+  ::game::screens::register_components(registry);
 }
 
 }  // namespace app::game

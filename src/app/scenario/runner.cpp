@@ -1,6 +1,7 @@
 // Executing scenario steps: frames, actions in a frame's input step, and expectations.
 #include "app/scenario/runner.h"
 
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "engine/ui/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "state/variable_access.h"
 #include "state/variables.h"
@@ -212,6 +214,52 @@ std::optional<Failure> ScenarioRunner::expect_text(const Step& step) {
   return Failure{expected, "the text " + in_quotes(*text)};
 }
 
+std::optional<Failure> ScenarioRunner::expect_widget(const Step& step) {
+  engine::Object* o = engine_.scenes().find_path(step.path);
+  switch (step.kind) {
+    case StepKind::ExpectAbsent:
+      if (!o) return std::nullopt;
+      return Failure{"no object at " + step.path, "the object, " + visibility_of(*o)};
+    case StepKind::ExpectInteractable:
+    case StepKind::ExpectDisabled: {
+      const bool want = step.kind == StepKind::ExpectInteractable;
+      const std::string expected = step.path + (want ? " interactable" : " not interactable");
+      if (!o) return no_object(step.path, expected);
+      const auto* button = o->get_component<engine::ui::Button>();
+      if (!button) return Failure{expected, "the object has no button"};
+      if (button->interactable() == want) return std::nullopt;
+      return Failure{expected, want ? "the button is not interactable" : "the button is interactable"};
+    }
+    case StepKind::ExpectChildren: {
+      const std::string expected = step.path + " with " + std::to_string(step.count) + " children";
+      if (!o) return no_object(step.path, expected);
+      long live = 0;
+      for (const auto& child : o->children()) live += child->destroy_pending() ? 0 : 1;
+      if (live == step.count) return std::nullopt;
+      return Failure{expected, std::to_string(live) + " children"};
+    }
+    case StepKind::ExpectColor: {
+      const std::string expected = step.path + " with the colour " + step.text;
+      if (!o) return no_object(step.path, expected);
+      const auto* image = o->get_component<engine::ui::Image>();
+      if (!image) return Failure{expected, "the object has no image"};
+      std::istringstream in(step.text);
+      engine::ui::Color want{};
+      in >> want.r >> want.g >> want.b >> want.a;
+      const engine::ui::Color have = image->color();
+      constexpr float kTolerance = 0.005f;  // colours written as 0..255 bytes or 0..1 with 3 decimals
+      bool same = true;
+      for (int i = 0; i < 4; ++i) same = same && std::abs(have[i] - want[i]) <= kTolerance;
+      if (same) return std::nullopt;
+      std::ostringstream found;
+      found << "the colour " << have.r << " " << have.g << " " << have.b << " " << have.a;
+      return Failure{expected, found.str()};
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 std::optional<Failure> ScenarioRunner::expect_var(const Step& step) {
   const auto value = game::read_variable(step.name);
   const std::string found = value ? *value : std::string(kAbsentValue);
@@ -278,6 +326,12 @@ std::optional<Failure> ScenarioRunner::execute(const Step& step) {
       return expect_text(step);
     case StepKind::ExpectVar:
       return expect_var(step);
+    case StepKind::ExpectAbsent:
+    case StepKind::ExpectInteractable:
+    case StepKind::ExpectDisabled:
+    case StepKind::ExpectChildren:
+    case StepKind::ExpectColor:
+      return expect_widget(step);
     case StepKind::ExpectScene: {
       const std::string active = engine_.scenes().active_name();
       if (active == step.name) return std::nullopt;

@@ -74,6 +74,8 @@ class ScenarioRunner {
   std::optional<Failure> expect_visibility(const Step& step, bool want_shown);
   std::optional<Failure> expect_text(const Step& step);
   std::optional<Failure> expect_var(const Step& step);
+  // expect absent, interactable, disabled, children and color.
+  std::optional<Failure> expect_widget(const Step& step);
   std::optional<Failure> click(const Step& step);
   std::optional<Failure> call(const Step& step);
   std::optional<Failure> screenshot(const Step& step);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <sstream>
 
 namespace app::scenario {
 
@@ -128,7 +129,8 @@ std::string parse_variable(LineReader& r, const VariableCheck& is_variable) {
 }
 
 Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
-  const Word what = r.word("what to expect (shown, hidden, text, var or scene)");
+  const Word what = r.word(
+      "what to expect (shown, hidden, text, var, scene, absent, interactable, disabled, children or color)");
   if (what.text == "shown" || what.text == "hidden") {
     step.kind = what.text == "shown" ? StepKind::ExpectShown : StepKind::ExpectHidden;
     step.path = parse_path(r);
@@ -145,8 +147,30 @@ Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
     step.kind = StepKind::ExpectScene;
     step.name = r.word("a scene NAME").text;
     r.finish("expect scene");
+  } else if (what.text == "absent" || what.text == "interactable" || what.text == "disabled") {
+    step.kind = what.text == "absent"         ? StepKind::ExpectAbsent
+                : what.text == "interactable" ? StepKind::ExpectInteractable
+                                              : StepKind::ExpectDisabled;
+    step.path = parse_path(r);
+    r.finish("expect " + what.text);
+  } else if (what.text == "children") {
+    step.kind = StepKind::ExpectChildren;
+    step.path = parse_path(r);
+    step.count = parse_count(r, "the number of children");
+    r.finish("expect children");
+  } else if (what.text == "color") {
+    step.kind = StepKind::ExpectColor;
+    step.path = parse_path(r);
+    step.text = r.rest("the colour R G B A (each 0 to 1)");
+    std::istringstream in(step.text);
+    float c = 0;
+    int n = 0;
+    while (in >> c) ++n;
+    if (n != 4 || !in.eof()) r.fail("the colour must be four numbers R G B A, got \"" + step.text + "\"");
   } else {
-    r.fail("unknown expectation \"" + what.text + "\"; use expect shown, hidden, text, var or scene");
+    r.fail(
+        "unknown expectation \"" + what.text +
+        "\"; use expect shown, hidden, text, var, scene, absent, interactable, disabled, children or color");
   }
   return step;
 }

@@ -15,22 +15,27 @@
 namespace app::scenario {
 
 enum class StepKind {
-  Frames,        // frames N
-  Seconds,       // seconds S
-  Click,         // click PATH
-  PressBack,     // press back
-  Type,          // type PATH TEXT
-  Select,        // select PATH INDEX
-  Call,          // call PATH COMPONENT OPERATION [ARG]
-  Set,           // set VARIABLE VALUE
-  ExpectShown,   // expect shown PATH
-  ExpectHidden,  // expect hidden PATH
-  ExpectText,    // expect text PATH TEXT
-  ExpectVar,     // expect var VARIABLE VALUE ("(absent)" for no value)
-  ExpectScene,   // expect scene NAME
-  Dump,          // dump
-  DumpVars,      // dump vars
-  Screenshot,    // screenshot FILE
+  Frames,              // frames N
+  Seconds,             // seconds S
+  Click,               // click PATH
+  PressBack,           // press back
+  Type,                // type PATH TEXT
+  Select,              // select PATH INDEX
+  Call,                // call PATH COMPONENT OPERATION [ARG]
+  Set,                 // set VARIABLE VALUE
+  ExpectShown,         // expect shown PATH
+  ExpectHidden,        // expect hidden PATH
+  ExpectText,          // expect text PATH TEXT
+  ExpectVar,           // expect var VARIABLE VALUE ("(absent)" for no value)
+  ExpectScene,         // expect scene NAME
+  ExpectAbsent,        // expect absent PATH
+  ExpectInteractable,  // expect interactable PATH
+  ExpectDisabled,      // expect disabled PATH
+  ExpectChildren,      // expect children PATH N
+  ExpectColor,         // expect color PATH R G B A
+  Dump,                // dump
+  DumpVars,            // dump vars
+  Screenshot,          // screenshot FILE
 };
 
 // The value `expect var` takes to mean "absent" (an absent text or an empty list).

@@ -20,23 +20,44 @@ namespace engine::ui {
 
 namespace {
 
-void walk(Object& o, Canvas* canvas, const Frame& frame, std::optional<Rect> clip,
-          std::vector<const Object*>& viewports, std::vector<DrawItem>& out) {
+// Scroll views met on the way down: their viewports clip, their contents hold the rows.
+struct ScrollViews {
+  std::vector<const Object*> viewports;
+  std::vector<const Object*> contents;
+};
+
+bool meets(const Rect& a, const Rect& b) {
+  const Rect both = a.intersect(b);
+  return both.width > 0 && both.height > 0;
+}
+
+void walk(Object& o, Canvas* canvas, const Frame& frame, std::optional<Rect> clip, ScrollViews& views,
+          std::vector<DrawItem>& out) {
   out.push_back(DrawItem{&o, canvas, frame.canvas_rect(), clip});
-  const std::size_t viewports_before = viewports.size();
-  if (const auto* scroll = o.get_component<ScrollRect>())
-    if (const Object* v = scroll->viewport()) viewports.push_back(v);
+  const std::size_t viewports_before = views.viewports.size();
+  const std::size_t contents_before = views.contents.size();
+  if (const auto* scroll = o.get_component<ScrollRect>()) {
+    if (const Object* v = scroll->viewport()) views.viewports.push_back(v);
+    if (const Object* c = scroll->content()) views.contents.push_back(c);
+  }
   std::optional<Rect> child_clip = clip;
-  if (std::find(viewports.begin(), viewports.end(), &o) != viewports.end()) {
+  if (std::find(views.viewports.begin(), views.viewports.end(), &o) != views.viewports.end()) {
     const Rect own = frame.canvas_rect();
     child_clip = clip ? clip->intersect(own) : own;
   }
+  // A list row wholly outside its scroll view is left out with everything on it, so a long
+  // list costs what its rows in view cost.
+  const bool rows =
+      child_clip && std::find(views.contents.begin(), views.contents.end(), &o) != views.contents.end();
   for (std::size_t i = 0; i < o.children().size(); ++i) {
     Object& child = *o.children()[i];
     if (!child.shown_self() || child.destroy_pending()) continue;
-    walk(child, canvas, child_frame(frame, child), child_clip, viewports, out);
+    const Frame f = child_frame(frame, child);
+    if (rows && !meets(f.canvas_rect(), *child_clip)) continue;
+    walk(child, canvas, f, child_clip, views, out);
   }
-  viewports.resize(viewports_before);
+  views.viewports.resize(viewports_before);
+  views.contents.resize(contents_before);
 }
 
 }  // namespace
@@ -51,8 +72,8 @@ std::vector<DrawItem> draw_list(const SceneManager& scenes) {
   });
   std::vector<DrawItem> items;
   for (Object* c : canvases) {
-    std::vector<const Object*> viewports;
-    walk(*c, c->get_component<Canvas>(), canvas_frame(*c), std::nullopt, viewports, items);
+    ScrollViews views;
+    walk(*c, c->get_component<Canvas>(), canvas_frame(*c), std::nullopt, views, items);
   }
   return items;
 }

@@ -1,6 +1,7 @@
 // The UI in drawing order: every shown object under a Canvas, canvases by sort order (then in
 // hierarchy order), each canvas depth-first with later siblings on top. Each entry carries the
-// clip rectangle of the scroll views it lies in. The pointer hits the last entry that contains
+// clip rectangle of the scroll views it lies in; a row of a scroll view's content that lies
+// wholly outside the view is left out with its subtree. The pointer hits the last entry that contains
 // it, so drawing and hit-testing always agree.
 #pragma once
 

@@ -8,11 +8,16 @@
 namespace engine::ui {
 
 bool parse_fill_mode(std::string_view name, FillMode& out) {
-  if (name == "simple") out = FillMode::Simple;
-  else if (name == "horizontal") out = FillMode::Horizontal;
-  else if (name == "vertical") out = FillMode::Vertical;
-  else if (name == "radial") out = FillMode::Radial;
-  else return false;
+  if (name == "simple")
+    out = FillMode::Simple;
+  else if (name == "horizontal")
+    out = FillMode::Horizontal;
+  else if (name == "vertical")
+    out = FillMode::Vertical;
+  else if (name == "radial")
+    out = FillMode::Radial;
+  else
+    return false;
   return true;
 }
 
@@ -29,6 +34,7 @@ void Image::configure(const nlohmann::json& settings) {
   if (fill_origin_ < 0 || fill_origin_ > max_origin)
     Props::fail("fill_origin", "must be 0 to " + std::to_string(max_origin) + " for this fill mode");
   p.read("fill_clockwise", fill_clockwise_);
+  p.read("preserve_aspect", preserve_aspect_);
   p.read("raycast_target", raycast_target_);
   p.finish();
 }

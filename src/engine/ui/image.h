@@ -19,7 +19,7 @@ class Image : public Widget {
  public:
   std::string_view type_name() const override { return "Image"; }
   // Properties: sprite, color, fill_mode, fill_amount, fill_origin, fill_clockwise,
-  // raycast_target.
+  // preserve_aspect, raycast_target.
   void configure(const nlohmann::json& settings) override;
 
   // Resource path of the picture; empty draws a plain rectangle of the colour.
@@ -36,6 +36,10 @@ class Image : public Widget {
   void set_fill_origin(int origin) { fill_origin_ = origin; }
   bool fill_clockwise() const { return fill_clockwise_; }
   void set_fill_clockwise(bool on) { fill_clockwise_ = on; }
+  // Draws the picture at its own shape, as large as fits and centred in the rectangle (gear
+  // pictures of several shapes in one slot); off: stretched over the rectangle.
+  bool preserve_aspect() const { return preserve_aspect_; }
+  void set_preserve_aspect(bool on) { preserve_aspect_ = on; }
   bool raycast_target() const { return raycast_target_; }
   void set_raycast_target(bool on) { raycast_target_ = on; }
 
@@ -46,6 +50,7 @@ class Image : public Widget {
   float fill_amount_ = 1.0f;
   int fill_origin_ = 0;
   bool fill_clockwise_ = true;
+  bool preserve_aspect_ = false;
   bool raycast_target_ = true;
 };
 

@@ -8,12 +8,12 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/frame.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
 #include "engine/ui/text.h"
 
@@ -25,6 +25,14 @@ namespace {
 constexpr float kFieldPaddingUnits = 10.0f;  // input field text inset, canvas units
 constexpr double kCaretBlinkS = 0.5;
 constexpr float kTwoPi = 6.2831853f;
+
+// The largest rectangle of the picture's shape inside `r`, centred in it.
+PixelRect fit_inside(const PixelRect& r, glm::vec2 picture) {
+  if (picture.x <= 0 || picture.y <= 0 || r.w <= 0 || r.h <= 0) return r;
+  const float k = std::min(r.w / picture.x, r.h / picture.y);
+  const float w = picture.x * k, h = picture.y * k;
+  return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
+}
 
 // The overlap of an optional clip and a rectangle (empty when they do not meet).
 PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
@@ -54,7 +62,8 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
   batch_.set_texture(tex ? tex->id : 0);
   const std::size_t before = batch_.mark();
-  emit_image(image, r, tint, mirror, tex, px_per_unit);
+  emit_image(image, image.preserve_aspect() && tex ? fit_inside(r, glm::vec2(tex->size)) : r, tint, mirror,
+             tex, px_per_unit);
   if (turn != 0 && batch_.mark() > before) batch_.rotate_since(before, centre, turn);
 }
 
@@ -67,7 +76,9 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
   const glm::vec2 p0{r.x, r.y}, p1{r.x + r.w, r.y + r.h};
   // A mirrored image (negative scale, or turned half round about y) reads its picture backwards.
   auto uv = [&](glm::vec2 t) { return glm::vec2(mirror.x ? 1 - t.x : t.x, mirror.y ? 1 - t.y : t.y); };
-  auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 ta, glm::vec2 tb) { batch_.quad(a, b, uv(ta), uv(tb), color); };
+  auto quad = [&](glm::vec2 a, glm::vec2 b, glm::vec2 ta, glm::vec2 tb) {
+    batch_.quad(a, b, uv(ta), uv(tb), color);
+  };
   switch (image.fill_mode()) {
     case ui::FillMode::Simple:
       if (tex && tex->border != glm::vec4(0.0f)) {
@@ -119,8 +130,10 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
           if ((a - a0) * (a - (a0 + sweep)) < 0) angles.push_back(a);
         }
       }
-      if (sweep > 0) std::sort(angles.begin(), angles.end());
-      else std::sort(angles.begin(), angles.end(), std::greater<>());
+      if (sweep > 0)
+        std::sort(angles.begin(), angles.end());
+      else
+        std::sort(angles.begin(), angles.end(), std::greater<>());
       auto edge = [&](float a) {
         const glm::vec2 d{std::cos(a), std::sin(a)};
         const float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e9f;
@@ -129,7 +142,8 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
         return Vertex{p, uv({(p.x - r.x) / std::max(r.w, 1e-6f), (p.y - r.y) / std::max(r.h, 1e-6f)}), color};
       };
       const Vertex centre{c, {0.5f, 0.5f}, color};
-      for (std::size_t i = 0; i + 1 < angles.size(); ++i) batch_.triangle(centre, edge(angles[i]), edge(angles[i + 1]));
+      for (std::size_t i = 0; i + 1 < angles.size(); ++i)
+        batch_.triangle(centre, edge(angles[i]), edge(angles[i + 1]));
       return;
     }
   }
@@ -141,8 +155,8 @@ glm::vec2 UiRenderer::pivot_px(const engine::Object& o, const PixelRect& r) cons
   return {r.x + p.x * r.w, r.y + (1 - p.y) * r.h};
 }
 
-int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm::vec2 box_min, glm::vec2 box_size,
-                          ui::Alignment alignment, glm::vec2 centre, float turn) {
+int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm::vec2 box_min,
+                          glm::vec2 box_size, ui::Alignment alignment, glm::vec2 centre, float turn) {
   if (runs.empty()) return 0;
   std::string all;
   for (const auto& r : runs) all += r.text;
@@ -184,17 +198,20 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
   if (image) {
     glm::vec4 tint(1.0f);
     if (const auto* button = o.get_component<ui::Button>()) {
-      if (button->state() == ui::Button::State::Pressed) tint = kPressedTint;
-      else if (button->state() == ui::Button::State::Disabled) tint = kDisabledTint;
+      if (button->state() == ui::Button::State::Pressed)
+        tint = kPressedTint;
+      else if (button->state() == ui::Button::State::Disabled)
+        tint = kDisabledTint;
     }
-    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0}, m.scale * std::abs(scale.y), pivot_px(o, r),
-               std::abs(turn) > 1e-4f ? turn : 0.0f);
+    draw_image(*image, r, tint, {(scale.x < 0) != turned, scale.y < 0}, m.scale * std::abs(scale.y),
+               pivot_px(o, r), std::abs(turn) > 1e-4f ? turn : 0.0f);
   }
   if (text) {
     const float s = m.scale * std::abs(scale.y);
     if (std::abs(turn) > 1e-4f) {
       // Each piece may change the texture (and flush), so turn piece by piece.
-      text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(), pivot_px(o, r), turn);
+      text_pieces_ +=
+          draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(), pivot_px(o, r), turn);
     } else {
       text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment());
     }
@@ -204,7 +221,8 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
   if (const auto* bar = o.get_component<ui::Scrollbar>()) {
     batch_.set_texture(0);
     const PixelRect h = rect_px(m, bar->handle_rect());
-    const glm::vec4 col = bar->interactable() ? glm::vec4(0.45f, 0.47f, 0.52f, 0.9f) : glm::vec4(0.6f, 0.6f, 0.6f, 0.5f);
+    const glm::vec4 col =
+        bar->interactable() ? glm::vec4(0.45f, 0.47f, 0.52f, 0.9f) : glm::vec4(0.6f, 0.6f, 0.6f, 0.5f);
     batch_.quad({h.x, h.y}, {h.x + h.w, h.y + h.h}, {0, 0}, {1, 1}, col);
   }
 }
@@ -223,8 +241,9 @@ void UiRenderer::draw_field(const ui::InputField& field, const PixelRect& r, std
   // One line: text wider than the field starts at its left edge, is cut at the field's edges
   // and, while edited, scrolls so that the caret stays in view.
   const bool overflows = full > box_size.x;
-  const float shift =
-      overflows && field.editing() ? std::clamp(caret_x + caret_w - box_size.x, 0.0f, full + caret_w - box_size.x) : 0.0f;
+  const float shift = overflows && field.editing()
+                          ? std::clamp(caret_x + caret_w - box_size.x, 0.0f, full + caret_w - box_size.x)
+                          : 0.0f;
   const float lead = overflows ? -shift : (box_size.x - full) * align.x;
   if (overflows) batch_.set_clip(intersect(clip, {box_min.x, box_min.y, box_size.x, box_size.y}));
   if (!field.text().empty()) {
@@ -232,8 +251,8 @@ void UiRenderer::draw_field(const ui::InputField& field, const PixelRect& r, std
     const auto row_start = static_cast<ui::Alignment>(static_cast<int>(field.alignment()) / 3 * 3);
     text_pieces_ += overflows ? draw_text({{field.text(), field.color(), field.font_size()}}, m.scale,
                                           {box_min.x + lead, box_min.y}, {full + 1, box_size.y}, row_start)
-                              : draw_text({{field.text(), field.color(), field.font_size()}}, m.scale, box_min,
-                                          box_size, field.alignment());
+                              : draw_text({{field.text(), field.color(), field.font_size()}}, m.scale,
+                                          box_min, box_size, field.alignment());
   }
   if (field.editing() && std::fmod(time_s, 2 * kCaretBlinkS) < kCaretBlinkS) {
     const float x = box_min.x + lead + caret_x;
@@ -250,7 +269,8 @@ void UiRenderer::draw_dropdown_list(const ui::Dropdown& dd, const Mapping& m) {
   const ui::Rect list = dd.list_rect();
   const PixelRect lr = rect_px(m, list);
   batch_.set_texture(0);
-  batch_.quad({lr.x - 2, lr.y - 2}, {lr.x + lr.w + 2, lr.y + lr.h + 2}, {0, 0}, {1, 1}, {0.3f, 0.3f, 0.33f, 1});
+  batch_.quad({lr.x - 2, lr.y - 2}, {lr.x + lr.w + 2, lr.y + lr.h + 2}, {0, 0}, {1, 1},
+              {0.3f, 0.3f, 0.33f, 1});
   batch_.quad({lr.x, lr.y}, {lr.x + lr.w, lr.y + lr.h}, {0, 0}, {1, 1}, {1, 1, 1, 1});
   int font_size = 14;
   glm::vec4 color{0.196f, 0.196f, 0.196f, 1};
@@ -299,8 +319,8 @@ void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& scre
 void UiRenderer::draw_overlay(const std::vector<OverlayLabel>& labels) {
   batch_.set_clip(std::nullopt);
   for (const auto& l : labels)
-    draw_text({{l.text, l.color, l.font_size_px}}, 1.0f, {l.rect_px.x, l.rect_px.y}, {l.rect_px.z, l.rect_px.w},
-              ui::Alignment::UpperLeft);
+    draw_text({{l.text, l.color, l.font_size_px}}, 1.0f, {l.rect_px.x, l.rect_px.y},
+              {l.rect_px.z, l.rect_px.w}, ui::Alignment::UpperLeft);
   batch_.flush();
 }
 

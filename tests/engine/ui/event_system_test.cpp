@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HitCase{"later_sibling_on_top", [](EventTest&, engine::Object&, engine::Object&) {}, {"hit:front"}},
         HitCase{"hidden_front_lets_back_through",
-                [](EventTest&, engine::Object&, engine::Object& f) { f.hide(); }, {"hit:back"}},
+                [](EventTest&, engine::Object&, engine::Object& f) { f.hide(); },
+                {"hit:back"}},
         HitCase{"hidden_parent_hides_the_control",
                 [](EventTest& fx, engine::Object&, engine::Object& f) {
                   engine::Object& holder = fx.canvas->add_child("holder");
@@ -93,22 +94,25 @@ INSTANTIATE_TEST_SUITE_P(
                 {}},
         HitCase{"popup_background_blocks",
                 [](EventTest& fx, engine::Object&, engine::Object&) {
-                  engine::Object& popup = ui_test::UiFixture::rect(*fx.canvas, "popup", {0.5f, 0.5f}, {0, 0}, {720, 1280});
+                  engine::Object& popup =
+                      ui_test::UiFixture::rect(*fx.canvas, "popup", {0.5f, 0.5f}, {0, 0}, {720, 1280});
                   popup.add_component<engine::ui::Image>().set_color({0, 0, 0, 0});
                 },
                 {}},
         HitCase{"image_without_raycast_lets_through",
                 [](EventTest& fx, engine::Object&, engine::Object&) {
-                  engine::Object& deco = ui_test::UiFixture::rect(*fx.canvas, "deco", {0.5f, 0.5f}, {0, 0}, {720, 1280});
+                  engine::Object& deco =
+                      ui_test::UiFixture::rect(*fx.canvas, "deco", {0.5f, 0.5f}, {0, 0}, {720, 1280});
                   deco.add_component<engine::ui::Image>().set_raycast_target(false);
                 },
                 {"hit:front"}},
-        HitCase{"label_child_clicks_its_button",
-                [](EventTest&, engine::Object&, engine::Object& f) {
-                  engine::Object& label = ui_test::UiFixture::rect(f, "Text", {0.5f, 0.5f}, {0, 0}, {180, 60});
-                  label.add_component<engine::ui::Text>().set_text("Start");
-                },
-                {"hit:front"}},
+        HitCase{
+            "label_child_clicks_its_button",
+            [](EventTest&, engine::Object&, engine::Object& f) {
+              engine::Object& label = ui_test::UiFixture::rect(f, "Text", {0.5f, 0.5f}, {0, 0}, {180, 60});
+              label.add_component<engine::ui::Text>().set_text("Start");
+            },
+            {"hit:front"}},
         HitCase{"press_outside_every_control",
                 [](EventTest&, engine::Object& b, engine::Object& f) {
                   b.get_component<engine::ui::RectTransform>()->set_anchored_position({300, 0});
@@ -190,7 +194,8 @@ struct ScrollTest : EventTest {
     bar = &bar_object.add_component<engine::ui::Scrollbar>();
     bar->configure({{"direction", "bottom_to_top"}});
     scroll = &view->add_component<engine::ui::ScrollRect>();
-    scroll->configure({{"content", "Content"}, {"horizontal", false}, {"vertical_scrollbar", "Scrollbar Vertical"}});
+    scroll->configure(
+        {{"content", "Content"}, {"horizontal", false}, {"vertical_scrollbar", "Scrollbar Vertical"}});
     engine.frame();
   }
 };
@@ -247,6 +252,29 @@ TEST_F(ScrollTest, ScrollbarAndScrollViewFollowEachOther) {
   feeder.pointer.push_back({PointerEvent::Kind::Scroll, px(300, 600), 0, -2.0f});  // wheel down
   engine.frame();
   EXPECT_FLOAT_EQ(scroll->normalized_position().y, 1.0f - 80.0f / 600.0f);
+}
+
+TEST_F(ScrollTest, RowsOutsideTheViewAreLeftOutOfTheDrawList) {
+  // A row with a label on it, 400 units down (y 300..390): under the view, so neither the row
+  // nor its label is drawn; scrolled into the view both are.
+  engine::Object& middle = rect(*content, "a:5", {0.5f, 1}, {0, -400}, {300, 90}, {0.5f, 1});
+  engine::Object& label = rect(middle, "text", {0.5f, 0.5f}, {0, 0}, {200, 40});
+  label.add_component<engine::ui::Text>();
+  auto listed = [&](const engine::Object& o) {
+    for (const engine::ui::DrawItem& item : engine::ui::draw_list(engine.scenes()))
+      if (item.object == &o) return true;
+    return false;
+  };
+  EXPECT_TRUE(listed(*content->find_child("a:1")));  // in view at the top
+  EXPECT_FALSE(listed(middle));
+  EXPECT_FALSE(listed(label));
+  EXPECT_FALSE(listed(*content->find_child("a:9")));
+
+  scroll->set_vertical_normalized_position(1.0f - 200.0f / 600.0f);  // the row at 500..590
+  EXPECT_TRUE(listed(middle));
+  EXPECT_TRUE(listed(label));
+  EXPECT_FALSE(listed(*content->find_child("a:1")));  // now above the view (y 690..780 + 200)
+  EXPECT_TRUE(listed(*view));                         // the view itself is always drawn
 }
 
 // --- Selection and text entry ------------------------------------------------------------------

@@ -1,0 +1,35 @@
+// show_help: the assist screen's controller on "Main Camera" (where the assist_info reply
+// finds it). Every action asks the server; each reply redraws the four panels from
+// variables.assist and, when a reward was granted, shows the reward panel.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game::screens {
+
+class show_help : public engine::Component {
+ public:
+  show_help();
+  std::string_view type_name() const override { return "show_help"; }
+
+  void start() override;
+  void show_assist_info();
+  void show_assist_result();
+  void select_assist(int assist_num);
+  void cancel_assist(int assist_num);
+  void cancel_popup(bool is_yes);
+  void finishnow_assist(int assist_num);
+  void result_assist(int assist_num);
+  void close_result();
+
+  int cancel_assist_num() const { return cancel_assist_num_; }
+  bool is_open_result() const { return is_open_result_; }
+
+ private:
+  engine::Object* panel(int assist_num) const;
+
+  int cancel_assist_num_ = -1;   // the assist whose cancellation is being confirmed
+  bool is_open_result_ = false;  // a finish-now was asked for and its result not yet closed
+};
+
+}  // namespace game::screens

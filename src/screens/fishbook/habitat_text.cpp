@@ -1,0 +1,33 @@
+// Fish book habitat texts and the large view's scale.
+#include "screens/fishbook/habitat_text.h"
+
+#include <charconv>
+
+#include "screens/screen_texts.h"
+
+namespace game::screens {
+
+std::string habitat_text(const FishItem& fish) {
+  std::string text;
+  if (fish.waterlevel == 1) text = str(313);
+  if (fish.waterlevel == 2) text = str(314);
+  if (fish.waterlevel == 3) text = str(315);
+  text += " / " + str(316) + std::to_string(fish.waterlevel_min) + " ~ " +
+          std::to_string(fish.waterlevel_max) + "m";
+  if (fish.waterlevel == 3) {
+    text += " / ";
+    if (fish.sand) text += str(72) + " ";
+    if (fish.rock) text += str(73) + " ";
+    if (fish.coral) text += str(74) + " ";
+    if (fish.grass) text += str(75) + " ";
+  }
+  return text;
+}
+
+float fishview_scale(std::string_view best_size_cm) {
+  int size = 0;
+  std::from_chars(best_size_cm.data(), best_size_cm.data() + best_size_cm.size(), size);
+  return static_cast<float>(size) / 100.0f + 0.5f;
+}
+
+}  // namespace game::screens

@@ -1,0 +1,40 @@
+// The inbox: labels, mail rows newest first with their messages and unread marks.
+#include "screens/inbox/show_inbox.h"
+
+#include "engine/core/engine.h"
+#include "net/dbreq.h"
+#include "scenekit/objects.h"
+#include "scenekit/rows.h"
+#include "screens/inbox/mail_text.h"
+#include "screens/screen_texts.h"
+#include "state/variables.h"
+
+namespace game::screens {
+namespace kit = scenekit;
+
+show_inbox::show_inbox() {
+  expose("set_mail", [this] { set_mail(); });
+}
+
+void show_inbox::start() {
+  auto& e = engine();
+  start_routine(dbreq::inboxinfo());
+  variables.new_mail = false;
+  kit::set_text(kit::find(e, "title"), str(10));
+  kit::set_text(kit::find(e, "txt_back"), str(40));
+  kit::set_text(kit::find(e, "inbox_info"), str(11));
+  set_mail();
+}
+
+void show_inbox::set_mail() {
+  const auto& mails = variables.maillist;
+  for (auto it = mails.rbegin(); it != mails.rend(); ++it) {
+    obj_ = kit::add_row(engine(), kRowTemplate, &object());
+    kit::set_text(kit::child_of(obj_, "date"), it->send_date);
+    if (auto message = mail_message(*it)) kit::set_text(kit::child_of(obj_, "msg"), std::move(*message));
+    if (it->is_read == 1) kit::hide(kit::child_of(obj_, "new"));
+  }
+  start_routine(dbreq::readcheck());
+}
+
+}  // namespace game::screens

@@ -1,0 +1,111 @@
+// The ranking screen: labels, the player's line, the year list and the two kinds of rows.
+#include "screens/ranking/show_rank.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/ui/dropdown.h"
+#include "net/dbreq.h"
+#include "scenekit/objects.h"
+#include "scenekit/rows.h"
+#include "screens/ranking/hof_rules.h"
+#include "screens/screen_texts.h"
+#include "state/variables.h"
+
+namespace game::screens {
+namespace {
+namespace kit = scenekit;
+
+std::string flag_of(const std::string& country_code) { return "flag/" + country_code; }
+}  // namespace
+
+show_rank::show_rank() {
+  expose("req_rankinfo", [this](const engine::Arg& a) { req_rankinfo(engine::arg_int(a, 1)); });
+  expose("show_ranking", [this] { show_ranking(); });
+  expose("destroy_prefab", [this] { destroy_prefab(); });
+  expose("select_year", [this] { select_year(); });
+}
+
+void show_rank::start() {
+  auto& e = engine();
+  const auto& v = variables;
+  kit::set_text(kit::find(e, "title"), str(13));
+  kit::set_text(kit::find(e, "txt_back"), str(40));
+  kit::set_text(kit::find(e, "txt_rank1"), str(281));
+  kit::set_text(kit::find(e, "txt_rank2"), str(282));
+  kit::set_text(kit::find(e, "txt_myrank"), str(283));
+  kit::set_text(kit::find(e, "table1"), str(15));
+  kit::set_text(kit::canvas_child(e, "table1_2"), str(16));
+  kit::set_text(kit::find(e, "table2"), str(17));
+  kit::set_text(kit::find(e, "table3"), str(14));
+  engine::Object* hof_desc = kit::canvas_child(e, "hof_desc");
+  kit::set_text(kit::child_of(hof_desc, "txt_hof"), str(284));
+  kit::set_text(kit::child_of(hof_desc, "aoty_layer/Text"), str(418));
+
+  kit::set_sprite(kit::find(e, "my_flag"), flag_of(v.country.value_or("")));
+  kit::set_text(kit::find(e, "my_nickname"), v.nickname.value_or(""));
+  kit::set_text(kit::find(e, "my_reward"), str(274) + dbreq::addComma(v.my_reward.value_or("")));
+
+  if (engine::Object* list = kit::child_of(hof_desc, "list_year")) {
+    if (auto* dropdown = list->get_component<engine::ui::Dropdown>()) {
+      dropdown->set_options(hof_years(v.this_year));
+      dropdown->set_value_without_notify(0);
+    }
+  }
+
+  start_routine(dbreq::hofinfo(v.this_year));
+  req_rankinfo(1);
+}
+
+void show_rank::req_rankinfo(int ranktype) {
+  rank_type_ = ranktype;
+  destroy_prefab();
+  my_rank_.clear();
+  kit::set_text(kit::find(engine(), "my_rank"), "-");
+  show_ranking();
+}
+
+void show_rank::destroy_prefab() {
+  kit::clear_rows(&object());
+  obj_ = nullptr;
+}
+
+void show_rank::add_row(const std::string& place, const std::string& country_code,
+                        const std::string& nickname, const std::string& reward) {
+  obj_ = kit::add_row(engine(), kRowTemplate, &object());
+  kit::set_text(kit::child_of(obj_, "rank"), place);
+  kit::set_sprite(kit::child_of(obj_, "flag"), flag_of(country_code));
+  kit::set_text(kit::child_of(obj_, "nickname"), nickname);
+  kit::set_text(kit::child_of(obj_, "reward"), dbreq::addComma(reward));
+}
+
+void show_rank::show_ranking() {
+  auto& e = engine();
+  const auto& v = variables;
+  // Until the lobby has fetched the ranking there is no season time to tell.
+  std::string remain;
+  if (v.rank_remain_day && v.rank_remain_time)
+    remain = replace_all(replace_all(str(307), "d1", *v.rank_remain_day), "d2", *v.rank_remain_time);
+  kit::set_text(kit::find(e, "txt_remain"), std::move(remain));
+
+  if (rank_type_ == 1 && !v.ranklist.empty()) {
+    for (const Rank& row : v.ranklist) add_row(row.rank, row.country_code, row.nickname, row.reward);
+    if (const auto place = own_place(v.ranklist, v.nickname.value_or(""))) my_rank_ = *place;
+    kit::set_text(kit::find(e, "my_rank"), my_rank_.empty() ? std::string("-") : my_rank_);
+  } else if (rank_type_ == 2 && !v.hoflist.empty()) {
+    for (const Hof& row : v.hoflist) add_row(row.date, row.country_code, row.nickname, row.reward);
+    if (const auto angler = angler_of_the_year(v.hoflist)) {
+      engine::Object* layer = kit::child_of(kit::canvas_child(e, "hof_desc"), "aoty_layer");
+      kit::show(layer);
+      kit::set_text(kit::child_of(layer, "aoty"), *angler);
+    }
+  }
+}
+
+void show_rank::select_year() {
+  engine::Object* hof_desc = kit::canvas_child(engine(), "hof_desc");
+  kit::hide(kit::child_of(hof_desc, "aoty_layer"));
+  std::string year = kit::text_of(kit::child_of(hof_desc, "list_year/Label"));
+  start_routine(dbreq::hofinfo(std::move(year)));
+}
+
+}  // namespace game::screens

@@ -1,0 +1,41 @@
+// show_rank: the ranking screen's list controller, carried by "Scroll View/Viewport/Content".
+// At scene start it writes the labels and the player's line, fills the year list and asks for
+// the newest year's hall of fame; req_rankinfo rebuilds the list as ranking rows (1) or
+// hall-of-fame rows (2, called by the hofinfo reply while that tab shows).
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace game::screens {
+
+class show_rank : public engine::Component {
+ public:
+  static constexpr const char* kRowTemplate = "prefab/player";
+
+  show_rank();
+  std::string_view type_name() const override { return "show_rank"; }
+
+  void start() override;
+  // Sets rank_type, empties the list and the player's place, then show_ranking.
+  void req_rankinfo(int ranktype);
+  void show_ranking();
+  // Removes every row, keeping the list itself.
+  void destroy_prefab();
+  // The year drop-down changed: hides the angler of the year and asks for that year.
+  void select_year();
+
+  int rank_type() const { return rank_type_; }
+  const std::string& my_rank() const { return my_rank_; }
+
+ private:
+  void add_row(const std::string& place, const std::string& country_code, const std::string& nickname,
+               const std::string& reward);
+
+  engine::Object* obj_ = nullptr;  // the row made last
+  std::string my_rank_;            // the player's place text
+  int rank_type_ = 1;              // 1 ranking rows, 2 hall-of-fame rows
+};
+
+}  // namespace game::screens

@@ -1,0 +1,24 @@
+// show_record: the recent-records list controller, carried by "Content" (where the
+// recently_record reply finds it). Scene start asks for the records; set_record fills the list.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace game::screens {
+
+class show_record : public engine::Component {
+ public:
+  static constexpr const char* kRowTemplate = "prefab/record";
+
+  show_record();
+  std::string_view type_name() const override { return "show_record"; }
+
+  void start() override;
+  // One row per record of variables.recently_record but its last element.
+  void set_record();
+
+ private:
+  engine::Object* obj_ = nullptr;  // the row made last
+};
+
+}  // namespace game::screens

@@ -1,0 +1,240 @@
+// The VIP screen: perks for VP, VP packs for sushi, the VIP word, the announcer choice and the
+// friend's VP code.
+#include "screens/vip/show_vip.h"
+
+#include <cstdlib>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "net/dbreq.h"
+#include "scenekit/objects.h"
+#include "screens/screen_texts.h"
+#include "screens/vip/vip_rules.h"
+#include "state/variables.h"
+
+namespace game::screens {
+namespace {
+namespace kit = scenekit;
+
+std::string& element(std::vector<std::string>& list, std::size_t i) {
+  if (list.size() <= i) list.resize(i + 1);
+  return list[i];
+}
+std::string element_of(const std::vector<std::string>& list, std::size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
+int int_of(const std::string& text) { return std::atoi(text.c_str()); }
+int vp() { return int_of(element_of(variables.vip_info, 0)); }
+int sushi() { return int_of(element_of(variables.owned_etc, 1)); }
+}  // namespace
+
+show_vip::show_vip() {
+  expose("buy_bujuk1", [this] { buy_bujuk1(); });
+  expose("buy_bujuk2", [this] { buy_bujuk2(); });
+  expose("buy_myword", [this] { buy_myword(); });
+  expose("buy_announcer", [this] { buy_announcer(); });
+  expose("open_edit_myword", [this] { open_edit_myword(); });
+  expose("edit_myword", [this] { edit_myword(); });
+  expose("open_select_announcer", [this] { open_select_announcer(); });
+  expose("reroll_announcer", [this] { reroll_announcer(); });
+  expose("select_announcer", [this](const engine::Arg& a) { select_announcer(engine::arg_int(a)); });
+  expose("close_announcer", [this] { close_announcer(); });
+  expose("vp_buy2", [this] { vp_buy2(); });
+  expose("vp_buy3", [this] { vp_buy3(); });
+  expose("vp_buy4", [this] { vp_buy4(); });
+  expose("vp_buy", [this] { vp_buy(); });
+  expose("vp_buy_cancel", [this] { vp_buy_cancel(); });
+  expose("open_enter_vpcode", [this] { open_enter_vpcode(); });
+  expose("enter_vpcode", [this] { enter_vpcode(); });
+  expose("enter_vpcode_ok", [this] { enter_vpcode_ok(); });
+  expose("enter_vpcode_cancel", [this] { enter_vpcode_cancel(); });
+  expose("open_vpinfo", [this] { open_vpinfo(); });
+  expose("close_vpinfo", [this] { close_vpinfo(); });
+}
+
+engine::Object* show_vip::canvas(std::string_view name) const { return kit::canvas_child(engine(), name); }
+
+int show_vip::vp_price(int pack) const {
+  return pack == 1 ? vp_price1_ : pack == 2 ? vp_price2_ : pack == 3 ? vp_price3_ : 0;
+}
+
+std::string show_vip::vip_remain_calc(int i) const {
+  return remain_text(int_of(element_of(variables.vip_info, static_cast<std::size_t>(i))));
+}
+
+void show_vip::start() {
+  auto& e = engine();
+  const auto& info = variables.vip_info;
+  kit::set_text(kit::find(e, "title"), str(398));
+  kit::set_text(kit::find(e, "txt_back"), str(40));
+  for (const Perk& perk : kPerks) {
+    if (int_of(element_of(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
+    if (vp() > perk.vp_price - 1) kit::set_interactable(kit::find(e, perk.buy_button), true);
+    kit::set_text(kit::find(e, perk.remain_label),
+                  str(272) + vip_remain_calc(static_cast<int>(perk.element)));
+    kit::set_text(kit::find(e, perk.buy_text), "+" + str(405));
+  }
+  kit::set_text(kit::find(e, "bujuk1_name"), str(399));
+  kit::set_text(kit::find(e, "bujuk1_desc"), str(400));
+  kit::set_text(kit::find(e, "bujuk2_name"), str(401));
+  kit::set_text(kit::find(e, "bujuk2_desc"), str(402));
+  // Before the first vipinfo reply the list holds only its five defaults: no word yet.
+  const bool replied = info.size() > 7;
+  const std::string word = replied ? element_of(info, 4) : std::string();
+  const std::string shade = element_of(info, 5).empty() ? std::string(kDefaultWordColor) : element_of(info, 5);
+  kit::set_text(kit::find(e, "my_word_text"), word.empty() ? "'" + str(408) + "'" : colored(shade, word));
+  const std::string announcer = element_of(info, 7);
+  if (!announcer.empty() && announcer != "0")
+    kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
+  if (variables.is_open_reroll) open_select_announcer();
+  kit::set_text(kit::find(e, "myvp"), element_of(info, 0));
+  kit::set_text(kit::find(e, "my_vpcode1"), str(406));
+  kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
+  for (const VpPack& pack : kVpPacks)
+    if (sushi() > pack.price - 1) kit::set_interactable(kit::find(e, pack.button), true);
+
+  const std::pair<const char*, int> labels[] = {
+      {"vp_buy_popup/Text", 305},
+      {"vp_buy_popup/Button/Text", 38},
+      {"vp_buy_popup/Button2/Text", 362},
+      {"input_myword_back/Text", 408},
+      {"input_myword_back/Text2", 420},
+      {"input_myword_back/Button/Text", 38},
+      {"input_announcer_back/Text2", 421},
+      {"input_announcer_back/close/close_text", 39},
+      {"input_vpcode_back/Text", 407},
+      {"input_vpcode_back/Button3/Text", 417},
+      {"input_vpcode_back/btn_ok/Text", 38},
+      {"input_vpcode_back/Button2/Text", 362},
+  };
+  for (const auto& [path, n] : labels) kit::set_text(kit::child_of(e, "Canvas", path), str(n));
+}
+
+void show_vip::buy_perk(std::size_t perk) {
+  const Perk& p = kPerks[perk];
+  start_routine(dbreq::vipinfo(p.type, "0"));
+  element(variables.vip_info, 0) = std::to_string(vp() - p.vp_price);
+}
+void show_vip::buy_bujuk1() { buy_perk(0); }
+void show_vip::buy_bujuk2() { buy_perk(1); }
+void show_vip::buy_myword() { buy_perk(2); }
+void show_vip::buy_announcer() { buy_perk(3); }
+
+void show_vip::open_edit_myword() {
+  engine::Object* editor = canvas("input_myword_back");
+  kit::show(editor);
+  const auto& info = variables.vip_info;
+  kit::set_text(kit::child_of(editor, "input_word_holder"), element_of(info, 4));
+  kit::set_text(kit::find(engine(), "InputField"), element_of(info, 4));
+  kit::set_text(kit::child_of(editor, "color_code_holder"), element_of(info, 5));
+  kit::set_text(kit::find(engine(), "InputField2"), element_of(info, 5));
+}
+
+void show_vip::edit_myword() {
+  auto& e = engine();
+  // The word and colour fields show what was typed, so they are read directly.
+  const std::string word = kit::text_of(kit::find(e, "InputField"));
+  const std::string param = myword_param(word, kit::text_of(kit::find(e, "InputField2")));
+  start_routine(dbreq::vipinfo("5", param));
+  element(variables.vip_info, 4) = param.substr(0, param.find(';'));
+  kit::hide(canvas("input_myword_back"));
+}
+
+void show_vip::show_announcer_options() {
+  engine::Object* layer = canvas("input_announcer_back");
+  const auto& list = variables.announcer_list;
+  for (std::size_t i = 0; i < kAnnouncerChoices && i < list.size(); ++i)
+    kit::set_sprite(kit::child_of(layer, "option" + std::to_string(i)), "announcer/" + list[i]);
+}
+
+void show_vip::open_select_announcer() {
+  auto& e = engine();
+  variables.is_open_reroll = true;
+  engine::Object* layer = canvas("input_announcer_back");
+  kit::show(layer);
+  kit::set_text(kit::find(e, "select_announcer_text"), str(419));
+  kit::set_text(kit::find(e, "reroll_text"), str(417));
+  if (vp() > kRerollVpAbove) kit::set_interactable(kit::find(e, "reroll"), true);
+  variables.announcer_list = stored_announcers(e.settings(), e.random());
+  show_announcer_options();
+}
+
+void show_vip::reroll_announcer() {
+  auto& e = engine();
+  variables.announcer_list = draw_announcers(e.random());
+  store_announcers(e.settings(), variables.announcer_list);
+  show_announcer_options();
+  start_routine(dbreq::vipinfo("11", "0"));
+}
+
+void show_vip::select_announcer(int i) {
+  const auto& list = variables.announcer_list;
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return;
+  variables.is_open_reroll = false;
+  kit::hide(canvas("input_announcer_back"));
+  const std::string choice = list[static_cast<std::size_t>(i)];
+  kit::set_sprite(kit::find(engine(), "announcer"), "announcer/" + choice);
+  start_routine(dbreq::vipinfo("12", choice));
+}
+
+void show_vip::close_announcer() {
+  variables.is_open_reroll = false;
+  kit::hide(canvas("input_announcer_back"));
+}
+
+void show_vip::open_pack(int option) {
+  vp_buy_option_ = option;
+  kit::show(canvas("vp_buy_popup"));
+}
+void show_vip::vp_buy2() { open_pack(1); }
+void show_vip::vp_buy3() { open_pack(2); }
+void show_vip::vp_buy4() { open_pack(3); }
+
+void show_vip::vp_buy() {
+  if (vp_buy_option_ < 1 || vp_buy_option_ > 3) return;
+  const VpPack& pack = kVpPacks[static_cast<std::size_t>(vp_buy_option_ - 1)];
+  start_routine(dbreq::vipinfo(pack.type, friend_vpcode_));
+  element(variables.owned_etc, 1) = std::to_string(sushi() - vp_price(vp_buy_option_));
+  kit::restart_sound(engine(), "buy");
+}
+
+void show_vip::vp_buy_cancel() {
+  vp_buy_option_ = 0;
+  kit::hide(canvas("vp_buy_popup"));
+}
+
+void show_vip::open_enter_vpcode() { kit::show(canvas("input_vpcode_back")); }
+
+void show_vip::enter_vpcode() {
+  start_routine(dbreq::vpcode_check(kit::text_of(kit::find(engine(), "vpcode"))));
+}
+
+void show_vip::enter_vpcode_ok() {
+  auto& e = engine();
+  friend_vpcode_ = kit::text_of(kit::find(e, "vpcode"));
+  vp_price1_ = kVpPacks[0].friend_price;
+  vp_price2_ = kVpPacks[1].friend_price;
+  vp_price3_ = kVpPacks[2].friend_price;
+  for (const VpPack& pack : kVpPacks) {
+    kit::hide(kit::find(e, pack.coupon));
+    kit::set_text(kit::find(e, pack.price_label), std::to_string(pack.friend_price));
+    if (sushi() > pack.friend_price - 1) kit::set_interactable(kit::find(e, pack.button), true);
+  }
+  kit::hide(canvas("input_vpcode_back"));
+}
+
+void show_vip::enter_vpcode_cancel() { kit::hide(canvas("input_vpcode_back")); }
+
+void show_vip::open_vpinfo() {
+  engine::Object* layer = canvas("info_layer");
+  kit::show(layer);
+  kit::set_text(kit::child_of(layer, "text"), str(413));
+  kit::set_text(kit::child_of(layer, "howtogetvp1"), str(414));
+  kit::set_text(kit::child_of(layer, "howtogetvp2"), str(415));
+  kit::set_text(kit::child_of(layer, "howtogetvp3"), str(416));
+  kit::set_text(kit::child_of(layer, "Button/Text"), str(39));
+}
+
+void show_vip::close_vpinfo() { kit::hide(canvas("info_layer")); }
+
+}  // namespace game::screens
