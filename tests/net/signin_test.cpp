@@ -40,12 +40,15 @@ class SignIn : public NetTest {
   std::vector<testing_http::RecordedRequest> sign_in() {
     const std::size_t before = server.request_count();
     server.set_default({200, "2026"});
-    open_scene("Start_scene", [](engine::Scene& s) { s.create("Main Camera").add_component<game::server_connect>(); });
+    open_scene("Start_scene",
+               [](engine::Scene& s) { s.create("Main Camera").add_component<game::server_connect>(); });
     run_frames_until_idle();
     auto all = server.requests();
     std::vector<testing_http::RecordedRequest> mine(all.begin() + static_cast<long>(before), all.end());
     // Both are posted at once; they may arrive in either order.
-    std::sort(mine.begin(), mine.end(), [](auto& a, auto& b) { return std::stoi(field(a, "command")) < std::stoi(field(b, "command")); });
+    std::sort(mine.begin(), mine.end(), [](auto& a, auto& b) {
+      return std::stoi(field(a, "command")) < std::stoi(field(b, "command"));
+    });
     return mine;
   }
   static std::string field(const testing_http::RecordedRequest& r, const std::string& name) {
@@ -68,8 +71,8 @@ TEST_F(SignIn, APhoneOrDesktopSignsInWithTheInstallId) {
     EXPECT_FALSE(game::variables.is_log);
     EXPECT_TRUE(logged("인증실패")) << "the trace of a failed sign-in is logged with the debug log off";
   }
-  // The id is the install id kept in the settings store.
-  EXPECT_EQ(device().unique_identifier(), engine.settings().get_string("install_id"));
+  // The id is the install id.
+  EXPECT_EQ(device().unique_identifier(), engine::install_id(engine.settings()));
 }
 
 TEST_F(SignIn, LanguageAskedFor) {
@@ -107,7 +110,8 @@ TEST_F(SignIn, GameServicesAccount) {
   auto requests = sign_in();
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_TRUE(signed_in.activated_with_log);
-  EXPECT_EQ(fields_text(requests[0]), "command=1&gpgs_id=gp-77&gpgs_nickname=Haneul&lang_code=23&version=zof225");
+  EXPECT_EQ(fields_text(requests[0]),
+            "command=1&gpgs_id=gp-77&gpgs_nickname=Haneul&lang_code=23&version=zof225");
   EXPECT_TRUE(logged("인증성공"));
   EXPECT_FALSE(logged("인증실패"));
 

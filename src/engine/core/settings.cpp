@@ -42,8 +42,9 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   auto aside = *file_;
   aside += ".corrupt";
   std::filesystem::rename(*file_, aside, ec);
-  std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to " << aside.string()
-            << " and started with default settings\n";
+  std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to "
+            << aside.string() << " and started with default settings\n";
+  add_reset_note("Your settings could not be read and were reset: sound and vibration are on again.");
 }
 
 bool Settings::has_key(std::string_view key) const { return values_.contains(key); }
@@ -59,7 +60,9 @@ std::string Settings::get_string(std::string_view key, std::string fallback) con
 }
 
 void Settings::set_int(std::string_view key, int value) { values_[std::string(key)] = value; }
-void Settings::set_string(std::string_view key, std::string_view value) { values_[std::string(key)] = std::string(value); }
+void Settings::set_string(std::string_view key, std::string_view value) {
+  values_[std::string(key)] = std::string(value);
+}
 void Settings::remove(std::string_view key) { values_.erase(std::string(key)); }
 
 namespace {
@@ -76,28 +79,34 @@ void write_all(int fd, const std::string& data, const std::filesystem::path& whe
 }
 }  // namespace
 
-void Settings::save() {
-  if (!file_) return;
-  std::filesystem::create_directories(file_->parent_path());
-  auto tmp = *file_;
+void write_file_atomically(const std::filesystem::path& file, const std::string& data) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  auto tmp = file;
   tmp += ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw std::runtime_error("cannot save settings to " + tmp.string() + ": " + std::strerror(errno));
+  if (fd < 0) throw std::runtime_error("cannot write " + tmp.string() + ": " + std::strerror(errno));
   try {
-    write_all(fd, values_.dump(2) + "\n", tmp);
-    if (::fsync(fd) != 0) throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
+    write_all(fd, data, tmp);
+    if (::fsync(fd) != 0)
+      throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
   } catch (...) {
     ::close(fd);
     throw;
   }
   ::close(fd);
-  if (std::rename(tmp.c_str(), file_->c_str()) != 0)
-    throw std::runtime_error("cannot replace " + file_->string() + ": " + std::strerror(errno));
-  const int dir = ::open(file_->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (std::rename(tmp.c_str(), file.c_str()) != 0)
+    throw std::runtime_error("cannot replace " + file.string() + ": " + std::strerror(errno));
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+void Settings::save() {
+  if (!file_) return;
+  write_file_atomically(*file_, values_.dump(2) + "\n");
 }
 
 }  // namespace engine

@@ -16,10 +16,19 @@ TEST(ScreenSize, ParsesWidthByHeightAndRefusesAnythingElse) {
     std::optional<ScreenSize> want;
   };
   const Case cases[] = {
-      {"720x1280", ScreenSize{720, 1280}}, {"1536x2048", ScreenSize{1536, 2048}}, {"1x1", ScreenSize{1, 1}},
-      {"", std::nullopt},     {"720", std::nullopt},      {"x1280", std::nullopt}, {"720x", std::nullopt},
-      {"0x1280", std::nullopt}, {"-720x1280", std::nullopt}, {"720x1280x3", std::nullopt},
-      {"720 x 1280", std::nullopt}, {"99999x1280", std::nullopt}, {"720X1280", std::nullopt},
+      {"720x1280", ScreenSize{720, 1280}},
+      {"1536x2048", ScreenSize{1536, 2048}},
+      {"1x1", ScreenSize{1, 1}},
+      {"", std::nullopt},
+      {"720", std::nullopt},
+      {"x1280", std::nullopt},
+      {"720x", std::nullopt},
+      {"0x1280", std::nullopt},
+      {"-720x1280", std::nullopt},
+      {"720x1280x3", std::nullopt},
+      {"720 x 1280", std::nullopt},
+      {"99999x1280", std::nullopt},
+      {"720X1280", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(platform::headless::parse_screen_size(c.text), c.want) << c.text;
 }
@@ -35,7 +44,7 @@ TEST(HeadlessDevice, AnswersFromItsOptions) {
   EXPECT_EQ(device->screen_height(), 2048);
   EXPECT_EQ(device->platform(), engine::Platform::Android);
   EXPECT_EQ(device->system_language(), engine::SystemLanguage::Japanese);
-  // The install id is made once and kept in the settings.
+  // The install id is made once and kept (in memory, for an in-memory store).
   const std::string id = device->unique_identifier();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(device->unique_identifier(), id);
