@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds everything once under AddressSanitizer and
-# UndefinedBehaviorSanitizer, starts what the tests need, and runs every test in parallel.
+# UndefinedBehaviorSanitizer and once optimised (the build the play command uses, so it cannot
+# rot unseen), starts what the tests need, and runs every test of the sanitized build in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,8 @@ start_test_services
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_AUDIODRIVER=dummy

@@ -135,12 +135,13 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 
-  engine::ui::register_components(engine::ComponentRegistry::instance());
-  engine::render::register_components(engine::ComponentRegistry::instance());
   platform::sdl::PlatformOptions options;
   options.window = {width, height, "render_bench", true};
   options.sound = false;
   engine::Engine engine;
+  engine::ComponentRegistry& registry = engine.services().get<engine::ComponentRegistry>();
+  engine::ui::register_components(registry);
+  engine::render::register_components(registry);
   engine::ui::EventSystem events(engine);
   platform::sdl::SdlPlatform window(options, engine.resources());
   window.attach(engine);

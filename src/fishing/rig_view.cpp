@@ -16,9 +16,9 @@ namespace game::fishing {
 
 namespace {
 constexpr glm::vec2 kCanvas{720, 1280};  // reference canvas units
-constexpr glm::vec2 kRodButt{690, 60};   // canvas point the rod turns about
-constexpr float kRodLength = 336;        // butt to tip, canvas units (0.8 of the 420 picture)
-constexpr float kRodRestDeg = 135;       // direction of the raised rod, degrees from +x
+constexpr glm::vec2 kRodButt{30, 40};    // canvas point the rod turns about (its pivot, the butt)
+constexpr float kRodLength = 475;        // butt to tip, canvas units (the 420 picture's diagonal x 0.8)
+constexpr float kRodRestDeg = 45;        // direction of the raised rod, degrees from +x
 constexpr float kRodLowerDeg = 25;       // how much further down a lowered rod points
 constexpr float kLineWidth = 100;        // width of the line picture before scaling
 
@@ -58,8 +58,8 @@ void rig_view::update() {
   // The rod, lowered from its rest direction as the rod angle drops.
   const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg;
   if (engine::Object* rod = scenekit::canvas_child(engine(), "rod"))
-    rod->transform().set_local_euler_angles({0, 0, lower});
-  const float dir = glm::radians(kRodRestDeg + lower);
+    rod->transform().set_local_euler_angles({0, 0, -lower});
+  const float dir = glm::radians(kRodRestDeg - lower);
   const glm::vec2 tip = kRodButt + kRodLength * glm::vec2(std::cos(dir), std::sin(dir));
 
   // The line from the tip to the float.

@@ -236,6 +236,9 @@ void print_buoy_pos::set_fixed_labels() {
   set_label(_pop_fail3, "Button_ready/txt_btn2", 38);
   set_label(_pop_nobait, "txt_nobait", 291);
   set_label(_pop_nobait, "Button/txt_btn1", 36);
+  // The instruction layers' buttons close them: "OK".
+  set_label(_tutorial_layer, "Button/txt", 36);
+  set_label(_tutorial_layer2, "Button/txt", 36);
 }
 
 void print_buoy_pos::start_bite_checks() {

@@ -120,7 +120,7 @@ void toggle_option(engine::Engine& engine, Toggle which) {
   }
   const char* option = which == Toggle::Sound ? "sound_option" : "vibration_option";
   show_toggle_picture(child_of(canvas_child(engine, "setting"), option), which, value);
-  if (which == Toggle::Sound) engine::audio::set_global_volume(value == 1 ? 1.0f : 0.0f);
+  if (which == Toggle::Sound) engine::audio::set_global_volume(engine, value == 1 ? 1.0f : 0.0f);
 }
 
 }  // namespace game::lobby

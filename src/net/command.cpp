@@ -36,7 +36,7 @@ std::string masked(const std::string& reply, int secret_piece) {
 // is handled there, never inside the caller's own call. Trivially destructible on purpose
 // (GCC 12 mishandles temporaries with destructors in a co_await expression).
 struct AfterTransfer {
-  const platform::http::Exchange* exchange;
+  const engine::http::Exchange* exchange;
   bool await_ready() const { return false; }
   void await_suspend(engine::Routine::Handle handle) const {
     handle.promise().ready = [e = exchange] { return e->finished(); };
@@ -68,7 +68,7 @@ Form version_field() { return {{"version", variables.version}}; }
 
 Form version_and_no() { return {{"version", variables.version}, {"no", variables.user_index.value_or("")}}; }
 
-bool res_exception(const platform::http::Exchange& request) {
+bool res_exception(const engine::http::Exchange& request) {
   const long status = request.http_status();
   if (request.failed() || status < 200 || status > 299) {
     show_error_layer(current_engine(), kNetworkFailureMessage);
@@ -86,13 +86,13 @@ bool res_exception(const platform::http::Exchange& request) {
 engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle) {
   Session& session = Session::current();
   if (info.answered_locally && info.answered_locally()) co_return;
-  platform::http::Request request;
+  engine::http::Request request;
   request.url = variables.server_addres;
   request.fields.push_back({"command", encode_int(info.number)});
   for (auto& field : build()) request.fields.push_back(std::move(field));
   if (sends_player_number(request.fields) && !session.token().empty())
     request.headers.push_back("Authorization: Bearer " + session.token());
-  auto exchange = session.transport().post(std::move(request));
+  auto exchange = session.client().post(std::move(request));
 
   co_await AfterTransfer{exchange.get()};
 

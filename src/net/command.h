@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/http_client.h"
 #include "engine/core/routine.h"
 #include "net/form.h"
-#include "platform/http/transport.h"
 
 namespace engine {
 class Engine;
@@ -47,7 +47,7 @@ engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler ha
 // The reply check: a network failure or a non-2xx status shows the error layer with the
 // network-failure text and error_type 0; the reply "101" shows it with the update message and
 // error_type 2. True when the reply may be parsed.
-bool res_exception(const platform::http::Exchange& request);
+bool res_exception(const engine::http::Exchange& request);
 
 // A scene or resource that could not be loaded: the error layer of the scene the player is
 // in, saying to restart, with error_type 0 (its button quits).

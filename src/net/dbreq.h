@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "engine/core/http_client.h"
 #include "engine/core/routine.h"
-#include "platform/http/transport.h"
 
 namespace game {
 
@@ -20,19 +20,19 @@ class dbreq : public engine::Component {
 
   // Account, settings and coins.
   static engine::Routine userinfo(std::string gpgs_id, std::string gpgs_nickname, int lang_code);  // 1
-  static engine::Routine update_coin();                                                           // 2
-  static engine::Routine coininfo();                                                              // 9
-  static engine::Routine update_setting(std::string nick, std::string cont, int lang);            // 18
-  static engine::Routine share(int type);                                                         // 20
-  static engine::Routine reset();                                                                 // 34
-  static engine::Routine save_restrict_time();                                                    // 38
+  static engine::Routine update_coin();                                                            // 2
+  static engine::Routine coininfo();                                                               // 9
+  static engine::Routine update_setting(std::string nick, std::string cont, int lang);             // 18
+  static engine::Routine share(int type);                                                          // 20
+  static engine::Routine reset();                                                                  // 34
+  static engine::Routine save_restrict_time();                                                     // 38
 
   // Inventory.
-  static engine::Routine equip();                                              // 3
-  static engine::Routine buy(std::string type, int item_no, int count);        // 4
-  static engine::Routine lose_item(float fish_power);                          // 5
-  static engine::Routine use_item(int item_no);                                // 24
-  static engine::Routine rod_upgrade(std::string rod_index);                   // 28
+  static engine::Routine equip();                                        // 3
+  static engine::Routine buy(std::string type, int item_no, int count);  // 4
+  static engine::Routine lose_item(float fish_power);                    // 5
+  static engine::Routine use_item(int item_no);                          // 24
+  static engine::Routine rod_upgrade(std::string rod_index);             // 28
 
   // Catches and trips.
   static engine::Routine insert_notice(int fish_no, float fish_size, int point);  // 10
@@ -44,13 +44,13 @@ class dbreq : public engine::Component {
   static engine::Routine recently_record();                                       // 26
 
   // Competitions, rankings and rewards.
-  static engine::Routine select_competition();        // 7
-  static engine::Routine update_reward(int type);     // 8
-  static engine::Routine rankinfo();                  // 14
-  static engine::Routine hof();                       // 15
-  static engine::Routine hofinfo(std::string year);   // 16
-  static engine::Routine competition_map();           // 17
-  static engine::Routine competition_expand_info();   // 33
+  static engine::Routine select_competition();       // 7
+  static engine::Routine update_reward(int type);    // 8
+  static engine::Routine rankinfo();                 // 14
+  static engine::Routine hof();                      // 15
+  static engine::Routine hofinfo(std::string year);  // 16
+  static engine::Routine competition_map();          // 17
+  static engine::Routine competition_expand_info();  // 33
 
   // Mail, chat, assists and VIP.
   static engine::Routine inboxinfo();                                      // 6
@@ -63,7 +63,7 @@ class dbreq : public engine::Component {
   static engine::Routine vpcode_check(std::string vpcode);                 // 36
 
   // The reply check of every command but save_restrict_time; true = the reply may be parsed.
-  static bool res_exception(const platform::http::Exchange& request);
+  static bool res_exception(const engine::http::Exchange& request);
   // Thousands separators for the decimal text of a coin amount: "1234567" -> "1,234,567".
   static std::string addComma(std::string_view num);
   // Entries of variables.catched_fish that are not "0" (species caught at least once).

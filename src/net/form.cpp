@@ -9,7 +9,7 @@
 
 namespace game::net {
 
-Form with_fields(Form form, std::initializer_list<platform::http::FormField> more) {
+Form with_fields(Form form, std::initializer_list<engine::http::FormField> more) {
   form.insert(form.end(), more.begin(), more.end());
   return form;
 }

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/http/transport.h"
+#include "engine/core/http_client.h"
 
 namespace game::net {
 
-using Form = std::vector<platform::http::FormField>;
+using Form = std::vector<engine::http::FormField>;
 
 // `form` followed by `more`.
-Form with_fields(Form form, std::initializer_list<platform::http::FormField> more);
+Form with_fields(Form form, std::initializer_list<engine::http::FormField> more);
 
 // Decimal text of `value`: "12", "-3", "0".
 std::string encode_int(int value);

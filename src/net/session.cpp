@@ -8,8 +8,8 @@ namespace {
 Session* g_current = nullptr;
 }
 
-Session::Session(engine::Engine& engine, platform::http::Transport& transport)
-    : engine_(engine), transport_(transport), previous_(g_current) {
+Session::Session(engine::Engine& engine, engine::http::Client& client)
+    : engine_(engine), client_(client), previous_(g_current) {
   g_current = this;
 }
 

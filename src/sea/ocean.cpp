@@ -135,13 +135,13 @@ void Ocean::update() {
 }
 
 void Ocean::on_enable() {
-  auto& hooks = engine::render::camera_hooks();
+  auto& hooks = engine::render::camera_hooks(engine());
   before_cull_ = hooks.add_before_cull([this](engine::render::Camera& c) { PreRender(c); });
   after_draw_ = hooks.add_after_draw([this](engine::render::Camera& c) { PostRender(c); });
 }
 
 void Ocean::on_disable() {
-  auto& hooks = engine::render::camera_hooks();
+  auto& hooks = engine::render::camera_hooks(engine());
   if (before_cull_) hooks.remove(before_cull_);
   if (after_draw_) hooks.remove(after_draw_);
   before_cull_ = after_draw_ = 0;

@@ -32,7 +32,7 @@ void server_connect::start() {
   engine::Settings& store = engine().settings();
   if (store.has_key("is_sound")) {
     variables.is_sound = store.get_int("is_sound");
-    if (variables.is_sound == 0) engine::audio::set_global_volume(0.0f);
+    if (variables.is_sound == 0) engine::audio::set_global_volume(engine(), 0.0f);
   }
   if (store.has_key("is_vibration")) variables.is_vibration = store.get_int("is_vibration");
   game_services().activate(true);

@@ -187,5 +187,32 @@ TEST_F(Frame, TwoCommandsInFlightEachHandleTheirReply) {
   EXPECT_EQ(game::variables.this_year, "2026");
 }
 
+// Commands need only an HTTP client, not the libcurl transport: one that answers from memory
+// receives the same request and its reply is handled the same way.
+TEST_F(Frame, CommandsPostThroughAnyHttpClient) {
+  struct MemoryClient : engine::http::Client {
+    std::vector<engine::http::Request> posted;
+    std::shared_ptr<const engine::http::Exchange> post(engine::http::Request request) override {
+      posted.push_back(std::move(request));
+      auto exchange = std::make_shared<engine::http::Exchange>();
+      exchange->set_http_status(200);
+      exchange->body_buffer() = "2031";
+      exchange->set_finished();
+      return exchange;
+    }
+  } client;
+  session.reset();
+  session = std::make_unique<game::net::Session>(engine, client);
+  run(dbreq::hof());
+  ASSERT_EQ(client.posted.size(), 1u);
+  EXPECT_EQ(client.posted[0].url, server.url());
+  ASSERT_FALSE(client.posted[0].fields.empty());
+  EXPECT_EQ(client.posted[0].fields[0].name, "command");
+  EXPECT_EQ(game::variables.this_year, "2031");
+  EXPECT_FALSE(error_shown());
+  EXPECT_EQ(server.request_count(), 0u);
+  session.reset();  // before the client goes
+}
+
 }  // namespace
 }  // namespace nettest

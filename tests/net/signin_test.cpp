@@ -33,7 +33,7 @@ class SignIn : public NetTest {
  protected:
   ~SignIn() override {
     game::set_game_services(nullptr);
-    engine::audio::set_global_volume(1.0f);
+    engine::audio::set_global_volume(engine, 1.0f);
   }
   engine::HeadlessDevice& device() { return static_cast<engine::HeadlessDevice&>(engine.device()); }
   // Opens the title scene with server_connect and runs until its commands are answered.
@@ -127,14 +127,14 @@ TEST_F(SignIn, StoredSettingsAreRestored) {
   EXPECT_EQ(game::variables.is_sound, 1);
   EXPECT_EQ(game::variables.is_vibration, 1);
   EXPECT_FALSE(engine.settings().has_key("is_sound"));
-  EXPECT_FLOAT_EQ(engine::audio::global_volume(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::audio::global_volume(engine), 1.0f);
 
   engine.settings().set_int("is_sound", 0);
   engine.settings().set_int("is_vibration", 0);
   sign_in();
   EXPECT_EQ(game::variables.is_sound, 0);
   EXPECT_EQ(game::variables.is_vibration, 0);
-  EXPECT_FLOAT_EQ(engine::audio::global_volume(), 0.0f);
+  EXPECT_FLOAT_EQ(engine::audio::global_volume(engine), 0.0f);
 }
 
 TEST_F(SignIn, TestScriptAddress) {

@@ -1,8 +1,8 @@
 // account_seed: prepares the accounts of a scenario's embedded server before the scenario runs
-// (rods with spare copies, rod levels, floats, sinkers, hooks, a coin balance), so a script can start from a
-// player who has played a while. Coin changes go through a ledger row, so the audit agrees.
+// (rods with spare copies, rod levels, floats, sinkers, hooks, a coin balance, the language), so a script can
+// start from a player who has played a while. Coin changes go through a ledger row, so the audit agrees.
 // Usage: account_seed --db sqlite:PATH [--rods 2,1,0,...] [--rod-levels 1,3,...] [--floats ...]
-//        [--weights ...] [--hooks ...] [--coins N]
+//        [--weights ...] [--hooks ...] [--coins N] [--lang 23]
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -15,6 +15,7 @@ struct Seed {
   std::string db;
   std::string rods, rod_levels, floats, weights, hooks;
   std::int64_t coins = -1;  // -1: leave the balance
+  std::int64_t lang = -1;   // -1: leave the language
 };
 
 void apply(server::store::Tx& tx, const Seed& s) {
@@ -25,6 +26,7 @@ void apply(server::store::Tx& tx, const Seed& s) {
                                                               {"hooks", &s.hooks}};
   for (const auto& [column, value] : lists)
     if (!value->empty()) tx.exec(std::string("UPDATE accounts SET ") + column + " = $1", {*value});
+  if (s.lang >= 0) tx.exec("UPDATE accounts SET lang = $1", {s.lang});
   if (s.coins < 0) return;
   tx.exec("UPDATE accounts SET ledger_seq = ledger_seq + 1");
   tx.exec(
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
   app.add_option("--weights", s.weights, "Owned sinker counts, comma-separated");
   app.add_option("--hooks", s.hooks, "Owned hook counts, comma-separated");
   app.add_option("--coins", s.coins, "Coin balance")->check(CLI::NonNegativeNumber);
+  app.add_option("--lang", s.lang, "Language code of the account (23, 22, 10, 5, 6)")
+      ->check(CLI::IsMember({23, 22, 10, 5, 6}));
   CLI11_PARSE(app, argc, argv);
   try {
     auto db = server::store::open_database(s.db);

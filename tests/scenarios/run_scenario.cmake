@@ -40,6 +40,15 @@ foreach(line IN LISTS option_lines)
   separate_arguments(line UNIX_COMMAND "${line}")
   list(APPEND extra_options ${line})
 endforeach()
+# A script line "# env: NAME=VALUE" sets a variable for the run (e.g. LC_ALL=ko_KR.UTF-8 for a
+# Korean player's first sign-in).
+file(STRINGS "${SCRIPT}" env_lines REGEX "^# env: [A-Za-z_][A-Za-z0-9_]*=")
+foreach(line IN LISTS env_lines)
+  string(REGEX REPLACE "^# env: ([A-Za-z_][A-Za-z0-9_]*)=(.*)$" "\\1;\\2" pair "${line}")
+  list(GET pair 0 env_name)
+  list(GET pair 1 env_value)
+  set(ENV{${env_name}} "${env_value}")
+endforeach()
 execute_process(
   COMMAND "${PROGRAM}" ${run_mode} --seed 1 ${extra_options} --script "${SCRIPT}"
   WORKING_DIRECTORY "${work_dir}"

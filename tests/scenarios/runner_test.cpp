@@ -260,7 +260,7 @@ TEST_F(RunnerTest, TypesIntoInputFieldsAndSelectsDropDownOptionsAsAPlayerWould) 
         "children": [{"name": "Label", "rect": {}, "text": {}}]}
      ]}
   ]})";
-  engine.scenes().set_builder([this, kFormScene](engine::Scene& s) {
+  engine.scenes().set_builder([this](engine::Scene& s) {
     engine::scenefile::build_scene(engine, s, kFormScene, "Form.json", registry);
   });
   engine.scenes().load("Form");

@@ -100,6 +100,25 @@ TEST(ScriptParser, CrlfLinesAndCommentsAreHandled) {
   EXPECT_EQ(steps[1].line, 5);
 }
 
+TEST(ScriptParser, ReadsTheWidgetExpectations) {
+  const auto steps = parse_script(
+      "expect absent \"Canvas/Scroll View/Viewport/Content/a:0\"\n"
+      "expect interactable Canvas/Buy_btn\n"
+      "expect disabled Canvas/combine_btn\n"
+      "expect children Canvas/Content 10\n"
+      "expect color Canvas/Button0 1 0.7 0 0.58\n");
+  ASSERT_EQ(steps.size(), 5u);
+  EXPECT_EQ(steps[0].kind, StepKind::ExpectAbsent);
+  EXPECT_EQ(steps[0].path, "Canvas/Scroll View/Viewport/Content/a:0");
+  EXPECT_EQ(steps[1].kind, StepKind::ExpectInteractable);
+  EXPECT_EQ(steps[2].kind, StepKind::ExpectDisabled);
+  EXPECT_EQ(steps[3].kind, StepKind::ExpectChildren);
+  EXPECT_EQ(steps[3].count, 10);
+  EXPECT_EQ(steps[4].kind, StepKind::ExpectColor);
+  EXPECT_EQ(steps[4].path, "Canvas/Button0");
+  EXPECT_EQ(steps[4].text, "1 0.7 0 0.58");
+}
+
 TEST(ScriptParser, MalformedLinesNameTheLineAndTheProblem) {
   struct Case {
     const char* line;
@@ -131,6 +150,12 @@ TEST(ScriptParser, MalformedLinesNameTheLineAndTheProblem) {
       {"expect text Canvas/t", "missing the expected TEXT"},
       {"expect var lang_type", "missing the expected VALUE"},
       {"expect scene", "missing a scene NAME"},
+      {"expect children Canvas", "missing the number of children"},
+      {"expect children Canvas many", "whole number"},
+      {"expect color Canvas 1 1 1", "four numbers"},
+      {"expect color Canvas 1 1 1 1 1", "four numbers"},
+      {"expect color Canvas red", "four numbers"},
+      {"expect absent", "missing an object PATH"},
       {"dump now", "unknown dump \"now\""},
       {"dump vars now", "unexpected \"now\""},
       {"screenshot", "missing the FILE"},

@@ -61,18 +61,17 @@ void detail(cairo_t* cr, double w, double h) {
   }
 }
 
-// Two crossed rods: a spare copy.
+// A plus on a white disc: a spare copy to upgrade with.
 void spare(cairo_t* cr, double w, double h) {
   cairo_arc(cr, w / 2, h / 2, w * 0.46, 0, 2 * M_PI);
   set(cr, {1, 1, 1});
   cairo_fill(cr);
-  set(cr, {0.35, 0.3, 0.2});
-  cairo_set_line_width(cr, w * 0.09);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, w * 0.28, h * 0.75);
-  cairo_line_to(cr, w * 0.72, h * 0.25);
-  cairo_move_to(cr, w * 0.72, h * 0.75);
-  cairo_line_to(cr, w * 0.28, h * 0.25);
+  set(cr, {0.35, 0.25, 0.05});
+  cairo_set_line_width(cr, w * 0.14);
+  cairo_move_to(cr, w * 0.27, h / 2);
+  cairo_line_to(cr, w * 0.73, h / 2);
+  cairo_move_to(cr, w / 2, h * 0.27);
+  cairo_line_to(cr, w / 2, h * 0.73);
   cairo_stroke(cr);
 }
 

@@ -24,6 +24,7 @@ const NamedPicture kNamedPictures[] = {
     {"ui/shop_highlight", {128, 128, {28, 28, 28, 28}, paint_shop, true}},
     {"ui/shop_", {96, 96, {}, paint_shop}},
     {"ui/logo", {512, 512, {}, paint_logo}},
+    {"fishing/", {192, 192, {}, paint_fishing}},
     {"ui/title_backdrop", {1080, 1920, {}, paint_title_backdrop, true}},
     {"ui/title_banner", {990, 255, {}, paint_title_banner}},
     {"ui/title_subplate", {660, 96, {}, paint_title_subplate}},

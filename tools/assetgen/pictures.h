@@ -54,15 +54,15 @@ void paint_flag(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_
 void paint_announcer(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_people.cpp
 void paint_speaker(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_people.cpp
 void paint_bird(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_bird.cpp
-void paint_logo(Canvas& c, Rng& rng, const PictureRequest& req);
+void paint_logo(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_logo.cpp
 void paint_title_backdrop(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_title.cpp
 void paint_title_banner(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_title.cpp
 void paint_title_subplate(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_title.cpp
-void paint_title_start(Canvas& c, Rng& rng,
-                       const PictureRequest& req);                // paint_title.cpp       // paint_logo.cpp
-void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_icon.cpp
-void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_screens.cpp
-void paint_shop(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_shop.cpp (shop screens)
+void paint_title_start(Canvas& c, Rng& rng, const PictureRequest& req);     // paint_title.cpp
+void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_icon.cpp
+void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_screens.cpp
+void paint_shop(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_shop.cpp (shop screens)
+void paint_fishing(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_fishing.cpp (fishing HUD)
 void paint_widget(Canvas& c, Rng& rng,
                   const PictureRequest& req);  // paint_widget.cpp (buttons, panels, gauges)
 

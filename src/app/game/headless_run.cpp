@@ -32,7 +32,6 @@ int run_headless(const GameOptions& options) {
     steps = std::move(*parsed);
   }
 
-  platform::headless::NullBackends backends;
   const auto device_options = headless_options(options);
   GameSession session(options, [&](engine::Settings& settings) {
     return platform::headless::make_device(settings, device_options);

@@ -4,11 +4,9 @@
 #include <iostream>
 
 #include "app/game/check_data_run.h"
-#include "app/game/components.h"
 #include "app/game/headless_run.h"
 #include "app/game/options.h"
 #include "app/game/window_run.h"
-#include "engine/core/component.h"
 
 int main(int argc, char** argv) {
   const app::game::ParsedOptions parsed = app::game::parse_options(argc, argv);
@@ -16,7 +14,6 @@ int main(int argc, char** argv) {
   const app::game::GameOptions& options = parsed.options;
   try {
     if (options.check_data) return app::game::run_check_data();
-    app::game::register_all_components(engine::ComponentRegistry::instance());
     if (options.headless) return app::game::run_headless(options);
     return app::game::run_window(options);
   } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Composition of one run of the game.
 #include "app/game/session.h"
 
+#include "app/game/components.h"
 #include "app/scenario/runner.h"
 #include "diag/show_fps.h"
 #include "engine/core/settings.h"
@@ -47,6 +48,7 @@ GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_d
   // layer.
   engine_->load_failures().listen([this](const std::string&) { ::game::net::show_load_failure(*engine_); });
   events_->set_screen(screen_of(engine_->device()));
+  register_all_components(engine_->services().get<engine::ComponentRegistry>());
   engine::scenefile::install(*engine_);
   // The frame-rate overlay rides along every scene as a kept object.
   if (options.fps || options.dev)

@@ -1,7 +1,9 @@
-// The null sound backend and the process's current backend and global volume.
+// The null sound backend and each engine's current backend and global volume.
 #include "engine/audio/audio_backend.h"
 
 #include <algorithm>
+
+#include "engine/core/engine.h"
 
 namespace engine::audio {
 
@@ -17,26 +19,33 @@ void NullAudioBackend::set_volume(VoiceId voice, float volume) {
 }
 
 namespace {
-NullAudioBackend& null_backend() {
-  static NullAudioBackend b;
-  return b;
-}
-AudioBackend* current = nullptr;
-float global = 1.0f;
+// One engine's sound output: the lent backend, the null one in its place, the global volume.
+struct Output {
+  NullAudioBackend null;
+  AudioBackend* lent = nullptr;
+  float global = 1.0f;
+  AudioBackend& current() { return lent ? *lent : null; }
+};
+Output& output(Engine& engine) { return engine.services().get<Output>(); }
 }  // namespace
 
-AudioBackend& backend() { return current ? *current : null_backend(); }
+AudioBackend& backend(Engine& engine) { return output(engine).current(); }
 
-void set_backend(AudioBackend* b) {
-  current = b;
-  backend().set_global_volume(global);
+void set_backend(Engine& engine, AudioBackend* b) {
+  Output& out = output(engine);
+  out.lent = b;
+  out.current().set_global_volume(out.global);
 }
 
-float global_volume() { return global; }
+float global_volume(const Engine& engine) {
+  const Output* out = engine.services().find<Output>();
+  return out ? out->global : 1.0f;
+}
 
-void set_global_volume(float volume) {
-  global = std::clamp(volume, 0.0f, 1.0f);
-  backend().set_global_volume(global);
+void set_global_volume(Engine& engine, float volume) {
+  Output& out = output(engine);
+  out.global = std::clamp(volume, 0.0f, 1.0f);
+  out.current().set_global_volume(out.global);
 }
 
 }  // namespace engine::audio

@@ -6,6 +6,10 @@
 #include <map>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::audio {
 
 using VoiceId = unsigned long;  // 0 = no voice
@@ -47,13 +51,14 @@ class NullAudioBackend : public AudioBackend {
   float global_ = 1.0f;
 };
 
-// The backend audio sources use (a NullAudioBackend until one is set). The caller keeps the
-// backend alive while it is set; set_backend(nullptr) goes back to the null backend.
-AudioBackend& backend();
-void set_backend(AudioBackend* backend);
+// The backend the audio sources of `engine` use: the engine's own NullAudioBackend until one
+// is set. The caller keeps the backend alive while it is set; set_backend(engine, nullptr)
+// goes back to the null backend.
+AudioBackend& backend(Engine& engine);
+void set_backend(Engine& engine, AudioBackend* backend);
 
-// The global volume (0..1), kept across backend changes.
-float global_volume();
-void set_global_volume(float volume);
+// The global volume (0..1) of `engine`, kept across backend changes.
+float global_volume(const Engine& engine);
+void set_global_volume(Engine& engine, float volume);
 
 }  // namespace engine::audio

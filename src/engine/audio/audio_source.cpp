@@ -36,19 +36,19 @@ void AudioSource::on_disable() { stop(); }
 void AudioSource::play() {
   stop();
   if (clip_.empty()) return;
-  voice_ = backend().play(clip_, volume_, loop_);
+  voice_ = backend(engine()).play(clip_, volume_, loop_);
 }
 
 void AudioSource::stop() {
-  if (voice_ != 0) backend().stop(voice_);
+  if (voice_ != 0) backend(engine()).stop(voice_);
   voice_ = 0;
 }
 
-bool AudioSource::is_playing() const { return voice_ != 0 && backend().playing(voice_); }
+bool AudioSource::is_playing() const { return voice_ != 0 && backend(engine()).playing(voice_); }
 
 void AudioSource::set_volume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (voice_ != 0) backend().set_volume(voice_, volume_);
+  if (voice_ != 0) backend(engine()).set_volume(voice_, volume_);
 }
 
 void register_components(ComponentRegistry& registry) { registry.add<AudioSource>("AudioSource"); }

@@ -51,11 +51,6 @@ void Component::start_routine(Routine routine) {
   if (!routine.done()) engine().routines().start(alive_, std::move(routine));
 }
 
-ComponentRegistry& ComponentRegistry::instance() {
-  static ComponentRegistry registry;
-  return registry;
-}
-
 void ComponentRegistry::add(std::string name, Factory factory) {
   factories_[std::move(name)] = std::move(factory);
 }

@@ -89,8 +89,6 @@ class ComponentRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
 
-  static ComponentRegistry& instance();
-
   void add(std::string name, Factory factory);
   template <class T>
   void add(std::string name) {

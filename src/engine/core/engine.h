@@ -1,5 +1,6 @@
 // The engine: owns the services a component reaches (scenes, scheduler, clock, input,
-// random, resources, settings, device, routines) and runs one frame in a fixed order:
+// random, resources, settings, device, routines, and the optional ones by type in
+// services()) and runs one frame in a fixed order:
 // input, fixed steps, per-frame updates, due scheduled calls, finished requests and their
 // routines, drawing, then a scene load asked for during the frame.
 #pragma once
@@ -17,6 +18,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/services.h"
 #include "engine/core/settings.h"
 
 namespace engine {
@@ -58,6 +60,9 @@ class Engine {
   Settings& settings() { return *settings_; }
   Device& device() { return *device_; }
   RoutineRunner& routines() { return routines_; }
+  // Optional services, one per type (camera hooks, the event system, the HTTP client, ...).
+  Services& services() { return services_; }
+  const Services& services() const { return services_; }
   // Scenes and resources that could not be loaded during a frame (the game goes on).
   LoadFailures& load_failures() { return load_failures_; }
 
@@ -89,6 +94,7 @@ class Engine {
   LoadFailures load_failures_;
   std::vector<FrameSystem*> systems_;
   bool in_frame_ = false;
+  Services services_;
   SceneManager scenes_;  // last: its objects are destroyed before the services they use
 };
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
+
 namespace engine::render {
 
 CameraHooks::Handle CameraHooks::add_before_cull(Hook hook) {
@@ -35,9 +37,6 @@ void CameraHooks::run(Camera& camera, bool before_cull) {
 void CameraHooks::run_before_cull(Camera& camera) { run(camera, true); }
 void CameraHooks::run_after_draw(Camera& camera) { run(camera, false); }
 
-CameraHooks& camera_hooks() {
-  static CameraHooks hooks;
-  return hooks;
-}
+CameraHooks& camera_hooks(Engine& engine) { return engine.services().get<CameraHooks>(); }
 
 }  // namespace engine::render

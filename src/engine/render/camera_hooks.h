@@ -1,9 +1,14 @@
-// Hooks that run for every camera: before it culls its scene and after it has drawn.
-// A component registers them while enabled and removes them when disabled.
+// Hooks that run for every camera of one engine: before it culls its scene and after it has
+// drawn. A component registers them with camera_hooks(engine()) while enabled and removes
+// them when disabled.
 #pragma once
 
 #include <functional>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace engine::render {
 
@@ -35,7 +40,8 @@ class CameraHooks {
   Handle next_ = 1;
 };
 
-// The hooks of the process (every camera of every scene passes through them).
-CameraHooks& camera_hooks();
+// The hooks of `engine` (every camera of its scenes passes through them), made on first use
+// and owned by the engine.
+CameraHooks& camera_hooks(Engine& engine);
 
 }  // namespace engine::render

@@ -1,6 +1,8 @@
 // Named shader parameters and the global parameter set.
 #include "engine/render/params.h"
 
+#include "engine/core/engine.h"
+
 namespace engine::render {
 
 void ParamSet::set(std::string_view name, ParamValue value) {
@@ -20,9 +22,13 @@ TextureParam& ParamSet::texture_slot(std::string_view name) {
   return std::get<TextureParam>(it->second);
 }
 
-void ParamSet::set_texture(std::string_view name, std::string path) { texture_slot(name).path = std::move(path); }
+void ParamSet::set_texture(std::string_view name, std::string path) {
+  texture_slot(name).path = std::move(path);
+}
 void ParamSet::set_texture_scale(std::string_view name, glm::vec2 scale) { texture_slot(name).scale = scale; }
-void ParamSet::set_texture_offset(std::string_view name, glm::vec2 offset) { texture_slot(name).offset = offset; }
+void ParamSet::set_texture_offset(std::string_view name, glm::vec2 offset) {
+  texture_slot(name).offset = offset;
+}
 
 namespace {
 template <class T>
@@ -63,9 +69,11 @@ glm::vec2 ParamSet::get_texture_offset(std::string_view name) const {
   return v ? v->offset : glm::vec2(0.0f);
 }
 
-ParamSet& global_params() {
-  static ParamSet globals;
-  return globals;
-}
+namespace {
+// The engine's service type for its global parameters.
+struct GlobalParams : ParamSet {};
+}  // namespace
+
+ParamSet& global_params(Engine& engine) { return engine.services().get<GlobalParams>(); }
 
 }  // namespace engine::render

@@ -10,6 +10,10 @@
 
 #include <glm/glm.hpp>
 
+namespace engine {
+class Engine;
+}
+
 namespace engine::render {
 
 // A texture parameter: a picture resource path ("sea/caustics") with its tiling scale and
@@ -56,7 +60,8 @@ class ParamSet {
   unsigned long version_ = 0;
 };
 
-// Parameters every shader sees (the global shader vectors, floats and matrices).
-ParamSet& global_params();
+// Parameters every shader of `engine` sees (the global shader vectors, floats and matrices),
+// owned by the engine.
+ParamSet& global_params(Engine& engine);
 
 }  // namespace engine::render

@@ -47,6 +47,11 @@ Json parse_file(std::string_view text, std::string_view file, const char* key) {
 std::string scene_file(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
 std::string prefab_file(std::string_view path) { return std::string(path) + ".json"; }
 
+// The registry install() gave the engine (the engine's service for it).
+struct InstalledRegistry {
+  const ComponentRegistry* registry = nullptr;
+};
+
 }  // namespace
 
 SceneFileError::SceneFileError(std::string file, std::string object_path, std::string problem)
@@ -95,6 +100,7 @@ void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::
 }
 
 void install(Engine& engine, const ComponentRegistry& registry) {
+  engine.services().get<InstalledRegistry>().registry = &registry;
   engine.scenes().set_builder([&engine, &registry](Scene& scene) {
     std::string text;
     try {
@@ -104,6 +110,17 @@ void install(Engine& engine, const ComponentRegistry& registry) {
     }
     build_scene(engine, scene, text, scene_file(scene.name()), registry);
   });
+}
+
+void install(Engine& engine) { install(engine, engine.services().get<ComponentRegistry>()); }
+
+const ComponentRegistry& registry_of(Engine& engine) {
+  const auto* installed = engine.services().find<InstalledRegistry>();
+  return installed && installed->registry ? *installed->registry : engine.services().get<ComponentRegistry>();
+}
+
+void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::string_view file) {
+  build_scene(engine, scene, json_text, file, registry_of(engine));
 }
 
 Object& instantiate_text(Engine& engine, std::string_view json_text, std::string_view file, Object& parent,
@@ -132,6 +149,10 @@ Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent
     throw SceneFileError(prefab_file(prefab_path), "", e.what());
   }
   return instantiate_text(engine, text, prefab_file(prefab_path), parent, registry);
+}
+
+Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent) {
+  return instantiate(engine, prefab_path, parent, registry_of(engine));
 }
 
 }  // namespace engine::scenefile

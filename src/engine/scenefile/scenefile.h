@@ -34,19 +34,26 @@ class SceneFileError : public engine::ResourceError {
 };
 
 // Makes `engine` build scenes from assets/scenes/NAME.json, attaching components from
-// `registry` (which must outlive the engine).
-void install(Engine& engine, const ComponentRegistry& registry = ComponentRegistry::instance());
+// `registry` (which must outlive the engine); without one, from the engine's own registry
+// (its engine::ComponentRegistry service, filled by the program before the first load).
+void install(Engine& engine, const ComponentRegistry& registry);
+void install(Engine& engine);
+// The registry scenes and row templates of `engine` are built with: the one install() was
+// given, else the engine's own.
+const ComponentRegistry& registry_of(Engine& engine);
 
 // Fills `scene` from scene-file text; `file` names it in errors. Nothing is added on error.
 void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::string_view file,
-                 const ComponentRegistry& registry = ComponentRegistry::instance());
+                 const ComponentRegistry& registry);
+void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::string_view file);
 
 // Creates the row template `prefab_path` ("prefab/mail") as the last child of `parent` and
 // returns its top object.
 Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent,
-                    const ComponentRegistry& registry = ComponentRegistry::instance());
+                    const ComponentRegistry& registry);
+Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent);
 // The same from template text; `file` names it in errors.
 Object& instantiate_text(Engine& engine, std::string_view json_text, std::string_view file, Object& parent,
-                         const ComponentRegistry& registry = ComponentRegistry::instance());
+                         const ComponentRegistry& registry);
 
 }  // namespace engine::scenefile

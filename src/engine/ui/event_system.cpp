@@ -2,8 +2,6 @@
 // the per-frame layout pass.
 #include "engine/ui/event_system.h"
 
-#include <map>
-
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -19,11 +17,6 @@
 namespace engine::ui {
 
 namespace {
-
-std::map<const Engine*, EventSystem*>& registry() {
-  static std::map<const Engine*, EventSystem*> systems;
-  return systems;
-}
 
 Object* press_handler(Object* o) {
   for (; o; o = o->parent())
@@ -51,19 +44,15 @@ bool interactable(const Object& o) {
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
   engine_.add_system(*this);
-  registry()[&engine_] = this;
+  engine_.services().lend(*this);
 }
 
 EventSystem::~EventSystem() {
   engine_.remove_system(*this);
-  auto it = registry().find(&engine_);
-  if (it != registry().end() && it->second == this) registry().erase(it);
+  engine_.services().withdraw(*this);
 }
 
-EventSystem* EventSystem::of(const Engine& engine) {
-  auto it = registry().find(&engine);
-  return it == registry().end() ? nullptr : it->second;
-}
+EventSystem* EventSystem::of(const Engine& engine) { return engine.services().find<EventSystem>(); }
 
 EventSystem::Tracked EventSystem::track(Object* object) {
   Tracked t;
@@ -93,7 +82,8 @@ void EventSystem::set_selected(Object* control) {
     if (auto* field = old->get_component<InputField>()) field->end_edit();
   selected_ = track(control);
   if (control)
-    if (auto* field = control->get_component<InputField>(); field && field->interactable()) field->begin_edit();
+    if (auto* field = control->get_component<InputField>(); field && field->interactable())
+      field->begin_edit();
 }
 
 Dropdown* EventSystem::open_dropdown() const {
@@ -119,8 +109,10 @@ glm::vec2 EventSystem::to_canvas_delta(const Object& object, glm::vec2 delta_px)
 }
 
 void EventSystem::note_scripted_press(Object& control) {
-  if (engine_.in_frame()) pressed_this_frame_ = true;
-  else scripted_press_pending_ = true;
+  if (engine_.in_frame())
+    pressed_this_frame_ = true;
+  else
+    scripted_press_pending_ = true;
   set_selected(&control);
 }
 
@@ -131,10 +123,18 @@ void EventSystem::on_input(Input& input) {
   for (const PointerEvent& e : input.pointer_events()) {
     if (e.pointer_id != 0) continue;
     switch (e.kind) {
-      case PointerEvent::Kind::Down: pointer_down(e.position); break;
-      case PointerEvent::Kind::Move: pointer_move(e.position); break;
-      case PointerEvent::Kind::Up: pointer_up(e.position); break;
-      case PointerEvent::Kind::Scroll: pointer_scroll(e.position, e.scroll); break;
+      case PointerEvent::Kind::Down:
+        pointer_down(e.position);
+        break;
+      case PointerEvent::Kind::Move:
+        pointer_move(e.position);
+        break;
+      case PointerEvent::Kind::Up:
+        pointer_up(e.position);
+        break;
+      case PointerEvent::Kind::Scroll:
+        pointer_scroll(e.position, e.scroll);
+        break;
     }
   }
   feed_text(input);
@@ -165,7 +165,8 @@ void EventSystem::pointer_down(glm::vec2 px) {
 
   set_selected(control && interactable(*control) ? control : nullptr);
   if (!control) return;
-  if (auto* button = control->get_component<Button>()) button->pointer_down();
+  if (auto* button = control->get_component<Button>())
+    button->pointer_down();
   else if (auto* bar = control->get_component<Scrollbar>())
     if (const auto p = to_canvas(*control, px)) bar->press_at(*p);
 }
@@ -197,12 +198,15 @@ void EventSystem::pointer_move(glm::vec2 px) {
   if (press.dragging) {
     if (!drag) return;
     const glm::vec2 d = to_canvas_delta(*drag, delta_px);
-    if (auto* scroll = drag->get_component<ScrollRect>()) scroll->drag_by(d);
-    else if (auto* bar = drag->get_component<Scrollbar>()) bar->drag_by(d);
+    if (auto* scroll = drag->get_component<ScrollRect>())
+      scroll->drag_by(d);
+    else if (auto* bar = drag->get_component<Scrollbar>())
+      bar->drag_by(d);
     return;
   }
   if (Object* control = press.control.get())
-    if (auto* button = control->get_component<Button>()) button->pointer_over(press_handler(object_at(px)) == control);
+    if (auto* button = control->get_component<Button>())
+      button->pointer_over(press_handler(object_at(px)) == control);
 }
 
 void EventSystem::pointer_up(glm::vec2 px) {

@@ -11,8 +11,9 @@
 #include "platform/headless/screen_size.h"
 
 namespace engine {
+class Engine;
 class Settings;
-}
+}  // namespace engine
 
 namespace platform::headless {
 
@@ -24,12 +25,14 @@ struct HeadlessOptions {
 };
 
 // A headless device answering from `options`; its install id lives in `settings`.
-std::unique_ptr<engine::HeadlessDevice> make_device(engine::Settings& settings, const HeadlessOptions& options);
+std::unique_ptr<engine::HeadlessDevice> make_device(engine::Settings& settings,
+                                                    const HeadlessOptions& options);
 
-// Installs a null sound backend for as long as it lives, then restores the default one.
+// Gives `engine` a null sound backend for as long as it lives, then restores the engine's
+// default one. The engine must outlive it.
 class NullBackends {
  public:
-  NullBackends();
+  explicit NullBackends(engine::Engine& engine);
   ~NullBackends();
   NullBackends(const NullBackends&) = delete;
   NullBackends& operator=(const NullBackends&) = delete;
@@ -37,6 +40,7 @@ class NullBackends {
   engine::audio::NullAudioBackend& audio() { return audio_; }
 
  private:
+  engine::Engine& engine_;
   engine::audio::NullAudioBackend audio_;
 };
 

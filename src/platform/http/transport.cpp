@@ -13,15 +13,11 @@
 namespace platform::http {
 namespace {
 
-std::unordered_map<const engine::Engine*, Transport*>& attached() {
-  static std::unordered_map<const engine::Engine*, Transport*> map;
-  return map;
-}
-
 void global_init() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw std::runtime_error("libcurl could not be initialised");
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+      throw std::runtime_error("libcurl could not be initialised");
   });
 }
 
@@ -47,11 +43,11 @@ struct Transport::Transfer {
   static size_t on_data(char* data, size_t size, size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
     const size_t n = size * count;
-    if (self->exchange->body_.size() + n > self->max_reply_bytes) {
+    if (self->exchange->body_buffer().size() + n > self->max_reply_bytes) {
       self->too_long = true;
       return 0;  // aborts the transfer
     }
-    self->exchange->body_.append(data, n);
+    self->exchange->body_buffer().append(data, n);
     return n;
   }
 };
@@ -65,9 +61,10 @@ Transport::Transport(Limits limits) : limits_(std::move(limits)) {
 Transport::~Transport() {
   if (engine_) {
     engine_->remove_system(*this);
-    attached().erase(engine_);
+    engine_->services().withdraw<engine::http::Client>(*this);
   }
-  for (auto& [easy, transfer] : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
+  for (auto& [easy, transfer] : transfers_)
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
   transfers_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -76,12 +73,11 @@ void Transport::attach(engine::Engine& engine) {
   if (engine_) throw std::logic_error("transport is already attached to an engine");
   engine_ = &engine;
   engine.add_system(*this);
-  attached()[&engine] = this;
+  engine.services().lend<engine::http::Client>(*this);
 }
 
 Transport* Transport::of(const engine::Engine& engine) {
-  auto it = attached().find(&engine);
-  return it == attached().end() ? nullptr : it->second;
+  return dynamic_cast<Transport*>(engine.services().find<engine::http::Client>());
 }
 
 std::shared_ptr<const Exchange> Transport::post(Request request) {
@@ -91,9 +87,8 @@ std::shared_ptr<const Exchange> Transport::post(Request request) {
 
   if (auto reason = refusal_reason(request.url)) {
     engine::Log::warn("http: refused to post to " + request.url + ": " + *reason);
-    exchange.finished_ = true;
-    exchange.failed_ = true;
-    exchange.error_ = *reason;
+    exchange.set_failure(*reason);
+    exchange.set_finished();
     return transfer->exchange;
   }
 
@@ -109,7 +104,8 @@ std::shared_ptr<const Exchange> Transport::post(Request request) {
   }
   // No "Expect: 100-continue" round trip before larger bodies.
   transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-  for (const auto& line : request.headers) transfer->headers = curl_slist_append(transfer->headers, line.c_str());
+  for (const auto& line : request.headers)
+    transfer->headers = curl_slist_append(transfer->headers, line.c_str());
 
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -131,9 +127,8 @@ std::shared_ptr<const Exchange> Transport::post(Request request) {
 
   auto result = transfer->exchange;
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
-    exchange.finished_ = true;
-    exchange.failed_ = true;
-    exchange.error_ = "libcurl refused the transfer";
+    exchange.set_failure("libcurl refused the transfer");
+    exchange.set_finished();
     return result;
   }
   transfers_.emplace(easy, std::move(transfer));
@@ -162,22 +157,21 @@ void Transport::finish(void* easy, int curl_code) {
   if (finish_at_settle_only_) {
     held_.push_back(std::move(transfer));
   } else {
-    exchange.finished_ = true;
+    exchange.set_finished();
   }
   if (curl_code == CURLE_OK) {
     long status = 0;
     curl_easy_getinfo(static_cast<CURL*>(easy), CURLINFO_RESPONSE_CODE, &status);
-    exchange.http_status_ = status;
+    exchange.set_http_status(status);
     return;
   }
-  exchange.failed_ = true;
-  exchange.body_.clear();
   const Transfer& ended = finish_at_settle_only_ ? *held_.back() : *transfer;
   if (ended.too_long) {
-    exchange.error_ = "the reply was longer than " + std::to_string(limits_.max_reply_bytes) + " bytes";
+    exchange.set_failure("the reply was longer than " + std::to_string(limits_.max_reply_bytes) + " bytes");
   } else {
-    exchange.error_ = curl_easy_strerror(static_cast<CURLcode>(curl_code));
-    if (ended.errbuf[0]) exchange.error_ += std::string(": ") + ended.errbuf;
+    std::string error = curl_easy_strerror(static_cast<CURLcode>(curl_code));
+    if (ended.errbuf[0]) error += std::string(": ") + ended.errbuf;
+    exchange.set_failure(std::move(error));
   }
 }
 
@@ -189,12 +183,14 @@ bool Transport::settle(std::chrono::milliseconds max_wait) {
   const auto deadline = std::chrono::steady_clock::now() + max_wait;
   pump();
   while (!transfers_.empty()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
-    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0, static_cast<int>(std::min<long>(left.count(), kPollSliceMs)), nullptr);
+    curl_multi_poll(static_cast<CURLM*>(multi_), nullptr, 0,
+                    static_cast<int>(std::min<long>(left.count(), kPollSliceMs)), nullptr);
     pump();
   }
-  for (auto& transfer : held_) transfer->exchange->finished_ = true;
+  for (auto& transfer : held_) transfer->exchange->set_finished();
   held_.clear();
   return transfers_.empty();
 }

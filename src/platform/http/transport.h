@@ -1,8 +1,9 @@
-// The HTTP transport: posts multipart/form-data requests through libcurl's multi interface,
-// which the frame loop polls once per frame on the game thread (transfers themselves progress
-// inside libcurl). Each post returns an Exchange that finishes with a reply (any HTTP status)
-// or a network failure. HTTPS verifies the server's certificate; plain HTTP is accepted only
-// to 127.0.0.1. Connect and stall limits make a dead server end in a failure, not a wait.
+// The HTTP transport, the libcurl implementation of engine::http::Client: posts
+// multipart/form-data requests through libcurl's multi interface, which the frame loop polls
+// once per frame on the game thread (transfers themselves progress inside libcurl). Each post returns an
+// Exchange that finishes with a reply (any HTTP status) or a network failure. HTTPS verifies the server's
+// certificate; plain HTTP is accepted only to 127.0.0.1. Connect and stall limits make a dead server end in a
+// failure, not a wait.
 #pragma once
 
 #include <chrono>
@@ -14,62 +15,39 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/http_client.h"
 
 namespace platform::http {
 
-struct FormField {
-  std::string name;
-  std::string value;
-};
-
-struct Request {
-  std::string url;
-  std::vector<FormField> fields;     // one text part per field, in this order
-  std::vector<std::string> headers;  // extra header lines, e.g. "Authorization: Bearer ..."
-};
-
-// One request's outcome, filled in by the transport when the transfer ends.
-class Exchange {
- public:
-  bool finished() const { return finished_; }
-  // True when no reply arrived (refused address, no connection, name resolution, TLS, stall).
-  bool failed() const { return finished_ && failed_; }
-  long http_status() const { return http_status_; }  // 0 without a reply
-  const std::string& body() const { return body_; }
-  const std::string& error() const { return error_; }  // why it failed, for the log
-
- private:
-  friend class Transport;
-  bool finished_ = false;
-  bool failed_ = false;
-  long http_status_ = 0;
-  std::string body_;
-  std::string error_;
-};
+// The request and exchange types are the engine's; these names stay for the transport's users.
+using FormField = engine::http::FormField;
+using Request = engine::http::Request;
+using Exchange = engine::http::Exchange;
 
 struct Limits {
-  long connect_timeout_ms = 10'000;      // give up connecting after this long
-  long stall_bytes_per_s = 1;            // a transfer slower than this ...
-  long stall_window_s = 30;              // ... for this many seconds is a failure
+  long connect_timeout_ms = 10'000;       // give up connecting after this long
+  long stall_bytes_per_s = 1;             // a transfer slower than this ...
+  long stall_window_s = 30;               // ... for this many seconds is a failure
   std::size_t max_reply_bytes = 8 << 20;  // longer replies are a failure (8 MiB)
-  std::optional<std::string> ca_file;    // extra trusted certificates (PEM), e.g. a private CA
+  std::optional<std::string> ca_file;     // extra trusted certificates (PEM), e.g. a private CA
 };
 
-class Transport : public engine::FrameSystem {
+class Transport : public engine::FrameSystem, public engine::http::Client {
  public:
   explicit Transport(Limits limits = {});
   ~Transport() override;
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
 
-  // Joins `engine`'s frame loop and makes this transport the one of(engine) finds. The engine
-  // must outlive the transport (the transport leaves the frame loop when destroyed).
+  // Joins `engine`'s frame loop and becomes its HTTP client (the engine's
+  // engine::http::Client service, which of(engine) finds). The engine must outlive the
+  // transport (the transport leaves the frame loop and the services when destroyed).
   void attach(engine::Engine& engine);
   // The transport attached to `engine`, or null.
   static Transport* of(const engine::Engine& engine);
 
   // Starts the post at once. A refused address gives an exchange that has already failed.
-  std::shared_ptr<const Exchange> post(Request request);
+  std::shared_ptr<const Exchange> post(Request request) override;
 
   // Moves transfers on and finishes those that ended (frame step 5).
   void on_poll() override;
@@ -86,7 +64,7 @@ class Transport : public engine::FrameSystem {
   void finish(void* easy, int curl_code);
 
   Limits limits_;
-  void* multi_ = nullptr;  // CURLM*
+  void* multi_ = nullptr;                                           // CURLM*
   std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;  // by CURL*
   engine::Engine* engine_ = nullptr;
   bool finish_at_settle_only_ = false;

@@ -20,11 +20,9 @@ MixerAudio::MixerAudio(const engine::Resources& resources) : resources_(resource
     throw std::runtime_error("cannot open the sound device: " + err + " (set SDL_AUDIODRIVER=dummy to run silent)");
   }
   Mix_AllocateChannels(kChannels);
-  engine::audio::set_backend(this);
 }
 
 MixerAudio::~MixerAudio() {
-  engine::audio::set_backend(nullptr);
   Mix_HaltChannel(-1);
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();

@@ -154,7 +154,7 @@ void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
     glBindTexture(GL_TEXTURE_2D, depth_normals_.color_texture());
     glUniform1i(prog->uniform(kDepthNormalsTexture), unit++);
   }
-  apply_params(*prog, render::global_params(), unit);
+  apply_params(*prog, render::global_params(cam.engine()), unit);
   if (material) apply_params(*prog, material->params(), unit);
   glBindVertexArray(empty_vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -186,7 +186,7 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
     if (prog->uniform("_MainTex") >= 0) glUniform1i(prog->uniform("_MainTex"), 0);
     int unit = 1;
     if (!override_program) {
-      apply_params(*prog, render::global_params(), unit);
+      apply_params(*prog, render::global_params(cam.engine()), unit);
       apply_params(*prog, r->material->params(), unit);
     }
     if (override_program) glUniform1f(prog->uniform("u_far"), cam.far_clip);
@@ -239,7 +239,7 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
   std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
   for (render::Camera* cam : cameras) {
     cam->set_target_size(target_px.x, target_px.y);
-    render::camera_hooks().run_before_cull(*cam);
+    render::camera_hooks(cam->engine()).run_before_cull(*cam);
     const glm::ivec4 px = cam->pixel_rect();
     glViewport(px.x, px.y, px.z, px.w);
     glEnable(GL_SCISSOR_TEST);
@@ -255,7 +255,7 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     dn_valid_ = false;
     if (cam->depth_normals) draw_depth_normals(*cam, renderers);
     glDisable(GL_DEPTH_TEST);
-    render::camera_hooks().run_after_draw(*cam);
+    render::camera_hooks(cam->engine()).run_after_draw(*cam);
     if (auto* pass = cam->object().get_component<render::FullScreenPass>())
       draw_pass(*cam, pass->prepare_pass(*cam));
   }

@@ -22,7 +22,6 @@ GlProgram ui_program(const engine::Resources& resources, bool gles) {
 
 SdlPlatform::SdlPlatform(const PlatformOptions& options, const engine::Resources& resources)
     : window_(options.window),
-      resources_(resources),
       textures_(resources),
       text_(fonts_),
       batch_(ui_program(resources, window_.gles())),
@@ -55,11 +54,14 @@ void SdlPlatform::attach(engine::Engine& engine) {
   if (events) engine.remove_system(*events);
   engine.add_system(*this);
   if (events) engine.add_system(*events);
+  if (audio_) engine::audio::set_backend(engine, audio_.get());
   engine.clock().set_vsync(false);
 }
 
 void SdlPlatform::detach() {
-  if (engine_) engine_->remove_system(*this);
+  if (!engine_) return;
+  engine_->remove_system(*this);
+  if (audio_ && &engine::audio::backend(*engine_) == audio_.get()) engine::audio::set_backend(*engine_, nullptr);
   engine_ = nullptr;
 }
 

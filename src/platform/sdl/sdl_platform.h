@@ -75,7 +75,6 @@ class SdlPlatform : public engine::FrameSystem {
 
  private:
   Window window_;
-  const engine::Resources& resources_;
   FontLibrary fonts_;
   TextureCache textures_;
   TextCache text_;

@@ -16,7 +16,7 @@ struct AudioSourceTest : ::testing::Test {
   engine::Engine eng;
   engine::Object* manager = nullptr;
   void SetUp() override {
-    engine::audio::set_backend(&backend);
+    engine::audio::set_backend(eng, &backend);
     eng.scenes().set_builder([this](engine::Scene& s) {
       manager = &s.create("SoundManager");
       auto& touch = manager->add_child("touch");
@@ -27,7 +27,7 @@ struct AudioSourceTest : ::testing::Test {
     });
     eng.scenes().load("S");
   }
-  void TearDown() override { engine::audio::set_backend(nullptr); }
+  void TearDown() override { engine::audio::set_backend(eng, nullptr); }
 };
 
 TEST_F(AudioSourceTest, PlaysWhenShownAndRestartsWhenHiddenAndShownAgain) {
@@ -55,13 +55,13 @@ TEST_F(AudioSourceTest, LoopVolumeAndGlobalVolumeReachTheBackend) {
   EXPECT_FLOAT_EQ(backend.voices().begin()->second.volume, 0.7f);
   bgm->set_volume(3);
   EXPECT_FLOAT_EQ(bgm->volume(), 1.0f) << "volumes are clamped to 0..1";
-  engine::audio::set_global_volume(0);
+  engine::audio::set_global_volume(eng, 0);
   EXPECT_EQ(backend.global_volume(), 0);
   NullAudioBackend other;
-  engine::audio::set_backend(&other);
+  engine::audio::set_backend(eng, &other);
   EXPECT_EQ(other.global_volume(), 0) << "a new backend gets the global volume";
-  engine::audio::set_global_volume(1);
-  engine::audio::set_backend(&backend);
+  engine::audio::set_global_volume(eng, 1);
+  engine::audio::set_backend(eng, &backend);
   EXPECT_THROW(bgm->configure(nlohmann::json::parse(R"({"clip":"a","pitch":2})")), std::invalid_argument);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/core/engine.h"
 #include "engine/core/settings.h"
 #include "platform/headless/headless_platform.h"
 
@@ -52,16 +53,16 @@ TEST(HeadlessDevice, AnswersFromItsOptions) {
 }
 
 TEST(NullBackends, InstallANullSoundBackendWhileTheyLive) {
-  engine::audio::AudioBackend* before = &engine::audio::backend();
+  engine::Engine engine;
+  engine::audio::AudioBackend* before = &engine::audio::backend(engine);
   {
-    platform::headless::NullBackends backends;
-    EXPECT_EQ(&engine::audio::backend(), &backends.audio());
-    const auto voice = engine::audio::backend().play("sound/touch", 1.0f, false);
+    platform::headless::NullBackends backends(engine);
+    EXPECT_EQ(&engine::audio::backend(engine), &backends.audio());
+    const auto voice = engine::audio::backend(engine).play("sound/touch", 1.0f, false);
     EXPECT_TRUE(backends.audio().playing(voice));
     EXPECT_EQ(backends.audio().starts().at("sound/touch"), 1);
   }
-  EXPECT_NE(&engine::audio::backend(), nullptr);
-  EXPECT_EQ(&engine::audio::backend(), before);
+  EXPECT_EQ(&engine::audio::backend(engine), before);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_P(CameraFrameProfiles, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPas
   });
   engine.scenes().load("S");
   std::vector<std::string> order;
-  auto& hooks = camera_hooks();
+  auto& hooks = camera_hooks(engine);
   const auto before = hooks.add_before_cull([&](Camera& c) {
     order.push_back("before");
     EXPECT_NEAR(c.aspect(), 0.5f, 1e-3) << "the camera knows its picture size before culling";

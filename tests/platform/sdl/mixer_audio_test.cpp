@@ -14,8 +14,9 @@ TEST(MixerAudio, VoicesFollowTheirSourcesAndTheVolumes) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   engine::Engine engine;
   platform::sdl::MixerAudio mixer(engine.resources());
-  auto& audio = engine::audio::backend();
-  ASSERT_EQ(&audio, &mixer) << "the mixer is the backend while it lives";
+  engine::audio::set_backend(engine, &mixer);
+  auto& audio = engine::audio::backend(engine);
+  ASSERT_EQ(&audio, &mixer);
   const auto voice = audio.play("sound/bgm", 0.5f, true);
   ASSERT_NE(voice, 0u) << "sound/bgm is a generated asset (build generated_assets)";
   EXPECT_TRUE(audio.playing(voice));
@@ -24,9 +25,9 @@ TEST(MixerAudio, VoicesFollowTheirSourcesAndTheVolumes) {
     if (Mix_Playing(ch)) channel = ch;
   ASSERT_GE(channel, 0);
   EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME / 2);
-  engine::audio::set_global_volume(0.5f);
+  engine::audio::set_global_volume(engine, 0.5f);
   EXPECT_EQ(Mix_Volume(channel, -1), 32) << "source 0.5 x global 0.5";
-  engine::audio::set_global_volume(1.0f);
+  engine::audio::set_global_volume(engine, 1.0f);
   audio.stop(voice);
   EXPECT_FALSE(audio.playing(voice));
   EXPECT_EQ(audio.play("sound/no_such_sound", 1, false), 0u);
@@ -45,6 +46,7 @@ TEST(MixerAudio, VoicesFollowTheirSourcesAndTheVolumes) {
   EXPECT_TRUE(source->is_playing());
   source->object().hide();
   EXPECT_FALSE(source->is_playing());
+  engine::audio::set_backend(engine, nullptr);  // the mixer goes before the engine
 }
 
 }  // namespace

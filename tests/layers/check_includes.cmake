@@ -1,0 +1,34 @@
+# Fails when a source file includes a layer above its own: the engine includes neither the
+# platform backends nor game, server or program code; game code reaches the platform only
+# through engine interfaces and never includes the server or the programs.
+# Run as: cmake -DSOURCE_DIR=<repo>/src -P check_includes.cmake
+cmake_minimum_required(VERSION 3.25)
+set(engine_forbidden platform state data diag scenekit title net fishing lobby shop screens sea server app)
+set(game_forbidden platform server app)
+set(game_folders state data diag scenekit title net fishing lobby shop screens sea)
+
+set(offences "")
+function(check folder)
+  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^#include \"[a-z_]+/")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" top "${line}")
+      if(top IN_LIST ARGN)
+        file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
+        list(APPEND offences "src/${rel}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+  set(offences "${offences}" PARENT_SCOPE)
+endfunction()
+
+check(engine ${engine_forbidden})
+foreach(folder IN LISTS game_folders)
+  check(${folder} ${game_forbidden})
+endforeach()
+
+if(offences)
+  list(JOIN offences "\n  " text)
+  message(FATAL_ERROR "includes that point upwards across layers:\n  ${text}")
+endif()

@@ -1,0 +1,153 @@
+// The fishing screen's own pictures under "fishing/": the round rod, reel and net buttons,
+// the exit button, the rod-angle dial, the podium places, the lost-part cross, the empty hook
+// of a stolen bait and the hook-swap mark.
+#include <cmath>
+#include <string>
+
+#include "pictures.h"
+
+namespace assetgen {
+
+namespace {
+
+bool has(const std::string& s, const char* word) { return s.find(word) != std::string::npos; }
+
+void round_button(cairo_t* cr, double w, double h, Rgb face) {
+  cairo_arc(cr, w / 2, h / 2, w * 0.47, 0, 2 * M_PI);
+  set(cr, mix(face, {0, 0, 0}, 0.35));
+  cairo_fill(cr);
+  cairo_arc(cr, w / 2, h / 2 - w * 0.015, w * 0.43, 0, 2 * M_PI);
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
+  const Rgb top = mix(face, {1, 1, 1}, 0.35);
+  cairo_pattern_add_color_stop_rgb(g, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, face.r, face.g, face.b);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void stroke(cairo_t* cr, Rgb c, double width) {
+  set(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// A rod bending under a pull, for the strike button.
+void rod_mark(cairo_t* cr, double w, double h) {
+  cairo_move_to(cr, w * 0.28, h * 0.76);
+  cairo_curve_to(cr, w * 0.45, h * 0.5, w * 0.6, h * 0.3, w * 0.76, h * 0.26);
+  stroke(cr, {1, 1, 1}, w * 0.06);
+  cairo_move_to(cr, w * 0.76, h * 0.26);
+  cairo_line_to(cr, w * 0.74, h * 0.62);
+  stroke(cr, {1, 1, 1}, w * 0.015);
+  cairo_arc(cr, w * 0.36, h * 0.66, w * 0.07, 0, 2 * M_PI);
+  stroke(cr, {1, 1, 1}, w * 0.03);
+}
+
+// A reel drum with its handle, for the reel button.
+void reel_mark(cairo_t* cr, double w, double h) {
+  cairo_arc(cr, w / 2, h / 2, w * 0.22, 0, 2 * M_PI);
+  stroke(cr, {1, 1, 1}, w * 0.05);
+  cairo_arc(cr, w / 2, h / 2, w * 0.05, 0, 2 * M_PI);
+  set(cr, {1, 1, 1});
+  cairo_fill(cr);
+  cairo_move_to(cr, w / 2, h / 2);
+  cairo_line_to(cr, w * 0.72, h * 0.3);
+  stroke(cr, {1, 1, 1}, w * 0.05);
+  cairo_arc(cr, w * 0.72, h * 0.3, w * 0.06, 0, 2 * M_PI);
+  set(cr, {1, 0.85, 0.3});
+  cairo_fill(cr);
+}
+
+// A landing net: a hoop with mesh on a handle.
+void net_mark(cairo_t* cr, double w, double h) {
+  cairo_move_to(cr, w * 0.62, h * 0.58);
+  cairo_line_to(cr, w * 0.8, h * 0.8);
+  stroke(cr, {1, 1, 1}, w * 0.06);
+  cairo_save(cr);
+  cairo_arc(cr, w * 0.44, h * 0.4, w * 0.22, 0, 2 * M_PI);
+  cairo_clip_preserve(cr);
+  stroke(cr, {1, 1, 1}, w * 0.045);
+  for (int i = -4; i <= 4; ++i) {
+    cairo_move_to(cr, w * (0.44 + i * 0.06) - w * 0.3, h * 0.1);
+    cairo_line_to(cr, w * (0.44 + i * 0.06) + w * 0.3, h * 0.7);
+    cairo_move_to(cr, w * (0.44 + i * 0.06) + w * 0.3, h * 0.1);
+    cairo_line_to(cr, w * (0.44 + i * 0.06) - w * 0.3, h * 0.7);
+  }
+  stroke(cr, {1, 1, 1}, w * 0.012);
+  cairo_restore(cr);
+}
+
+void cross(cairo_t* cr, double w, double h, Rgb c, double width) {
+  cairo_move_to(cr, w * 0.25, h * 0.25);
+  cairo_line_to(cr, w * 0.75, h * 0.75);
+  cairo_move_to(cr, w * 0.75, h * 0.25);
+  cairo_line_to(cr, w * 0.25, h * 0.75);
+  stroke(cr, c, width);
+}
+
+// A fish hook (shank, bend and barb).
+void hook_mark(cairo_t* cr, double w, double h, Rgb c) {
+  cairo_move_to(cr, w * 0.56, h * 0.16);
+  cairo_line_to(cr, w * 0.56, h * 0.62);
+  cairo_arc_negative(cr, w * 0.44, h * 0.62, w * 0.12, 0, M_PI);
+  cairo_line_to(cr, w * 0.32, h * 0.5);
+  stroke(cr, c, w * 0.06);
+  cairo_move_to(cr, w * 0.32, h * 0.5);
+  cairo_line_to(cr, w * 0.4, h * 0.56);
+  stroke(cr, c, w * 0.04);
+  cairo_arc(cr, w * 0.56, h * 0.14, w * 0.05, 0, 2 * M_PI);
+  stroke(cr, c, w * 0.03);
+}
+
+}  // namespace
+
+void paint_fishing(Canvas& c, Rng&, const PictureRequest& req) {
+  const std::string& name = req.path;
+  cairo_t* cr = c.cr;
+  const double w = c.width, h = c.height;
+  if (has(name, "rod_button")) {
+    round_button(cr, w, h, {0.15, 0.55, 0.85});
+    rod_mark(cr, w, h);
+  } else if (has(name, "reel_button")) {
+    round_button(cr, w, h, {0.9, 0.45, 0.15});
+    reel_mark(cr, w, h);
+  } else if (has(name, "net_button")) {
+    round_button(cr, w, h, {0.2, 0.65, 0.4});
+    net_mark(cr, w, h);
+  } else if (has(name, "exit_button")) {
+    round_button(cr, w, h, {0.35, 0.4, 0.48});
+    cross(cr, w, h, {1, 1, 1}, w * 0.09);
+  } else if (has(name, "angle_dial")) {
+    // A disc the rod-angle fill sweeps, with a rod mark at its centre.
+    cairo_arc(cr, w / 2, h / 2, w * 0.46, 0, 2 * M_PI);
+    set(cr, {1, 1, 1});
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, h / 2, w * 0.3, 0, 2 * M_PI);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  } else if (has(name, "place_")) {
+    const int place = name.back() - '0';
+    const Rgb medal = place == 1   ? Rgb{1, 0.8, 0.15}
+                      : place == 2 ? Rgb{0.8, 0.82, 0.86}
+                                   : Rgb{0.8, 0.5, 0.25};
+    cairo_arc(cr, w / 2, h / 2, w * 0.44, 0, 2 * M_PI);
+    set(cr, medal);
+    cairo_fill(cr);
+    set(cr, {0.25, 0.2, 0.1});
+    centered_text(cr, std::to_string(place).c_str(), w / 2, h / 2, h * 0.55);
+  } else if (has(name, "lost_mark")) {
+    cross(cr, w, h, {0.9, 0.12, 0.1}, w * 0.12);
+  } else if (has(name, "empty_hook")) {
+    hook_mark(cr, w, h, {0.45, 0.5, 0.58});
+  } else if (has(name, "hook_swap")) {
+    hook_mark(cr, w, h, {1, 1, 1});
+    cairo_arc(cr, w * 0.5, h * 0.5, w * 0.42, -0.3, 2.2);
+    stroke(cr, {1, 0.85, 0.3}, w * 0.05);
+  }
+}
+
+}  // namespace assetgen
