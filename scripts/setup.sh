@@ -9,7 +9,7 @@ PACKAGES=(
   libepoxy-dev libglm-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
   libegl-mesa0 libgl1-mesa-dri
   libcurl4-openssl-dev libssl-dev
-  libsqlite3-dev sqlite3 libpq-dev postgresql
+  libsqlite3-dev sqlite3 libpq-dev postgresql libutf8proc-dev
   libboost-dev libboost-system-dev
   nlohmann-json3-dev libcli11-dev
   libcairo2-dev libpango1.0-dev fonts-noto-color-emoji

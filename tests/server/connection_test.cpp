@@ -85,36 +85,29 @@ TEST(Connections, AClientThatDoesNotReadItsRepliesIsClosedAfterTheWriteTimeout) 
   const int fd = open_connection(server.port(), 4096);
   ASSERT_GE(fd, 0);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  // Far more pipelined requests than the buffers on the way hold replies for: the server's
-  // write gets stuck while the client reads nothing.
+  // Pipelined requests, never reading a reply: once the buffers on the way are full of
+  // replies the server's write is stuck, and the server must reset the connection.
   const std::string request = "GET /status HTTP/1.1\r\nHost: test\r\n\r\n";
   std::string burst;
   for (int i = 0; i < 256; ++i) burst += request;
-  constexpr std::size_t kBursts = 800;  // 7.6 MB of requests, about 40 MB of replies
-  const auto until = std::chrono::steady_clock::now() + 10s;
+  const auto until = std::chrono::steady_clock::now() + 60s;
   std::size_t sent = 0;
-  bool closed = false;  // by the server, which resets a connection whose reply is stuck
-  while (!closed && sent < kBursts * burst.size() && std::chrono::steady_clock::now() < until) {
+  bool closed = false;
+  while (!closed && std::chrono::steady_clock::now() < until) {
     const std::size_t offset = sent % burst.size();
     const ssize_t n = ::send(fd, burst.data() + offset, burst.size() - offset, MSG_NOSIGNAL);
-    if (n < 0 && (errno == ECONNRESET || errno == EPIPE)) {
-      closed = true;
-    } else if (n < 0) {
-      ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << errno;
-      std::this_thread::sleep_for(5ms);
-    } else {
+    if (n >= 0) {
       sent += static_cast<std::size_t>(n);
+      continue;
     }
-  }
-  if (!closed) std::this_thread::sleep_for(3s);  // the replies are left unread past the timeout
-  // Reading now drains what was sent, then meets the end of the connection.
-  const auto drain_until = std::chrono::steady_clock::now() + 30s;
-  char buffer[65536];
-  while (!closed && std::chrono::steady_clock::now() < drain_until) {
-    pollfd p{fd, POLLIN, 0};
-    if (::poll(&p, 1, 3000) != 1) break;  // nothing more for 3 s: still open
-    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-    if (n == 0 || (n < 0 && errno == ECONNRESET)) closed = true;
+    if (errno == ECONNRESET || errno == EPIPE) {
+      closed = true;
+      break;
+    }
+    ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << errno;
+    pollfd p{fd, POLLOUT, 0};
+    ::poll(&p, 1, 50);
+    if (p.revents & (POLLERR | POLLHUP)) closed = true;
   }
   ::close(fd);
   EXPECT_TRUE(closed) << "the connection stayed open";

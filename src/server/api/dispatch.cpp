@@ -9,6 +9,7 @@
 #include "server/api/multipart.h"
 #include "server/core/commands.h"
 #include "server/core/rules.h"
+#include "server/core/text.h"
 #include "server/core/tokens.h"
 
 namespace server::api {
@@ -45,6 +46,10 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   auto decoded = decode_form(content_type, body);
   if (auto* error = std::get_if<std::string>(&decoded)) return status(400, "Bad request: " + *error);
   const core::Form& form = std::get<core::Form>(decoded);
+  for (const auto& [name, value] : form.fields)
+    if (!core::is_valid_utf8(name) || !core::is_valid_utf8(value))
+      return status(400, "Bad request: field \"" + (core::is_valid_utf8(name) ? name : std::string("?")) +
+                             "\" is not valid UTF-8 text");
 
   const std::string* number_text = form.find("command");
   if (!number_text) return status(400, "Bad request: missing field \"command\"");

@@ -17,6 +17,7 @@ const std::array kColumns = {
     Column{"login_hash", &Account::login_hash},
     Column{"token_hash", &Account::token_hash},
     Column{"nickname", &Account::nickname},
+    Column{"nickname_key", &Account::nickname_key},
     Column{"country", &Account::country},
     Column{"lang", &Account::lang},
     Column{"coins", &Account::coins},

@@ -13,6 +13,7 @@ namespace server::core {
 struct Account {
   std::int64_t id = 0;
   std::string login_hash, token_hash, nickname, country;
+  std::string nickname_key;  // nickname_key(nickname): how names are compared for uniqueness
   std::int64_t lang = 10, coins = 0, sushi = 0, vp = 0, nets = 0;
   std::string rods, floats, weights, hooks, rod_levels, best_sizes;
   std::int64_t rod_index = 0, waterlevel = 0, float_index = 0, weight_index = 0, hook_index = 0;

@@ -42,19 +42,28 @@ std::string default_nickname(std::int64_t id) {
   return std::string(kDefaultNicknamePrefix) + std::to_string(id);
 }
 
-// "Angler" + digits is kept for the account of that number, whose default nickname it is.
-bool is_default_nickname_of_another(std::string_view nickname, std::int64_t id) {
-  const std::size_t n = kDefaultNicknamePrefix.size();
-  if (nickname.size() <= n || nickname.substr(0, n) != kDefaultNicknamePrefix) return false;
-  const std::string_view digits = nickname.substr(n);
+// "Angler" + digits (in any case) is kept for the account of that number, whose default
+// nickname it is.
+bool is_default_nickname_of_another(const std::string& key, std::int64_t id) {
+  const std::string prefix = nickname_key(kDefaultNicknamePrefix);
+  if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string_view digits = std::string_view(key).substr(prefix.size());
   if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-  return nickname != default_nickname(id);
+  return key != nickname_key(default_nickname(id));
 }
 
+// Taken when another account's name has the same key (case and look-alike forms aside).
 bool nickname_taken(store::Tx& tx, const std::string& nickname, std::int64_t except_id) {
-  if (is_default_nickname_of_another(nickname, except_id)) return true;
-  return tx.query_one("SELECT id FROM accounts WHERE nickname = $1 AND id <> $2", {nickname, except_id})
+  const std::string key = nickname_key(nickname);
+  if (is_default_nickname_of_another(key, except_id)) return true;
+  return tx.query_one("SELECT id FROM accounts WHERE nickname_key = $1 AND id <> $2", {key, except_id})
       .has_value();
+}
+
+// A nickname the players can see and tell apart, not one the game would misread.
+bool is_acceptable_nickname(const std::string& nickname) {
+  return has_visible_character(nickname) && is_clean_player_text(nickname) &&
+         utf8_length(nickname) <= kNicknameMaxChars && !is_reserved_nickname(nickname);
 }
 
 Account new_account(Ctx& ctx, std::int64_t id, const std::string& login_hash, const std::string& nickname,
@@ -64,6 +73,7 @@ Account new_account(Ctx& ctx, std::int64_t id, const std::string& login_hash, co
   a.id = id;
   a.login_hash = login_hash;
   a.nickname = nickname;
+  a.nickname_key = nickname_key(nickname);
   a.lang = lang;
   a.country = default_country(t, lang);
   std::vector<std::int64_t> rods(t.rods.size(), 0), floats(t.floats.size(), 0), weights(t.weights.size(), 0),
@@ -128,8 +138,9 @@ std::string cmd_userinfo(Ctx& ctx) {
       throw RateLimited("this address has created " + std::to_string(ctx.limits.signups_per_address_hour) +
                         " accounts in the last hour; sign in with an existing one or try again later");
     const std::int64_t id = next_counter(ctx.tx, "account");
-    std::string nickname = clean_player_text(ctx.text("gpgs_nickname"), kNicknameMaxChars);
-    if (nickname.empty() || is_reserved_nickname(nickname) || nickname_taken(ctx.tx, nickname, id))
+    std::string nickname =
+        clean_player_text(normalised_nickname(ctx.text("gpgs_nickname")), kNicknameMaxChars);
+    if (!is_acceptable_nickname(nickname) || nickname_taken(ctx.tx, nickname, id))
       nickname = default_nickname(id);
     a = new_account(ctx, id, login_hash, nickname, lang);
     a.token_hash = sha256_hex(token);
@@ -184,16 +195,17 @@ std::string cmd_coininfo(Ctx& ctx) {
 
 std::string cmd_update_setting(Ctx& ctx) {
   Account& a = ctx.player();
-  const std::string& nick = ctx.text("nick");
   const std::string& country = ctx.text("cont");
   const int lang = ctx.integer("lang");
   if (!ctx.tables.has_country(country))
     throw BadRequest("field \"cont\" is not a country of the country table");
-  if (nick.empty() || !is_clean_player_text(nick) || utf8_length(nick) > kNicknameMaxChars ||
-      is_reserved_nickname(nick))
-    return "201";
+  // Stored NFKC-normalised; invisible characters, separators and tag brackets refuse it.
+  const std::string nick = normalised_nickname(ctx.text("nick"));
+  if (nick != nfkc(ctx.text("nick"))) return "201";  // it had invisible characters
+  if (!is_acceptable_nickname(nick)) return "201";
   if (nickname_taken(ctx.tx, nick, a.id)) return "203";
   a.nickname = nick;
+  a.nickname_key = nickname_key(nick);
   a.country = country;
   a.lang = normalised_language(lang);
   ctx.changed();

@@ -1,5 +1,5 @@
 // Text from players (nicknames, chat, VIP words) made safe for replies whose pieces are split
-// on fixed separator characters.
+// on fixed separator characters and for the rich-text labels that draw them.
 #pragma once
 
 #include <cstddef>
@@ -8,12 +8,28 @@
 
 namespace server::core {
 
-// Removes the reply separators , : ; & # $, control characters and invalid UTF-8, then cuts
-// to at most `max_chars` code points.
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool is_valid_utf8(std::string_view text);
+
+// Removes the reply separators , : ; & # $, the tag brackets < >, control characters and
+// invalid UTF-8, then cuts to at most `max_chars` code points.
 std::string clean_player_text(std::string_view text, std::size_t max_chars);
-// True when `text` is valid UTF-8 without control characters or separators.
+// True when `text` is valid UTF-8 without control characters, separators or tag brackets.
 bool is_clean_player_text(std::string_view text);
 std::size_t utf8_length(std::string_view text);
+
+// NFKC normal form; empty when `text` is not valid UTF-8.
+std::string nfkc(std::string_view text);
+// A nickname as stored: NFKC-normalised (so full-width letters become plain ones), without
+// invisible characters (default-ignorable ones such as zero-width spaces and fillers, formats,
+// controls, unassigned code points).
+// Empty when `text` is not valid UTF-8.
+std::string normalised_nickname(std::string_view text);
+// True when `text` has a letter, digit, punctuation mark or symbol (not only spaces and marks).
+bool has_visible_character(std::string_view text);
+// The key names are compared by where they must be unique: NFKC with case folding.
+std::string nickname_key(std::string_view nickname);
+
 // Shortest decimal text of a float value with at most 7 significant digits.
 std::string short_decimal(double v);
 
