@@ -2,8 +2,11 @@
 # WINDOW is ON, then from OUTPUT_DIR (where relative screenshot files go), and checks the exit code
 # and, when MESSAGE is set, that the output matches it. A script line "# options: ..." adds
 # program options (e.g. "# options: --screen 1536x2048"); lines "# seed: ..." prepare the account
-# first (below).
-file(REMOVE_RECURSE "${DATA_DIR}")
+# first (below). With KEEP_DATA ON the data folder of an earlier run is kept (a later launch of
+# the same install).
+if(NOT KEEP_DATA)
+  file(REMOVE_RECURSE "${DATA_DIR}")
+endif()
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(run_mode --headless)
 set(work_dir "${DATA_DIR}")

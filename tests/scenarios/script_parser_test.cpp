@@ -74,6 +74,23 @@ TEST(ScriptParser, ReadsEveryStep) {
   EXPECT_EQ(steps[15].text, "shots/title ready.png");
 }
 
+TEST(ScriptParser, ReadsTheWidgetAndAddressExpectations) {
+  const auto steps = parse_script(
+      "expect interactable Canvas/go_main_btn\n"
+      "expect disabled Canvas/go_main_btn\n"
+      "expect sprite Canvas/my_flag flag/KR\n"
+      "expect url mailto:help@example.com?subject=a%20b\n");
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].kind, StepKind::ExpectInteractable);
+  EXPECT_EQ(steps[0].path, "Canvas/go_main_btn");
+  EXPECT_EQ(steps[1].kind, StepKind::ExpectDisabled);
+  EXPECT_EQ(steps[2].kind, StepKind::ExpectSprite);
+  EXPECT_EQ(steps[2].path, "Canvas/my_flag");
+  EXPECT_EQ(steps[2].text, "flag/KR");
+  EXPECT_EQ(steps[3].kind, StepKind::ExpectUrl);
+  EXPECT_EQ(steps[3].text, "mailto:help@example.com?subject=a%20b");
+}
+
 TEST(ScriptParser, QuotesKeepSpacesAndEscapes) {
   EXPECT_EQ(only_step("click \"Canvas/Scroll View/Content/a:1\"").path, "Canvas/Scroll View/Content/a:1");
   EXPECT_EQ(only_step("expect text Canvas/t \"  padded  \"").text, "  padded  ");
@@ -150,6 +167,9 @@ TEST(ScriptParser, MalformedLinesNameTheLineAndTheProblem) {
       {"expect text Canvas/t", "missing the expected TEXT"},
       {"expect var lang_type", "missing the expected VALUE"},
       {"expect scene", "missing a scene NAME"},
+      {"expect disabled Canvas/a b", "unexpected \"b\""},
+      {"expect sprite Canvas/flag", "missing the expected picture NAME"},
+      {"expect url", "missing the expected ADDRESS"},
       {"expect children Canvas", "missing the number of children"},
       {"expect children Canvas many", "whole number"},
       {"expect color Canvas 1 1 1", "four numbers"},

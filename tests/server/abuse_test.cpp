@@ -1,5 +1,7 @@
 // Faucets and floods a hostile player could open: throwaway accounts paying a friend's code,
-// unlimited sign-ups from one address.
+// unlimited sign-ups from one address, predictable assist rewards.
+#include <set>
+
 #include "support.h"
 
 namespace server::test {
@@ -67,6 +69,38 @@ TEST_P(Abuse, AFriendsCodePaysAtMostTheDailyCapPerOwner) {
   advance(24 * 60 * kMinute);
   buy_pack(veteran("vet-next-day"), owner);
   EXPECT_EQ(account_value(owner, "vp"), 11 * 10) << "the cap starts again the next day";
+  EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Abuse, AnAssistRewardIsDrawnSecretlyAtTheStartNotFromTheAccountAndTime) {
+  const Player p = sign_in("assist");
+  grant(p, "sushi", 100);
+  std::set<std::string> rewards;
+  for (int i = 0; i < 12; ++i) {
+    // Always started at the same moment by the same account: the old rule's only inputs.
+    clock_->store(kStartMs);
+    const HttpReply started = call(27, {{"type", "select"}, {"assist_no", "2"}}, &p);
+    EXPECT_EQ(piece(started, ';', 2), "-1") << "nothing about the reward is shown: " << started.body;
+    const auto kept = sql("SELECT assist_reward_kind, assist_reward_amount FROM accounts WHERE id = $1",
+                          {std::stoll(p.no)});
+    const HttpReply done = call(27, {{"type", "finishnow"}, {"assist_no", "2"}}, &p);
+    const std::string amount = piece(done, ';', 2) == "5" ? piece(done, ';', 4) : piece(done, ';', 5);
+    EXPECT_EQ(piece(done, ';', 2), kept[0].text(0)) << "the reward decided at the start: " << done.body;
+    EXPECT_EQ(amount, kept[0].text(1)) << done.body;
+    rewards.insert(piece(done, ';', 2) + ":" + amount);
+  }
+  EXPECT_GT(rewards.size(), 1u) << "the same account and start time gave the same reward every time";
+  EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Abuse, FinishingAnAssistWhoseTimeIsUpCostsNoSushi) {
+  const Player p = sign_in("assist-late");
+  call(27, {{"type", "select"}, {"assist_no", "1"}}, &p);
+  advance(61 * kMinute);
+  const HttpReply done = call(27, {{"type", "finishnow"}, {"assist_no", "1"}}, &p);
+  EXPECT_EQ(piece(done, ';', 0), "0") << done.body;
+  EXPECT_NE(piece(done, ';', 2), "-1") << "collected: " << done.body;
+  EXPECT_EQ(piece(done, ';', 6), "10") << "the starting sushi, untouched";
   EXPECT_TRUE(audit_clean());
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "server_process.h"
@@ -20,6 +21,14 @@ int run_audit(const std::string& db_url) {
       std::string(SALTLINE_SERVER_BINARY) + " audit --db '" + db_url + "' > /dev/null";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Audit, AMissingSqliteFileIsAnErrorNotANewDatabase) {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("saltline-no-such-" + std::to_string(getpid())) / "x.db";
+  EXPECT_NE(run_audit("sqlite:" + path.string()), 0);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path.parent_path()));
 }
 
 class Crash : public ::testing::TestWithParam<std::string> {};

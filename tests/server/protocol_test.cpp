@@ -13,8 +13,9 @@ class Protocol : public ServerTest {};
 TEST_P(Protocol, FirstSignInCreatesTheStartingAccountAndLaterOnesReturnIt) {
   Player p = sign_in("device-1", "Mina", 23);
   const std::vector<std::string> expected = {
-      p.no, "Mina", "3000", "1,0", "0,0,0,1", "0,0,1", "1,0", "3,10", "0", "3", "3", "2", "0", "KR", "23", "0",
-      "0", "0", "0", "0", p.token, "0,0,0,0,0,0,0,0,0,0,0", "0", "1,1"};
+      p.no, "Mina", "3000", "1,0", "0,0,0,1", "0,0,1", "1,0", "3,10", "0", "3",     "3",
+      "2",  "0",    "KR",   "23",  "0",       "0",     "0",   "0",    "0", p.token, "0,0,0,0,0,0,0,0,0,0,0",
+      "0",  "1,1"};
   EXPECT_EQ(p.info, expected);
   EXPECT_TRUE(std::regex_match(p.token, std::regex("[0-9a-f]{64}")));
 
@@ -53,15 +54,48 @@ TEST_P(Protocol, MalformedRequestsGet400AndChangeNothing) {
       {"unknown command", {{"command", "19"}, {"version", "zof225"}}},
       {"command not a number", {{"command", "four"}, {"version", "zof225"}}},
       {"missing version", {{"command", "9"}, {"no", p.no}}},
-      {"missing field", {{"command", "4"}, {"version", "zof225"}, {"no", p.no}, {"type", "b"}, {"item_no", "0"}}},
-      {"count not a number", {{"command", "4"}, {"version", "zof225"}, {"no", p.no}, {"type", "b"}, {"item_no", "0"}, {"count", "1x"}}},
-      {"item outside the table", {{"command", "4"}, {"version", "zof225"}, {"no", p.no}, {"type", "b"}, {"item_no", "9"}, {"count", "1"}}},
-      {"unknown item type", {{"command", "4"}, {"version", "zof225"}, {"no", p.no}, {"type", "z"}, {"item_no", "0"}, {"count", "1"}}},
+      {"missing field",
+       {{"command", "4"}, {"version", "zof225"}, {"no", p.no}, {"type", "b"}, {"item_no", "0"}}},
+      {"count not a number",
+       {{"command", "4"},
+        {"version", "zof225"},
+        {"no", p.no},
+        {"type", "b"},
+        {"item_no", "0"},
+        {"count", "1x"}}},
+      {"item outside the table",
+       {{"command", "4"},
+        {"version", "zof225"},
+        {"no", p.no},
+        {"type", "b"},
+        {"item_no", "9"},
+        {"count", "1"}}},
+      {"unknown item type",
+       {{"command", "4"},
+        {"version", "zof225"},
+        {"no", p.no},
+        {"type", "z"},
+        {"item_no", "0"},
+        {"count", "1"}}},
       {"no not a number", {{"command", "9"}, {"version", "zof225"}, {"no", "1 "}}},
       {"field sent twice", {{"command", "9"}, {"version", "zof225"}, {"no", p.no}, {"no", p.no}}},
-      {"depth out of range", {{"command", "3"}, {"version", "zof225"}, {"no", p.no}, {"rod", "0"}, {"waterlevel", "99"}, {"float", "3"}, {"weight", "2"}, {"hook", "0"}}},
-      {"empty sign-in id", {{"command", "1"}, {"gpgs_id", ""}, {"gpgs_nickname", "x"}, {"lang_code", "10"}, {"version", "zof225"}}},
-      {"bad VIP type", {{"command", "35"}, {"version", "zof225"}, {"no", p.no}, {"type", "6"}, {"param", "0"}}},
+      {"depth out of range",
+       {{"command", "3"},
+        {"version", "zof225"},
+        {"no", p.no},
+        {"rod", "0"},
+        {"waterlevel", "99"},
+        {"float", "3"},
+        {"weight", "2"},
+        {"hook", "0"}}},
+      {"empty sign-in id",
+       {{"command", "1"},
+        {"gpgs_id", ""},
+        {"gpgs_nickname", "x"},
+        {"lang_code", "10"},
+        {"version", "zof225"}}},
+      {"bad VIP type",
+       {{"command", "35"}, {"version", "zof225"}, {"no", p.no}, {"type", "6"}, {"param", "0"}}},
   };
   for (const Case& c : cases) {
     HttpReply r = client_->post(c.fields, auth);
@@ -71,9 +105,13 @@ TEST_P(Protocol, MalformedRequestsGet400AndChangeNothing) {
   EXPECT_EQ(client_->post_raw("text/plain", "command=9").status, 400);
   EXPECT_EQ(client_->post_raw("multipart/form-data; boundary=xyz", "--xyz\r\nno headers end").status, 400);
   EXPECT_EQ(client_->post_raw("multipart/form-data; boundary=xyz", std::string(70 * 1024, 'a')).status, 413);
+  EXPECT_EQ(client_->post({{"command", "14"}, {"version", "zof225"}}, std::string(20 * 1024, 't')).status,
+            431)
+      << "headers beyond 16 KiB";
   EXPECT_EQ(client_->get("/zof_server.php").status, 405);
   EXPECT_EQ(client_->post({{"command", "14"}, {"version", "zof225"}}, "", "/index.php").status, 404);
-  EXPECT_EQ(client_->post({{"command", "14"}, {"version", "zof225"}}, "", "/zof_server_test.php").status, 200);
+  EXPECT_EQ(client_->post({{"command", "14"}, {"version", "zof225"}}, "", "/zof_server_test.php").status,
+            200);
   EXPECT_EQ(account_value(p, "coins"), 3000);
   EXPECT_EQ(sql("SELECT COUNT(*) FROM ledger WHERE account_id = $1", {std::stoll(p.no)})[0].integer(0), 2);
 }

@@ -35,13 +35,6 @@ std::optional<engine::ui::Color> color_of(const engine::Object& o) {
   return std::nullopt;
 }
 
-std::optional<bool> interactable_of(const engine::Object& o) {
-  if (auto* button = o.get_component<engine::ui::Button>()) return button->interactable();
-  if (auto* field = o.get_component<engine::ui::InputField>()) return field->interactable();
-  if (auto* dropdown = o.get_component<engine::ui::Dropdown>()) return dropdown->interactable();
-  return std::nullopt;
-}
-
 // A float as the JSON number of its shortest text (0.1f prints as 0.1, not 0.10000000149).
 double json_number(float value) {
   char buffer[32];
@@ -68,6 +61,18 @@ struct ValueToJson {
 };
 
 }  // namespace
+
+std::optional<bool> interactable_of(const engine::Object& o) {
+  if (auto* button = o.get_component<engine::ui::Button>()) return button->interactable();
+  if (auto* field = o.get_component<engine::ui::InputField>()) return field->interactable();
+  if (auto* dropdown = o.get_component<engine::ui::Dropdown>()) return dropdown->interactable();
+  return std::nullopt;
+}
+
+std::optional<std::string> sprite_of(const engine::Object& o) {
+  if (auto* image = o.get_component<engine::ui::Image>()) return image->sprite();
+  return std::nullopt;
+}
 
 std::optional<std::string> text_of(const engine::Object& o) {
   if (auto* text = o.get_component<engine::ui::Text>()) return text->text();

@@ -15,6 +15,10 @@ namespace app::scenario {
 
 // The text of a Text, else of an InputField, else a Dropdown's chosen option.
 std::optional<std::string> text_of(const engine::Object& object);
+// Whether a Button, else an InputField, else a Dropdown can be used; none for other objects.
+std::optional<bool> interactable_of(const engine::Object& object);
+// The picture of an Image; none for an object without one.
+std::optional<std::string> sprite_of(const engine::Object& object);
 // "shown", or "hidden" with the hidden object that hides it ("hidden (Canvas is hidden)").
 std::string visibility_of(const engine::Object& object);
 

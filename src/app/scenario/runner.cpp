@@ -214,6 +214,26 @@ std::optional<Failure> ScenarioRunner::expect_text(const Step& step) {
   return Failure{expected, "the text " + in_quotes(*text)};
 }
 
+std::optional<Failure> ScenarioRunner::expect_sprite(const Step& step) {
+  const std::string expected = step.path + " showing the picture " + in_quotes(step.text);
+  engine::Object* o = engine_.scenes().find_path(step.path);
+  if (!o) return no_object(step.path, expected);
+  const auto sprite = sprite_of(*o);
+  if (!sprite) return Failure{expected, "the object has no image"};
+  if (*sprite == step.text) return std::nullopt;
+  return Failure{expected, "the picture " + in_quotes(*sprite)};
+}
+
+std::optional<Failure> ScenarioRunner::expect_url(const Step& step) {
+  const std::string expected = "the address " + in_quotes(step.text) + " opened last";
+  const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&engine_.device());
+  if (!device) return Failure{expected, "a device that does not record the addresses it opens"};
+  const auto& urls = device->opened_urls();
+  if (urls.empty()) return Failure{expected, "no address opened"};
+  if (urls.back() == step.text) return std::nullopt;
+  return Failure{expected, "the address " + in_quotes(urls.back())};
+}
+
 std::optional<Failure> ScenarioRunner::expect_widget(const Step& step) {
   engine::Object* o = engine_.scenes().find_path(step.path);
   switch (step.kind) {
@@ -332,6 +352,10 @@ std::optional<Failure> ScenarioRunner::execute(const Step& step) {
     case StepKind::ExpectChildren:
     case StepKind::ExpectColor:
       return expect_widget(step);
+    case StepKind::ExpectSprite:
+      return expect_sprite(step);
+    case StepKind::ExpectUrl:
+      return expect_url(step);
     case StepKind::ExpectScene: {
       const std::string active = engine_.scenes().active_name();
       if (active == step.name) return std::nullopt;

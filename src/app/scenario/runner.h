@@ -73,6 +73,8 @@ class ScenarioRunner {
   std::optional<Failure> act(const std::function<std::optional<Failure>()>& action);
   std::optional<Failure> expect_visibility(const Step& step, bool want_shown);
   std::optional<Failure> expect_text(const Step& step);
+  std::optional<Failure> expect_sprite(const Step& step);
+  std::optional<Failure> expect_url(const Step& step);
   std::optional<Failure> expect_var(const Step& step);
   // expect absent, interactable, disabled, children and color.
   std::optional<Failure> expect_widget(const Step& step);

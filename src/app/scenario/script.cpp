@@ -130,7 +130,9 @@ std::string parse_variable(LineReader& r, const VariableCheck& is_variable) {
 
 Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
   const Word what = r.word(
-      "what to expect (shown, hidden, text, var, scene, absent, interactable, disabled, children or color)");
+      "what to expect (shown, hidden, text, var, scene, absent, interactable, disabled, children, color, "
+      "sprite or "
+      "url)");
   if (what.text == "shown" || what.text == "hidden") {
     step.kind = what.text == "shown" ? StepKind::ExpectShown : StepKind::ExpectHidden;
     step.path = parse_path(r);
@@ -158,6 +160,13 @@ Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
     step.path = parse_path(r);
     step.count = parse_count(r, "the number of children");
     r.finish("expect children");
+  } else if (what.text == "sprite") {
+    step.kind = StepKind::ExpectSprite;
+    step.path = parse_path(r);
+    step.text = r.rest("the expected picture NAME");
+  } else if (what.text == "url") {
+    step.kind = StepKind::ExpectUrl;
+    step.text = r.rest("the expected ADDRESS");
   } else if (what.text == "color") {
     step.kind = StepKind::ExpectColor;
     step.path = parse_path(r);
@@ -168,9 +177,10 @@ Step parse_expect(LineReader& r, Step step, const VariableCheck& is_variable) {
     while (in >> c) ++n;
     if (n != 4 || !in.eof()) r.fail("the colour must be four numbers R G B A, got \"" + step.text + "\"");
   } else {
-    r.fail(
-        "unknown expectation \"" + what.text +
-        "\"; use expect shown, hidden, text, var, scene, absent, interactable, disabled, children or color");
+    r.fail("unknown expectation \"" + what.text +
+           "\"; use expect shown, hidden, text, var, scene, absent, interactable, disabled, children, color, "
+           "sprite "
+           "or url");
   }
   return step;
 }

@@ -33,6 +33,8 @@ enum class StepKind {
   ExpectDisabled,      // expect disabled PATH
   ExpectChildren,      // expect children PATH N
   ExpectColor,         // expect color PATH R G B A
+  ExpectSprite,        // expect sprite PATH NAME
+  ExpectUrl,           // expect url ADDRESS (the last address the game asked the device to open)
   Dump,                // dump
   DumpVars,            // dump vars
   Screenshot,          // screenshot FILE

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <iostream>
 
@@ -13,6 +14,12 @@
 namespace {
 
 int run_audit(const std::string& db_url) {
+  // An audit reads what is there: a missing SQLite file is an error, never a new database.
+  if (db_url.rfind("sqlite:", 0) == 0 && !std::filesystem::exists(db_url.substr(7))) {
+    std::cerr << "saltline-server audit: no database at " << db_url.substr(7)
+              << "; give the path of the server's SQLite file" << std::endl;
+    return 1;
+  }
   auto database = server::store::open_database(db_url);
   auto connection = database->connect();
   const server::core::AuditResult result = server::core::audit_ledger(*connection);

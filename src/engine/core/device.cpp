@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -125,6 +126,11 @@ std::string HeadlessDevice::operating_system() const {
   utsname u{};
   if (uname(&u) != 0) return "unknown";
   return std::string(u.sysname) + " " + u.release;
+}
+
+void HeadlessDevice::open_url(const std::string& url) {
+  record_url(url);
+  std::cerr << "open address (not opened in a headless run): " << url << "\n";
 }
 
 }  // namespace engine

@@ -61,7 +61,8 @@ class HeadlessDevice : public Device {
   std::string operating_system() const override;
   int screen_width() const override { return width_; }
   int screen_height() const override { return height_; }
-  void open_url(const std::string& url) override { opened_urls_.push_back(url); }
+  // Records the address and writes it to stderr: a headless run opens nothing.
+  void open_url(const std::string& url) override;
   void quit() override { quit_ = true; }
   bool quit_requested() const override { return quit_; }
   void vibrate() override { ++vibrations_; }
@@ -75,6 +76,10 @@ class HeadlessDevice : public Device {
   }
   const std::vector<std::string>& opened_urls() const { return opened_urls_; }
   int vibrations() const { return vibrations_; }
+
+ protected:
+  // Adds the address to opened_urls() only (for devices that really open it).
+  void record_url(const std::string& url) { opened_urls_.push_back(url); }
 
  private:
   Settings& settings_;

@@ -29,7 +29,7 @@ int SdlDevice::screen_width() const { return window_.drawable_size().x; }
 int SdlDevice::screen_height() const { return window_.drawable_size().y; }
 
 void SdlDevice::open_url(const std::string& url) {
-  engine::HeadlessDevice::open_url(url);
+  record_url(url);
   if (SDL_OpenURL(url.c_str()) != 0) engine::Log::warn("cannot open " + url + ": " + SDL_GetError());
 }
 
@@ -40,8 +40,10 @@ void SdlDevice::vibrate() {
 
 void SdlDevice::keep_screen_awake(bool on) {
   engine::HeadlessDevice::keep_screen_awake(on);
-  if (on) SDL_DisableScreenSaver();
-  else SDL_EnableScreenSaver();
+  if (on)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
 }
 
 }  // namespace platform::sdl

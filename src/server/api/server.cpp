@@ -222,7 +222,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     http::response<http::string_body> res;
     std::string_view command;
     bool keep_alive = false;
-    if (ec == http::error::body_limit || ec == http::error::header_limit) {
+    if (ec == http::error::header_limit) {
+      res = plain(http::status::request_header_fields_too_large,
+                  "Request header fields too large: the headers may hold at most 16 KiB\n");
+    } else if (ec == http::error::body_limit) {
       res = plain(http::status::payload_too_large, "Request too large: the body may hold at most 64 KiB\n");
     } else if (ec) {
       res = plain(http::status::bad_request, "Bad request: the HTTP request could not be read\n");

@@ -28,6 +28,8 @@ struct Account {
   std::int64_t claim_points = 0, claim_map = 0, claim_ms = 0, claim_open = 0;
   std::int64_t restrict_map = -1, restrict_until_ms = 0;
   std::int64_t assist_no = 0, assist_started_ms = 0;
+  // The running assist's reward, drawn when it started and never sent before it is collected.
+  std::int64_t assist_reward_kind = -1, assist_reward_row = 0, assist_reward_amount = 0;
   std::int64_t perk1_until_ms = 0, perk2_until_ms = 0, word_until_ms = 0;
   std::string vip_word, vip_color = "D9D9D9";
   std::int64_t announcer_until_ms = 0, announcer = 0;

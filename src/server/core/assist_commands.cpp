@@ -1,5 +1,8 @@
 // Assists: one timed errand at a time, collected when its time is up or at once for sushi;
-// the reward is drawn from the account and the errand's start, so every instance agrees.
+// the reward is drawn from a secure random source when the errand starts and kept hidden on
+// the account until it is collected, so cancelling and restarting cannot pick a reward.
+#include <openssl/rand.h>
+
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
@@ -15,17 +18,17 @@ struct Reward {
   std::int64_t row = 0, coins = 0, nets = 0;
 };
 
-std::uint64_t mix(std::uint64_t x) {
-  x += 0x9e3779b97f4a7c15ULL;
-  x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-  return x ^ (x >> 31);
+// A uniform random number from the operating system's secure source.
+std::uint64_t secure_random() {
+  std::uint64_t value = 0;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1)
+    throw store::StoreError("the secure random source failed");
+  return value;
 }
 
 Reward draw_reward(const GameTables& t, const Account& a) {
-  const std::uint64_t roll =
-      mix(static_cast<std::uint64_t>(a.id) * 1000003ULL ^ static_cast<std::uint64_t>(a.assist_started_ms));
-  const std::uint64_t second = mix(roll);
+  const std::uint64_t roll = secure_random();
+  const std::uint64_t second = secure_random();
   const auto n = static_cast<std::size_t>(a.assist_no);
   const Reward nets{4, 0, 0, kAssistNets[n]};
   auto coins = [&] {
@@ -57,6 +60,24 @@ Reward draw_reward(const GameTables& t, const Account& a) {
   return (roll >> 8) % 2 ? coins() : nets;
 }
 
+// Draws the reward of the assist that starts now and keeps it on the account.
+void keep_reward(Account& a, const Reward& r) {
+  a.assist_reward_kind = r.kind;
+  a.assist_reward_row = r.row;
+  a.assist_reward_amount = r.kind == 5 ? r.coins : r.kind == 4 ? r.nets : 0;
+}
+
+// The reward kept when the assist started (one started before rewards were kept draws now).
+Reward kept_reward(const GameTables& t, const Account& a) {
+  if (a.assist_reward_kind < 0) return draw_reward(t, a);
+  Reward r;
+  r.kind = static_cast<int>(a.assist_reward_kind);
+  r.row = a.assist_reward_row;
+  if (r.kind == 5) r.coins = a.assist_reward_amount;
+  if (r.kind == 4) r.nets = a.assist_reward_amount;
+  return r;
+}
+
 void grant(Ctx& ctx, Account& a, const Reward& r) {
   Gear g = Gear::of(a, ctx.tables);
   const auto row = static_cast<std::size_t>(r.row);
@@ -85,6 +106,7 @@ void grant(Ctx& ctx, Account& a, const Reward& r) {
   g.store_into(a);
   a.assist_no = 0;
   a.assist_started_ms = 0;
+  a.assist_reward_kind = -1;
   ctx.changed();
 }
 
@@ -103,24 +125,27 @@ std::string cmd_assist_info(Ctx& ctx) {
     if (number != 0 && !running) {
       a.assist_no = number;
       a.assist_started_ms = ctx.now_ms;
+      keep_reward(a, draw_reward(ctx.tables, a));
       ctx.changed();
     }
   } else if (type == "cancel") {
     if (running && a.assist_no == number) {
       a.assist_no = 0;
       a.assist_started_ms = 0;
+      a.assist_reward_kind = -1;
       ctx.changed();
     }
   } else if (type == "finishnow") {
+    // Once the time is up there is nothing to hurry: it is collected without sushi.
     if (running && a.assist_no == number &&
-        change_balance(ctx, a, Currency::sushi, -kAssistFinishSushi[static_cast<std::size_t>(number)],
-                       "assist_finish")) {
-      reward = draw_reward(ctx.tables, a);
+        (done || change_balance(ctx, a, Currency::sushi,
+                                -kAssistFinishSushi[static_cast<std::size_t>(number)], "assist_finish"))) {
+      reward = kept_reward(ctx.tables, a);
       grant(ctx, a, reward);
     }
   } else if (type == "result") {
     if (done && a.assist_no == number) {
-      reward = draw_reward(ctx.tables, a);
+      reward = kept_reward(ctx.tables, a);
       grant(ctx, a, reward);
     }
   } else {
