@@ -17,7 +17,7 @@ using net::Form;
 using net::Pieces;
 
 // The account: pieces 0 to 23 in order; piece 20 is the session token.
-void apply_userinfo(const std::string& reply) {
+void apply_userinfo(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   const Pieces p(reply, ':');
   v.user_index = p.at(0);
@@ -40,7 +40,7 @@ void apply_userinfo(const std::string& reply) {
   v.tw_check = p.at(17);
   v.gp_check = p.at(18);
   v.beginner_check = p.at(19);
-  net::Session::current().set_token(p.at(20));
+  if (net::Session* session = net::Session::of(engine)) session->set_token(p.at(20));
   v.catched_fish = p.list_at(21);
   v.old_catched_fish = p.list_at(21);
   v.catched_fish_count = dbreq::count_catched_fish();
@@ -52,21 +52,20 @@ void apply_userinfo(const std::string& reply) {
   }
 }
 
-void apply_coininfo(const std::string& reply) {
+void apply_coininfo(engine::Engine&, const std::string& reply) {
   const Pieces p(reply, ':');
   variables.my_coin = p.int_at(0);
   net::element(variables.owned_etc, 0) = p.at(1);
   net::element(variables.owned_etc, 1) = p.at(2);
 }
 
-void apply_update_setting(const std::string& reply) {
-  engine::Object* result = scenekit::child_of(net::current_engine(), "setting", "result");
+void apply_update_setting(engine::Engine& engine, const std::string& reply) {
+  engine::Object* result = scenekit::child_of(engine, "setting", "result");
   scenekit::show(result);
   engine::Object* text = scenekit::child_of(result, "text");
   if (reply == "1") {
-    scenekit::set_sprite(scenekit::find(net::current_engine(), "my_flag"),
-                         "flag/" + variables.country.value_or(""));
-    scenekit::set_text(scenekit::find(net::current_engine(), "my_nickname"), variables.nickname.value_or(""));
+    scenekit::set_sprite(scenekit::find(engine, "my_flag"), "flag/" + variables.country.value_or(""));
+    scenekit::set_text(scenekit::find(engine, "my_nickname"), variables.nickname.value_or(""));
     scenekit::set_text(text, net::string_n(292));
   } else if (reply == "201") {
     variables.is_setting_error = true;
@@ -77,15 +76,15 @@ void apply_update_setting(const std::string& reply) {
   }
 }
 
-void apply_share(const std::string&) {
-  scenekit::load_scene(net::current_engine(), "Lobby_scene");
-  scenekit::restart_sound(net::current_engine(), "buy");
+void apply_share(engine::Engine& engine, const std::string&) {
+  scenekit::load_scene(engine, "Lobby_scene");
+  scenekit::restart_sound(engine, "buy");
 }
 
-void apply_reset(const std::string& reply) {
+void apply_reset(engine::Engine& engine, const std::string& reply) {
   if (reply != "1") return;
   // The account is gone: a player platform quits (desktop builds count as player platforms).
-  engine::Device& device = net::Session::current().engine().device();
+  engine::Device& device = engine.device();
   const auto platform = device.platform();
   if (platform == engine::Platform::Android || platform == engine::Platform::IPhone ||
       platform == engine::Platform::Desktop)
@@ -161,14 +160,12 @@ void dbreq::start_share(int type) {
 
 void dbreq::save_setting() {
   auto& v = variables;
-  const std::string nickname = scenekit::text_of(scenekit::find(net::current_engine(), "input_nickname"));
-  const std::string country =
-      scenekit::text_of(scenekit::child_of(net::current_engine(), "list_country", "Label"));
-  const std::string language =
-      scenekit::text_of(scenekit::child_of(net::current_engine(), "list_language", "Label"));
+  const std::string nickname = scenekit::text_of(scenekit::find(engine(), "input_nickname"));
+  const std::string country = scenekit::text_of(scenekit::child_of(engine(), "list_country", "Label"));
+  const std::string language = scenekit::text_of(scenekit::child_of(engine(), "list_language", "Label"));
 
   auto refuse = [&](int string_no) {
-    engine::Object* result = scenekit::child_of(net::current_engine(), "setting", "result");
+    engine::Object* result = scenekit::child_of(engine(), "setting", "result");
     scenekit::show(result);
     scenekit::set_text(scenekit::child_of(result, "text"), net::string_or_blank(string_no));
     v.is_setting_error = true;
@@ -180,8 +177,8 @@ void dbreq::save_setting() {
   const int lang = string2langType(language);
   if (v.lang_type != lang) v.is_reboot = true;
   if (v.nickname == nickname && v.country == country && v.lang_type == lang) {
-    scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "setting"));
-    scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "beginner"));
+    scenekit::hide(scenekit::child_of(engine(), "Canvas", "setting"));
+    scenekit::hide(scenekit::child_of(engine(), "Canvas", "beginner"));
     v.is_popup = false;
     return;
   }

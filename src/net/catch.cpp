@@ -17,9 +17,11 @@ using net::with_fields;
 
 constexpr double kNoticeShownS = 4.5;  // the fishing scene's notice closes after this long
 
-void apply_update_catched_fish(const std::string& reply) { variables.owned_hook = net::split(reply, ','); }
+void apply_update_catched_fish(engine::Engine&, const std::string& reply) {
+  variables.owned_hook = net::split(reply, ',');
+}
 
-void apply_catched_fish(const std::string& reply) {
+void apply_catched_fish(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   const auto fetched = net::split(reply, ',');
   for (std::size_t k = 0; k < fetched.size() && k < v.catched_fish.size(); ++k) {
@@ -30,57 +32,56 @@ void apply_catched_fish(const std::string& reply) {
     }
   }
   v.catched_fish_count = dbreq::count_catched_fish();
-  scenekit::call_operation(scenekit::find(net::current_engine(), "Main Camera"), "now_location",
-                           "set_share_btn");
+  scenekit::call_operation(scenekit::find(engine, "Main Camera"), "now_location", "set_share_btn");
 }
 
-void show_notice_in_fishing_scene(const net::Pieces& p) {
-  scenekit::show(scenekit::child_of(net::current_engine(), "Canvas", "grandpa_back"));
+void show_notice_in_fishing_scene(engine::Engine& engine, const net::Pieces& p) {
+  scenekit::show(scenekit::child_of(engine, "Canvas", "grandpa_back"));
   const std::string& picture = p.at(6);
-  scenekit::set_sprite(scenekit::find(net::current_engine(), "grandpa"),
+  scenekit::set_sprite(scenekit::find(engine, "grandpa"),
                        picture != "0" ? "announcer/" + picture : "ui/notice");
-  scenekit::set_text(scenekit::find(net::current_engine(), "tutorial_text"),
+  scenekit::set_text(scenekit::find(engine, "tutorial_text"),
                      "<color=#00ff00>" + p.at(0) + "</color>\n" + net::fish_name(p.int_at(1)) + " " +
                          p.at(2) + "cm! <color=#FFC600>" + p.at(3) + "</color>" + net::string_n(295));
   variables.notice_no = p.int_at(4);
-  scenekit::restart_sound(net::current_engine(), "notice");
-  if (engine::Object* sphere = scenekit::find(net::current_engine(), "Sphere"))
+  scenekit::restart_sound(engine, "notice");
+  if (engine::Object* sphere = scenekit::find(engine, "Sphere"))
     if (engine::Component* fishing = sphere->get_component("print_buoy_pos"))
-      net::Session::current().engine().scheduler().invoke(*fishing, "close_tutorial", kNoticeShownS);
+      engine.scheduler().invoke(*fishing, "close_tutorial", kNoticeShownS);
 }
 
-void show_notice_in_lobby(const net::Pieces& p) {
+void show_notice_in_lobby(engine::Engine& engine, const net::Pieces& p) {
   auto& v = variables;
   v.notice_no = p.int_at(4);
   const std::string& fish = net::fish_name(p.int_at(1));
   if (!v.chat_saved.empty())
     v.chat_saved += "$-1#" + p.at(0) + "#" + fish + "#" + p.at(2) + "#" + p.at(3) + "#" + p.at(5);
   scenekit::append_text(
-      scenekit::find(net::current_engine(), "chat_text"),
+      scenekit::find(engine, "chat_text"),
       net::catch_notice_line(p.at(0), fish, p.at(2), p.at(3), net::ground_name(p.int_at(5))));
 }
 
-void apply_select_notice(const std::string& reply) {
+void apply_select_notice(engine::Engine& engine, const std::string& reply) {
   variables.catching_info = net::split(reply, ',');
   const net::Pieces p(reply, ',');
   if (p.at(0).empty()) return;
-  const std::string scene = scenekit::active_scene(net::current_engine());
+  const std::string scene = scenekit::active_scene(engine);
   if (scene == "Main_scene")
-    show_notice_in_fishing_scene(p);
+    show_notice_in_fishing_scene(engine, p);
   else if (scene == "Lobby_scene")
-    show_notice_in_lobby(p);
+    show_notice_in_lobby(engine, p);
 }
 
-void apply_boat_remain_time(const std::string& reply) {
+void apply_boat_remain_time(engine::Engine&, const std::string& reply) {
   const net::Pieces p(reply, ':');
   variables.boat_remain_day = p.at(0);
   variables.boat_remain_time = p.at(1);
   variables.boat_fee = p.at(2);
 }
 
-void apply_recently_record(const std::string& reply) {
+void apply_recently_record(engine::Engine& engine, const std::string& reply) {
   variables.recently_record = net::split(reply, ';');
-  scenekit::call_operation(scenekit::find(net::current_engine(), "Content"), "show_record", "set_record");
+  scenekit::call_operation(scenekit::find(engine, "Content"), "show_record", "set_record");
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ engine::Routine dbreq::select_notice() {
 
 engine::Routine dbreq::update_finish() {
   return net::run_command({.number = 21, .prefix = "[newbie] "}, net::version_and_no,
-                          [](const std::string&) { variables.beginner_check = "1"; });
+                          [](engine::Engine&, const std::string&) { variables.beginner_check = "1"; });
 }
 
 engine::Routine dbreq::update_catched_fish(int fish_no, float fish_size) {

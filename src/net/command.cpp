@@ -2,6 +2,7 @@
 #include "net/command.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "net/reply.h"
@@ -68,15 +69,15 @@ Form version_field() { return {{"version", variables.version}}; }
 
 Form version_and_no() { return {{"version", variables.version}, {"no", variables.user_index.value_or("")}}; }
 
-bool res_exception(const engine::http::Exchange& request) {
+bool res_exception(engine::Engine& engine, const engine::http::Exchange& request) {
   const long status = request.http_status();
   if (request.failed() || status < 200 || status > 299) {
-    show_error_layer(current_engine(), kNetworkFailureMessage);
+    show_error_layer(engine, kNetworkFailureMessage);
     variables.error_type = 0;
     return false;
   }
   if (request.body() == "101") {
-    show_error_layer(current_engine(), kUpdateMessage);
+    show_error_layer(engine, kUpdateMessage);
     variables.error_type = 2;
     return false;
   }
@@ -84,7 +85,11 @@ bool res_exception(const engine::http::Exchange& request) {
 }
 
 engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle) {
-  Session& session = Session::current();
+  engine::Engine& engine = co_await engine::this_engine();
+  Session* found = Session::of(engine);
+  if (!found)
+    throw std::logic_error("a server command ran on an engine without a net session (game::net::Session)");
+  Session& session = *found;
   if (info.answered_locally && info.answered_locally()) co_return;
   engine::http::Request request;
   request.url = variables.server_addres;
@@ -105,12 +110,12 @@ engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler ha
   else if (exchange->http_status() < 200 || exchange->http_status() > 299)
     log_line("[net] HTTP status " + std::to_string(exchange->http_status()));
   if (!info.checked) co_return;
-  if (info.before_check) info.before_check();
-  if (!res_exception(*exchange)) co_return;
+  if (info.before_check) info.before_check(engine);
+  if (!res_exception(engine, *exchange)) co_return;
   if (info.log == LogWhen::AfterCheck) log_line(line);
   if (!handle) co_return;
   try {
-    handle(reply);
+    handle(engine, reply);
   } catch (const ReplyStop& stop) {
     log_line(std::string(info.prefix) + "reply handling stopped: " + stop.what());
   }

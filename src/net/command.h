@@ -30,24 +30,27 @@ struct CommandInfo {
   std::string_view first_log_line;  // a fixed line logged before the prefixed one
   int secret_piece = -1;            // piece (split on ":") masked in the log line
   // Run when the transfer has ended, before the check (a popup closed whatever the outcome).
-  std::function<void()> before_check;
+  std::function<void(engine::Engine& engine)> before_check;
   // Run when the routine starts; true means the command is answered without a request.
   std::function<bool()> answered_locally;
 };
 
 using FormBuilder = std::function<Form()>;
-using ReplyHandler = std::function<void(const std::string& reply)>;
+// Gets the engine the command ran on, whose scene the reply updates.
+using ReplyHandler = std::function<void(engine::Engine& engine, const std::string& reply)>;
 
 // An unstarted routine. When started it builds the form with `build` and posts it at once to
 // variables.server_addres; when the transfer ends it logs, runs res_exception and hands the
 // reply to `handle`. A handler that meets a missing piece or a non-number stops there.
-// Commands whose form has "no" also send the session token as a bearer authorization.
+// Commands whose form has "no" also send the session token as a bearer authorization. The
+// routine runs on the engine of the component that starts it and posts through that engine's
+// Session; without one it throws std::logic_error.
 engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle = {});
 
 // The reply check: a network failure or a non-2xx status shows the error layer with the
 // network-failure text and error_type 0; the reply "101" shows it with the update message and
 // error_type 2. True when the reply may be parsed.
-bool res_exception(const engine::http::Exchange& request);
+bool res_exception(engine::Engine& engine, const engine::http::Exchange& request);
 
 // A scene or resource that could not be loaded: the error layer of the scene the player is
 // in, saying to restart, with error_type 0 (its button quits).

@@ -43,17 +43,17 @@ int draw_target_entry(const std::array<float, 12>& rates, engine::Random& random
   return entry;
 }
 
-void update_expand_panel(const std::array<float, 12>& rates) {
-  engine::Object* panel = scenekit::child_of(net::current_engine(), "Canvas", "competition_expand");
+void update_expand_panel(engine::Engine& engine, const std::array<float, 12>& rates) {
+  engine::Object* panel = scenekit::child_of(engine, "Canvas", "competition_expand");
   if (!panel || !panel->shown()) return;
   for (std::size_t k = 0; k < rates.size(); ++k) {
-    scenekit::set_fill(scenekit::find(net::current_engine(), "fish_gage" + std::to_string(k)), rates[k]);
-    scenekit::set_text_color(scenekit::find(net::current_engine(), "fish_gage_max" + std::to_string(k)),
+    scenekit::set_fill(scenekit::find(engine, "fish_gage" + std::to_string(k)), rates[k]);
+    scenekit::set_text_color(scenekit::find(engine, "fish_gage_max" + std::to_string(k)),
                              {1.0f, 1.0f, 1.0f, rates[k] == 1.0f ? 1.0f : 0.0f});
   }
 }
 
-void apply_competition_expand_info(const std::string& reply) {
+void apply_competition_expand_info(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   const net::Pieces p(reply, ',');
   std::array<float, 12> rates{};
@@ -62,17 +62,17 @@ void apply_competition_expand_info(const std::string& reply) {
     v.fish12_catch_rate[k] = rates[k];
   }
   v.target_fish_index = -1;
-  const int entry = draw_target_entry(rates, net::Session::current().engine().random());
+  const int entry = draw_target_entry(rates, engine.random());
   if (entry >= 0) {
     const int row = kTargetFishRows[static_cast<std::size_t>(entry)];
     if (static_cast<std::size_t>(row) >= v.fishlist.size())
       throw net::ReplyStop("target fish row " + std::to_string(row) + " outside the fish table");
     v.target_fish_index = v.fishlist[static_cast<std::size_t>(row)].index;
   }
-  update_expand_panel(rates);
+  update_expand_panel(engine, rates);
 }
 
-void apply_competition_map(const std::string& reply) {
+void apply_competition_map(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   if (reply != v.competition_old) {
     v.competition_old = reply;
@@ -81,7 +81,7 @@ void apply_competition_map(const std::string& reply) {
   const net::Pieces p(reply, ',');
   for (int k = 0; k < kMarkedGrounds; ++k) {
     const std::string& level = p.at(static_cast<std::size_t>(k));
-    engine::Object* co = scenekit::child_of(net::current_engine(), std::to_string(k + 1), "co");
+    engine::Object* co = scenekit::child_of(engine, std::to_string(k + 1), "co");
     if (level != "0") {
       scenekit::show(co);
       scenekit::set_sprite(co, "ui/star_" + level);
@@ -91,7 +91,7 @@ void apply_competition_map(const std::string& reply) {
   }
 }
 
-void apply_rankinfo(const std::string& reply) {
+void apply_rankinfo(engine::Engine&, const std::string& reply) {
   auto& v = variables;
   v.ranklist.clear();
   const net::Pieces p(reply, ';');
@@ -103,7 +103,7 @@ void apply_rankinfo(const std::string& reply) {
   }
 }
 
-void apply_hofinfo(const std::string& reply) {
+void apply_hofinfo(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   v.hoflist.clear();
   const net::Pieces p(reply, ':');
@@ -113,31 +113,31 @@ void apply_hofinfo(const std::string& reply) {
     if (date.size() < 7) throw net::ReplyStop("hall-of-fame date shorter than 7 characters: " + date);
     v.hoflist.push_back(Hof{date.substr(0, 7), f.at(1), f.at(2), f.at(3)});
   }
-  engine::Object* desc = scenekit::child_of(net::current_engine(), "Canvas", "hof_desc");
-  if (scenekit::active_scene(net::current_engine()) == "LeaderBoard_scene" && desc && desc->shown())
-    scenekit::call_operation(scenekit::child_of(net::current_engine(), "Scroll View", "Viewport/Content"),
-                             "show_rank", "req_rankinfo", 2);
+  engine::Object* desc = scenekit::child_of(engine, "Canvas", "hof_desc");
+  if (scenekit::active_scene(engine) == "LeaderBoard_scene" && desc && desc->shown())
+    scenekit::call_operation(scenekit::child_of(engine, "Scroll View", "Viewport/Content"), "show_rank",
+                             "req_rankinfo", 2);
 }
 
-void show_reward_refusal(int string_no) {
+void show_reward_refusal(engine::Engine& engine, int string_no) {
   variables.is_popup = true;
-  engine::Object* result = scenekit::child_of(net::current_engine(), "Canvas", "buy_result");
+  engine::Object* result = scenekit::child_of(engine, "Canvas", "buy_result");
   scenekit::show(result);
   scenekit::set_text(scenekit::child_of(result, "result_text"), net::string_n(string_no));
 }
 
-void apply_update_reward(int type, const std::string& reply) {
-  scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "buy_popup"));
+void apply_update_reward(engine::Engine& engine, int type, const std::string& reply) {
+  scenekit::hide(scenekit::child_of(engine, "Canvas", "buy_popup"));
   if (reply == "401") {
-    if (type == 1) scenekit::restart_sound(net::current_engine(), "buy");
+    if (type == 1) scenekit::restart_sound(engine, "buy");
     variables.is_ingame = true;
-    scenekit::show(scenekit::child_of(net::current_engine(), "Canvas", "letterbox_cover"));
+    scenekit::show(scenekit::child_of(engine, "Canvas", "letterbox_cover"));
   } else if (reply == "201") {
-    show_reward_refusal(35);
+    show_reward_refusal(engine, 35);
   } else if (reply == "301") {
-    show_reward_refusal(379);
+    show_reward_refusal(engine, 379);
   } else if (reply == "501") {
-    show_reward_refusal(385);
+    show_reward_refusal(engine, 385);
   }
 }
 
@@ -156,7 +156,7 @@ engine::Routine dbreq::select_competition() {
       [] {
         return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}});
       },
-      [](const std::string& reply) { variables.competition_info = net::split(reply, ':'); });
+      [](engine::Engine&, const std::string& reply) { variables.competition_info = net::split(reply, ':'); });
 }
 
 engine::Routine dbreq::update_reward(int type) {
@@ -165,7 +165,7 @@ engine::Routine dbreq::update_reward(int type) {
       [] {
         return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)}});
       },
-      [=](const std::string& reply) { apply_update_reward(type, reply); });
+      [=](engine::Engine& engine, const std::string& reply) { apply_update_reward(engine, type, reply); });
 }
 
 engine::Routine dbreq::rankinfo() {
@@ -174,7 +174,7 @@ engine::Routine dbreq::rankinfo() {
 
 engine::Routine dbreq::hof() {
   return net::run_command({.number = 15, .prefix = "[hof] "}, net::version_field,
-                          [](const std::string& reply) { variables.this_year = reply; });
+                          [](engine::Engine&, const std::string& reply) { variables.this_year = reply; });
 }
 
 engine::Routine dbreq::hofinfo(std::string year) {

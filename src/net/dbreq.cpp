@@ -15,7 +15,9 @@ dbreq::dbreq() {
   expose("save_setting", [this] { save_setting(); });
 }
 
-bool dbreq::res_exception(const engine::http::Exchange& request) { return net::res_exception(request); }
+bool dbreq::res_exception(engine::Engine& engine, const engine::http::Exchange& request) {
+  return net::res_exception(engine, request);
+}
 
 std::string dbreq::addComma(std::string_view num) {
   std::string_view sign;

@@ -63,7 +63,7 @@ class dbreq : public engine::Component {
   static engine::Routine vpcode_check(std::string vpcode);                 // 36
 
   // The reply check of every command but save_restrict_time; true = the reply may be parsed.
-  static bool res_exception(const engine::http::Exchange& request);
+  static bool res_exception(engine::Engine& engine, const engine::http::Exchange& request);
   // Thousands separators for the decimal text of a coin amount: "1234567" -> "1,234,567".
   static std::string addComma(std::string_view num);
   // Entries of variables.catched_fish that are not "0" (species caught at least once).

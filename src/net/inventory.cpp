@@ -15,15 +15,16 @@ using net::Form;
 using net::with_fields;
 
 // The shop row "<letter>:<item_no>" shows the new count in its child "count".
-void show_shop_count(const std::string& letter, int item_no, const std::string& count) {
-  scenekit::set_text(
-      scenekit::child_of(net::current_engine(), letter + ":" + std::to_string(item_no), "count"), count);
+void show_shop_count(engine::Engine& engine, const std::string& letter, int item_no,
+                     const std::string& count) {
+  scenekit::set_text(scenekit::child_of(engine, letter + ":" + std::to_string(item_no), "count"), count);
 }
 
-void apply_buy(const std::string& type, int item_no, int count, const std::string& reply) {
+void apply_buy(engine::Engine& engine, const std::string& type, int item_no, int count,
+               const std::string& reply) {
   auto& v = variables;
   if (reply == "201") {
-    engine::Object* result = scenekit::child_of(net::current_engine(), "Canvas", "buy_result");
+    engine::Object* result = scenekit::child_of(engine, "Canvas", "buy_result");
     scenekit::show(result);
     scenekit::set_text(scenekit::child_of(result, "result_text"), net::string_n(35));
     return;
@@ -33,20 +34,18 @@ void apply_buy(const std::string& type, int item_no, int count, const std::strin
     net::element(v.owned_rod, item_no) = "1";
   } else if (type == "b") {
     net::add_to_count(v.owned_float, item_no, 1);
-    show_shop_count(type, item_no, v.owned_float[item_no]);
+    show_shop_count(engine, type, item_no, v.owned_float[item_no]);
   } else if (type == "c") {
     net::add_to_count(v.owned_weight, item_no, 1);
-    show_shop_count(type, item_no, v.owned_weight[item_no]);
+    show_shop_count(engine, type, item_no, v.owned_weight[item_no]);
   } else if (type == "d") {
     net::add_to_count(v.owned_hook, item_no, count);
-    show_shop_count(type, item_no, v.owned_hook[item_no]);
+    show_shop_count(engine, type, item_no, v.owned_hook[item_no]);
   }
   v.my_coin -= price;
-  scenekit::restart_sound(net::current_engine(), "buy");
-  scenekit::set_text(scenekit::find(net::current_engine(), "my_coin"),
-                     dbreq::addComma(std::to_string(v.my_coin)));
-  if (type == "a")
-    scenekit::call_operation(scenekit::find(net::current_engine(), "Content"), "show_item", "select_menu", 0);
+  scenekit::restart_sound(engine, "buy");
+  scenekit::set_text(scenekit::find(engine, "my_coin"), dbreq::addComma(std::to_string(v.my_coin)));
+  if (type == "a") scenekit::call_operation(scenekit::find(engine, "Content"), "show_item", "select_menu", 0);
 }
 
 // One lost part: remembered for the lost-part display, and one taken unless it is the free row.
@@ -55,7 +54,7 @@ void lose_part(int equipped, int free_row, int& delete_index, std::vector<std::s
   if (equipped != free_row) net::add_to_count(owned, equipped, -1);
 }
 
-void apply_lose_item(const std::string& reply) {
+void apply_lose_item(engine::Engine&, const std::string& reply) {
   auto& v = variables;
   constexpr int kFreeSinker = 2, kFreeFloat = 3, kFreeHook = 0;
   if (reply.find('a') != std::string::npos)
@@ -69,18 +68,18 @@ void apply_lose_item(const std::string& reply) {
                 ", delete_float_index: " + std::to_string(v.delete_float_index));
 }
 
-void apply_rod_upgrade(const std::string& rod_index, const std::string& reply) {
+void apply_rod_upgrade(engine::Engine& engine, const std::string& rod_index, const std::string& reply) {
   auto& v = variables;
   const net::Pieces p(reply, ';');
   v.owned_rod_lv = p.list_at(0);
   v.owned_rod = p.list_at(1);
   v.my_coin = p.int_at(2);
   if (rod_index.empty()) return;
-  scenekit::restart_sound(net::current_engine(), "buy");
-  engine::Object* content = scenekit::find(net::current_engine(), "Content");
+  scenekit::restart_sound(engine, "buy");
+  engine::Object* content = scenekit::find(engine, "Content");
   scenekit::call_operation(content, "show_item", "view_rod_lv");
   scenekit::call_operation(content, "show_item", "show_result");
-  scenekit::set_interactable(scenekit::find(net::current_engine(), "combine_btn"), false);
+  scenekit::set_interactable(scenekit::find(engine, "combine_btn"), false);
 }
 
 }  // namespace
@@ -101,16 +100,18 @@ engine::Routine dbreq::buy(std::string type, int item_no, int count) {
       {.number = 4,
        .prefix = "[buy] ",
        .before_check =
-           [] {
+           [](engine::Engine& engine) {
              variables.is_popup = false;
-             scenekit::hide(scenekit::child_of(net::current_engine(), "Canvas", "buy_popup"));
+             scenekit::hide(scenekit::child_of(engine, "Canvas", "buy_popup"));
            }},
       [=] {
         return with_fields(
             net::version_and_no(),
             {{"type", type}, {"item_no", net::encode_int(item_no)}, {"count", net::encode_int(count)}});
       },
-      [=](const std::string& reply) { apply_buy(type, item_no, count, reply); });
+      [=](engine::Engine& engine, const std::string& reply) {
+        apply_buy(engine, type, item_no, count, reply);
+      });
 }
 
 engine::Routine dbreq::lose_item(float fish_power) {
@@ -134,7 +135,7 @@ engine::Routine dbreq::rod_upgrade(std::string rod_index) {
       [=] {
         return with_fields(net::version_and_no(), {{"rod_index", rod_index}});
       },
-      [=](const std::string& reply) { apply_rod_upgrade(rod_index, reply); });
+      [=](engine::Engine& engine, const std::string& reply) { apply_rod_upgrade(engine, rod_index, reply); });
 }
 
 }  // namespace game

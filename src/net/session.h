@@ -1,6 +1,7 @@
-// What server commands run against: the engine whose scene their replies update and the
-// HTTP client they post with, plus the account's session token from the sign-in reply (kept in
-// memory only, sent as "Authorization: Bearer <token>"). The program installs one for its run.
+// What server commands run against: the HTTP client they post with and the account's session
+// token from the sign-in reply (kept in memory only, sent as "Authorization: Bearer <token>").
+// A session belongs to one engine: it is that engine's service while it lives, and commands
+// started by the engine's components find it there.
 #pragma once
 
 #include <string>
@@ -12,15 +13,14 @@ namespace game::net {
 
 class Session {
  public:
-  // Makes this the current session until it is destroyed.
+  // Makes this the session of `engine` until it is destroyed (in place of any other).
   Session(engine::Engine& engine, engine::http::Client& client);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  // The current session; throws std::logic_error when none is installed.
-  static Session& current();
-  static bool installed();
+  // The session of `engine`; null when it has none.
+  static Session* of(const engine::Engine& engine);
 
   engine::Engine& engine() { return engine_; }
   engine::http::Client& client() { return client_; }
@@ -32,10 +32,6 @@ class Session {
   engine::Engine& engine_;
   engine::http::Client& client_;
   std::string token_;
-  Session* previous_;
 };
-
-// The current session's engine, whose scene reply handlers update.
-engine::Engine& current_engine();
 
 }  // namespace game::net

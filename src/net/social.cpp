@@ -14,7 +14,7 @@ namespace {
 
 using net::with_fields;
 
-void apply_inboxinfo(const std::string& reply) {
+void apply_inboxinfo(engine::Engine&, const std::string& reply) {
   auto& v = variables;
   const net::Pieces p(reply, ';');
   for (std::size_t i = 0; i < p.size() && !p.at(i).empty(); ++i) {
@@ -25,15 +25,15 @@ void apply_inboxinfo(const std::string& reply) {
   }
 }
 
-void apply_chat_info(const std::string& reply) {
+void apply_chat_info(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
-  if (scenekit::active_scene(net::current_engine()) != "Lobby_scene" || reply.empty()) return;
+  if (scenekit::active_scene(engine) != "Lobby_scene" || reply.empty()) return;
   const net::Pieces p(reply, '&');
   v.chat_index = p.int_at(0);
   const std::string& fresh = p.at(1);
   if (fresh.empty()) return;
   v.chat_saved = v.chat_saved.empty() ? fresh : v.chat_saved + "$" + fresh;
-  net::render_chat(scenekit::find(net::current_engine(), "chat_text"), v.chat_saved);
+  net::render_chat(scenekit::find(engine, "chat_text"), v.chat_saved);
 }
 
 // The owned list an assist reward of `kind` adds to: 1 float, 2 sinker, 3 hook, 6 rod.
@@ -46,7 +46,7 @@ std::vector<std::string>* reward_list(const std::string& kind) {
   return nullptr;
 }
 
-void apply_assist_info(const std::string& reply) {
+void apply_assist_info(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   v.assist = net::split(reply, ';');
   const net::Pieces p(reply, ';');
@@ -55,17 +55,16 @@ void apply_assist_info(const std::string& reply) {
   net::element(v.owned_etc, 0) = p.at(8);
   const std::string& kind = p.at(2);
   if (auto* list = reward_list(kind)) net::add_to_count(*list, p.int_at(3), 1);
-  if (scenekit::active_scene(net::current_engine()) == "Help_scene") {
-    engine::Object* camera = scenekit::find(net::current_engine(), "Main Camera");
+  if (scenekit::active_scene(engine) == "Help_scene") {
+    engine::Object* camera = scenekit::find(engine, "Main Camera");
     scenekit::call_operation(camera, "show_help", "show_assist_info");
     if (kind != "-1") scenekit::call_operation(camera, "show_help", "show_assist_result");
   }
 }
 
-void apply_vipinfo(const std::string& reply) {
+void apply_vipinfo(engine::Engine& engine, const std::string& reply) {
   variables.vip_info = net::split(reply, ';');
-  if (scenekit::active_scene(net::current_engine()) == "Vip_scene")
-    scenekit::load_scene(net::current_engine(), "Vip_scene");
+  if (scenekit::active_scene(engine) == "Vip_scene") scenekit::load_scene(engine, "Vip_scene");
 }
 
 std::string replaced(std::string text, std::string_view what, std::string_view with) {
@@ -74,9 +73,9 @@ std::string replaced(std::string text, std::string_view what, std::string_view w
   return text;
 }
 
-void apply_vpcode_check(const std::string& vpcode, const std::string& reply) {
-  engine::Object* result = scenekit::child_of(net::current_engine(), "input_vpcode_back", "result_text");
-  engine::Object* ok = scenekit::child_of(net::current_engine(), "input_vpcode_back", "btn_ok");
+void apply_vpcode_check(engine::Engine& engine, const std::string& vpcode, const std::string& reply) {
+  engine::Object* result = scenekit::child_of(engine, "input_vpcode_back", "result_text");
+  engine::Object* ok = scenekit::child_of(engine, "input_vpcode_back", "btn_ok");
   scenekit::show(result);
   if (variables.user_index == vpcode) {
     scenekit::set_text(result, net::string_n(412));
@@ -105,8 +104,9 @@ engine::Routine dbreq::readcheck() {
 }
 
 engine::Routine dbreq::not_read_count() {
-  return net::run_command({.number = 13, .prefix = "[not_read_count] "}, net::version_and_no,
-                          [](const std::string& reply) { variables.new_mail = reply == "1"; });
+  return net::run_command(
+      {.number = 13, .prefix = "[not_read_count] "}, net::version_and_no,
+      [](engine::Engine&, const std::string& reply) { variables.new_mail = reply == "1"; });
 }
 
 engine::Routine dbreq::assist_info(std::string type, int assist_index) {
@@ -149,7 +149,7 @@ engine::Routine dbreq::vpcode_check(std::string vpcode) {
       [=] {
         return with_fields(net::version_and_no(), {{"vpcode", vpcode}});
       },
-      [=](const std::string& reply) { apply_vpcode_check(vpcode, reply); });
+      [=](engine::Engine& engine, const std::string& reply) { apply_vpcode_check(engine, vpcode, reply); });
 }
 
 }  // namespace game

@@ -192,7 +192,7 @@ TEST_F(EndToEnd, ACatch) {
 
 TEST_F(EndToEnd, ForeignTokenIsRefusedAsANetworkFailure) {
   auto game = launch();
-  game::net::Session::current().set_token("not-the-token");
+  game::net::Session::of(game->engine())->set_token("not-the-token");
   const int coins = game::variables.my_coin;
   game->run(game::dbreq::buy("d", 1, 10));
   EXPECT_TRUE(game->error_shown());

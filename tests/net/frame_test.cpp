@@ -187,20 +187,25 @@ TEST_F(Frame, TwoCommandsInFlightEachHandleTheirReply) {
   EXPECT_EQ(game::variables.this_year, "2026");
 }
 
+// Answers every post at once with `body`, from memory.
+struct MemoryClient : engine::http::Client {
+  std::string body;
+  std::vector<engine::http::Request> posted;
+  explicit MemoryClient(std::string reply) : body(std::move(reply)) {}
+  std::shared_ptr<const engine::http::Exchange> post(engine::http::Request request) override {
+    posted.push_back(std::move(request));
+    auto exchange = std::make_shared<engine::http::Exchange>();
+    exchange->set_http_status(200);
+    exchange->body_buffer() = body;
+    exchange->set_finished();
+    return exchange;
+  }
+};
+
 // Commands need only an HTTP client, not the libcurl transport: one that answers from memory
 // receives the same request and its reply is handled the same way.
 TEST_F(Frame, CommandsPostThroughAnyHttpClient) {
-  struct MemoryClient : engine::http::Client {
-    std::vector<engine::http::Request> posted;
-    std::shared_ptr<const engine::http::Exchange> post(engine::http::Request request) override {
-      posted.push_back(std::move(request));
-      auto exchange = std::make_shared<engine::http::Exchange>();
-      exchange->set_http_status(200);
-      exchange->body_buffer() = "2031";
-      exchange->set_finished();
-      return exchange;
-    }
-  } client;
+  MemoryClient client("2031");
   session.reset();
   session = std::make_unique<game::net::Session>(engine, client);
   run(dbreq::hof());
@@ -212,6 +217,32 @@ TEST_F(Frame, CommandsPostThroughAnyHttpClient) {
   EXPECT_FALSE(error_shown());
   EXPECT_EQ(server.request_count(), 0u);
   session.reset();  // before the client goes
+}
+
+// A command runs on the session of the engine whose component started it; another engine's
+// session and scene are left alone, and an engine without a session refuses to post.
+TEST_F(Frame, EachEngineCommandsUseItsOwnSession) {
+  engine::Engine other;
+  MemoryClient other_client("2040");
+  game::net::Session other_session(other, other_client);
+  other.scenes().set_builder([](engine::Scene& s) { s.create("Canvas").add_child("error_layer").hide(); });
+  other.scenes().load("Lobby_scene");
+  auto& other_caller = other.scenes().active()->create("caller").add_component<Caller>();
+  other_caller.start_routine(dbreq::hof());
+  other.frame();
+  EXPECT_EQ(other_client.posted.size(), 1u);
+  EXPECT_EQ(server.request_count(), 0u) << "this engine's transport posted nothing";
+  EXPECT_EQ(game::variables.this_year, "2040");
+
+  send("2026", dbreq::hof());
+  EXPECT_EQ(other_client.posted.size(), 1u) << "the other engine's client saw nothing of it";
+  EXPECT_EQ(game::variables.this_year, "2026");
+
+  engine::Engine bare;
+  bare.scenes().set_builder([](engine::Scene& s) { s.create("Canvas"); });
+  bare.scenes().load("S");
+  auto& bare_caller = bare.scenes().active()->create("caller").add_component<Caller>();
+  EXPECT_THROW(bare_caller.start_routine(dbreq::hof()), std::logic_error);
 }
 
 }  // namespace

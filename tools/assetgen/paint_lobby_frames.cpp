@@ -90,7 +90,7 @@ void paint_lobby_frame(Canvas& c, Rng&, const PictureRequest& req) {
   } else if (name == "card") {
     framed(cr, w, h, 22, {0.99, 0.97, 0.9}, {0.93, 0.89, 0.78}, {0.55, 0.42, 0.25}, 1, 4);
   } else if (name == "competition_panel") {
-    framed(cr, w, h, 24, {0.07, 0.22, 0.42}, {0.03, 0.1, 0.24}, {0.95, 0.75, 0.3}, 0.94, 4);
+    framed(cr, w, h, 24, {0.07, 0.22, 0.42}, {0.03, 0.1, 0.24}, {0.95, 0.75, 0.3}, 1, 4);
   } else if (name == "bubble") {
     rounded_rect(cr, 30, 4, w - 36, h - 8, 28);
     cairo_move_to(cr, 34, h * 0.55);

@@ -47,6 +47,7 @@ Engine& Component::engine() const { return object_->engine(); }
 
 void Component::start_routine(Routine routine) {
   if (!routine.valid()) return;
+  routine.bind(engine());
   if (routine.ready()) routine.resume();
   if (!routine.done()) engine().routines().start(alive_, std::move(routine));
 }

@@ -8,17 +8,21 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
+class Engine;
+
 class Routine {
  public:
   struct promise_type {
     std::function<bool()> ready;  // what the routine waits for; empty = runnable
     std::exception_ptr error;
+    Engine* engine = nullptr;  // the engine whose frame loop runs it, set when started
 
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -37,6 +41,10 @@ class Routine {
   ~Routine();
 
   bool valid() const { return static_cast<bool>(handle_); }
+  // Ties the routine to the engine that will run it (Component::start_routine does this).
+  void bind(Engine& engine) {
+    if (handle_) handle_.promise().engine = &engine;
+  }
   bool done() const { return !handle_ || handle_.done(); }
   // True when the routine may be resumed now.
   bool ready() const;
@@ -55,6 +63,22 @@ struct Until {
   void await_resume() const {}
 };
 inline Until until(std::function<bool()> condition) { return Until{std::move(condition)}; }
+
+// Awaitable: the engine running the routine, without waiting (`Engine& e = co_await
+// this_engine();`). Throws std::logic_error in a routine that was never started by a component.
+struct ThisEngine {
+  Engine* engine = nullptr;
+  bool await_ready() const { return false; }
+  bool await_suspend(Routine::Handle h) {
+    engine = h.promise().engine;
+    return false;  // carries straight on
+  }
+  Engine& await_resume() const {
+    if (!engine) throw std::logic_error("a routine asked for its engine but was not started by a component");
+    return *engine;
+  }
+};
+inline ThisEngine this_engine() { return {}; }
 
 // The engine's list of waiting routines, each tied to its owner's alive token.
 class RoutineRunner {
