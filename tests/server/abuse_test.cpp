@@ -104,6 +104,29 @@ TEST_P(Abuse, FinishingAnAssistWhoseTimeIsUpCostsNoSushi) {
   EXPECT_TRUE(audit_clean());
 }
 
+TEST_P(Abuse, ChatLinesAreLimitedPerAccountAndMinute) {
+  const Player p = sign_in("chatty"), q = sign_in("quiet");
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(call(32, {{"chat_content", "line " + std::to_string(i)}}, &p).body, "1");
+  EXPECT_EQ(call(32, {{"chat_content", "one too many"}}, &p).body, "0");
+  EXPECT_EQ(call(32, {{"chat_content", "hello"}}, &q).body, "1") << "others still speak";
+  advance(kMinute);
+  EXPECT_EQ(call(32, {{"chat_content", "a minute later"}}, &p).body, "1");
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM chat")[0].integer(0), 8);
+}
+
+TEST_P(Abuse, RefusalsBeyondAFewAnHourAreCountedNotLoggedOneRowEach) {
+  const Player p = sign_in("cheat");
+  for (int i = 0; i < 25; ++i) {
+    advance(8000);
+    call(22, {{"fish_no", "999"}, {"fish_size", "30"}}, &p);  // no such fish
+  }
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM refused_catches")[0].integer(0), 20);
+  EXPECT_EQ(
+      sql("SELECT SUM(refused) FROM refusal_counts WHERE account_id = $1", {std::stoll(p.no)})[0].integer(0),
+      5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Abuse, ::testing::Values("sqlite", "postgresql"), backend_name);
 
 class SignupLimit : public ServerTest {

@@ -245,7 +245,11 @@ TEST_P(Protocol, OldHistoryIsPrunedAndNewerStays) {
   sql("INSERT INTO notices (id, map_no, nickname, fish_row, size, points, announcer, at_ms) "
       "VALUES (1, 1, 'old', 0, 10, 10, 0, $1), (2, 1, 'new', 0, 10, 10, 0, $2)",
       {now() - 2 * 24 * 60 * kMinute, now()});
-  conn_->run(store::TxKind::write, [&](store::Tx& tx) { core::prune_history(tx, now()); });
+  // In batches of two rows a table: each call removes a little, the caller repeats.
+  int calls = 0;
+  for (std::int64_t removed = 1; removed > 0; ++calls)
+    conn_->run(store::TxKind::write, [&](store::Tx& tx) { removed = core::prune_history(tx, now(), 2); });
+  EXPECT_EQ(calls, 3) << "two calls remove the three old lines and the old notice, a third finds nothing";
   EXPECT_EQ(sql("SELECT COUNT(*), MIN(id) FROM chat")[0].integer(0), 1000);
   EXPECT_EQ(sql("SELECT MIN(id) FROM chat")[0].integer(0), 4);
   EXPECT_EQ(sql("SELECT nickname FROM notices")[0].text(0), "new");

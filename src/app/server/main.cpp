@@ -77,6 +77,12 @@ int main(int argc, char** argv) {
       ->envname("SALTLINE_SERVER_FRIEND_BONUSES_PER_DAY")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  app.add_option("--chat-lines-per-minute", options.limits.chat_lines_per_minute,
+                 "Chat lines one account may post per minute")
+      ->envname("SALTLINE_SERVER_CHAT_LINES_PER_MINUTE")->capture_default_str()->check(CLI::PositiveNumber);
+  app.add_option("--refusals-logged-per-hour", options.limits.refusals_logged_per_hour,
+                 "Refused catches recorded one row each per account and hour; beyond that only counted")
+      ->envname("SALTLINE_SERVER_REFUSALS_LOGGED_PER_HOUR")->capture_default_str()->check(CLI::NonNegativeNumber);
   app.add_option("--trusted-proxy", options.trusted_proxies,
                  "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
       ->envname("SALTLINE_SERVER_TRUSTED_PROXY");

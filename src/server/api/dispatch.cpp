@@ -115,7 +115,15 @@ int Dispatcher::settle(store::Connection& connection) const {
 }
 
 void Dispatcher::prune(store::Connection& connection) const {
-  connection.run(store::TxKind::write, [&](store::Tx& tx) { core::prune_history(tx, clock_()); });
+  // Small batches, each its own short transaction, so no write waits long behind a prune.
+  constexpr std::int64_t kBatchRows = 500;
+  constexpr int kMaxBatches = 200;
+  for (int i = 0; i < kMaxBatches; ++i) {
+    std::int64_t removed = 0;
+    connection.run(store::TxKind::write,
+                   [&](store::Tx& tx) { removed = core::prune_history(tx, clock_(), kBatchRows); });
+    if (removed == 0) break;
+  }
 }
 
 }  // namespace server::api

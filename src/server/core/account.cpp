@@ -171,10 +171,6 @@ void delete_account(store::Tx& tx, std::int64_t id) {
   tx.exec("DELETE FROM accounts WHERE id = $1", {id});
 }
 
-std::int64_t next_counter(store::Tx& tx, const std::string& name) {
-  auto row = tx.query_one("UPDATE counters SET value = value + 1 WHERE name = $1 RETURNING value", {name});
-  if (!row) throw store::StoreError("counter " + name + " is missing from the counters table");
-  return row->integer(0);
-}
+std::int64_t next_counter(store::Tx& tx, const std::string& name) { return tx.next_id(name); }
 
 }  // namespace server::core

@@ -112,6 +112,17 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
 }  // namespace
 
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
+  // A few rows an hour per account for review; beyond that a refusal is only counted.
+  const std::int64_t account = ctx.account ? ctx.account->id : 0;
+  auto logged = ctx.tx.query_one("SELECT COUNT(*) FROM refused_catches WHERE account_id = $1 AND at_ms > $2",
+                                 {account, ctx.now_ms - kHourMs});
+  if (logged && logged->integer(0) >= ctx.limits.refusals_logged_per_hour) {
+    ctx.tx.exec(
+        "INSERT INTO refusal_counts (account_id, hour_ms, refused) VALUES ($1, $2, 1) "
+        "ON CONFLICT (account_id, hour_ms) DO UPDATE SET refused = refusal_counts.refused + 1",
+        {account, ctx.now_ms - ctx.now_ms % kHourMs});
+    return;
+  }
   ctx.tx.exec(
       "INSERT INTO refused_catches (account_id, at_ms, command, reason, detail) VALUES ($1, $2, $3, $4, $5)",
       {ctx.account ? ctx.account->id : std::int64_t{0}, ctx.now_ms, std::string(command), std::string(reason),

@@ -53,8 +53,10 @@ std::string cmd_vpcode_check(Ctx& ctx);
 int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_t now_ms);
 
 // Drops history nobody is shown any more: chat beyond the newest 1,000 lines, notices older
-// than a day, recent records beyond the newest 1,000, refused catches older than 90 days.
-void prune_history(store::Tx& tx, std::int64_t now_ms);
+// than a day, recent records beyond the newest 1,000, refused catches older than 90 days,
+// sign-ups older than an hour; at most about `batch` rows of each per call. Returns the rows
+// removed (the caller repeats in fresh transactions while it is not 0).
+std::int64_t prune_history(store::Tx& tx, std::int64_t now_ms, std::int64_t batch);
 
 // Records a refused catch or claim.
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail);

@@ -54,9 +54,9 @@ void send_mail(store::Tx& tx, Account& to, std::string_view send_user, std::int6
 }
 
 int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_t now_ms) {
+  // Only competitions not yet paid are pending: the check does not grow with the history.
   auto due = tx.query(
-      "SELECT DISTINCT comp_key, map_no, end_ms FROM comp_entries e WHERE end_ms <= $1 "
-      "AND NOT EXISTS (SELECT 1 FROM comp_settled s WHERE s.comp_key = e.comp_key) ORDER BY end_ms LIMIT 20",
+      "SELECT comp_key, map_no, end_ms FROM comp_pending WHERE end_ms <= $1 ORDER BY end_ms LIMIT 20",
       {now_ms});
   for (const auto& d : due) {
     const std::string key = d.text(0);
@@ -86,7 +86,10 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
           "reward = season_rewards.reward + $5, nickname = $3, country = $4, updated_ms = $6",
           {season_of(end_ms - 1), winner->id, winner->nickname, winner->country, prize, now_ms});
     }
-    tx.exec("INSERT INTO comp_settled (comp_key, settled_ms) VALUES ($1, $2)", {key, now_ms});
+    tx.exec(
+        "INSERT INTO comp_settled (comp_key, settled_ms) VALUES ($1, $2) ON CONFLICT (comp_key) DO NOTHING",
+        {key, now_ms});
+    tx.exec("DELETE FROM comp_pending WHERE comp_key = $1", {key});
   }
   return static_cast<int>(due.size());
 }
@@ -178,6 +181,10 @@ std::string cmd_update_reward(Ctx& ctx) {
       "VALUES ($1, $2, $3, $4, 0, $5, $6) ON CONFLICT (comp_key, account_id) DO UPDATE SET fees = "
       "comp_entries.fees + $5",
       {c->key, a.id, std::int64_t{map}, c->end_ms, fee, ctx.now_ms});
+  ctx.tx.exec(
+      "INSERT INTO comp_pending (comp_key, map_no, end_ms) VALUES ($1, $2, $3) ON CONFLICT (comp_key) DO "
+      "NOTHING",
+      {c->key, std::int64_t{map}, c->end_ms});
   open_trip(c->key);
   return "401";
 }

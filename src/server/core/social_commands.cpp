@@ -52,22 +52,43 @@ std::string cmd_chat_info(Ctx& ctx) {
 std::string cmd_save_chat(Ctx& ctx) {
   const std::string content = clean_player_text(ctx.text("chat_content"), kChatMaxChars);
   if (content.empty()) return "0";
-  ctx.tx.exec("INSERT INTO chat (id, nickname, content, at_ms) VALUES ($1, $2, $3, $4)",
-              {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms});
+  // A few lines a minute per account, so no one player fills the lobby's last lines.
+  auto recent = ctx.tx.query_one("SELECT COUNT(*) FROM chat WHERE account_id = $1 AND at_ms > $2",
+                                 {ctx.player().id, ctx.now_ms - kMinuteMs});
+  if (recent && recent->integer(0) >= ctx.limits.chat_lines_per_minute) return "0";
+  ctx.tx.exec("INSERT INTO chat (id, nickname, content, at_ms, account_id) VALUES ($1, $2, $3, $4, $5)",
+              {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms, ctx.player().id});
   return "1";
 }
 
-void prune_history(store::Tx& tx, std::int64_t now_ms) {
+std::int64_t prune_history(store::Tx& tx, std::int64_t now_ms, std::int64_t batch) {
   constexpr std::int64_t kKeepLines = 1000;
   constexpr std::int64_t kNoticeKeepMs = 24LL * 3600 * 1000;
   constexpr std::int64_t kRefusalKeepMs = 90LL * 24 * 3600 * 1000;
-  tx.exec("DELETE FROM chat WHERE id <= (SELECT COALESCE(MAX(id), 0) FROM chat) - $1", {kKeepLines});
-  tx.exec("DELETE FROM notices WHERE at_ms < $1", {now_ms - kNoticeKeepMs});
-  tx.exec(
-      "DELETE FROM records WHERE at_ms < (SELECT at_ms FROM records ORDER BY at_ms DESC LIMIT 1 OFFSET $1)",
-      {kKeepLines});
-  tx.exec("DELETE FROM refused_catches WHERE at_ms < $1", {now_ms - kRefusalKeepMs});
-  tx.exec("DELETE FROM signups WHERE at_ms < $1", {now_ms - kHourMs});
+  std::int64_t removed = 0;
+  // Each delete takes at most `batch` rows (or the rows of one timestamp): the oldest first.
+  removed += tx.exec(
+      "DELETE FROM chat WHERE id IN (SELECT id FROM chat WHERE id <= (SELECT COALESCE(MAX(id), 0) FROM chat) "
+      "- $1 "
+      "ORDER BY id LIMIT $2)",
+      {kKeepLines, batch});
+  removed += tx.exec(
+      "DELETE FROM notices WHERE id IN (SELECT id FROM notices WHERE at_ms < $1 ORDER BY id LIMIT $2)",
+      {now_ms - kNoticeKeepMs, batch});
+  removed += tx.exec(
+      "DELETE FROM records WHERE at_ms < (SELECT at_ms FROM records ORDER BY at_ms DESC LIMIT 1 OFFSET $1) "
+      "AND "
+      "at_ms <= (SELECT at_ms FROM records ORDER BY at_ms ASC LIMIT 1 OFFSET $2)",
+      {kKeepLines, batch - 1});
+  const std::int64_t cutoff = now_ms - kRefusalKeepMs;
+  removed += tx.exec(
+      "DELETE FROM refused_catches WHERE at_ms < $1 AND at_ms <= COALESCE((SELECT at_ms FROM refused_catches "
+      "WHERE "
+      "at_ms < $1 ORDER BY at_ms LIMIT 1 OFFSET $2), $1)",
+      {cutoff, batch - 1});
+  removed += tx.exec("DELETE FROM refusal_counts WHERE hour_ms < $1", {cutoff});
+  removed += tx.exec("DELETE FROM signups WHERE at_ms < $1", {now_ms - kHourMs});
+  return removed;
 }
 
 }  // namespace server::core

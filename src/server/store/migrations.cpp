@@ -7,12 +7,14 @@ namespace server::store {
 
 void apply_migrations(Connection& connection) {
   connection.exec_script(
-      "CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY, applied_ms BIGINT NOT NULL)");
+      "CREATE TABLE IF NOT EXISTS schema_migrations (version BIGINT PRIMARY KEY, applied_ms BIGINT NOT "
+      "NULL)");
   for (const Migration& m : migrations()) {
     bool applied = false;
     connection.run(TxKind::write, [&](Tx& tx) {
-      applied = tx.query_one("SELECT version FROM schema_migrations WHERE version = $1", {std::int64_t{m.version}})
-                    .has_value();
+      applied =
+          tx.query_one("SELECT version FROM schema_migrations WHERE version = $1", {std::int64_t{m.version}})
+              .has_value();
     });
     if (applied) continue;
     // One transaction per file, recorded in the same transaction.

@@ -64,6 +64,12 @@ class PostgresConnection final : public Connection, private Tx {
   }
   Tx& tx() override { return *this; }
 
+  std::int64_t next_id(const std::string& counter) override {
+    Rows rows = query("SELECT nextval($1::regclass)", {"counter_" + counter});
+    if (rows.empty()) throw StoreError("sequence counter_" + counter + " is missing");
+    return rows.front().integer(0);
+  }
+
  private:
   Rows query(std::string_view sql, const std::vector<Value>& params) override {
     Result r = execute(sql, params);
@@ -116,8 +122,8 @@ class PostgresConnection final : public Connection, private Tx {
         values[i] = s->c_str();
       }
     }
-    Result r(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()), values.data(), nullptr,
-                            nullptr, 0));
+    Result r(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()), values.data(),
+                            nullptr, nullptr, 0));
     check(r.get(), "PostgreSQL statement");
     return r;
   }

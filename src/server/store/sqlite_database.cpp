@@ -4,14 +4,14 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <exception>
-#include <thread>
-#include <mutex>
 #include <condition_variable>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace server::store {
@@ -75,7 +75,8 @@ class SqliteHandle final : public Tx {
     if (rc != SQLITE_OK) {
       std::string message = error ? error : sqlite3_errstr(rc);
       sqlite3_free(error);
-      if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) throw ConflictError("SQLite: " + message);
+      if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw ConflictError("SQLite: " + message);
       throw StoreError("SQLite: " + message);
     }
   }
@@ -98,11 +99,16 @@ class SqliteHandle final : public Tx {
       row.cells.reserve(static_cast<std::size_t>(n));
       for (int c = 0; c < n; ++c) {
         switch (sqlite3_column_type(stmt, c)) {
-          case SQLITE_NULL: row.cells.emplace_back(std::monostate{}); break;
-          case SQLITE_INTEGER: row.cells.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c))); break;
+          case SQLITE_NULL:
+            row.cells.emplace_back(std::monostate{});
+            break;
+          case SQLITE_INTEGER:
+            row.cells.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(stmt, c)));
+            break;
           default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            row.cells.emplace_back(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
+            row.cells.emplace_back(
+                std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt, c))));
           }
         }
       }
@@ -128,8 +134,8 @@ class SqliteHandle final : public Tx {
     if (it == statements_.end()) {
       const std::string text = to_sqlite_placeholders(sql);
       sqlite3_stmt* stmt = nullptr;
-      const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()), SQLITE_PREPARE_PERSISTENT,
-                                        &stmt, nullptr);
+      const int rc = sqlite3_prepare_v3(db_, text.c_str(), static_cast<int>(text.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
       if (rc != SQLITE_OK) fail(db_, rc, "SQLite prepare of \"" + text + "\"");
       it = statements_.emplace(std::string(sql), stmt).first;
     }

@@ -36,6 +36,12 @@ std::optional<Row> Tx::query_one(std::string_view sql, const std::vector<Value>&
   return std::move(rows.front());
 }
 
+std::int64_t Tx::next_id(const std::string& counter) {
+  auto row = query_one("UPDATE counters SET value = value + 1 WHERE name = $1 RETURNING value", {counter});
+  if (!row) throw StoreError("counter " + counter + " is missing from the counters table");
+  return row->integer(0);
+}
+
 void Connection::run(TxKind kind, const std::function<void(Tx&)>& body) {
   thread_local std::minstd_rand jitter{std::random_device{}()};
   for (int attempt = 1;; ++attempt) {
@@ -62,7 +68,8 @@ std::unique_ptr<Database> open_database(const std::string& url) {
   if (url.rfind("sqlite:", 0) == 0) {
     std::string path = url.substr(7);
     if (path.rfind("//", 0) == 0) path = path.substr(2);
-    if (path.empty()) throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
+    if (path.empty())
+      throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
     db = std::make_unique<SqliteDatabase>(path);
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
     db = std::make_unique<PostgresDatabase>(url);
@@ -72,6 +79,16 @@ std::unique_ptr<Database> open_database(const std::string& url) {
   }
   auto connection = db->connect();
   apply_migrations(*connection);
+  if (db->backend() == "postgresql") {
+    // One sequence per counter, taking over from the counter row the first time.
+    for (const char* counter : kCounters) {
+      const std::string sequence = std::string("counter_") + counter;
+      connection->exec_script("CREATE SEQUENCE IF NOT EXISTS " + sequence);
+      connection->exec_script("SELECT setval('" + sequence + "', value) FROM counters WHERE name = '" +
+                              counter + "' AND value > 0 AND value >= (SELECT last_value FROM " + sequence +
+                              ")");
+    }
+  }
   return db;
 }
 

@@ -20,8 +20,8 @@ using Value = std::variant<std::monostate, std::int64_t, std::string>;
 
 struct Row {
   std::vector<Value> cells;
-  std::int64_t integer(std::size_t column) const;   // NULL reads as 0
-  std::string text(std::size_t column) const;       // NULL reads as ""
+  std::int64_t integer(std::size_t column) const;  // NULL reads as 0
+  std::string text(std::size_t column) const;      // NULL reads as ""
   bool is_null(std::size_t column) const;
 };
 using Rows = std::vector<Row>;
@@ -50,6 +50,10 @@ class Tx {
   virtual std::int64_t exec(std::string_view sql, const std::vector<Value>& params = {}) = 0;
 
   std::optional<Row> query_one(std::string_view sql, const std::vector<Value>& params = {});
+  // The next number of a counter of the counters table ("account", "chat", "notice"). On
+  // PostgreSQL a sequence, so concurrent writers never conflict over one hot row (numbers may
+  // skip where a transaction was retried); on SQLite, whose writers take turns, the row.
+  virtual std::int64_t next_id(const std::string& counter);
 };
 
 // A connection owned by one thread.
@@ -81,6 +85,9 @@ class Database {
 // Opens "sqlite:PATH" or "postgresql://..." (also "postgres://...") and applies the schema
 // migrations. Throws StoreError with what went wrong and what to check.
 std::unique_ptr<Database> open_database(const std::string& url);
+
+// The counters of the counters table.
+inline constexpr const char* kCounters[] = {"account", "chat", "notice"};
 
 // Retries a conflicting transaction at most this many times before giving up.
 inline constexpr int kMaxTxAttempts = 200;
