@@ -7,7 +7,7 @@
 namespace game::scenekit {
 
 void transaction::update() {
-  step_fade_from_black(engine(), t_time, static_cast<float>(engine().clock().delta_time()));
+  step_fade_from_black(engine(), t_time_, static_cast<float>(engine().clock().delta_time()));
 }
 
 }  // namespace game::scenekit

@@ -10,7 +10,11 @@ class transaction : public engine::Component {
   std::string_view type_name() const override { return "transaction"; }
   void update() override;
 
-  float t_time = 0;  // seconds of the fade so far
+  // Seconds of the fade so far.
+  float t_time() const { return t_time_; }
+
+ private:
+  float t_time_ = 0;
 };
 
 }  // namespace game::scenekit

@@ -14,12 +14,12 @@ using scenekit::step_fade_from_black;
 
 void logo::update() {
   const float dt = static_cast<float>(engine().clock().delta_time());
-  if (l_time < kLogoTimeS) {
-    l_time += dt;
+  if (l_time_ < kLogoTimeS) {
+    l_time_ += dt;
     return;
   }
-  if (t_time <= kFadeLengthS) set_shown(canvas_child(engine(), "logo"), false);
-  step_fade_from_black(engine(), t_time, dt);
+  if (t_time_ <= kFadeLengthS) set_shown(canvas_child(engine(), "logo"), false);
+  step_fade_from_black(engine(), t_time_, dt);
 }
 
 }  // namespace game::title

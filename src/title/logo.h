@@ -13,8 +13,13 @@ class logo : public engine::Component {
   std::string_view type_name() const override { return "logo"; }
   void update() override;
 
-  float l_time = 0;  // seconds the logo has been shown
-  float t_time = 0;  // seconds of the fade so far
+  // Seconds the logo has been shown, and of the fade so far.
+  float l_time() const { return l_time_; }
+  float t_time() const { return t_time_; }
+
+ private:
+  float l_time_ = 0;
+  float t_time_ = 0;
 };
 
 }  // namespace game::title

@@ -37,9 +37,9 @@ void touch_to_play::update() {
   scenekit::set_shown(scenekit::canvas_child(engine(), "loading_string"), false);
   engine::Object* start_btn = scenekit::canvas_child(engine(), "start_btn");
   scenekit::set_shown(start_btn, true);
-  if (is_langtype) return;
+  if (is_langtype_) return;
 
-  is_langtype = true;
+  is_langtype_ = true;
   Parse_stringlist(engine().resources());
   scenekit::set_shown(scenekit::canvas_child(engine(), "gamelogo"), true);
   scenekit::set_text(scenekit::find(engine(), "Title"), string_number(kTitleString));

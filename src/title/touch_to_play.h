@@ -24,10 +24,13 @@ class touch_to_play : public engine::Component {
   // Bound to the start button.
   void start_func();
 
-  bool is_langtype = false;  // the strings have been loaded and the texts set
+  // The strings have been loaded and the texts set.
+  bool is_langtype() const { return is_langtype_; }
 
  private:
   void show_reset_notes();
+
+  bool is_langtype_ = false;
 };
 
 }  // namespace game::title

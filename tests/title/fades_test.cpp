@@ -50,7 +50,7 @@ TEST_F(LogoTest, ShowsTheLogoForThreeSecondsThenFadesInFromBlack) {
   run_until(3.5);
   EXPECT_FALSE(logo_object->shown());
   EXPECT_TRUE(cover->shown());
-  EXPECT_NEAR(cover_alpha(), 1.0f - fade->t_time, 1e-6);
+  EXPECT_NEAR(cover_alpha(), 1.0f - fade->t_time(), 1e-6);
   EXPECT_NEAR(cover_alpha(), 0.5f, 2 * kFrameS);
   const auto c = cover->get_component<engine::ui::Image>()->color();
   EXPECT_EQ(c.r + c.g + c.b, 0.0f);
@@ -58,7 +58,7 @@ TEST_F(LogoTest, ShowsTheLogoForThreeSecondsThenFadesInFromBlack) {
   run_until(4.0 + 3 * kFrameS);
   EXPECT_FALSE(cover->shown());
   EXPECT_GE(cover_alpha(), 0.0f);
-  EXPECT_GT(fade->t_time, 1.0f);
+  EXPECT_GT(fade->t_time(), 1.0f);
 }
 
 TEST_F(TransactionTest, FadesInFromBlackOverOneSecondThenHides) {

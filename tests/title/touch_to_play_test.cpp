@@ -72,7 +72,7 @@ TEST_F(TitleTest, TheFirstFrameAfterTheLanguageArrivesDoesTheOneTimeWork) {
 
   // Later frames neither load the strings again nor touch the texts.
   auto* controller = object_at(*engine, "Main Camera").get_component<game::title::touch_to_play>();
-  EXPECT_TRUE(controller->is_langtype);
+  EXPECT_TRUE(controller->is_langtype());
   game::variables.lang_type = 23;
   object_at(*engine, "Canvas/gamelogo/Title").get_component<engine::ui::Text>()->set_text("kept");
   for (int i = 0; i < 5; ++i) engine->frame();

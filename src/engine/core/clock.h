@@ -22,9 +22,6 @@ class Clock {
   void set_vsync(bool on) { vsync_ = on; }
   bool vsync() const { return vsync_; }
 
-  // Starts a frame: waits for the cap (real mode), measures the frame time, and works out how
-  // many fixed steps this frame owes.
-  void begin_frame();
   double delta_time() const { return delta_s_; }
   double fixed_delta_time() const { return kFixedStepS; }
   double time_since_start() const { return time_s_; }
@@ -35,6 +32,10 @@ class Clock {
   void set_virtual_frame(double seconds) { virtual_frame_s_ = seconds; }
 
  private:
+  friend class Engine;  // starts each frame
+  // Starts a frame: waits for the cap (real mode), measures the frame time, and works out how
+  // many fixed steps this frame owes.
+  void begin_frame();
   double frame_length() const;
 
   Mode mode_;

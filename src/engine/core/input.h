@@ -21,9 +21,6 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
 class Input {
  public:
-  // Clears what belonged to the previous frame.
-  void begin_frame();
-
   void press_back() { back_ = true; }
   // The back key went down in this frame.
   bool back_pressed() const { return back_; }
@@ -37,6 +34,10 @@ class Input {
   const std::vector<EditKey>& edit_keys() const { return edit_keys_; }
 
  private:
+  friend class Engine;  // starts each frame
+  // Clears what belonged to the previous frame.
+  void begin_frame();
+
   bool back_ = false;
   std::vector<PointerEvent> pointer_events_;
   std::string text_;

@@ -81,17 +81,22 @@ class Object {
 
   Engine& engine() const { return engine_; }
 
-  // Engine-internal. A live root is a scene's or the kept objects' container: components
-  // under it receive lifecycle callbacks. sync_activation brings every component of the
-  // subtree in line (awake and on_enable when shown and live, on_disable when not).
-  void set_live_root(bool live);
+  // Whether the object is under a live root (a scene's or the kept objects' container), so
+  // that its components receive lifecycle callbacks.
   bool is_live() const;
+
+ private:
+  // The scene graph's own operations, reached only by the scene manager and its scenes.
+  friend class Scene;
+  friend class SceneManager;
+  void set_live_root(bool live);
+  // Brings every component of the subtree in line (awake and on_enable when shown and live,
+  // on_disable when not).
   void sync_activation();
   void run_destroy_callbacks();
   // Removes descendants marked for destruction, running their callbacks first.
   void purge_destroyed();
 
- private:
   Engine& engine_;
   std::string name_;
   bool shown_ = true;

@@ -84,13 +84,15 @@ inline ThisEngine this_engine() { return {}; }
 class RoutineRunner {
  public:
   void start(std::weak_ptr<void> owner, Routine routine);
+  std::size_t waiting() const { return entries_.size(); }
+
+ private:
+  friend class Engine;  // resumes them in the frame loop
   // Resumes every routine whose owner lives and whose wait is over; drops finished ones and
   // those whose owner is gone. A routine that ends on a resource it cannot load is finished
   // and handed to `on_resource_error`; other errors propagate.
   void resume_ready(const std::function<void(const std::string& what)>& on_resource_error = {});
-  std::size_t waiting() const { return entries_.size(); }
 
- private:
   struct Entry {
     std::weak_ptr<void> owner;
     Routine routine;

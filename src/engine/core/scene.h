@@ -57,11 +57,13 @@ class SceneManager {
   // Every object of the active scene and of the kept objects, depth first.
   void visit(const std::function<void(Object&)>& fn) const;
 
-  // Engine-internal: performs a pending load; removes objects marked for destruction.
+ private:
+  // The frame loop's own steps.
+  friend class Engine;
+  // Performs a pending load; removes objects marked for destruction.
   void end_of_frame();
   void set_in_frame(bool in_frame) { in_frame_ = in_frame; }
 
- private:
   void load_now(const std::string& name);
 
   Engine& engine_;

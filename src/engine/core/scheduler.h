@@ -26,11 +26,13 @@ class Scheduler {
   bool is_invoking(const Component& target, std::string_view operation) const;
   std::size_t pending() const { return entries_.size(); }
 
-  // Engine-internal: runs the calls due at `now_s`, in the order they fall due.
+ private:
+  // The frame loop's own steps.
+  friend class Engine;
+  // Runs the calls due at `now_s`, in the order they fall due.
   void run_due(double now_s);
   void set_now(double now_s) { now_s_ = now_s; }
 
- private:
   struct Entry {
     std::weak_ptr<void> alive;
     Component* target;

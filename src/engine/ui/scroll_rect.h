@@ -49,10 +49,11 @@ class ScrollRect : public Widget {
   // Clamps the content into range and updates the linked scroll bars (each layout pass).
   void sync();
 
-  // Engine-internal: a linked scroll bar changed its value.
+ private:
+  friend class Scrollbar;  // reports its value changes
+  // A linked scroll bar changed its value.
   void scrollbar_changed(const Scrollbar& bar, float value);
 
- private:
   void move_content(glm::vec2 delta);
   void clamp();
   void push_to_scrollbars();

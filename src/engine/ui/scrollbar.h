@@ -44,10 +44,11 @@ class Scrollbar : public Widget {
   // A press on the track outside the handle moves the value one handle size towards it.
   void press_at(glm::vec2 canvas_point);
 
-  // Engine-internal: the scroll view this bar drives.
+ private:
+  friend class ScrollRect;  // links itself to its bars
+  // The scroll view this bar drives.
   void link(ScrollRect* scroll_rect);
 
- private:
   float value_ = 0;
   float size_ = 0.2f;
   Direction direction_ = Direction::LeftToRight;
