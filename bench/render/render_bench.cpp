@@ -1,7 +1,7 @@
-// render_bench: draws the title screen and a dense list (80 ranking rows in a scroll view, each
-// a panel, a flag and three labels) for N frames each, and an empty frame (clear and present
-// only) at the same size; prints the mean time per frame, the ratio to the empty frame, and
-// the process's peak resident memory.
+// render_bench: draws the title screen, a dense list (80 ranking rows in a scroll view, each
+// a panel, a flag and three labels) and the fishing screen waiting for a bite for N frames each, and an empty
+// frame (clear and present only) at the same size; prints the mean time per frame, the ratio to the empty
+// frame, and the process's peak resident memory.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +27,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-engine::Object& ui_object(engine::Object& parent, const std::string& name, glm::vec2 anchor_min, glm::vec2 anchor_max,
-                          glm::vec2 pos, glm::vec2 size) {
+engine::Object& ui_object(engine::Object& parent, const std::string& name, glm::vec2 anchor_min,
+                          glm::vec2 anchor_max, glm::vec2 pos, glm::vec2 size) {
   engine::Object& o = parent.add_child(name);
   auto& r = o.add_component<engine::ui::RectTransform>();
   r.set_anchors(anchor_min, anchor_max);
@@ -37,7 +38,8 @@ engine::Object& ui_object(engine::Object& parent, const std::string& name, glm::
   return o;
 }
 
-engine::ui::Text& label(engine::Object& row, const std::string& name, float x, float w, std::string text, int size) {
+engine::ui::Text& label(engine::Object& row, const std::string& name, float x, float w, std::string text,
+                        int size) {
   auto& t = ui_object(row, name, {0, 1}, {0, 1}, {x, -20}, {w, 80}).add_component<engine::ui::Text>();
   t.set_text(std::move(text));
   t.set_font_size(size);
@@ -59,18 +61,20 @@ void build_dense_list(engine::Scene& scene) {
   auto& grid = content.add_component<engine::ui::GridLayout>();
   grid.configure(nlohmann::json::parse(
       R"({"cell_size":[700,120],"spacing":[0,6],"constraint":"fixed_column_count","constraint_count":1,"fit":"vertical"})"));
-  view.add_component<engine::ui::ScrollRect>().configure(nlohmann::json::parse(R"({"content":"Content","horizontal":false})"));
+  view.add_component<engine::ui::ScrollRect>().configure(
+      nlohmann::json::parse(R"({"content":"Content","horizontal":false})"));
   const char* flags[] = {"flag/KR", "flag/JP", "flag/US", "flag/CN", "flag/TW"};
   const char* names[] = {"낚시왕", "釣り名人", "Big Catch", "钓鱼大师", "釣魚高手"};
   for (int i = 0; i < 80; ++i) {
     engine::Object& row = ui_object(content, "row" + std::to_string(i), {0, 1}, {0, 1}, {0, 0}, {700, 120});
     row.add_component<engine::ui::Image>().set_sprite("ui/panel");
-    auto& flag = ui_object(row, "flag", {0, 1}, {0, 1}, {100, -30}, {90, 60}).add_component<engine::ui::Image>();
+    auto& flag =
+        ui_object(row, "flag", {0, 1}, {0, 1}, {100, -30}, {90, 60}).add_component<engine::ui::Image>();
     flag.set_sprite(flags[i % 5]);
     label(row, "rank", 20, 80, std::to_string(i + 1), 36);
     label(row, "name", 210, 280, std::string(names[i % 5]) + " " + std::to_string(i), 30);
-    label(row, "score", 500, 190, "<color=#C04000>" + engine::ui::format_n0(123456.0 / (i + 1)) + "</color> <size=20>pts</size>",
-          30);
+    label(row, "score", 500, 190,
+          "<color=#C04000>" + engine::ui::format_n0(123456.0 / (i + 1)) + "</color> <size=20>pts</size>", 30);
   }
 }
 
@@ -93,8 +97,59 @@ std::string title_widgets_only(const std::string& scene_json) {
     if (name == "logo" || name == "transaction" || name == "loading_string") o["shown"] = false;
     if (name == "gamelogo" || name == "start_btn") o["shown"] = true;
     if (name == "Title") o["text"]["text"] = "Saltline";
-    if (name == "sub_title") o["text"]["text"] = "<color=#FFD040>Sea fishing</color> in <size=44>five</size> languages";
+    if (name == "sub_title")
+      o["text"]["text"] = "<color=#FFD040>Sea fishing</color> in <size=44>five</size> languages";
     if (name == "start_string") o["text"]["text"] = "Touch to start";
+    if (o.contains("children"))
+      for (auto& c : o["children"]) strip(c);
+  };
+  nlohmann::json j = nlohmann::json::parse(scene_json);
+  for (auto& o : j["objects"]) strip(o);
+  return j.dump();
+}
+
+// The fishing screen as drawn while waiting for a bite: its cameras, meshes and widgets only
+// (the controllers, physics and sea are left out), with the HUD's texts, the ground's pictures
+// and the old fisherman's tip filled in as the controller would, and the float and line placed.
+std::string fishing_widgets_only(const std::string& scene_json) {
+  const std::map<std::string, std::string> texts = {
+      {"distance", "12.9 m"},
+      {"speed", "2.4 m"},
+      {"remain_distance", "+0.3 m"},
+      {"base_bait", "5"},
+      {"txt_bait", "Bait"},
+      {"txt_setting", "Rig"},
+      {"txt_wind", "Wind"},
+      {"wind", "4 m/s"},
+      {"txt_tide", "Tide"},
+      {"tide", "2 kn"},
+      {"tutorial_text", "See the depth number? That is your bait sinking toward the depth you set."}};
+  const std::map<std::string, std::string> sprites = {{"sky", "sky/afternoon"},
+                                                      {"horizon", "map/horizon_harbour_pier"},
+                                                      {"land", "map/land_harbour_pier"},
+                                                      {"sea_land", "map/sea_land_harbour_pier"}};
+  std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& o) {
+    if (o.contains("components")) {
+      nlohmann::json kept = nlohmann::json::array();
+      for (auto& c : o["components"]) {
+        const std::string type = c.value("type", "");
+        if (type == "Camera" || type == "MeshFilter" || type == "MeshRenderer") kept.push_back(c);
+      }
+      o["components"] = kept;
+    }
+    for (const char* widget : {"button", "input_field", "dropdown", "scrollbar", "scroll_rect"})
+      if (o.contains(widget))
+        for (auto it = o[widget].begin(); it != o[widget].end();)
+          it = it.key().starts_with("on_") ? o[widget].erase(it) : std::next(it);
+    const std::string name = o.value("name", "");
+    if (auto t = texts.find(name); t != texts.end() && o.contains("text")) o["text"]["text"] = t->second;
+    if (auto p = sprites.find(name); p != sprites.end() && o.contains("image"))
+      o["image"]["sprite"] = p->second;
+    if (name == "transaction") o["shown"] = false;
+    if (name == "grandpa_back") o["shown"] = true;
+    if (name == "float_view") o["transform"] = {{"position", {360, 880, 0}}};
+    if (name == "fishing_line")
+      o["transform"] = {{"position", {366, 376, 0}}, {"rotation", {0, 0, 89}}, {"scale", {5.0, 1, 1}}};
     if (o.contains("children"))
       for (auto& c : o["children"]) strip(c);
   };
@@ -145,25 +200,29 @@ int main(int argc, char** argv) {
   engine::ui::EventSystem events(engine);
   platform::sdl::SdlPlatform window(options, engine.resources());
   window.attach(engine);
-  std::printf("render_bench: %dx%d, %s, %d frames per screen\n", width, height, window.window().gl_description().c_str(),
-              frames);
+  std::printf("render_bench: %dx%d, %s, %d frames per screen\n", width, height,
+              window.window().gl_description().c_str(), frames);
 
   const std::string title_json = title_widgets_only(engine.resources().read_scene("Start_scene"));
+  const std::string fishing_json = fishing_widgets_only(engine.resources().read_scene("Main_scene"));
   std::function<void(engine::Scene&)> builders[] = {
       [](engine::Scene&) {},
       [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, title_json, "Start_scene"); },
       build_dense_list,
+      [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, fishing_json, "Main_scene"); },
   };
-  const char* names[] = {"empty frame (clear + present)", "title (Start_scene, ready)", "dense list (80 rows)"};
+  const char* names[] = {"empty frame (clear + present)", "title (Start_scene, ready)",
+                         "dense list (80 rows)", "fishing (Main_scene, waiting)"};
   double empty_ms = 0;
-  for (int k = 0; k < 3; ++k) {
+  for (int k = 0; k < 4; ++k) {
     engine.scenes().set_builder(builders[k]);
     engine.scenes().load(std::string("bench") + std::to_string(k));
     const Result r = time_frames(engine, window, frames);
     if (k == 0) empty_ms = r.ms_per_frame;
     std::printf("%-32s %8.3f ms/frame  %6.2fx empty  %4d text pieces\n", names[k], r.ms_per_frame,
                 r.ms_per_frame / empty_ms, r.text_pieces);
-    if (!shots.empty()) window.save_screenshot(std::filesystem::path(shots) / ("screen" + std::to_string(k) + ".png"));
+    if (!shots.empty())
+      window.save_screenshot(std::filesystem::path(shots) / ("screen" + std::to_string(k) + ".png"));
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

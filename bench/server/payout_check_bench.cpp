@@ -61,9 +61,11 @@ struct Fixture {
           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $1) ";
       tx.exec("INSERT INTO comp_entries (comp_key, account_id, map_no, end_ms, score, fees, entered_ms) " +
                   series +
-                  "SELECT 'past' || i, $2, 1, $3 - i * 1000, 0, 1000, $3 - i * 1000 - 3600000 FROM n",
+                  "SELECT 'past' || i, $2, 1, CAST($3 AS BIGINT) - i * 1000, 0, 1000, CAST($3 AS BIGINT) - i "
+                  "* 1000 - 3600000 FROM n",
               {history, std::stoll(no), kNowMs});
-      tx.exec("INSERT INTO comp_settled (comp_key, settled_ms) " + series + "SELECT 'past' || i, $2 FROM n",
+      tx.exec("INSERT INTO comp_settled (comp_key, settled_ms) " + series +
+                  "SELECT 'past' || i, CAST($2 AS BIGINT) FROM n",
               {history, kNowMs});
     });
     body = form({{"command", "13"}, {"version", "zof225"}, {"no", no}});

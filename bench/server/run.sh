@@ -2,8 +2,10 @@
 # Measures saltline-server under wrk on this machine: read and write command mixes on SQLite
 # (and PostgreSQL when SALTLINE_BENCH_PG_URL is set), and nginx answering a fixed text in the
 # same run as the yardstick. Prints requests/s, latency percentiles and server CPU time per
-# request. Loopback only; every run is bounded by its duration.
-#   bench/server/run.sh [--duration SECONDS] [--threads N] [--connections N]
+# request. Loopback only; every run is bounded by its duration. With --instances N (and
+# SALTLINE_BENCH_PG_URL) it also runs 1, 2, 4 ... up to N servers on that PostgreSQL behind
+# haproxy, each with --server-threads divided among them, and prints their rates side by side.
+#   bench/server/run.sh [--duration SECONDS] [--threads N] [--connections N] [--instances N]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -11,13 +13,15 @@ DURATION=10
 WRK_THREADS=4
 CONNECTIONS=64
 SERVER_THREADS=$(nproc)
+INSTANCES=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --duration) DURATION=$2; shift 2 ;;
     --threads) WRK_THREADS=$2; shift 2 ;;
     --connections) CONNECTIONS=$2; shift 2 ;;
     --server-threads) SERVER_THREADS=$2; shift 2 ;;
-    -h|--help) sed -n 2,6p "$0"; exit 0 ;;
+    --instances) INSTANCES=$2; shift 2 ;;
+    -h|--help) sed -n 2,9p "$0"; exit 0 ;;
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -58,21 +62,34 @@ run_wrk() {
   echo "$name $rps $per" >>"$WORK/results"
 }
 
-start_server() {
-  local db=$1 port
+# The write mix posts chat lines far faster than a player may: lift that limit here.
+SERVER_ARGS=(--log-level warn --chat-lines-per-minute 1000000000)
+
+# launch_server DB THREADS: starts one server, sets SERVER_PID and SERVER_URL.
+launch_server() {
+  local db=$1 threads=$2 port
   port=$(free_port)
-  "$SERVER" --listen "127.0.0.1:$port" --db "$db" --threads "$SERVER_THREADS" --log-level warn \
-    >"$WORK/server.out" 2>"$WORK/server.err" &
+  "$SERVER" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" "${SERVER_ARGS[@]}" \
+    >"$WORK/server-$port.out" 2>"$WORK/server-$port.err" &
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
-  for _ in $(seq 100); do grep -q listening "$WORK/server.out" 2>/dev/null && break; sleep 0.1; done
+  for _ in $(seq 100); do grep -q listening "$WORK/server-$port.out" 2>/dev/null && break; sleep 0.1; done
   SERVER_URL="http://127.0.0.1:$port"
+}
+
+# sign_in_players URL: 16 players and their session tokens for the mixes.
+sign_in_players() {
   : >"$WORK/tokens"
   for i in $(seq 16); do
     reply=$(curl -s -F command=1 -F "gpgs_id=bench-$i" -F gpgs_nickname=Bench -F lang_code=10 -F version=zof225 \
-      "$SERVER_URL/zof_server.php")
+      "$1/zof_server.php")
     echo "$(echo "$reply" | cut -d: -f1) $(echo "$reply" | cut -d: -f21)" >>"$WORK/tokens"
   done
+}
+
+start_server() {
+  launch_server "$1" "$SERVER_THREADS"
+  sign_in_players "$SERVER_URL"
 }
 
 echo "saltline-server benchmark: wrk -t$WRK_THREADS -c$CONNECTIONS ${DURATION}s, server threads $SERVER_THREADS, $(nproc) cores"
@@ -105,6 +122,33 @@ if [ -n "${SALTLINE_BENCH_PG_URL:-}" ]; then
   run_wrk postgresql-read "$SERVER_URL" read "$SERVER_PID"
   run_wrk postgresql-write "$SERVER_URL" write "$SERVER_PID"
   kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
+fi
+
+if [ "$INSTANCES" -gt 0 ]; then
+  [ -n "${SALTLINE_BENCH_PG_URL:-}" ] || { echo "--instances needs SALTLINE_BENCH_PG_URL" >&2; exit 1; }
+  command -v haproxy >/dev/null || { echo "haproxy is not installed: run scripts/setup.sh" >&2; exit 1; }
+  count=1
+  while [ "$count" -le "$INSTANCES" ]; do
+    servers="" pids=()
+    for i in $(seq "$count"); do
+      launch_server "$SALTLINE_BENCH_PG_URL" $(( (SERVER_THREADS + count - 1) / count ))
+      servers+="  server s$i ${SERVER_URL#http://} maxconn 256"$'\n'
+      pids+=("$SERVER_PID")
+    done
+    HAPROXY_PORT=$(free_port)
+    awk -v servers="$servers" '{ gsub("@SERVERS@", servers); print }' "$ROOT/bench/server/haproxy.cfg.in" |
+      sed -e "s|@PORT@|$HAPROXY_PORT|" -e "s|@COUNT@|$count|" -e "s|@THREADS@|$WRK_THREADS|" >"$WORK/haproxy.cfg"
+    haproxy -f "$WORK/haproxy.cfg" -db >"$WORK/haproxy.log" 2>&1 &
+    HAPROXY_PID=$!
+    PIDS+=("$HAPROXY_PID")
+    sleep 0.5
+    sign_in_players "http://127.0.0.1:$HAPROXY_PORT"
+    # Server CPU only (haproxy's own time is not counted).
+    run_wrk "pg-x$count-read" "http://127.0.0.1:$HAPROXY_PORT" read "${pids[@]}"
+    run_wrk "pg-x$count-write" "http://127.0.0.1:$HAPROXY_PORT" write "${pids[@]}"
+    kill "$HAPROXY_PID" "${pids[@]}"; wait "$HAPROXY_PID" "${pids[@]}" 2>/dev/null || true
+    count=$((count * 2))
+  done
 fi
 
 if grep -q '^nginx-fixed-text' "$WORK/results"; then

@@ -29,41 +29,40 @@ T* widget(engine::Object* o) {
 }  // namespace
 
 void rig_view::start() {
+  camera_object_ = engine().scenes().find("Ocean Camera");
+  float_view_ = scenekit::canvas_child(engine(), "float_view");
+  rod_ = scenekit::canvas_child(engine(), "rod");
+  line_ = scenekit::canvas_child(engine(), "fishing_line");
   const int slot = variables.now_time;
   if (slot >= 0 && static_cast<std::size_t>(slot) < variables.skylist.size())
     scenekit::set_sprite(scenekit::canvas_child(engine(), "sky"),
                          variables.skylist[static_cast<std::size_t>(slot)].sky_src);
   if (const int f = variables.my_float_index;
       f >= 0 && static_cast<std::size_t>(f) < variables.floatlist.size())
-    scenekit::set_sprite(scenekit::canvas_child(engine(), "float_view"),
-                         variables.floatlist[static_cast<std::size_t>(f)].src);
+    scenekit::set_sprite(float_view_, variables.floatlist[static_cast<std::size_t>(f)].src);
   if (const int r = variables.my_rod_index; r >= 0 && static_cast<std::size_t>(r) < variables.rodlist.size())
-    scenekit::set_sprite(scenekit::canvas_child(engine(), "rod"),
-                         variables.rodlist[static_cast<std::size_t>(r)].src);
+    scenekit::set_sprite(rod_, variables.rodlist[static_cast<std::size_t>(r)].src);
 }
 
 void rig_view::update() {
   auto* controller = object().get_component<print_buoy_pos>();
-  engine::Object* camera_object = engine().scenes().find("Ocean Camera");
-  auto* camera = widget<engine::render::Camera>(camera_object);
+  auto* camera = widget<engine::render::Camera>(camera_object_);
   if (!controller || !camera) return;
 
   // The float where the camera sees it.
   const glm::vec3 vp = camera->world_to_viewport_point(object().transform().position());
   const glm::vec2 at = glm::vec2(vp.x, vp.y) * kCanvas;
-  engine::Object* float_view = scenekit::canvas_child(engine(), "float_view");
-  if (float_view) float_view->transform().set_local_position({at.x, at.y, 0});
-  scenekit::set_shown(float_view, vp.z > 0 && !variables.is_result);
+  if (float_view_) float_view_->transform().set_local_position({at.x, at.y, 0});
+  scenekit::set_shown(float_view_, vp.z > 0 && !variables.is_result);
 
   // The rod, lowered from its rest direction as the rod angle drops.
   const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg;
-  if (engine::Object* rod = scenekit::canvas_child(engine(), "rod"))
-    rod->transform().set_local_euler_angles({0, 0, -lower});
+  if (rod_) rod_->transform().set_local_euler_angles({0, 0, -lower});
   const float dir = glm::radians(kRodRestDeg - lower);
   const glm::vec2 tip = kRodButt + kRodLength * glm::vec2(std::cos(dir), std::sin(dir));
 
   // The line from the tip to the float.
-  engine::Object* line = scenekit::canvas_child(engine(), "fishing_line");
+  engine::Object* line = line_;
   if (!line) return;
   const glm::vec2 span = at - tip;
   line->transform().set_local_position({tip.x, tip.y, 0});

@@ -4,6 +4,10 @@
 // at scene start the sky of the trip's time slot.
 #pragma once
 
+namespace engine {
+class Object;
+}
+
 #include "engine/core/component.h"
 
 namespace game::fishing {
@@ -13,6 +17,12 @@ class rig_view : public engine::Component {
   std::string_view type_name() const override { return "rig_view"; }
   void start() override;
   void update() override;
+
+ private:
+  engine::Object* camera_object_ = nullptr;
+  engine::Object* float_view_ = nullptr;
+  engine::Object* rod_ = nullptr;
+  engine::Object* line_ = nullptr;
 };
 
 }  // namespace game::fishing

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "fishing/fish_choice.h"
+#include "fishing/show_delete_item.h"
 #include "platform/headless/headless_platform.h"
 #include "state/variables.h"
 
@@ -95,6 +96,14 @@ const char* const kObjects[] = {
     "Canvas/pop_fail1/Button/txt_btn1",
     "Canvas/pop_fail2*",
     "Canvas/pop_fail2/fail_text",
+    "Canvas/pop_fail2/hook!",
+    "Canvas/pop_fail2/weight!",
+    "Canvas/pop_fail2/float!",
+    "Canvas/pop_fail2/hook_x*",
+    "Canvas/pop_fail2/weight_x*",
+    "Canvas/pop_fail2/float_x*",
+    "Canvas/pop_fail2/Button_fail*",
+    "Canvas/pop_fail2/Button_ready*",
     "Canvas/pop_fail3*",
     "Canvas/pop_fail3/fail_text",
     "Canvas/pop_nobait*",
@@ -135,6 +144,7 @@ void build_main(engine::Scene& scene) {
     if (hidden) o.hide();
   }
   scene.root().find_child("Sphere")->add_component<game::fishing::print_buoy_pos>();
+  scene.root().find_child("Canvas/pop_fail2")->add_component<game::fishing::show_delete_item>();
 }
 
 }  // namespace

@@ -41,14 +41,18 @@ TEST_P(Life, FromFirstSignInToReset) {
   // Shop: the float costs its table price; a rod beyond the coins is refused with 201.
   EXPECT_EQ(call(4, {{"type", "b"}, {"item_no", "0"}, {"count", "1"}}, &a).body, "100");
   EXPECT_EQ(call(4, {{"type", "a"}, {"item_no", "1"}, {"count", "1"}}, &a).body, "201");
-  EXPECT_EQ(call(4, {{"type", "b"}, {"item_no", "3"}, {"count", "1"}}, &a).body, "201") << "the free float is not sold";
+  EXPECT_EQ(call(4, {{"type", "b"}, {"item_no", "3"}, {"count", "1"}}, &a).body, "201")
+      << "the free float is not sold";
   EXPECT_EQ(call(9, {}, &a).body, "2900:3:10");
-  EXPECT_EQ(call(3, {{"rod", "0"}, {"waterlevel", "7"}, {"float", "0"}, {"weight", "2"}, {"hook", "0"}}, &a).body, "1");
+  EXPECT_EQ(
+      call(3, {{"rod", "0"}, {"waterlevel", "7"}, {"float", "0"}, {"weight", "2"}, {"hook", "0"}}, &a).body,
+      "1");
 
   // A catch on the beginner ground, claim first: credited once.
   land(a, 30, 420, 0, /*claim_first=*/true);
   EXPECT_EQ(account_value(a, "coins"), 3320);
-  EXPECT_EQ(call(2, {{"fish_point", "420"}, {"map_no", "0"}}, &a).body, "1") << "a repeated claim waits for a catch";
+  EXPECT_EQ(call(2, {{"fish_point", "420"}, {"map_no", "0"}}, &a).body, "1")
+      << "a repeated claim waits for a catch";
   EXPECT_EQ(account_value(a, "coins"), 3320);
 
   // A strong fish breaks the line: the float goes, the free sinker and hook stay.
@@ -79,7 +83,8 @@ TEST_P(Life, FromFirstSignInToReset) {
             (std::vector<std::string>{"KR", "Angler A", "420", "US", "Ben", "280", ""}));
   EXPECT_EQ(p[12], "2");
   EXPECT_EQ(p[13], "1");
-  EXPECT_EQ(call(10, {{"map_no", "1"}, {"fish_no", "5"}, {"fish_size", "30"}, {"point", "420"}}, &a).body, "1");
+  EXPECT_EQ(call(10, {{"map_no", "1"}, {"fish_no", "5"}, {"fish_size", "30"}, {"point", "420"}}, &a).body,
+            "1");
   EXPECT_EQ(piece(call(11, {{"map_no", "1"}, {"notice_no", "-1"}}), ',', 0), "Angler A");
 
   const std::int64_t coins_before = account_value(a, "coins");
@@ -120,7 +125,8 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_EQ(piece(now, ';', 6), "2") << "8 sushi for assist 4: " << now.body;
   EXPECT_NE(piece(now, ';', 2), "-1");
   call(27, {{"type", "select"}, {"assist_no", "4"}}, &a);
-  EXPECT_EQ(piece(call(27, {{"type", "finishnow"}, {"assist_no", "4"}}, &a), ';', 0), "4") << "not enough sushi";
+  EXPECT_EQ(piece(call(27, {{"type", "finishnow"}, {"assist_no", "4"}}, &a), ';', 0), "4")
+      << "not enough sushi";
   EXPECT_EQ(piece(call(27, {{"type", "cancel"}, {"assist_no", "4"}}, &a), ';', 0), "0");
 
   // VIP: a VP pack with a friend's code, perks, the VIP word. The code pays its owner for a
@@ -134,8 +140,10 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_NE(call(6, {{"mail_no", "1"}}, &b).body.find(",Angler A,"), std::string::npos);
   EXPECT_EQ(call(35, {{"type", "2"}, {"param", "0"}}, &a).body, "50;168;0;0;;D9D9D9;0;0");
   EXPECT_EQ(call(35, {{"type", "4"}, {"param", "0"}}, &a).body, "20;168;0;168;;D9D9D9;0;0");
-  EXPECT_EQ(call(35, {{"type", "5"}, {"param", "Big,;Fish;FF00aa"}}, &a).body, "20;168;0;168;BigFish;FF00aa;0;0");
-  EXPECT_EQ(call(35, {{"type", "10"}, {"param", "0"}}, &a).body, "20;168;0;168;BigFish;FF00aa;0;0") << "100 VP needed";
+  EXPECT_EQ(call(35, {{"type", "5"}, {"param", "Big,;Fish;FF00aa"}}, &a).body,
+            "20;168;0;168;BigFish;FF00aa;0;0");
+  EXPECT_EQ(call(35, {{"type", "10"}, {"param", "0"}}, &a).body, "20;168;0;168;BigFish;FF00aa;0;0")
+      << "100 VP needed";
   EXPECT_EQ(call(35, {{"type", "11"}, {"param", "0"}}, &a).body, "10;168;0;168;BigFish;FF00aa;0;0");
   EXPECT_EQ(call(35, {{"type", "12"}, {"param", "12"}}, &a).body, "10;168;0;168;BigFish;FF00aa;0;12");
 
@@ -158,7 +166,10 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_TRUE(audit_clean());
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, Life, ::testing::Values("sqlite", "postgresql"), backend_name);
+// "_x3": three server instances on one database, every request going to the next instance.
+INSTANTIATE_TEST_SUITE_P(Backends, Life,
+                         ::testing::Values("sqlite", "postgresql", "sqlite_x3", "postgresql_x3"),
+                         backend_name);
 
 }  // namespace
 }  // namespace server::test

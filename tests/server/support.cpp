@@ -122,7 +122,14 @@ std::string fresh_database_url(const std::string& backend) {
 std::string backend_name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
 
 void ServerTest::SetUp() {
-  db_url_ = fresh_database_url(GetParam());
+  // "postgresql_x3": three instances on one database, each request to the next one.
+  std::string backend = GetParam();
+  int instances = 1;
+  if (const std::size_t x = backend.find("_x"); x != std::string::npos) {
+    instances = std::stoi(backend.substr(x + 2));
+    backend = backend.substr(0, x);
+  }
+  db_url_ = fresh_database_url(backend);
   if (db_url_.empty())
     GTEST_SKIP() << "SALTLINE_TEST_PG_URL is not set; scripts/test.sh starts a PostgreSQL for these";
   clock_ = std::make_shared<std::atomic<std::int64_t>>(kStartMs);
@@ -137,6 +144,12 @@ void ServerTest::SetUp() {
   const std::uint16_t port = server_.start(options);
   url_ = "http://127.0.0.1:" + std::to_string(port);
   client_ = std::make_unique<Client>(url_);
+  for (int i = 1; i < instances; ++i) {
+    auto more = std::make_unique<api::EmbeddedServer>();
+    const std::uint16_t more_port = more->start(options);
+    other_clients_.push_back(std::make_unique<Client>("http://127.0.0.1:" + std::to_string(more_port)));
+    other_servers_.push_back(std::move(more));
+  }
   db_ = store::open_database(db_url_);
   conn_ = db_->connect();
 }
@@ -156,6 +169,9 @@ void drop_database(const std::string& url) {
 }
 
 void ServerTest::TearDown() {
+  for (auto& s : other_servers_) s->stop();
+  other_servers_.clear();
+  other_clients_.clear();
   server_.stop();
   client_.reset();
   conn_.reset();
@@ -167,15 +183,15 @@ HttpReply ServerTest::call(int number, const Fields& fields, const Player* playe
   Fields all = {{"command", std::to_string(number)}, {"version", "zof225"}};
   if (player) all.emplace_back("no", player->no);
   all.insert(all.end(), fields.begin(), fields.end());
-  return (client ? *client : *client_).post(all, player ? player->token : "");
+  return (client ? *client : next_client()).post(all, player ? player->token : "");
 }
 
 Player ServerTest::sign_in(const std::string& gpgs_id, const std::string& nickname, int lang) {
-  HttpReply r = client_->post({{"command", "1"},
-                               {"gpgs_id", gpgs_id},
-                               {"gpgs_nickname", nickname},
-                               {"lang_code", std::to_string(lang)},
-                               {"version", "zof225"}});
+  HttpReply r = next_client().post({{"command", "1"},
+                                    {"gpgs_id", gpgs_id},
+                                    {"gpgs_nickname", nickname},
+                                    {"lang_code", std::to_string(lang)},
+                                    {"version", "zof225"}});
   EXPECT_EQ(r.status, 200) << r.body;
   Player p;
   p.info = split(r.body, ':');

@@ -92,6 +92,15 @@ class ServerTest : public ::testing::TestWithParam<std::string> {
   std::shared_ptr<std::atomic<std::int64_t>> clock_;
   api::EmbeddedServer server_;
   std::unique_ptr<Client> client_;
+  // With several instances, the client of each further one; next_client() takes turns.
+  std::vector<std::unique_ptr<api::EmbeddedServer>> other_servers_;
+  std::vector<std::unique_ptr<Client>> other_clients_;
+  std::size_t turn_ = 0;
+  Client& next_client() {
+    const std::size_t n = other_clients_.size() + 1;
+    const std::size_t i = turn_++ % n;
+    return i == 0 ? *client_ : *other_clients_[i - 1];
+  }
   std::unique_ptr<store::Database> db_;
   std::unique_ptr<store::Connection> conn_;
   std::string url_;

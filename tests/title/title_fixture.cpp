@@ -25,6 +25,12 @@ struct SignInStandIn : engine::Component {
   std::string_view type_name() const override { return "server_connect"; }
 };
 
+// Stands in for the music and ambience behaviour of "SoundManager" (tested with the fishing
+// scene's effects).
+struct MusicStandIn : engine::Component {
+  std::string_view type_name() const override { return "sound"; }
+};
+
 void write(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
   out << text;
@@ -61,6 +67,7 @@ const engine::ComponentRegistry& title_registry() {
     game::scenekit::register_components(r);
     game::title::register_components(r);
     r.add<SignInStandIn>("server_connect");
+    r.add<MusicStandIn>("sound");
     return r;
   }();
   return registry;

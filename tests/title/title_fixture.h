@@ -22,7 +22,7 @@ class FixtureTables {
   std::filesystem::path root_;
 };
 
-// Every component kind the title scene uses, with a stand-in for the sign-in.
+// Every component kind the title scene uses, with stand-ins for the sign-in and the music.
 const engine::ComponentRegistry& title_registry();
 
 // An engine on a headless device of `width` x `height` whose resources are the fixture's

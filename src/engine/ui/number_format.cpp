@@ -25,6 +25,27 @@ std::string group_thousands(const std::string& digits) {
   return out;
 }
 
+// The decimal expansion of `magnitude` with at least `digits` fraction digits, exact in its
+// first `digits` fraction digits (printf rounds only its last printed digit). A print with a
+// few spare digits is exact there unless the spare digits all came out 0, which a carry from
+// a run of 9s could have caused, or the value ends within them (it has no more binary
+// fraction digits than that print has decimals); only the carry case prints all the digits.
+std::string fraction_digits(double magnitude, int digits) {
+  constexpr int kSpareDigits = 20;
+  const int printed = digits + kSpareDigits;
+  char quick[400 + 16 + kSpareDigits];
+  std::snprintf(quick, sizeof quick, "%.*f", printed, magnitude);
+  const std::string text(quick);
+  const std::size_t spare = text.find('.') + 1 + static_cast<std::size_t>(digits);
+  if (text.find_first_not_of('0', spare) != std::string::npos) return text;
+  const double scaled = std::ldexp(magnitude, printed);
+  if (std::floor(magnitude) == magnitude || (std::isfinite(scaled) && std::floor(scaled) == scaled))
+    return text;
+  std::vector<char> buffer(400 + kExactFractionDigits);
+  std::snprintf(buffer.data(), buffer.size(), "%.*f", kExactFractionDigits, magnitude);
+  return std::string(buffer.data());
+}
+
 }  // namespace
 
 std::string format_number(double value, int decimals) {
@@ -32,9 +53,7 @@ std::string format_number(double value, int decimals) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
 
-  std::vector<char> buffer(400 + kExactFractionDigits);
-  std::snprintf(buffer.data(), buffer.size(), "%.*f", kExactFractionDigits, std::fabs(value));
-  const std::string exact(buffer.data());
+  const std::string exact = fraction_digits(std::fabs(value), decimals + 1);
   const std::size_t point = exact.find('.');
   // Kept digits (integer part and `decimals` fraction digits) and the first dropped digit.
   std::string kept = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));

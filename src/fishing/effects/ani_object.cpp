@@ -28,6 +28,7 @@ ani_object::ani_object() {
 }
 
 void ani_object::start() {
+  bird_ = engine().scenes().find("bird");
   for (const auto& [name, frames] : {std::pair{"bird1_", 23}, std::pair{"bird2_", 7}, std::pair{"bird3_", 6},
                                      std::pair{"bird4_", 5}, std::pair{"bird5_", 4}})
     variables.AniObj_list.push_back(AniObj{name, frames});
@@ -40,8 +41,8 @@ void ani_object::start() {
 }
 
 void ani_object::fixed_update() {
-  if (engine::Object* bird = engine().scenes().find("bird"))
-    bird->transform().translate({speed * static_cast<float>(engine().clock().fixed_delta_time()), 0, 0});
+  if (bird_)
+    bird_->transform().translate({speed * static_cast<float>(engine().clock().fixed_delta_time()), 0, 0});
 }
 
 void ani_object::select_aniobj() {
@@ -56,7 +57,7 @@ void ani_object::select_aniobj() {
   sprite_size = random.U(0.4f, 0.8f);
   speed = 30 * sprite_size;
 
-  if (engine::Object* bird = engine().scenes().find("bird")) {
+  if (engine::Object* bird = bird_) {
     // The left or right screen edge, sprite_height screen pixels below the top, in the
     // canvas's reference units.
     const float screen_h = static_cast<float>(engine().device().screen_height());
@@ -74,8 +75,7 @@ void ani_object::select_aniobj() {
 void ani_object::ani_calc() {
   ani_num += 1;
   if (ani_num > frame_max) ani_num = 1;
-  if (engine::Object* bird = engine().scenes().find("bird"))
-    scenekit::set_sprite(bird, "2dmap/object/" + any_name + std::to_string(ani_num));
+  scenekit::set_sprite(bird_, "2dmap/object/" + any_name + std::to_string(ani_num));
 }
 
 }  // namespace game::fishing

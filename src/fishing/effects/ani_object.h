@@ -22,6 +22,7 @@ class ani_object : public engine::Component {
   int direction_now() const { return sprite_direction; }
 
  private:
+  engine::Object* bird_ = nullptr;  // the object "bird", found at start
   int ani_num = 0;
   std::string any_name;
   int frame_max = 0;

@@ -132,8 +132,9 @@ std::string cmd_userinfo(Ctx& ctx) {
   } else {
     // New accounts are free, so each client address may open only so many an hour.
     const std::string address_hash = sha256_hex(ctx.client_address);
-    auto recent = ctx.tx.query_one("SELECT COUNT(*) FROM signups WHERE address_hash = $1 AND at_ms > $2",
-                                   {address_hash, ctx.now_ms - kHourMs});
+    auto recent = ctx.tx.query_one(
+        "SELECT COUNT(*) FROM (SELECT 1 FROM signups WHERE address_hash = $1 AND at_ms > $2 LIMIT $3) recent",
+        {address_hash, ctx.now_ms - kHourMs, std::int64_t{ctx.limits.signups_per_address_hour}});
     if (recent && recent->integer(0) >= ctx.limits.signups_per_address_hour)
       throw RateLimited("this address has created " + std::to_string(ctx.limits.signups_per_address_hour) +
                         " accounts in the last hour; sign in with an existing one or try again later");

@@ -114,8 +114,10 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
   // A few rows an hour per account for review; beyond that a refusal is only counted.
   const std::int64_t account = ctx.account ? ctx.account->id : 0;
-  auto logged = ctx.tx.query_one("SELECT COUNT(*) FROM refused_catches WHERE account_id = $1 AND at_ms > $2",
-                                 {account, ctx.now_ms - kHourMs});
+  auto logged = ctx.tx.query_one(
+      "SELECT COUNT(*) FROM (SELECT 1 FROM refused_catches WHERE account_id = $1 AND at_ms > $2 LIMIT $3) "
+      "logged",
+      {account, ctx.now_ms - kHourMs, std::int64_t{ctx.limits.refusals_logged_per_hour}});
   if (logged && logged->integer(0) >= ctx.limits.refusals_logged_per_hour) {
     ctx.tx.exec(
         "INSERT INTO refusal_counts (account_id, hour_ms, refused) VALUES ($1, $2, 1) "

@@ -53,8 +53,9 @@ std::string cmd_save_chat(Ctx& ctx) {
   const std::string content = clean_player_text(ctx.text("chat_content"), kChatMaxChars);
   if (content.empty()) return "0";
   // A few lines a minute per account, so no one player fills the lobby's last lines.
-  auto recent = ctx.tx.query_one("SELECT COUNT(*) FROM chat WHERE account_id = $1 AND at_ms > $2",
-                                 {ctx.player().id, ctx.now_ms - kMinuteMs});
+  auto recent = ctx.tx.query_one(
+      "SELECT COUNT(*) FROM (SELECT 1 FROM chat WHERE account_id = $1 AND at_ms > $2 LIMIT $3) recent",
+      {ctx.player().id, ctx.now_ms - kMinuteMs, std::int64_t{ctx.limits.chat_lines_per_minute}});
   if (recent && recent->integer(0) >= ctx.limits.chat_lines_per_minute) return "0";
   ctx.tx.exec("INSERT INTO chat (id, nickname, content, at_ms, account_id) VALUES ($1, $2, $3, $4, $5)",
               {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms, ctx.player().id});
