@@ -16,7 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev
-  wrk nginx-light haproxy
+  wrk nginx-light haproxy time python3
 )
 
 missing=()

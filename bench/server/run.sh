@@ -141,7 +141,7 @@ if [ "$INSTANCES" -gt 0 ]; then
     haproxy -f "$WORK/haproxy.cfg" -db >"$WORK/haproxy.log" 2>&1 &
     HAPROXY_PID=$!
     PIDS+=("$HAPROXY_PID")
-    sleep 0.5
+    for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$HAPROXY_PORT/" && break; sleep 0.1; done
     sign_in_players "http://127.0.0.1:$HAPROXY_PORT"
     # Server CPU only (haproxy's own time is not counted).
     run_wrk "pg-x$count-read" "http://127.0.0.1:$HAPROXY_PORT" read "${pids[@]}"

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace game {
 
 class GameServices {
@@ -29,9 +33,9 @@ class DesktopGameServices : public GameServices {
   std::string user_name() const override { return {}; }
 };
 
-// The client sign-in uses: a DesktopGameServices unless another is set (the caller keeps it
-// alive while set; nullptr goes back to the desktop one).
-GameServices& game_services();
-void set_game_services(GameServices* services);
+// The client the sign-in of `engine` uses: the engine's own DesktopGameServices unless
+// another is set (the caller keeps it alive while set; nullptr goes back to the desktop one).
+GameServices& game_services(engine::Engine& engine);
+void set_game_services(engine::Engine& engine, GameServices* services);
 
 }  // namespace game

@@ -141,6 +141,7 @@ void Ocean::on_enable() {
 }
 
 void Ocean::on_disable() {
+  if (!before_cull_ && !after_draw_) return;
   auto& hooks = engine::render::camera_hooks(engine());
   if (before_cull_) hooks.remove(before_cull_);
   if (after_draw_) hooks.remove(after_draw_);

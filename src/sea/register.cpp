@@ -2,9 +2,11 @@
 #include "sea/register.h"
 
 #include "sea/buoyancy_force.h"
+#include "sea/caustics_image_effect.h"
 #include "sea/fluid_volume.h"
 #include "sea/ocean.h"
 #include "sea/ocean_camera.h"
+#include "sea/ocean_value_setting.h"
 
 namespace game::sea {
 
@@ -16,6 +18,8 @@ void register_components(engine::ComponentRegistry& registry) {
   registry.add<OceanFluidVolume>("OceanFluidVolume");
   registry.add<CustomFluidVolume>("CustomFluidVolume");
   registry.add<SetCenterOfMass>("SetCenterOfMass");
+  registry.add<CausticsImageEffect>("CausticsImageEffect");
+  registry.add<ocean_value_setting>("ocean_value_setting");
 }
 
 }  // namespace game::sea

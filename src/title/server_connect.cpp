@@ -35,14 +35,14 @@ void server_connect::start() {
     if (variables.is_sound == 0) engine::audio::set_global_volume(engine(), 0.0f);
   }
   if (store.has_key("is_vibration")) variables.is_vibration = store.get_int("is_vibration");
-  game_services().activate(true);
+  game_services(engine()).activate(true);
   SignIn();
 }
 
 void server_connect::SignIn() {
   // The callback may come in a later frame; it is dropped if this component is gone by then.
   std::weak_ptr<void> alive = alive_token();
-  game_services().authenticate([this, alive](bool success) {
+  game_services(engine()).authenticate([this, alive](bool success) {
     if (!alive.expired()) on_sign_in(success);
   });
 }
@@ -53,7 +53,7 @@ void server_connect::on_sign_in(bool success) {
   bool development = false;
   if (success) {
     engine::Log::info("인증성공");  // the only trace of a sign-in: logged at any level
-    GameServices& services = game_services();
+    GameServices& services = game_services(engine());
     if (!services.authenticated()) return;
     id = services.user_id();
     name = services.user_name();

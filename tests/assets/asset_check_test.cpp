@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -84,14 +85,14 @@ TEST(GeneratedAssets, NamesFollowTheTablesAndScenes) {
 TEST(GeneratedAssets, EachSoundIsMadeAsWhatItsNameSays) {
   using assetgen::SoundKind;
   const std::pair<const char*, SoundKind> cases[] = {
-      {"sound/touch", SoundKind::Tap},        {"sound/buy", SoundKind::Coin},
-      {"sound/casting", SoundKind::Cast},     {"sound/down_float", SoundKind::Splash},
-      {"sound/reel", SoundKind::Reel},        {"sound/drag", SoundKind::Drag},
-      {"sound/draw_rod", SoundKind::Swish},   {"sound/hit", SoundKind::Strike},
-      {"sound/catch_fish", SoundKind::Catch}, {"sound/catch_big", SoundKind::Fanfare},
-      {"sound/groggy", SoundKind::Stun},      {"sound/landing_net", SoundKind::Net},
-      {"sound/notice", SoundKind::Notice},    {"sound/fail", SoundKind::Fail},
-      {"sound/bird2", SoundKind::Bird},       {"sound/bgm", SoundKind::Music},
+      {"sound/touch", SoundKind::Tap},         {"sound/buy", SoundKind::Coin},
+      {"sound/casting", SoundKind::Cast},      {"sound/down_float", SoundKind::Splash},
+      {"sound/reel", SoundKind::Reel},         {"sound/drag", SoundKind::Drag},
+      {"sound/draw_rod", SoundKind::Swish},    {"sound/hit", SoundKind::Hit},
+      {"sound/catch_fish", SoundKind::Landed}, {"sound/catch_big", SoundKind::Fanfare},
+      {"sound/groggy", SoundKind::Stun},       {"sound/landing_net", SoundKind::Net},
+      {"sound/notice", SoundKind::Notice},     {"sound/fail", SoundKind::Fail},
+      {"sound/bird2", SoundKind::Bird},        {"sound/bgm", SoundKind::Music},
       {"sound/point3", SoundKind::Sea},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(assetgen::sound_kind(path), kind) << path;
@@ -102,6 +103,35 @@ TEST(GeneratedAssets, EachSoundIsMadeAsWhatItsNameSays) {
     EXPECT_NE(assetgen::sound_kind(s.path), SoundKind::Tap)
         << s.path << " (" << s.source << ") would sound like a tap: give it a word in sound_kind";
   }
+}
+
+// Different events sound different; the music and the sea last and loop as they should.
+TEST(GeneratedAssets, EventsSoundDifferentAndLoopsLastAndJoin) {
+  const std::pair<const char*, const char*> distinct[] = {
+      {"sound/miss", "sound/fail"}, {"sound/catch", "sound/catch_fish"}, {"sound/strike", "sound/hit"}};
+  for (const auto& [a, b] : distinct)
+    EXPECT_NE(assetgen::synthesize(a), assetgen::synthesize(b)) << a << " and " << b << " sound the same";
+  EXPECT_EQ(assetgen::kSampleRateHz, 44100);
+  const auto music = assetgen::synthesize("sound/bgm");
+  EXPECT_GE(music.size(), 60u * 44100u) << "the music repeats within a minute";
+  for (const char* sea : {"sound/point1", "sound/point2", "sound/point3", "sound/point4"}) {
+    const auto s = assetgen::synthesize(sea);
+    ASSERT_GE(s.size(), 30u * 44100u) << sea;
+    // Seamless: the step from the last sample to the first is no bigger than the steps inside.
+    double largest = 0;
+    for (std::size_t i = 1; i < s.size(); ++i) largest = std::max(largest, std::abs(double(s[i]) - s[i - 1]));
+    EXPECT_LE(std::abs(double(s.front()) - s.back()), largest) << sea << " clicks where it repeats";
+    auto rms = [&](std::size_t from, std::size_t n) {
+      double sum = 0;
+      for (std::size_t i = from; i < from + n; ++i) sum += double(s[i]) * s[i];
+      return std::sqrt(sum / n);
+    };
+    const std::size_t half_second = 22050;
+    EXPECT_NEAR(rms(0, half_second), rms(s.size() - half_second, half_second), 0.3 * rms(0, half_second))
+        << sea << " changes loudness where it repeats";
+  }
+  EXPECT_NE(assetgen::synthesize("sound/point1"), assetgen::synthesize("sound/point3"))
+      << "each area its own sea";
 }
 
 TEST(GeneratedAssets, OutputDependsOnlyOnTheName) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
 #include "names.h"
@@ -27,6 +30,66 @@ struct Generated {
 
 double colour_distance(const Rgba& a, const Rgba& b) {
   return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+TEST(GeneratedPictures, FreeStandingPicturesKeepATransparentBorder) {
+  const Generated g;
+  for (const auto& p : g.list.pictures) {
+    if (assetgen::picture_spec(p).touches_edges) continue;
+    EXPECT_LE(asset_test::max_edge_alpha(g.read(p.path)), 8)
+        << p.path << " (" << p.source << ") touches its edge";
+  }
+}
+
+// Rows of a table (the header dropped), for the picture columns the checks pair up.
+std::vector<std::vector<std::string>> rows_of(const Generated& g, const char* table) {
+  return assetgen::table_rows(
+      engine::Resources::read_file(g.resources.roots()[0] / "tables" / (std::string(table) + ".tsv")));
+}
+
+// How the fishing scene turns the reflection: its "sea_land" object's x scale (-1 mirrors it).
+double reflection_x_scale(const Generated& g) {
+  const auto scene = nlohmann::json::parse(
+      engine::Resources::read_file(g.resources.roots()[0] / "scenes" / "Main_scene.json"));
+  double scale = 1;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.value("name", "") == "sea_land" && j.contains("transform") && j["transform"].contains("scale"))
+        scale = j["transform"]["scale"][0].get<double>();
+      for (const auto& item : j.items()) walk(item.value());
+    } else if (j.is_array()) {
+      for (const auto& e : j) walk(e);
+    }
+  };
+  walk(scene);
+  return scale;
+}
+
+TEST(GeneratedPictures, EachReflectionLiesUnderItsLand) {
+  const Generated g;
+  const bool mirrored = reflection_x_scale(g) < 0;
+  for (const auto& row : rows_of(g, "maplist")) {
+    const Pixels land = g.read(row.at(2)), sea = g.read(row.at(3));
+    const auto l = asset_test::opaque_centre(land);
+    auto s = asset_test::opaque_centre(sea);
+    if (mirrored) s.x = 1 - s.x;  // as the player sees it
+    // The land stands on the waterline (the bottom edge); the reflection hangs from it (top edge)
+    // and lies on the same side of the picture.
+    EXPECT_NEAR(l.x, s.x, 0.06) << row.at(3) << " is not under " << row.at(2);
+    EXPECT_GT(l.y, 0.5) << row.at(2) << " does not stand on the waterline";
+    EXPECT_LT(s.y, 0.5) << row.at(3) << " does not hang from the waterline";
+  }
+}
+
+TEST(GeneratedPictures, EachFloatBodyIsTheColourOfItsShopPicture) {
+  const Generated g;
+  for (const auto& row : rows_of(g, "floatlist")) {
+    const Rgba picture = asset_test::main_colour(g.read(row.at(1)));
+    const Rgba texture = asset_test::main_colour(g.read(row.at(8)));
+    EXPECT_LT(colour_distance(picture, texture), 40)
+        << row.at(8) << " is (" << texture.r << "," << texture.g << "," << texture.b << "), " << row.at(1)
+        << " is (" << picture.r << "," << picture.g << "," << picture.b << ")";
+  }
 }
 
 TEST(GeneratedPictures, FlagsAreRealAndDistinct) {

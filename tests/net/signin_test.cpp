@@ -32,7 +32,7 @@ class FakeServices : public game::GameServices {
 class SignIn : public NetTest {
  protected:
   ~SignIn() override {
-    game::set_game_services(nullptr);
+    game::set_game_services(engine, nullptr);
     engine::audio::set_global_volume(engine, 1.0f);
   }
   engine::HeadlessDevice& device() { return static_cast<engine::HeadlessDevice&>(engine.device()); }
@@ -105,7 +105,7 @@ TEST_F(SignIn, TheDevelopmentEnvironmentUsesTheTestScript) {
 
 TEST_F(SignIn, GameServicesAccount) {
   FakeServices signed_in(true, true);
-  game::set_game_services(&signed_in);
+  game::set_game_services(engine, &signed_in);
   device().set_language(engine::SystemLanguage::Korean);
   auto requests = sign_in();
   ASSERT_EQ(requests.size(), 2u);
@@ -117,7 +117,7 @@ TEST_F(SignIn, GameServicesAccount) {
 
   // Success without an authenticated user starts nothing.
   FakeServices not_really(true, false);
-  game::set_game_services(&not_really);
+  game::set_game_services(engine, &not_really);
   EXPECT_TRUE(sign_in().empty());
 }
 

@@ -25,9 +25,9 @@ const LobbyPicture kLobbyPictures[] = {
     {"button_red", {256, 96, {32, 32, 32, 32}, paint_lobby_frame, true}},
     {"button_send", {128, 70, {}, paint_lobby_frame, true}},
     {"input", {128, 64, {20, 20, 20, 20}, paint_lobby_frame, true}},
-    {"share_fb", {208, 92, {}, paint_lobby_frame, true}},
-    {"share_tw", {208, 92, {}, paint_lobby_frame, true}},
-    {"share_gp", {220, 92, {}, paint_lobby_frame, true}},
+    {"share_fb", {260, 92, {}, paint_lobby_frame, true}},
+    {"share_tw", {260, 92, {}, paint_lobby_frame, true}},
+    {"share_gp", {280, 92, {}, paint_lobby_frame, true}},
     {"ground_badge", {168, 168, {}, paint_lobby_icon}},
     {"pin", {112, 144, {}, paint_lobby_icon}},
 };

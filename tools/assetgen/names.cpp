@@ -51,10 +51,11 @@ class Collector {
  public:
   AssetList list;
 
-  void picture(std::string path, PictureKind kind, int index, int count, std::string source) {
+  void picture(std::string path, PictureKind kind, int index, int count, std::string source,
+               std::vector<std::string> row = {}) {
     if (path.empty() || path == "none") return;
     if (!seen_pictures_.insert(path).second) return;
-    list.pictures.push_back({std::move(path), kind, index, count, std::move(source)});
+    list.pictures.push_back({std::move(path), kind, index, count, std::move(source), std::move(row)});
   }
   void sound(std::string path, std::string source) {
     if (path.empty() || !seen_sounds_.insert(path).second) return;
@@ -91,7 +92,7 @@ void collect_tables(const fs::path& dir, Collector& c) {
         throw std::runtime_error(file.string() + " line " + std::to_string(r + 2) + ": no column " +
                                  std::to_string(col.column) + " (picture path)");
       c.picture(rows[r][col.column], col.kind, static_cast<int>(r), static_cast<int>(rows.size()),
-                std::string(col.table) + " row " + std::to_string(r));
+                std::string(col.table) + " row " + std::to_string(r), rows[r]);
     }
   }
   const fs::path countries = dir / "country_list.tsv";
@@ -163,6 +164,8 @@ void collect_fixed(Collector& c) {
         "ui/vibration_on", "ui/vibration_off", "setting/net", "setting/shop_item_blank", "ui/button",
         "ui/button_pressed", "ui/panel", "ui/gauge_back", "ui/gauge_fill", "ui/logo", "ui/white", "ui/star"})
     c.picture(name, kind_of_named_picture(name), 0, 1, "screens");
+  for (const char* name : {"sea/normal0", "sea/normal1", "sea/foam", "sea/caustics0", "sea/caustics1"})
+    c.picture(name, PictureKind::Icon, 0, 1, "sea textures");
   for (const char* name : {"touch", "buy",    "casting", "catch_big", "fail",   "bird1",  "bird2",  "bird3",
                            "bgm",   "point1", "point2",  "point3",    "point4", "notice", "splash", "reel",
                            "drag",  "strike", "hit",     "catch",     "stun",   "net",    "miss"})

@@ -30,9 +30,10 @@ enum class PictureKind {
 struct PictureRequest {
   std::string path;  // resource path without extension ("fish/3")
   PictureKind kind;
-  int index = 0;       // row number in its table, frame number for birds
-  int count = 1;       // rows in the table, frames of the bird
-  std::string source;  // where the name came from, for messages
+  int index = 0;                 // row number in its table, frame number for birds
+  int count = 1;                 // rows in the table, frames of the bird
+  std::string source;            // where the name came from, for messages
+  std::vector<std::string> row;  // the cells of the table row that named it (empty otherwise)
 };
 
 struct SoundRequest {

@@ -116,6 +116,41 @@ void star_path(cairo_t* cr, double cx, double cy, double outer, double inner) {
   cairo_close_path(cr);
 }
 
+void draw_fitted(cairo_t* target, double bx, double by, double bw, double bh,
+                 const std::function<void(cairo_t*)>& draw) {
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(rec);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  draw(cr);
+  cairo_destroy(cr);
+  double x, y, w, h;
+  cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
+  if (w <= 0 || h <= 0) {
+    cairo_surface_destroy(rec);
+    return;
+  }
+  const double scale = std::min(bw / w, bh / h);
+  constexpr double kOversample = 2;
+  const int pw = static_cast<int>(std::ceil(w * scale * kOversample)) + 2;
+  const int ph = static_cast<int>(std::ceil(h * scale * kOversample)) + 2;
+  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
+  cairo_t* icr = cairo_create(img);
+  cairo_translate(icr, 1, 1);
+  cairo_scale(icr, scale * kOversample, scale * kOversample);
+  cairo_set_source_surface(icr, rec, -x, -y);
+  cairo_paint(icr);
+  cairo_destroy(icr);
+  cairo_surface_destroy(rec);
+  cairo_save(target);
+  cairo_translate(target, bx + (bw - w * scale) / 2, by + (bh - h * scale) / 2);
+  cairo_scale(target, 1 / kOversample, 1 / kOversample);
+  cairo_set_source_surface(target, img, -1, -1);
+  cairo_pattern_set_filter(cairo_get_source(target), CAIRO_FILTER_GOOD);
+  cairo_paint(target);
+  cairo_restore(target);
+  cairo_surface_destroy(img);
+}
+
 void centered_text(cairo_t* cr, const char* utf8, double cx, double cy, double size, bool bold) {
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -49,6 +50,13 @@ double contrast(Rgb a, Rgb b);
 void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A five-pointed star centred at (cx, cy).
 void star_path(cairo_t* cr, double cx, double cy, double outer, double inner);
+// Runs `draw` on an unbounded recording, then paints what it drew into the box (x, y, w, h)
+// of `target`, as large as fits and centred, keeping its proportions. The drawing may use any
+// units; it is replayed on a picture of twice the size first, so the target's own transform
+// only moves finished pixels.
+void draw_fitted(cairo_t* target, double x, double y, double w, double h,
+                 const std::function<void(cairo_t*)>& draw);
+
 // Centred text in the default sans face.
 void centered_text(cairo_t* cr, const char* utf8, double cx, double cy, double size, bool bold = true);
 

@@ -971,39 +971,12 @@ void draw_ray(cairo_t* cr, Rng& rng, const FishLook& k) {
 void fish_in_box(cairo_t* target, Rng& rng, const std::string& name, double bx, double by, double bw,
                  double bh) {
   const FishLook look = fish_look(name, rng);
-  // Drawn at any size on a recording surface, then fitted whole inside the box.
-  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-  cairo_t* cr = cairo_create(rec);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  if (look.plan == FishPlan::Ray)
-    draw_ray(cr, rng, look);
-  else
-    draw_fish(cr, rng, look);
-  cairo_destroy(cr);
-  double x, y, w, h;
-  cairo_recording_surface_ink_extents(rec, &x, &y, &w, &h);
-  const double scale = std::min(bw / w, bh / h);
-  // Replayed onto a picture of twice the size first, so that the target's own transform
-  // (a rotated logo) only moves finished pixels.
-  constexpr double kOversample = 2;
-  const int pw = static_cast<int>(std::ceil(w * scale * kOversample)) + 2;
-  const int ph = static_cast<int>(std::ceil(h * scale * kOversample)) + 2;
-  cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pw, ph);
-  cairo_t* icr = cairo_create(img);
-  cairo_translate(icr, 1, 1);
-  cairo_scale(icr, scale * kOversample, scale * kOversample);
-  cairo_set_source_surface(icr, rec, -x, -y);
-  cairo_paint(icr);
-  cairo_destroy(icr);
-  cairo_surface_destroy(rec);
-  cairo_save(target);
-  cairo_translate(target, bx + (bw - w * scale) / 2, by + (bh - h * scale) / 2);
-  cairo_scale(target, 1 / kOversample, 1 / kOversample);
-  cairo_set_source_surface(target, img, -1, -1);
-  cairo_pattern_set_filter(cairo_get_source(target), CAIRO_FILTER_GOOD);
-  cairo_paint(target);
-  cairo_restore(target);
-  cairo_surface_destroy(img);
+  draw_fitted(target, bx, by, bw, bh, [&](cairo_t* cr) {
+    if (look.plan == FishPlan::Ray)
+      draw_ray(cr, rng, look);
+    else
+      draw_fish(cr, rng, look);
+  });
 }
 
 void paint_fish(Canvas& c, Rng& rng, const PictureRequest& req) {

@@ -71,7 +71,7 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req) {
     const int n = stars.contains(league) ? stars.at(league) : 1;
     const Rgb col = league == "300" ? Rgb{0.9, 0.3, 0.8} : Rgb{1, 0.8, 0.1};
     for (int i = 0; i < n; ++i) {
-      star_path(cr, w * (i + 0.5) / n, h / 2, std::min(w / n, h) * 0.45, std::min(w / n, h) * 0.19);
+      star_path(cr, w * (i + 0.5) / n, h / 2, std::min(w / n, h) * 0.4, std::min(w / n, h) * 0.17);
       set(cr, col);
       cairo_fill_preserve(cr);
       set(cr, {0.5, 0.35, 0}, 0.8);

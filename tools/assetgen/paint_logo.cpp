@@ -62,7 +62,7 @@ void paint_logo(Canvas& c, Rng& rng, const PictureRequest&) {
   fish_in_box(cr, fish_rng, "red_seabream", -r * 0.85, -r * 0.5, r * 1.7, r * 0.9);
   cairo_restore(cr);
   // The name on a ribbon across the foot of the badge.
-  const double ry = cy + r * 0.78, rw = r * 1.25, rh = r * 0.3;
+  const double ry = cy + r * 0.78, rw = r * 1.15, rh = r * 0.3;
   cairo_move_to(cr, cx - rw, ry - rh / 2);
   cairo_curve_to(cr, cx - rw * 0.4, ry - rh * 0.9, cx + rw * 0.4, ry - rh * 0.9, cx + rw, ry - rh / 2);
   cairo_line_to(cr, cx + rw * 0.92, ry);

@@ -1,4 +1,4 @@
-// Announcer portraits and the speaker of the tips.
+// Announcer portraits: the pictures a player picks to stand by their catch notices.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -8,7 +8,7 @@
 namespace assetgen {
 
 namespace {
-// A round face with hair, eyes and a smile; the base of announcers and the fisherman.
+// A round face with hair, eyes and a smile.
 void face(cairo_t* cr, Rng& rng, double cx, double cy, double r, Rgb hair, bool beard, bool cap) {
   const Rgb skin = mix({0.98, 0.85, 0.7}, {0.55, 0.38, 0.25}, rng.range(0, 0.8));
   set(cr, skin);
@@ -55,17 +55,6 @@ void paint_announcer(Canvas& c, Rng& rng, const PictureRequest& req) {
   cairo_fill(cr);
   set(cr, {1, 1, 1});
   centered_text(cr, num.c_str(), w * 0.79, h * 0.87, h * 0.13);
-}
-
-void paint_speaker(Canvas& c, Rng& rng, const PictureRequest& req) {
-  const bool grandpa = req.path.find("grandpa") != std::string::npos;
-  cairo_t* cr = c.cr;
-  const double w = c.width, h = c.height;
-  set(cr, grandpa ? Rgb{0.2, 0.35, 0.55} : hsv(rng.range(0, 360), 0.5, 0.6));
-  cairo_arc(cr, w / 2, h * 1.05, w * 0.45, M_PI, 2 * M_PI);
-  cairo_fill(cr);
-  face(cr, rng, w / 2, h * 0.45, w * 0.28, grandpa ? Rgb{0.85, 0.75, 0.2} : hsv(rng.range(0, 60), 0.5, 0.3),
-       grandpa, true);
 }
 
 }  // namespace assetgen

@@ -137,10 +137,19 @@ void portrait(cairo_t* cr, int w, int h, Rgb back, Rgb coat, Rgb skin, Rgb hair,
 
 void helper(cairo_t* cr, int w, int h, int n) {
   switch (n) {
-    case 1: portrait(cr, w, h, {0.55, 0.85, 0.95}, {0.95, 0.75, 0.2}, {1.0, 0.82, 0.66}, {0.25, 0.15, 0.1}, 0, false); break;
-    case 2: portrait(cr, w, h, {0.4, 0.75, 0.8}, {0.15, 0.15, 0.2}, {0.93, 0.75, 0.6}, {0.3, 0.3, 0.3}, 1, true); break;
-    case 3: portrait(cr, w, h, {0.45, 0.6, 0.85}, {0.95, 0.5, 0.15}, {0.9, 0.7, 0.55}, {0.15, 0.1, 0.08}, 2, false); break;
-    default: portrait(cr, w, h, {0.2, 0.35, 0.6}, {0.1, 0.12, 0.25}, {0.92, 0.74, 0.6}, {0.5, 0.5, 0.5}, 3, true); break;
+    case 1:
+      portrait(cr, w, h, {0.55, 0.85, 0.95}, {0.95, 0.75, 0.2}, {1.0, 0.82, 0.66}, {0.25, 0.15, 0.1}, 0,
+               false);
+      break;
+    case 2:
+      portrait(cr, w, h, {0.4, 0.75, 0.8}, {0.15, 0.15, 0.2}, {0.93, 0.75, 0.6}, {0.3, 0.3, 0.3}, 1, true);
+      break;
+    case 3:
+      portrait(cr, w, h, {0.45, 0.6, 0.85}, {0.95, 0.5, 0.15}, {0.9, 0.7, 0.55}, {0.15, 0.1, 0.08}, 2, false);
+      break;
+    default:
+      portrait(cr, w, h, {0.2, 0.35, 0.6}, {0.1, 0.12, 0.25}, {0.92, 0.74, 0.6}, {0.5, 0.5, 0.5}, 3, true);
+      break;
   }
 }
 
@@ -254,15 +263,24 @@ void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req) {
   const std::string leaf = leaf_of(req.path);
   cairo_t* cr = c.cr;
   const int w = c.width, h = c.height;
-  if (leaf == "backdrop") backdrop(cr, w, h);
-  else if (leaf.starts_with("helper")) helper(cr, w, h, std::atoi(leaf.c_str() + 6));
-  else if (leaf == "charm_trophy") charm(cr, w, h, {0.8, 0.15, 0.2}, false);
-  else if (leaf == "charm_giant") charm(cr, w, h, {0.2, 0.3, 0.75}, true);
-  else if (leaf == "word_bubble") speech_bubble(cr, w, h);
-  else if (leaf == "megaphone") megaphone(cr, w, h);
-  else if (leaf == "vp") vp_badge(cr, w, h);
-  else if (leaf == "coupon") coupon(cr, w, h);
-  else envelope(cr, w, h);
+  if (leaf == "backdrop")
+    backdrop(cr, w, h);
+  else if (leaf.starts_with("helper"))
+    helper(cr, w, h, std::atoi(leaf.c_str() + 6));
+  else if (leaf == "charm_trophy")
+    charm(cr, w, h, {0.8, 0.15, 0.2}, false);
+  else if (leaf == "charm_giant")
+    charm(cr, w, h, {0.2, 0.3, 0.75}, true);
+  else if (leaf == "word_bubble")
+    speech_bubble(cr, w, h);
+  else if (leaf == "megaphone")
+    megaphone(cr, w, h);
+  else if (leaf == "vp")
+    vp_badge(cr, w, h);
+  else if (leaf == "coupon")
+    coupon(cr, w, h);
+  else
+    envelope(cr, w, h);
 }
 
 }  // namespace assetgen

@@ -22,6 +22,7 @@ const NamedPicture kNamedPictures[] = {
     {"ui/shop_row", {128, 64, {20, 20, 20, 20}, paint_shop, true}},
     {"ui/shop_tab", {128, 128, {24, 24, 24, 24}, paint_shop, true}},
     {"ui/shop_highlight", {128, 128, {28, 28, 28, 28}, paint_shop, true}},
+    {"ui/shop_depth", {96, 96, {}, paint_shop, true}},  // a block of water to the edges
     {"ui/shop_", {96, 96, {}, paint_shop}},
     {"ui/logo", {512, 512, {}, paint_logo}},
     {"fishing/", {192, 192, {}, paint_fishing}},
@@ -39,6 +40,7 @@ const NamedPicture kNamedPictures[] = {
     {"popup", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"frame", {256, 256, {32, 32, 32, 32}, paint_widget, true}},
     {"grandpa", {256, 256, {}, paint_speaker}},
+    {"sea/", {256, 256, {}, paint_sea, true}},
     {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
     {"screens/coupon", {160, 88, {}, paint_screens}},
     {"screens/", {192, 192, {}, paint_screens}},
@@ -65,7 +67,7 @@ PictureSpec picture_spec(const PictureRequest& r) {
     case PictureKind::SeaLand:
       return {1080, 360, {}, paint_land, true};
     case PictureKind::Sky:
-      return {1080, 1920, {}, paint_sky, true};
+      return {1080, 408, {}, paint_sky, true};  // shown 720 x 272 above the fishing horizon
     case PictureKind::Rod:
       return {256, 256, {}, paint_rod};
     case PictureKind::Float:

@@ -52,9 +52,9 @@ void paint_horizon(Canvas& c, Rng& rng, const PictureRequest& req);        // pa
 void paint_land(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_land.cpp (land and reflection)
 void paint_flag(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_flag.cpp
 void paint_announcer(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_people.cpp
-void paint_speaker(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_people.cpp
+void paint_speaker(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_speaker.cpp
 void paint_bird(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_bird.cpp
-void paint_logo(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_logo.cpp
+void paint_logo(Canvas& c, Rng& rng, const PictureRequest& req);       // paint_logo.cpp
 void paint_title_backdrop(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_title.cpp
 void paint_title_banner(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_title.cpp
 void paint_title_subplate(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_title.cpp
@@ -63,6 +63,7 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);            // p
 void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_screens.cpp
 void paint_shop(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_shop.cpp (shop screens)
 void paint_fishing(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_fishing.cpp (fishing HUD)
+void paint_sea(Canvas& c, Rng& rng, const PictureRequest& req);             // paint_sea.cpp (sea textures)
 void paint_widget(Canvas& c, Rng& rng,
                   const PictureRequest& req);  // paint_widget.cpp (buttons, panels, gauges)
 

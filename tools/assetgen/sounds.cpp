@@ -1,5 +1,5 @@
 // Synthesised sounds for the game: taps, chimes, splashes, reel clicks, line drag, fanfares,
-// bird cries, calm music and the ambient sea of each area.
+// bird cries, and (from music.cpp and ambience.cpp) the music and the sea of each area.
 #include "sounds.h"
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "ambience.h"
+#include "music.h"
 #include "paint.h"
 
 namespace assetgen {
@@ -50,36 +52,6 @@ struct Synth {
 
 bool has(const std::string& s, const char* w) { return s.find(w) != std::string::npos; }
 
-// Calm music: a slow chord progression with a plucked arpeggio, 16 s, loops cleanly.
-void music(Synth& s) {
-  const double chords[4][3] = {
-      {261.6, 329.6, 392.0}, {220.0, 261.6, 329.6}, {174.6, 220.0, 261.6}, {196.0, 246.9, 293.7}};
-  for (int bar = 0; bar < 4; ++bar) {
-    const double t0 = bar * 4.0;
-    for (double f : chords[bar]) s.tone(t0, 4.0, f / 2, f / 2, 0.06, 0.1);
-    for (int n = 0; n < 8; ++n)
-      s.tone(t0 + n * 0.5, 0.9, chords[bar][n % 3] * (n % 4 == 3 ? 2 : 1), chords[bar][n % 3], 0.08);
-  }
-}
-
-// The sea: slow swells of soft noise; each area has its own swell rate and brightness.
-void sea(Synth& s, int area) {
-  const double rate = 0.12 + 0.05 * area, bright = 0.03 + 0.015 * area;
-  double lp = 0, lp2 = 0;
-  for (std::size_t i = 0; i < s.out.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRateHz;
-    lp += bright * ((s.rng.next() * 2 - 1) - lp);
-    lp2 += 0.5 * (lp - lp2);
-    const double swell = 0.55 + 0.45 * std::sin(kTwoPi * rate * t) * std::sin(kTwoPi * rate * 0.37 * t + 1);
-    // Fade the ends so the loop does not click.
-    const double edge =
-        std::min(1.0, std::min(t, static_cast<double>(s.out.size()) / kSampleRateHz - t) / 0.3);
-    s.out[i] += static_cast<float>(1.6 * lp2 * swell * edge);
-  }
-  if (area >= 3)  // the open sea has a distant gull now and then
-    for (double t = 2; t < 11; t += 4.5) s.tone(t, 0.35, 1800, 1300, 0.04);
-}
-
 }  // namespace
 
 SoundKind sound_kind(const std::string& path) {
@@ -90,15 +62,16 @@ SoundKind sound_kind(const std::string& path) {
   };
   // In order: the first word found decides ("catch_big" before "catch", "draw_rod" before "drag").
   constexpr Word kWords[] = {
-      {"bgm", SoundKind::Music},    {"music", SoundKind::Music},   {"sea", SoundKind::Sea},
-      {"ambient", SoundKind::Sea},  {"bird", SoundKind::Bird},     {"big", SoundKind::Fanfare},
-      {"catch", SoundKind::Catch},  {"cast", SoundKind::Cast},     {"splash", SoundKind::Splash},
-      {"float", SoundKind::Splash}, {"reel", SoundKind::Reel},     {"draw_rod", SoundKind::Swish},
-      {"jerk", SoundKind::Swish},   {"drag", SoundKind::Drag},     {"strike", SoundKind::Strike},
-      {"hit", SoundKind::Strike},   {"stun", SoundKind::Stun},     {"groggy", SoundKind::Stun},
-      {"net", SoundKind::Net},      {"buy", SoundKind::Coin},      {"purchase", SoundKind::Coin},
-      {"coin", SoundKind::Coin},    {"notice", SoundKind::Notice}, {"fail", SoundKind::Fail},
-      {"miss", SoundKind::Fail},    {"lose", SoundKind::Fail},
+      {"bgm", SoundKind::Music},         {"music", SoundKind::Music},    {"sea", SoundKind::Sea},
+      {"ambient", SoundKind::Sea},       {"bird", SoundKind::Bird},      {"big", SoundKind::Fanfare},
+      {"catch_fish", SoundKind::Landed}, {"landed", SoundKind::Landed},  {"catch", SoundKind::Catch},
+      {"cast", SoundKind::Cast},         {"splash", SoundKind::Splash},  {"float", SoundKind::Splash},
+      {"reel", SoundKind::Reel},         {"draw_rod", SoundKind::Swish}, {"jerk", SoundKind::Swish},
+      {"drag", SoundKind::Drag},         {"strike", SoundKind::Strike},  {"hit", SoundKind::Hit},
+      {"stun", SoundKind::Stun},         {"groggy", SoundKind::Stun},    {"net", SoundKind::Net},
+      {"buy", SoundKind::Coin},          {"purchase", SoundKind::Coin},  {"coin", SoundKind::Coin},
+      {"notice", SoundKind::Notice},     {"fail", SoundKind::Fail},      {"miss", SoundKind::Miss},
+      {"lose", SoundKind::Fail},
   };
   if (name.starts_with("point")) return SoundKind::Sea;
   for (const Word& w : kWords)
@@ -109,16 +82,11 @@ SoundKind sound_kind(const std::string& path) {
 std::vector<float> synthesize(const std::string& path) {
   const std::string name = path.substr(path.rfind('/') + 1);
   switch (sound_kind(path)) {
-    case SoundKind::Music: {
-      Synth s(path, 16.0);
-      music(s);
-      return s.out;
-    }
+    case SoundKind::Music:
+      return compose_music(kSampleRateHz, path);
     case SoundKind::Sea: {
       const int area = name.starts_with("point") && name.size() > 5 ? std::clamp(name[5] - '1', 0, 3) : 0;
-      Synth s(path, 12.0);
-      sea(s, area);
-      return s.out;
+      return sea_ambience(area, kSampleRateHz, path);
     }
     case SoundKind::Bird: {
       const int kind = name.empty() ? 1 : std::max(1, name.back() - '0');
@@ -133,10 +101,18 @@ std::vector<float> synthesize(const std::string& path) {
       for (int i = 0; i < 4; ++i) s.tone(i * 0.14, i == 3 ? 1.0 : 0.3, notes[i], notes[i], 0.25, 0.5);
       return s.out;
     }
-    case SoundKind::Catch: {
+    case SoundKind::Catch: {  // the fish is on: two quick rising notes
       Synth s(path, 0.8);
       s.tone(0, 0.25, 659.3, 659.3, 0.3, 0.4);
       s.tone(0.15, 0.6, 987.8, 987.8, 0.3, 0.4);
+      return s.out;
+    }
+    case SoundKind::Landed: {  // the fish is in: a splash and a bright three-note jingle
+      Synth s(path, 1.3);
+      s.noise(0, 0.35, 0.5, 0.3, 0.004);
+      const double notes[] = {784.0, 987.8, 1318.5};
+      for (int i = 0; i < 3; ++i)
+        s.tone(0.18 + i * 0.12, i == 2 ? 0.9 : 0.25, notes[i], notes[i], 0.26, 0.25);
       return s.out;
     }
     case SoundKind::Cast: {  // a rising whoosh
@@ -196,10 +172,25 @@ std::vector<float> synthesize(const std::string& path) {
       s.tone(0.3, 0.6, 587.3, 587.3, 0.3, 0.3);
       return s.out;
     }
-    case SoundKind::Fail: {  // falling tones
-      Synth s(path, 0.9);
-      s.tone(0, 0.3, 392.0, 370.0, 0.3, 0.6);
-      s.tone(0.28, 0.6, 311.1, 261.6, 0.3, 0.6);
+    case SoundKind::Fail: {  // the line snaps: a twang, then falling tones
+      Synth s(path, 1.1);
+      s.tone(0, 0.12, 1200, 300, 0.3, 0.9);
+      s.noise(0, 0.08, 0.5, 0.8, 0.001);
+      s.tone(0.2, 0.3, 392.0, 370.0, 0.28, 0.6);
+      s.tone(0.48, 0.6, 311.1, 261.6, 0.28, 0.6);
+      return s.out;
+    }
+    case SoundKind::Miss: {  // the bite slipped away: a soft plop and a short low note
+      Synth s(path, 0.6);
+      s.tone(0, 0.12, 500, 180, 0.3, 0.1);
+      s.noise(0, 0.1, 0.25, 0.2, 0.005);
+      s.tone(0.16, 0.35, 330, 294, 0.16, 0.2);
+      return s.out;
+    }
+    case SoundKind::Hit: {  // something takes the bait: a dull knock on the rod
+      Synth s(path, 0.35);
+      s.tone(0, 0.18, 160, 90, 0.5, 0.4);
+      s.noise(0, 0.03, 0.3, 0.3, 0.001);
       return s.out;
     }
     case SoundKind::Tap:

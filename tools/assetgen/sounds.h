@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-inline constexpr int kSampleRateHz = 22050;
+inline constexpr int kSampleRateHz = 44100;
 
 // What a sound is made as, chosen from the words of its name: the scenes' names ("groggy" is
 // the stun, "down_float" the float's splash, "draw_rod" the rod's jerk) and plain ones.
@@ -18,17 +18,20 @@ enum class SoundKind {
   Bird,
   Fanfare,
   Catch,
+  Landed,
   Cast,
   Splash,
   Reel,
   Drag,
   Swish,
   Strike,
+  Hit,
   Stun,
   Net,
   Coin,
   Notice,
   Fail,
+  Miss,
   Tap
 };
 SoundKind sound_kind(const std::string& path);

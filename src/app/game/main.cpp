@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/game/bot_run.h"
 #include "app/game/check_data_run.h"
 #include "app/game/headless_run.h"
 #include "app/game/options.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   const app::game::GameOptions& options = parsed.options;
   try {
     if (options.check_data) return app::game::run_check_data();
+    if (options.bot_trips) return app::game::run_bot(options);
     if (options.headless) return app::game::run_headless(options);
     return app::game::run_window(options);
   } catch (const std::exception& e) {

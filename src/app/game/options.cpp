@@ -36,6 +36,13 @@ void add_run_options(CLI::App& app, GameOptions& o) {
                "Show the frame-rate overlay (frame time, frames per second, worst of the last 15 s) on every "
                "scene; on with --dev");
   app.add_flag("--check-data", o.check_data, "Check the shipped game tables and exit (0 when they are good)");
+  auto* bot = app.add_option("--bot", o.bot_trips,
+                             "With --headless: a bot plays TRIPS trips on the virtual clock, printing a line per trip "
+                             "and its summary as one JSON object")
+                  ->check(CLI::PositiveNumber);
+  bot->needs("--headless");
+  bot->excludes("--script");
+  bot->excludes("--frames");
 }
 
 void add_window_options(CLI::App& app, GameOptions& o) {
@@ -68,7 +75,7 @@ void add_server_options(CLI::App& app, GameOptions& o) {
 }  // namespace
 
 bool runs_on_virtual_clock(const GameOptions& o) {
-  return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot);
+  return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot || o.bot_trips);
 }
 
 ParsedOptions parse_options(int argc, char** argv) {

@@ -19,6 +19,7 @@ struct GameOptions {
   std::optional<long> frames;         // --frames N: run N frames, then exit
   std::string screen = "720x1280";    // --screen WxH: the headless screen (pixels)
   bool check_data = false;            // --check-data: check the shipped tables and exit
+  std::optional<int> bot_trips;       // --bot TRIPS: a bot plays TRIPS trips (headless)
   bool fps = false;                   // --fps: the frame-rate overlay on every scene (also with --dev)
 
   // Window.

@@ -1,6 +1,7 @@
 // Mesh data checks, bounds and the built-in quad.
 #include "engine/render/mesh.h"
 
+#include <cmath>
 #include <stdexcept>
 
 namespace engine::render {
@@ -53,6 +54,31 @@ MeshPtr make_quad_mesh() {
   mesh->set_vertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}},
                      {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
   mesh->set_indices({0, 1, 2, 0, 2, 3});
+  return mesh;
+}
+
+MeshPtr make_cube_mesh() {
+  // Four vertices per face, so each face has its own normal and a whole texture.
+  const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  std::vector<glm::vec3> positions, face_normals;
+  std::vector<glm::vec2> uvs;
+  std::vector<std::uint32_t> indices;
+  for (const glm::vec3& n : normals) {
+    // Two axes across the face, chosen so that (u, v, n) is right-handed.
+    const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::cross(glm::vec3(0, 1, 0), n);
+    const glm::vec3 v = glm::cross(n, u);
+    const auto base = static_cast<std::uint32_t>(positions.size());
+    const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const glm::vec2& c : corners) {
+      positions.push_back(0.5f * (n + c.x * u + c.y * v));
+      uvs.push_back(c * 0.5f + 0.5f);
+      face_normals.push_back(n);
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  auto mesh = std::make_shared<Mesh>("Cube");
+  mesh->set_vertices(std::move(positions), std::move(uvs), std::move(face_normals));
+  mesh->set_indices(std::move(indices));
   return mesh;
 }
 

@@ -59,5 +59,7 @@ using MeshPtr = std::shared_ptr<Mesh>;
 
 // A unit quad in the xy plane from (-0.5, -0.5) to (0.5, 0.5), uv (0, 0) at the bottom left.
 MeshPtr make_quad_mesh();
+// A unit cube centred on the origin (edges from -0.5 to 0.5), a normal and uv square per face.
+MeshPtr make_cube_mesh();
 
 }  // namespace engine::render

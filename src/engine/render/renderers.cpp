@@ -15,8 +15,13 @@ void MeshFilter::configure(const nlohmann::json& s) {
   for (auto it = s.begin(); it != s.end(); ++it) {
     if (it.key() != "mesh") throw std::invalid_argument("component \"MeshFilter\" has no setting \"" + it.key() + "\"");
     const std::string name = it.value().get<std::string>();
-    if (name != "quad") throw std::invalid_argument("MeshFilter.mesh: unknown built-in mesh \"" + name + "\" (known: quad)");
-    mesh = make_quad_mesh();
+    if (name == "quad")
+      mesh = make_quad_mesh();
+    else if (name == "cube")
+      mesh = make_cube_mesh();
+    else
+      throw std::invalid_argument("MeshFilter.mesh: unknown built-in mesh \"" + name +
+                                  "\" (known: quad, cube)");
   }
 }
 

@@ -16,7 +16,7 @@ class Camera;
 class MeshFilter : public Component {
  public:
   std::string_view type_name() const override { return "MeshFilter"; }
-  // Settings: {"mesh": "quad"}.
+  // Settings: {"mesh": "quad" | "cube"}.
   void configure(const nlohmann::json& settings) override;
   MeshPtr mesh;
 };

@@ -41,6 +41,8 @@ MaterialPtr material_from_json(const nlohmann::json& v) {
       else throw std::invalid_argument("material blend must be \"opaque\", \"alpha\" or \"additive\", got \"" + b + "\"");
     } else if (key == "depth_test") {
       m->set_depth_test(val.get<bool>());
+    } else if (key == "depth_normals_vertex") {
+      m->set_depth_normals_vertex(val.get<std::string>());
     } else if (key == "floats") {
       for (auto f = val.begin(); f != val.end(); ++f) m->params().set_float(f.key(), f.value().get<float>());
     } else if (key == "vectors") {

@@ -1,5 +1,6 @@
 // Readers for render settings given in scene files: vectors as arrays of numbers, and
-// materials as {"shader", "blend", "floats", "vectors", "textures"}.
+// materials as {"shader", "blend", "depth_test", "depth_normals_vertex", "floats", "vectors",
+// "textures"}.
 #pragma once
 
 #include <string_view>

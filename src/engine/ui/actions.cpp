@@ -18,6 +18,21 @@ bool click(Object& object) {
   return true;
 }
 
+bool hold(Object& object) {
+  auto* button = object.get_component<Button>();
+  if (!button || !object.shown() || !button->interactable()) return false;
+  if (EventSystem* events = EventSystem::of(object.engine())) events->note_scripted_press(object);
+  button->pointer_down();
+  return true;
+}
+
+bool let_go(Object& object) {
+  auto* button = object.get_component<Button>();
+  if (!button) return false;
+  button->pointer_up(object.shown());
+  return true;
+}
+
 bool type_into(Object& object, std::string_view text) {
   auto* field = object.get_component<InputField>();
   if (!field || !object.shown() || !field->interactable()) return false;

@@ -9,11 +9,16 @@ namespace platform::sdl {
 
 const char* script_language(Script script) {
   switch (script) {
-    case Script::Korean: return "ko";
-    case Script::Japanese: return "ja";
-    case Script::ChineseSimplified: return "zh-cn";
-    case Script::ChineseTraditional: return "zh-tw";
-    case Script::Latin: break;
+    case Script::Korean:
+      return "ko";
+    case Script::Japanese:
+      return "ja";
+    case Script::ChineseSimplified:
+      return "zh-cn";
+    case Script::ChineseTraditional:
+      return "zh-tw";
+    case Script::Latin:
+      break;
   }
   return "en";
 }
@@ -55,8 +60,13 @@ Script script_of(std::string_view utf8, Script han) {
 }
 
 namespace {
-FontFace lookup(const char* lang) {
+// Latin text always uses this face (fonts-dejavu-core), so it looks the same whatever the
+// system language; fontconfig would otherwise prefer a CJK face's Latin in Chinese locales.
+constexpr const char* kLatinFamily = "DejaVu Sans";
+
+FontFace lookup(const char* lang, bool latin) {
   FcPattern* pattern = FcPatternCreate();
+  if (latin) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kLatinFamily));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
@@ -70,8 +80,9 @@ FontFace lookup(const char* lang) {
     int index = 0;
     FcLangSet* langs = nullptr;
     // Only a font that really supports the language counts (fontconfig always matches something).
-    const bool supports = FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-                          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
+    const bool supports =
+        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
     if (supports && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       face.file = reinterpret_cast<const char*>(file);
       if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
@@ -83,12 +94,16 @@ FontFace lookup(const char* lang) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
   if (!FcInit()) throw std::runtime_error("cannot start fontconfig");
-  for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified, Script::ChineseTraditional}) {
-    FontFace f = lookup(script_language(s));
+  for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified,
+                   Script::ChineseTraditional}) {
+    FontFace f = lookup(script_language(s), s == Script::Latin);
     if (f.file.empty()) {
-      if (s == Script::Latin) throw std::runtime_error("fontconfig finds no sans-serif font for Latin text (install fonts-dejavu-core)");
+      if (s == Script::Latin)
+        throw std::runtime_error(
+            "fontconfig finds no sans-serif font for Latin text (install fonts-dejavu-core)");
       throw std::runtime_error(std::string("fontconfig finds no font for \"") + script_language(s) +
                                "\" (install fonts-noto-cjk)");
     }

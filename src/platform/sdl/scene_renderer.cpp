@@ -57,6 +57,21 @@ GlProgram* SceneRenderer::program(const std::string& name, bool fullscreen) {
   return (programs_[key] = std::move(prog)).get();
 }
 
+GlProgram* SceneRenderer::depth_normals_program(const std::string& vertex) {
+  const std::string key = "depth_normals:" + vertex;
+  if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
+  std::unique_ptr<GlProgram> prog;
+  try {
+    prog = std::make_unique<GlProgram>(read_shader(resources_, vertex + ".vert"),
+                                       read_shader(resources_, "depth_normals.frag"), gles_,
+                                       vertex + " (depth and normals)");
+  } catch (const std::exception& e) {
+    engine::Log::warn(std::string("depth-and-normals shader unusable, drawing with the common one: ") +
+                      e.what());
+  }
+  return (programs_[key] = std::move(prog)).get();
+}
+
 SceneRenderer::GpuMesh& SceneRenderer::upload(const render::Mesh& mesh) {
   GpuMesh& g = meshes_[&mesh];
   if (g.version == mesh.version()) return g;
@@ -170,6 +185,10 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
     auto* filter = r->object().get_component<render::MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->indices().empty()) continue;
     GlProgram* prog = override_program ? override_program : program(r->material->shader(), false);
+    const bool own_depth_normals = override_program && !r->material->depth_normals_vertex().empty();
+    if (own_depth_normals) {
+      if (GlProgram* own = depth_normals_program(r->material->depth_normals_vertex())) prog = own;
+    }
     if (!prog) continue;
     GpuMesh& g = upload(*filter->mesh);
     glUseProgram(prog->id());
@@ -185,7 +204,7 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
     glBindTexture(GL_TEXTURE_2D, white_);
     if (prog->uniform("_MainTex") >= 0) glUniform1i(prog->uniform("_MainTex"), 0);
     int unit = 1;
-    if (!override_program) {
+    if (!override_program || own_depth_normals) {
       apply_params(*prog, render::global_params(cam.engine()), unit);
       apply_params(*prog, r->material->params(), unit);
     }

@@ -50,6 +50,8 @@ class SceneRenderer {
     GLsizei count = 0;
   };
   GlProgram* program(const std::string& name, bool fullscreen);
+  // `vertex`.vert with depth_normals.frag: a material's own vertex shader for the picture.
+  GlProgram* depth_normals_program(const std::string& vertex);
   GpuMesh& upload(const engine::render::Mesh& mesh);
   // Sets the program's uniforms from `params`; textures go to units from `unit` on and are
   // sampled repeating, so that tiling and scrolled offsets wrap round.
@@ -58,7 +60,8 @@ class SceneRenderer {
   void release_samplers();
   void draw_pass(engine::render::Camera& cam, engine::render::Material* material);
   // Draws the meshes `cam` sees; with `override_program` every mesh uses that program instead
-  // of its material's (the depth-and-normals picture).
+  // of its material's (the depth-and-normals picture), unless its material names its own
+  // depth-and-normals vertex shader.
   void draw_meshes(engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers,
                    GlProgram* override_program);
   // Renders the camera's depth-and-normals picture into depth_normals_.

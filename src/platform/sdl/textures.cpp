@@ -23,7 +23,10 @@ Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat) {
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  // Mipmaps, so that pictures drawn smaller than their size (a 1080-wide sky in a 720 frame,
+  // a 256-pixel fish in a list row) are filtered instead of sparkling.
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -61,8 +64,8 @@ const Texture* TextureCache::get(std::string_view path) {
   if (const auto border_file = resources_.find(path, {".border"})) {
     std::istringstream in(engine::Resources::read_file(*border_file));
     glm::vec4 b;
-    if (in >> b.x >> b.y >> b.z >> b.w && b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0 && b.x + b.z <= t.size.x &&
-        b.y + b.w <= t.size.y)
+    if (in >> b.x >> b.y >> b.z >> b.w && b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0 &&
+        b.x + b.z <= t.size.x && b.y + b.w <= t.size.y)
       t.border = b;
     else
       engine::Log::warn("picture \"" + std::string(path) + "\": " + border_file->string() +

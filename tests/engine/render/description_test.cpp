@@ -8,6 +8,7 @@
 #include "engine/render/camera_hooks.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderers.h"
 #include "engine/render/settings_json.h"
 
 namespace {
@@ -82,6 +83,28 @@ TEST(CameraHooks, RunInOrderAndMayRemoveThemselvesWhileRunning) {
   hooks.run_before_cull(*cam);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "once", "c:after", "a"}));
   EXPECT_EQ(hooks.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuiltInMeshes, TheCubeHasAFaceOfItsOwnPerSideFacingOutwards) {
+  const auto cube = engine::render::make_cube_mesh();
+  ASSERT_EQ(cube->vertex_count(), 24u);
+  ASSERT_EQ(cube->indices().size(), 36u);
+  EXPECT_EQ(cube->bounds().size, glm::vec3(1));
+  for (std::size_t t = 0; t < 36; t += 3) {
+    const glm::vec3 a = cube->positions()[cube->indices()[t]], b = cube->positions()[cube->indices()[t + 1]],
+                    c = cube->positions()[cube->indices()[t + 2]];
+    const glm::vec3 n = cube->normals()[cube->indices()[t]];
+    EXPECT_NEAR(glm::dot((a + b + c) / 3.0f, n), 0.5f, 1e-6) << "on its side of the cube";
+    EXPECT_GT(glm::length(glm::cross(b - a, c - a)), 0.1f) << "not degenerate";
+  }
+  engine::render::MeshFilter f;
+  f.configure({{"mesh", "cube"}});
+  EXPECT_EQ(f.mesh->name(), "Cube");
+  EXPECT_THROW(f.configure({{"mesh", "sphere"}}), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The sea's surface: wave normals roughened by two scrolling normal textures, deep and
+// shallow water colours, the sky reflected by Fresnel's law, the sun's glitter, foam on the
+// crests, and haze towards the horizon.
+in vec3 v_world;
+in vec3 v_wave_normal;
+in float v_crest;
+uniform mat4 u_view;
+uniform sampler2D wv_NormalMap0;
+uniform vec4 wv_NormalMap0_ST;
+uniform sampler2D wv_NormalMap1;
+uniform vec4 wv_NormalMap1_ST;
+uniform sampler2D wv_FoamMap;
+uniform vec4 wv_FoamMap_ST;
+uniform sampler2D wv_SkyMap;         // the sky picture, zenith at its top
+uniform vec4 wv_LightDir;            // towards the sun
+uniform vec4 wv_SunColor;
+uniform float wv_SunPow;             // sharpness of the sun's glitter
+uniform float wv_FresnelPow;
+uniform vec4 wv_DeepWaterColor;
+uniform float wv_DeepWaterScalar;    // deep-water brightness for the sun's height
+uniform vec4 wv_ShallowWaterColor;   // light through the crests
+uniform float wv_NormalStrength;     // how much the normal textures roughen the waves
+uniform float wv_FoamStrength;
+uniform float wv_HazeDistance;       // metres at which the sea has faded half into the sky's haze
+out vec4 o_color;
+
+vec3 sky(vec3 dir) {
+  // The sky picture's lower part is the horizon, its top the zenith.
+  float up = clamp(dir.y, 0.0, 1.0);
+  return texture(wv_SkyMap, vec2(0.5 + 0.25 * dir.x, 0.97 - 0.9 * sqrt(up))).rgb;
+}
+
+void main() {
+  vec3 cam = -transpose(mat3(u_view)) * u_view[3].xyz;
+  vec3 to_eye = cam - v_world;
+  float dist = length(to_eye);
+  vec3 V = to_eye / max(dist, 1e-4);
+  vec2 uv0 = v_world.xz * wv_NormalMap0_ST.xy + wv_NormalMap0_ST.zw;
+  vec2 uv1 = v_world.xz * wv_NormalMap1_ST.xy + wv_NormalMap1_ST.zw;
+  vec2 detail = (texture(wv_NormalMap0, uv0).xy * 2.0 - 1.0) + (texture(wv_NormalMap1, uv1).xy * 2.0 - 1.0);
+  float fade = 1.0 / (1.0 + dist * 0.01);  // calmer detail far away, less shimmer
+  vec3 N = normalize(v_wave_normal + vec3(detail.x, 0.0, detail.y) * wv_NormalStrength * fade);
+  vec3 L = normalize(wv_LightDir.xyz);
+  vec3 R = reflect(-V, N);
+  R.y = abs(R.y);
+
+  float facing = clamp(dot(N, V), 0.0, 1.0);
+  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, wv_FresnelPow);
+  // Deep water darkens where the view looks straight down into it.
+  vec3 deep = wv_DeepWaterColor.rgb * wv_DeepWaterScalar * (0.65 + 0.35 * (1.0 - facing));
+  vec3 body = mix(deep, wv_ShallowWaterColor.rgb * wv_DeepWaterScalar, clamp(v_crest * v_crest, 0.0, 1.0) * 0.5);
+  body *= 0.6 + 0.5 * max(dot(N, L), 0.0) * max(L.y, 0.15);
+  vec3 colour = mix(body, sky(R), fresnel);
+  float glitter = pow(max(dot(R, L), 0.0), wv_SunPow) * step(0.0, L.y);
+  colour += wv_SunColor.rgb * glitter * 2.0;
+
+  vec2 foam_uv = v_world.xz * wv_FoamMap_ST.xy + wv_FoamMap_ST.zw;
+  float foam = texture(wv_FoamMap, foam_uv).r * smoothstep(0.62, 1.0, v_crest) * wv_FoamStrength;
+  colour = mix(colour, vec3(0.92, 0.95, 0.97) * (0.5 + 0.5 * max(L.y, 0.2)), clamp(foam, 0.0, 1.0));
+
+  float haze = dist / (dist + wv_HazeDistance);
+  colour = mix(colour, sky(vec3(V.x * -1.0, 0.0, 0.0)), haze * haze);
+  o_color = vec4(colour, 1.0);
+}

@@ -1,0 +1,50 @@
+// The sea's projected grid: each grid vertex (x, y in 0..1) is placed on the base plane by
+// interpolating the four projector corner values (perspective-correct: the corners carry the
+// division by projected depth), lifted by the same wave sum as Ocean::GetHeightAt, and drawn
+// with the camera's matrices. Also the vertex shader of the sea's depth-and-normals picture.
+layout(location = 0) in vec3 a_position;
+uniform mat4 u_view;
+uniform mat4 wv_Proj;
+uniform mat4 wv_InvView;
+uniform vec4 wv_QkCorner0;
+uniform vec4 wv_QkCorner1;
+uniform vec4 wv_QkCorner2;
+uniform vec4 wv_QkCorner3;
+uniform float wv_OceanPosition;
+uniform vec4 wv_WaveScales;
+uniform vec4 wv_WaveExponents;
+uniform vec4 wv_WaveOffsets;
+uniform vec4 wv_WaveDirection01;
+uniform vec4 wv_WaveDirection23;
+uniform vec4 wv_WaveConstants;
+uniform vec4 wv_WaveDerivativeConstants;
+out vec3 v_world;       // world position on the waves
+out vec3 v_wave_normal; // world normal of the wave sum
+out float v_crest;      // 0 at the base, 1 at the highest possible crest
+out vec3 v_normal;      // view-space normal (depth-and-normals picture)
+out float v_depth;      // view-space depth (depth-and-normals picture)
+
+void main() {
+  vec2 uv = a_position.xy;
+  vec4 q = mix(mix(wv_QkCorner0, wv_QkCorner1, uv.x), mix(wv_QkCorner3, wv_QkCorner2, uv.x), uv.y);
+  vec3 world = (wv_InvView * vec4(q.xyz / q.w, 1.0)).xyz;
+  vec2 p = world.xz;
+  vec4 d = vec4(dot(wv_WaveDirection01.xy, p), dot(wv_WaveDirection01.zw, p), dot(wv_WaveDirection23.xy, p),
+                dot(wv_WaveDirection23.zw, p));
+  vec4 phase = (d + wv_WaveOffsets) * wv_WaveConstants;
+  vec4 s = 0.5 * sin(phase) + 0.5;
+  vec4 crest = wv_WaveScales * pow(s, wv_WaveExponents);
+  world.y = wv_OceanPosition + crest.x + crest.y + crest.z + crest.w;
+  // dh/dp = sum of D_i s_i^(e_i - 1) cos(phase_i) dir_i, D = 0.5 scale k exponent.
+  vec4 slope = wv_WaveDerivativeConstants * pow(max(s, vec4(1e-6)), wv_WaveExponents - 1.0) * cos(phase);
+  vec2 grad = slope.x * wv_WaveDirection01.xy + slope.y * wv_WaveDirection01.zw + slope.z * wv_WaveDirection23.xy +
+              slope.w * wv_WaveDirection23.zw;
+  v_wave_normal = normalize(vec3(-grad.x, 1.0, -grad.y));
+  float top = dot(wv_WaveScales, vec4(1.0));
+  v_crest = top > 0.0 ? (world.y - wv_OceanPosition) / top : 0.0;
+  v_world = world;
+  vec4 view = u_view * vec4(world, 1.0);
+  v_normal = normalize(mat3(u_view) * v_wave_normal);
+  v_depth = -view.z;
+  gl_Position = wv_Proj * view;
+}

@@ -1,0 +1,80 @@
+// A bot that plays Saltline as a skilled player would, through the buttons the screens show and
+// reading only what they show: it starts from the title, picks the best ground its catches have
+// opened, fishes each trip until the baits are gone, and comes back to the lobby. One step per
+// frame; it never touches the fishing controller's hidden state.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/bot/bot_report.h"
+
+namespace engine {
+class Engine;
+class Object;
+}  // namespace engine
+
+namespace app::bot {
+
+// The fishing screen's side of the bot: strikes, the fight and the result popups.
+class FishingHand {
+ public:
+  // One frame on "Main_scene". Returns the result of a cast when its popup has just been
+  // answered, and sets `trip_over` when the no-bait popup sent the player back to the lobby.
+  std::optional<CastResult> step(engine::Engine& engine, bool& trip_over);
+  // A new scene: forget what was seen on the last one.
+  void reset();
+  // The name on the last success popup answered.
+  const std::string& last_fish() const { return last_fish_; }
+
+ private:
+  bool fight(engine::Engine& engine);
+  void wait_for_bite(engine::Engine& engine);
+  std::optional<CastResult> answer_result(engine::Engine& engine, bool& trip_over);
+
+  bool reeling_ = false;
+  bool bite_seen_ = false;
+  double bite_at_s_ = 0;
+  double last_jerk_s_ = -10;
+  float last_bite_alpha_ = 0;
+  bool last_bite_shown_ = false;
+  double popup_since_s_ = -1;
+  std::string last_fish_;
+};
+
+class BotPlayer {
+ public:
+  // `trips`: trips to play; `log_line` receives one line per trip.
+  BotPlayer(int trips, std::function<void(const std::string&)> log_line);
+
+  // One frame's decisions; call after each frame.
+  void step(engine::Engine& engine);
+  bool done() const { return phase_ == Phase::Done; }
+  const BotReport& report() const { return report_; }
+
+ private:
+  enum class Phase { Title, Lobby, Fishing, Finishing, Done };
+
+  void title(engine::Engine& engine);
+  void lobby(engine::Engine& engine);
+  void fishing(engine::Engine& engine);
+  void finish(engine::Engine& engine);
+  int trips_wanted_;
+  std::function<void(const std::string&)> log_line_;
+  Phase phase_ = Phase::Title;
+  BotReport report_;
+  FishingHand hand_;
+  std::string last_scene_;
+  int ground_ = 0;
+  int probe_ground_ = -1;  // the ground being tried in the lobby
+  bool probing_ = false;   // it was chosen; the start button tells whether it is open
+  int trip_casts_ = 0;
+  int trip_caught_ = 0;
+  bool coins_known_ = false;
+  bool trip_line_pending_ = false;
+  double phase_since_s_ = 0;
+  double next_action_s_ = 0;
+};
+
+}  // namespace app::bot

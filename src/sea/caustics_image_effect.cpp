@@ -1,0 +1,86 @@
+// Caustics: pattern scrolling, the values the caustics shader reads, and the pass itself.
+#include "sea/caustics_image_effect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/params.h"
+#include "engine/render/settings_json.h"
+#include "sea/ocean.h"
+
+namespace game::sea {
+
+void CausticsImageEffect::SetPatternAngle0(float v) { patternAngle0 = std::clamp(v, 0.0f, 360.0f); }
+void CausticsImageEffect::SetPatternAngle1(float v) { patternAngle1 = std::clamp(v, 0.0f, 360.0f); }
+void CausticsImageEffect::SetPatternSpeed0(float v) { patternSpeed0 = std::max(v, 0.0f); }
+void CausticsImageEffect::SetPatternSpeed1(float v) { patternSpeed1 = std::max(v, 0.0f); }
+
+void CausticsImageEffect::configure(const nlohmann::json& s) {
+  if (!s.is_object()) return;
+  for (auto it = s.begin(); it != s.end(); ++it) {
+    const std::string& k = it.key();
+    const nlohmann::json& v = it.value();
+    auto number = [&] {
+      if (!v.is_number())
+        throw std::invalid_argument("CausticsImageEffect." + k + " must be a number, got " + v.dump());
+      return v.get<float>();
+    };
+    if (k == "CausticsMaterial")
+      SetCausticsMaterial(engine::render::material_from_json(v));
+    else if (k == "SunLight")
+      sun_path_ = v.get<std::string>();
+    else if (k == "PatternAngle0")
+      SetPatternAngle0(number());
+    else if (k == "PatternAngle1")
+      SetPatternAngle1(number());
+    else if (k == "PatternSpeed0")
+      SetPatternSpeed0(number());
+    else if (k == "PatternSpeed1")
+      SetPatternSpeed1(number());
+    else
+      throw std::invalid_argument("component \"CausticsImageEffect\" has no setting \"" + k + "\"");
+  }
+}
+
+void CausticsImageEffect::start() {
+  cam = object().get_component<engine::render::Camera>();
+  if (!sun_path_.empty()) sun = engine().scenes().find(sun_path_);
+}
+
+void CausticsImageEffect::update() { UpdateParams(static_cast<float>(engine().clock().delta_time())); }
+
+void CausticsImageEffect::UpdateParams(float dt) {
+  const float a0 = patternAngle0 * Ocean::kDegToRad, a1 = patternAngle1 * Ocean::kDegToRad;
+  patternOffset0 += glm::vec2(std::cos(a0), std::sin(a0)) * patternSpeed0 * dt;
+  patternOffset1 += glm::vec2(std::cos(a1), std::sin(a1)) * patternSpeed1 * dt;
+}
+
+void CausticsImageEffect::SendParamsToShader(const engine::render::Camera& camera) {
+  if (!mat || !mat->has_property("wv_Pattern0")) return;
+  auto& p = mat->params();
+  p.set_texture_offset("wv_Pattern0", patternOffset0 * p.get_texture_scale("wv_Pattern0"));
+  p.set_texture_offset("wv_Pattern1", patternOffset1 * p.get_texture_scale("wv_Pattern1"));
+  const glm::vec3 up(0, 1, 0);
+  const glm::mat4 world_to_view = camera.world_to_camera();
+  auto& global = engine::render::global_params(engine());
+  global.set_vector("wv_ViewSpaceUpDir", glm::vec4(glm::mat3(world_to_view) * up, 0.0f));
+  const glm::vec3 light = sun ? -sun->transform().forward() : up;
+  global.set_float("wv_ZenithScalar", std::max(0.0f, glm::dot(light, up)));
+  global.set_matrix("wv_InvViewProj", glm::inverse(camera.projection() * world_to_view));
+  // The shader's own: where the depth-and-normals picture's depths start and end.
+  p.set_vector("wv_CameraClip", {camera.near_clip, camera.far_clip, 0, 0});
+}
+
+engine::render::Material* CausticsImageEffect::prepare_pass(engine::render::Camera& camera) {
+  SendParamsToShader(camera);
+  return mat.get();
+}
+
+}  // namespace game::sea
