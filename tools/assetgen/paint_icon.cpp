@@ -91,19 +91,31 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req) {
     cairo_arc(cr, w / 2, h / 2, w * 0.32, 0, 2 * M_PI);
     cairo_stroke(cr);
     centered_text(cr, "C", w / 2, h / 2, h * 0.4);
-  } else if (has(name, "big1") || has(name, "big5")) {
+  } else if (has(name, "big1") || has(name, "big5")) {  // a gold (first) or silver (top five) cup
     const bool gold = has(name, "big1");
-    set(cr, {1, 1, 1});
-    cairo_move_to(cr, w * 0.25, h * 0.2);
-    cairo_line_to(cr, w * 0.75, h * 0.2);
-    cairo_curve_to(cr, w * 0.75, h * 0.6, w * 0.6, h * 0.65, w * 0.5, h * 0.65);
-    cairo_curve_to(cr, w * 0.4, h * 0.65, w * 0.25, h * 0.6, w * 0.25, h * 0.2);
-    cairo_fill(cr);
-    cairo_rectangle(cr, w * 0.45, h * 0.65, w * 0.1, h * 0.12);
-    cairo_rectangle(cr, w * 0.3, h * 0.77, w * 0.4, h * 0.08);
-    cairo_fill(cr);
-    set(cr, {0.3, 0.3, 0.3});
-    centered_text(cr, gold ? "1" : "5", w / 2, h * 0.38, h * 0.25);
+    const Rgb metal = gold ? Rgb{0.95, 0.75, 0.2} : Rgb{0.78, 0.8, 0.84};
+    const Rgb dark = mix(metal, {0, 0, 0}, 0.55);
+    cairo_set_line_width(cr, w * 0.05);
+    set(cr, dark);
+    for (double side : {-1.0, 1.0}) {  // handles
+      cairo_arc(cr, w * (0.5 + side * 0.27), h * 0.33, w * 0.1, side > 0 ? -M_PI / 2 : M_PI / 2,
+                side > 0 ? M_PI / 2 : 3 * M_PI / 2);
+      cairo_stroke(cr);
+    }
+    cairo_move_to(cr, w * 0.27, h * 0.16);
+    cairo_line_to(cr, w * 0.73, h * 0.16);
+    cairo_curve_to(cr, w * 0.73, h * 0.55, w * 0.6, h * 0.62, w * 0.5, h * 0.62);
+    cairo_curve_to(cr, w * 0.4, h * 0.62, w * 0.27, h * 0.55, w * 0.27, h * 0.16);
+    cairo_close_path(cr);
+    cairo_rectangle(cr, w * 0.45, h * 0.6, w * 0.1, h * 0.14);
+    cairo_rectangle(cr, w * 0.3, h * 0.74, w * 0.4, h * 0.1);
+    linear(cr, w * 0.27, 0, w * 0.73, 0, {{0, mix(metal, {1, 1, 1}, 0.5)}, {0.4, metal}, {1, dark}});
+    cairo_fill_preserve(cr);
+    set(cr, dark);
+    cairo_set_line_width(cr, w * 0.025);
+    cairo_stroke(cr);
+    set(cr, {0.15, 0.1, 0.05});
+    centered_text(cr, gold ? "1" : "5", w / 2, h * 0.36, h * 0.24);
   } else if (has(name, "notice")) {
     set(cr, {0.95, 0.45, 0.1});
     cairo_move_to(cr, w * 0.2, h * 0.4);
@@ -127,15 +139,34 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req) {
     set(cr, {0.55, 0.55, 0.6});
     rounded_rect(cr, 6, 6, w - 12, h - 12, 14);
     cairo_stroke(cr);
-  } else if (has(name, "net")) {  // the offline / network picture
-    set(cr, {0.2, 0.4, 0.7});
+  } else if (has(name, "net")) {  // the landing net: a hoop with its mesh on a long handle
+    const double cx = w * 0.6, cy = h * 0.36, r = w * 0.28;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    set(cr, {0.35, 0.22, 0.1});
     cairo_set_line_width(cr, w * 0.06);
-    for (double r : {0.15, 0.3, 0.45}) {
-      cairo_arc(cr, w / 2, h * 0.8, w * r, -M_PI * 0.8, -M_PI * 0.2);
-      cairo_stroke(cr);
+    cairo_move_to(cr, cx - r * 0.7, cy + r * 0.7);
+    cairo_line_to(cr, w * 0.1, h * 0.9);
+    cairo_stroke(cr);
+    cairo_save(cr);  // the bag of mesh hanging below the hoop
+    cairo_move_to(cr, cx - r, cy);
+    cairo_curve_to(cr, cx - r, cy + r * 1.6, cx + r, cy + r * 1.6, cx + r, cy);
+    cairo_arc(cr, cx, cy, r, 0, M_PI);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    set(cr, {0.15, 0.35, 0.3}, 0.85);
+    cairo_set_line_width(cr, 1.6);
+    for (double d = -2 * r; d <= 2 * r; d += r * 0.22) {
+      cairo_move_to(cr, cx + d - r, cy - r);
+      cairo_line_to(cr, cx + d + r, cy + 2 * r);
+      cairo_move_to(cr, cx + d + r, cy - r);
+      cairo_line_to(cr, cx + d - r, cy + 2 * r);
     }
-    cairo_arc(cr, w / 2, h * 0.8, w * 0.06, 0, 2 * M_PI);
-    cairo_fill(cr);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    ellipse(cr, cx, cy, r, r * 0.35);
+    set(cr, {0.75, 0.76, 0.8});
+    cairo_set_line_width(cr, w * 0.04);
+    cairo_stroke(cr);
   } else if (has(name, "white")) {
     set(cr, {1, 1, 1});
     cairo_paint(cr);
