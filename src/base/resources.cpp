@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 #ifndef SALTLINE_ASSETS_DIR
@@ -14,7 +16,13 @@
 
 namespace base {
 
-Resources::Resources(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+struct Resources::TableTexts {
+  std::mutex mutex;
+  std::map<std::string, std::string, std::less<>> texts;
+};
+
+Resources::Resources(std::vector<std::filesystem::path> roots)
+    : roots_(std::move(roots)), tables_(std::make_shared<TableTexts>()) {}
 
 Resources Resources::from_environment() {
   std::vector<std::filesystem::path> roots;
@@ -78,7 +86,11 @@ std::string Resources::read_file(const std::filesystem::path& file) {
 }
 
 std::string Resources::read_table(std::string_view name) const {
-  return read_file(require(name, {".tsv", ".txt"}, {"tables"}));
+  const std::lock_guard lock(tables_->mutex);
+  if (auto it = tables_->texts.find(name); it != tables_->texts.end()) return it->second;
+  std::string text = read_file(require(name, {".tsv", ".txt"}, {"tables"}));
+  tables_->texts.emplace(std::string(name), text);
+  return text;
 }
 
 std::string Resources::read_scene(std::string_view name) const {

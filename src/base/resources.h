@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,7 +40,8 @@ class Resources {
   std::filesystem::path require(std::string_view path, std::initializer_list<std::string_view> extensions,
                                 std::initializer_list<std::string_view> subfolders = {""}) const;
 
-  // A text table by name: "fishlist" -> tables/fishlist.tsv.
+  // A text table by name: "fishlist" -> tables/fishlist.tsv. Each table file is read once:
+  // later reads, by this object or its copies (the embedded server's), give the same text.
   std::string read_table(std::string_view name) const;
   // A scene definition: "Start_scene" -> scenes/Start_scene.json.
   std::string read_scene(std::string_view name) const;
@@ -52,7 +54,9 @@ class Resources {
   static std::string read_file(const std::filesystem::path& file);
 
  private:
+  struct TableTexts;
   std::vector<std::filesystem::path> roots_;
+  std::shared_ptr<TableTexts> tables_;  // shared by copies; guarded for the server's threads
 };
 
 }  // namespace base

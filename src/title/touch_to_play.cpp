@@ -3,6 +3,7 @@
 
 #include "data/loaders.h"
 #include "engine/core/engine.h"
+#include "engine/core/settings.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -24,6 +25,7 @@ touch_to_play::touch_to_play() {
 }
 
 void touch_to_play::start() {
+  show_reset_notes();
   variables.stringlist.clear();
   load_all_tables_but_strings(engine().resources());
   variables.selected_map = 0;
@@ -43,6 +45,16 @@ void touch_to_play::update() {
   scenekit::set_text(scenekit::find(engine(), "Title"), string_number(kTitleString));
   scenekit::set_text(scenekit::find(engine(), "sub_title"), string_number(kSubTitleString));
   scenekit::set_text(scenekit::child_of(start_btn, "start_string"), string_number(kStartString));
+}
+
+void touch_to_play::show_reset_notes() {
+  const std::vector<std::string> notes = engine().settings().take_reset_notes();
+  if (notes.empty()) return;
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : "\n") + note;
+  engine::Object* notice = scenekit::canvas_child(engine(), kResetNotice);
+  scenekit::set_text(scenekit::child_of(notice, "reset_text"), std::move(text));
+  scenekit::show(notice);
 }
 
 void touch_to_play::start_func() { engine().scenes().load(kLobbyScene); }

@@ -71,8 +71,8 @@ TEST_F(SignIn, APhoneOrDesktopSignsInWithTheInstallId) {
     EXPECT_FALSE(game::variables.is_log);
     EXPECT_TRUE(logged("인증실패")) << "the trace of a failed sign-in is logged with the debug log off";
   }
-  // The id is the install id kept in the settings store.
-  EXPECT_EQ(device().unique_identifier(), engine.settings().get_string("install_id"));
+  // The id is the install id.
+  EXPECT_EQ(device().unique_identifier(), engine::install_id(engine.settings()));
 }
 
 TEST_F(SignIn, LanguageAskedFor) {

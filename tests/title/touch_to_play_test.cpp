@@ -3,6 +3,7 @@
 // button's scene change.
 #include <gtest/gtest.h>
 
+#include "engine/core/settings.h"
 #include "engine/ui/actions.h"
 #include "engine/ui/text.h"
 #include "state/variables.h"
@@ -167,6 +168,23 @@ TEST_F(TitleTest, TheStartButtonOpensTheLobbyAndAMissingSceneKeepsThePlayerOnThe
   ASSERT_EQ(failures.size(), 1u) << "opening a scene without a file went unnoticed";
   EXPECT_NE(failures[0].find("cannot open the scene \"Lobby_scene\""), std::string::npos) << failures[0];
   EXPECT_EQ(engine->scenes().active_name(), "Start_scene");
+}
+
+TEST_F(TitleTest, WhatHadToBeResetAtStartUpIsToldOnceOnTheTitle) {
+  engine->frame();
+  EXPECT_FALSE(shown("Canvas/reset_notice")) << "nothing was reset";
+
+  engine->settings().add_reset_note("Your settings were reset.");
+  engine->settings().add_reset_note("A new player id was made.");
+  engine->scenes().load("Start_scene");
+  engine->frame();
+  EXPECT_TRUE(shown("Canvas/reset_notice"));
+  EXPECT_EQ(text_at(*engine, "Canvas/reset_notice/reset_text"),
+            "Your settings were reset.\nA new player id was made.");
+
+  engine->scenes().load("Start_scene");  // back on the title after a language change
+  engine->frame();
+  EXPECT_FALSE(shown("Canvas/reset_notice"));
 }
 
 }  // namespace

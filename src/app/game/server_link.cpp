@@ -55,6 +55,7 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
     server_options.db = "sqlite:" + db.string();
     server_options.threads = kEmbeddedThreads;
     server_options.log_level = server::api::LogLevel::warn;
+    server_options.resources = session.engine().resources();  // one read of the tables for both
     embedded_ = std::make_unique<server::api::EmbeddedServer>();
     std::uint16_t port = 0;
     try {

@@ -42,6 +42,8 @@ GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_d
       events_(std::make_unique<engine::ui::EventSystem>(*engine_)),
       physics_(std::make_unique<engine::physics::PhysicsWorld>(*engine_)) {
   ::game::install_log_gate();
+  // The install id is checked (or made) at start, so that a reset is told on the title.
+  engine_->device().unique_identifier();
   // A scene or resource that cannot be loaded keeps the player where they were, on the error
   // layer.
   engine_->load_failures().listen([this](const std::string&) { ::game::net::show_load_failure(*engine_); });

@@ -2,6 +2,7 @@
 // few actions (open a URL, quit, vibrate, keep awake). The headless device records actions.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ class Device {
   // Desktop builds are player platforms; Editor is the development environment (--dev).
   virtual Platform platform() const = 0;
   virtual SystemLanguage system_language() const = 0;
-  // A random install id made on first launch and kept in the settings ("install_id").
+  // A random install id made on first launch and kept in a file of its own (install_id).
   virtual std::string unique_identifier() = 0;
   virtual std::string model() const = 0;
   virtual std::string operating_system() const = 0;
@@ -37,8 +38,15 @@ SystemLanguage system_language_from_environment();
 // The language of a locale name: "ko_KR.UTF-8" Korean, "ja" Japanese; "zh_TW", "zh_HK", "zh_MO"
 // and the script-tagged "zh-Hant", "zh_Hant_*" Traditional Chinese, other "zh" Simplified.
 SystemLanguage system_language_of_locale(std::string_view locale);
-// The install id of `settings`, created (random, 32 hex digits) and saved when missing.
+// The install id: 32 hex digits in the file "install_id" beside the settings file, written
+// atomically and apart from the settings, so damage to them never costs the player the id
+// (and so the account). Made on first launch, or carried over from the "install_id" key of
+// the settings where earlier versions kept it. A damaged id file is set aside as
+// "install_id.corrupt", a new id made, and a reset note tells the player. An in-memory store
+// keeps the id under that key.
 std::string install_id(Settings& settings);
+// The id file that goes with `settings_file`.
+std::filesystem::path install_id_file(const std::filesystem::path& settings_file);
 
 // A device without hardware: fixed answers (the language from the environment), and a
 // record of what was asked of it.

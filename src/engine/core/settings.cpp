@@ -44,6 +44,7 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   std::filesystem::rename(*file_, aside, ec);
   std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to "
             << aside.string() << " and started with default settings\n";
+  add_reset_note("Your settings could not be read and were reset: sound and vibration are on again.");
 }
 
 bool Settings::has_key(std::string_view key) const { return values_.contains(key); }
@@ -78,16 +79,14 @@ void write_all(int fd, const std::string& data, const std::filesystem::path& whe
 }
 }  // namespace
 
-void Settings::save() {
-  if (!file_) return;
-  std::filesystem::create_directories(file_->parent_path());
-  auto tmp = *file_;
+void write_file_atomically(const std::filesystem::path& file, const std::string& data) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  auto tmp = file;
   tmp += ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0)
-    throw std::runtime_error("cannot save settings to " + tmp.string() + ": " + std::strerror(errno));
+  if (fd < 0) throw std::runtime_error("cannot write " + tmp.string() + ": " + std::strerror(errno));
   try {
-    write_all(fd, values_.dump(2) + "\n", tmp);
+    write_all(fd, data, tmp);
     if (::fsync(fd) != 0)
       throw std::runtime_error("cannot flush " + tmp.string() + ": " + std::strerror(errno));
   } catch (...) {
@@ -95,13 +94,19 @@ void Settings::save() {
     throw;
   }
   ::close(fd);
-  if (std::rename(tmp.c_str(), file_->c_str()) != 0)
-    throw std::runtime_error("cannot replace " + file_->string() + ": " + std::strerror(errno));
-  const int dir = ::open(file_->parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (std::rename(tmp.c_str(), file.c_str()) != 0)
+    throw std::runtime_error("cannot replace " + file.string() + ": " + std::strerror(errno));
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);
   }
+}
+
+void Settings::save() {
+  if (!file_) return;
+  write_file_atomically(*file_, values_.dump(2) + "\n");
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,10 +16,16 @@ namespace engine {
 // $XDG_DATA_HOME/<app>, by default ~/.local/share/<app>; created when missing.
 std::filesystem::path user_data_dir(std::string_view app);
 
+// Writes `data` to `file` so that a crash leaves the whole old or the whole new file: a
+// temporary file beside it, fsync, rename over the old one, fsync of the folder. Throws
+// std::runtime_error saying what failed.
+void write_file_atomically(const std::filesystem::path& file, const std::string& data);
+
 class Settings {
  public:
   // Reads `file` if it exists. A file that is not a JSON object is set aside as
-  // "<file>.corrupt" with a warning on stderr, and the store starts empty.
+  // "<file>.corrupt" with a warning on stderr, the store starts empty, and a reset note says
+  // so to the player.
   explicit Settings(std::filesystem::path file);
   // An in-memory store that never touches the disk.
   Settings() = default;
@@ -33,8 +41,14 @@ class Settings {
 
   const std::optional<std::filesystem::path>& file() const { return file_; }
 
+  // What had to be reset at start-up (a damaged settings or install-id file), in words for the
+  // player; the title shows them. take_reset_notes() hands them over once.
+  void add_reset_note(std::string note) { reset_notes_.push_back(std::move(note)); }
+  std::vector<std::string> take_reset_notes() { return std::exchange(reset_notes_, {}); }
+
  private:
   std::optional<std::filesystem::path> file_;
+  std::vector<std::string> reset_notes_;
   nlohmann::json values_ = nlohmann::json::object();
 };
 

@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/resources.h"
 #include "server/api/dispatch.h"
 
 namespace server::api {
@@ -24,8 +26,10 @@ struct ServerOptions {
   int max_connections = 0;                         // 0 = as many as the open-file limit leaves room for
   std::chrono::milliseconds write_timeout{30000};  // a reply unread this long closes its connection
   std::vector<std::filesystem::path> asset_roots;  // empty = the environment's asset folders
-  Clock clock;                                     // empty = the system clock
-  core::Limits limits;                             // abuse limits
+  // The game's resources, for the embedded server: the tables are then read once for both.
+  std::optional<base::Resources> resources;  // set = used instead of asset_roots
+  Clock clock;                               // empty = the system clock
+  core::Limits limits;                       // abuse limits
   // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
   std::vector<std::string> trusted_proxies;
 };

@@ -392,8 +392,9 @@ std::uint16_t Server::start() {
   if (s.options.db.empty()) s.options.db = default_db_url();
   if (!s.options.clock) s.options.clock = system_clock();
   try {
-    base::Resources resources = s.options.asset_roots.empty() ? base::Resources::from_environment()
-                                                              : base::Resources(s.options.asset_roots);
+    base::Resources resources = s.options.resources             ? *s.options.resources
+                                : s.options.asset_roots.empty() ? base::Resources::from_environment()
+                                                                : base::Resources(s.options.asset_roots);
     s.tables = core::GameTables::load(resources);
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +

@@ -45,7 +45,7 @@ TEST(HeadlessDevice, AnswersFromItsOptions) {
   EXPECT_EQ(device->screen_height(), 2048);
   EXPECT_EQ(device->platform(), engine::Platform::Android);
   EXPECT_EQ(device->system_language(), engine::SystemLanguage::Japanese);
-  // The install id is made once and kept in the settings.
+  // The install id is made once and kept (in memory, for an in-memory store).
   const std::string id = device->unique_identifier();
   EXPECT_EQ(id.size(), 32u);
   EXPECT_EQ(device->unique_identifier(), id);
