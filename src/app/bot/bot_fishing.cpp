@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kStrikeWindowS = 0.6;    // a bite is struck within this long after it shows
 constexpr float kFloatUnderY = 1.0f;      // the float is pulled under at this height or below
-constexpr double kSlackJerkEveryS = 0.8;  // how often slack is taken up while waiting
 constexpr float kReelBelow = 0.55f;       // tension ratio under which the reel is held
 constexpr float kEaseAbove = 0.72f;       // tension ratio over which the reel is let go
 constexpr double kAnswerAfterS = 0.4;     // a player reads a result popup before tapping on
