@@ -16,11 +16,11 @@
 namespace app::bot {
 namespace {
 
-constexpr double kStrikeWindowS = 0.6;    // a bite is struck within this long after it shows
-constexpr float kFloatUnderY = 1.0f;      // the float is pulled under at this height or below
-constexpr float kReelBelow = 0.55f;       // tension ratio under which the reel is held
-constexpr float kEaseAbove = 0.72f;       // tension ratio over which the reel is let go
-constexpr double kAnswerAfterS = 0.4;     // a player reads a result popup before tapping on
+constexpr double kStrikeWindowS = 0.6;  // a bite is struck within this long after it shows
+constexpr float kFloatUnderY = 1.0f;    // the float is pulled under at this height or below
+constexpr float kReelBelow = 0.55f;     // tension ratio under which the reel is held
+constexpr float kEaseAbove = 0.72f;     // tension ratio over which the reel is let go
+constexpr double kAnswerAfterS = 0.4;   // a player reads a result popup before tapping on
 
 engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
   engine::Object* o = engine.scenes().find_path(path);
