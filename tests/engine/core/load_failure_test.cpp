@@ -22,7 +22,7 @@ struct Loader : Component {
   bool resumed = false;
   std::string_view type_name() const override { return "loader"; }
   Loader() {
-    expose("open_list", [this] { missing("prefab/mail"); });
+    expose("open_list", [] { missing("prefab/mail"); });
   }
   static void missing(const std::string& what) { throw ResourceError("resource \"" + what + "\" not found"); }
   void start() override {
