@@ -23,4 +23,8 @@ std::string colored(std::string_view hex, std::string_view text) {
   return out;
 }
 
+std::string element_at(const std::vector<std::string>& list, std::size_t i) {
+  return i < list.size() ? list[i] : std::string();
+}
+
 }  // namespace game::screens

@@ -35,7 +35,7 @@ double colour_distance(const Rgba& a, const Rgba& b) {
 TEST(GeneratedPictures, FreeStandingPicturesKeepATransparentBorder) {
   const Generated g;
   for (const auto& p : g.list.pictures) {
-    if (assetgen::picture_spec(p).touches_edges) continue;
+    if (assetgen::picture_layout(p).touches_edges) continue;
     EXPECT_LE(asset_test::max_edge_alpha(g.read(p.path)), 8)
         << p.path << " (" << p.source << ") touches its edge";
   }

@@ -8,7 +8,7 @@ namespace assetgen {
 namespace {
 struct LobbyPicture {
   std::string_view name;  // the path after "lobby/"
-  PictureSpec spec;
+  PictureLayout layout;
 };
 constexpr Border kFrameBorder{28, 28, 28, 28};
 const LobbyPicture kLobbyPictures[] = {
@@ -33,13 +33,13 @@ const LobbyPicture kLobbyPictures[] = {
 };
 }  // namespace
 
-bool lobby_picture_spec(const std::string& path, PictureSpec& out) {
+bool lobby_picture_layout(const std::string& path, PictureLayout& out) {
   constexpr std::string_view kPrefix = "lobby/";
   if (!path.starts_with(kPrefix)) return false;
   const std::string_view name = std::string_view(path).substr(kPrefix.size());
   for (const LobbyPicture& p : kLobbyPictures) {
     if (p.name == name) {
-      out = p.spec;
+      out = p.layout;
       return true;
     }
   }

@@ -8,8 +8,8 @@
 
 namespace assetgen {
 
-// The spec of a "lobby/" picture; false for any other path.
-bool lobby_picture_spec(const std::string& path, PictureSpec& out);
+// The layout of a "lobby/" picture; false for any other path.
+bool lobby_picture_layout(const std::string& path, PictureLayout& out);
 
 void paint_lobby_map(Canvas& c, Rng& rng, const PictureRequest& req);    // paint_lobby_map.cpp
 void paint_lobby_frame(Canvas& c, Rng& rng, const PictureRequest& req);  // paint_lobby_frames.cpp

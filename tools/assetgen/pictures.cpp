@@ -16,7 +16,7 @@ namespace {
 // Add a row (and a painter in a file of its own) for a new family of named pictures.
 struct NamedPicture {
   std::string_view word;
-  PictureSpec spec;
+  PictureLayout layout;
 };
 const NamedPicture kNamedPictures[] = {
     {"ui/shop_row", {128, 64, {20, 20, 20, 20}, paint_shop, true}},
@@ -46,10 +46,10 @@ const NamedPicture kNamedPictures[] = {
     {"screens/", {192, 192, {}, paint_screens}},
 };
 
-PictureSpec named_spec(const std::string& path) {
-  if (PictureSpec lobby; lobby_picture_spec(path, lobby)) return lobby;
+PictureLayout named_layout(const std::string& path) {
+  if (PictureLayout lobby; lobby_picture_layout(path, lobby)) return lobby;
   for (const NamedPicture& n : kNamedPictures)
-    if (path.find(n.word) != std::string::npos) return n.spec;
+    if (path.find(n.word) != std::string::npos) return n.layout;
   return {128, 128, {}, paint_icon};
 }
 
@@ -57,7 +57,7 @@ PictureSpec named_spec(const std::string& path) {
 
 std::string leaf_of(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-PictureSpec picture_spec(const PictureRequest& r) {
+PictureLayout picture_layout(const PictureRequest& r) {
   switch (r.kind) {
     case PictureKind::Fish:
       return {256, 128, {}, paint_fish};
@@ -89,17 +89,17 @@ PictureSpec picture_spec(const PictureRequest& r) {
     case PictureKind::Icon:
       break;
   }
-  return named_spec(r.path);
+  return named_layout(r.path);
 }
 
 void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
-  const PictureSpec spec = picture_spec(r);
-  Canvas c(spec.width, spec.height);
+  const PictureLayout layout = picture_layout(r);
+  Canvas c(layout.width, layout.height);
   Rng rng(r.path);
-  spec.paint(c, rng, r);
+  layout.paint(c, rng, r);
   std::filesystem::create_directories(png.parent_path());
   c.save(png.string().c_str());
-  const Border b = spec.border;
+  const Border b = layout.border;
   std::filesystem::path sidecar = png;
   sidecar.replace_extension(".border");
   if (b.left || b.top || b.right || b.bottom) {

@@ -22,16 +22,16 @@ using Painter = void (*)(Canvas& c, Rng& rng, const PictureRequest& request);
 
 // How a picture is made: canvas size, stretch border, painter, and whether the picture may
 // touch its edges (backgrounds, tiles, stretched frames) or keeps a transparent outer border.
-struct PictureSpec {
+struct PictureLayout {
   int width = 128, height = 128;
   Border border;
   Painter paint = nullptr;
   bool touches_edges = false;
 };
 
-// The spec for a request: by its kind, and for pictures the screens name by path (kind Icon)
+// The layout for a request: by its kind, and for pictures the screens name by path (kind Icon)
 // by the first row of the named-picture table whose word the path holds.
-PictureSpec picture_spec(const PictureRequest& request);
+PictureLayout picture_layout(const PictureRequest& request);
 
 // Paints `request` and writes it to `png`. Pictures with a stretch border also get
 // `<png without .png>.border`: "left top right bottom".

@@ -12,10 +12,6 @@ namespace {
 // Sushi that must be held (more than) to finish assists 1 to 4 at once.
 constexpr std::array<int, 5> kFinishNowAbove = {0, 0, 1, 3, 7};
 
-std::string element(const std::vector<std::string>& list, std::size_t i) {
-  return i < list.size() ? list[i] : std::string();
-}
-
 template <class List>
 const typename List::value_type* table_row(const List& list, const std::string& text) {
   const int n = std::atoi(text.c_str());
@@ -57,8 +53,8 @@ bool can_finish_now(int number, int sushi) {
 
 AssistReward assist_reward(const std::vector<std::string>& assist) {
   const auto& v = variables;
-  const std::string kind = element(assist, 2);
-  const std::string number = element(assist, 3);
+  const std::string kind = element_at(assist, 2);
+  const std::string number = element_at(assist, 3);
   if (kind == "1") return item_reward(v.floatlist, number, 367);
   if (kind == "2") return item_reward(v.weightlist, number, 368);
   if (kind == "3") return item_reward(v.hooklist, number, 369);
@@ -67,10 +63,10 @@ AssistReward assist_reward(const std::vector<std::string>& assist) {
   reward.say = str(369);
   if (kind == "4") {
     reward.picture = "setting/net";
-    reward.name = str(366) + " x" + element(assist, 5);
+    reward.name = str(366) + " x" + element_at(assist, 5);
     reward.say = str(370);
   } else if (kind == "5") {
-    const std::string coins = element(assist, 4);
+    const std::string coins = element_at(assist, 4);
     const long long amount = std::atoll(coins.c_str());
     reward.picture = "ui/coin";
     reward.name = dbreq::addComma(coins) + str(301);

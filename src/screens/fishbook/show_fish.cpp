@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
+#include "scenekit/tint.h"
 #include "screens/fishbook/habitat_text.h"
 #include "screens/screen_texts.h"
 #include "state/variables.h"
@@ -24,10 +25,6 @@ std::string best_of(std::size_t i) {
   return i < caught.size() ? caught[i] : std::string("0");
 }
 
-void tint(engine::Object* object, engine::ui::Color color) {
-  if (!object) return;
-  if (auto* image = object->get_component<engine::ui::Image>()) image->set_color(color);
-}
 }  // namespace
 
 show_fish::show_fish() {
@@ -58,7 +55,7 @@ void show_fish::start() {
     engine::Object* record = kit::child_of(obj_, "fish_record");
     kit::set_text(record, best + "cm");
     if (best != "0") {
-      tint(picture, kCaughtPicture);
+      kit::set_image_color(picture, kCaughtPicture);
       kit::set_text(kit::child_of(obj_, "fish_name"), str(fish.name));
       kit::set_text_color(record, kRecordText);
     }

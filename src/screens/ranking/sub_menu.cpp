@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "scenekit/objects.h"
+#include "scenekit/tint.h"
 
 namespace game::screens {
 namespace {
@@ -12,10 +13,6 @@ namespace kit = scenekit;
 const engine::ui::Color kActiveTab{1.0f, 0.73f, 0.0f, 1.0f};
 const engine::ui::Color kIdleTab{0.6f, 0.57f, 0.49f, 1.0f};
 
-void tint(engine::Object* object, engine::ui::Color color) {
-  if (!object) return;
-  if (auto* image = object->get_component<engine::ui::Image>()) image->set_color(color);
-}
 }  // namespace
 
 sub_menu::sub_menu() {
@@ -25,8 +22,8 @@ sub_menu::sub_menu() {
 
 void sub_menu::rank_btn1() {
   auto& e = engine();
-  tint(kit::find(e, "rank1"), kActiveTab);
-  tint(kit::find(e, "rank2"), kIdleTab);
+  kit::set_image_color(kit::find(e, "rank1"), kActiveTab);
+  kit::set_image_color(kit::find(e, "rank2"), kIdleTab);
   kit::hide(kit::canvas_child(e, "hof_desc"));
   kit::hide(kit::canvas_child(e, "table1_2"));
   kit::show(kit::canvas_child(e, "table1"));
@@ -34,8 +31,8 @@ void sub_menu::rank_btn1() {
 
 void sub_menu::rank_btn2() {
   auto& e = engine();
-  tint(kit::find(e, "rank1"), kIdleTab);
-  tint(kit::find(e, "rank2"), kActiveTab);
+  kit::set_image_color(kit::find(e, "rank1"), kIdleTab);
+  kit::set_image_color(kit::find(e, "rank2"), kActiveTab);
   kit::show(kit::canvas_child(e, "hof_desc"));
   kit::show(kit::canvas_child(e, "table1_2"));
   kit::hide(kit::canvas_child(e, "table1"));

@@ -16,16 +16,14 @@ namespace game::screens {
 namespace {
 namespace kit = scenekit;
 
-std::string& element(std::vector<std::string>& list, std::size_t i) {
+// Element `i` for an optimistic local write, the list grown to hold it.
+std::string& grown_element(std::vector<std::string>& list, std::size_t i) {
   if (list.size() <= i) list.resize(i + 1);
   return list[i];
 }
-std::string element_of(const std::vector<std::string>& list, std::size_t i) {
-  return i < list.size() ? list[i] : std::string();
-}
 int int_of(const std::string& text) { return std::atoi(text.c_str()); }
-int vp() { return int_of(element_of(variables.vip_info, 0)); }
-int sushi() { return int_of(element_of(variables.owned_etc, 1)); }
+int vp() { return int_of(element_at(variables.vip_info, 0)); }
+int sushi() { return int_of(element_at(variables.owned_etc, 1)); }
 }  // namespace
 
 show_vip::show_vip() {
@@ -59,7 +57,7 @@ int show_vip::vp_price(int pack) const {
 }
 
 std::string show_vip::vip_remain_calc(int i) const {
-  return remain_text(int_of(element_of(variables.vip_info, static_cast<std::size_t>(i))));
+  return remain_text(int_of(element_at(variables.vip_info, static_cast<std::size_t>(i))));
 }
 
 void show_vip::start() {
@@ -68,7 +66,7 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "title"), str(398));
   kit::set_text(kit::find(e, "txt_back"), str(40));
   for (const Perk& perk : kPerks) {
-    if (int_of(element_of(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
+    if (int_of(element_at(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
     if (vp() > perk.vp_price - 1) kit::set_interactable(kit::find(e, perk.buy_button), true);
     kit::set_text(kit::find(e, perk.remain_label),
                   str(272) + vip_remain_calc(static_cast<int>(perk.element)));
@@ -80,15 +78,15 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "bujuk2_desc"), str(402));
   // Before the first vipinfo reply the list holds only its five defaults: no word yet.
   const bool replied = info.size() > 7;
-  const std::string word = replied ? element_of(info, 4) : std::string();
+  const std::string word = replied ? element_at(info, 4) : std::string();
   const std::string shade =
-      element_of(info, 5).empty() ? std::string(kDefaultWordColor) : element_of(info, 5);
+      element_at(info, 5).empty() ? std::string(kDefaultWordColor) : element_at(info, 5);
   kit::set_text(kit::find(e, "my_word_text"), word.empty() ? "'" + str(408) + "'" : colored(shade, word));
-  const std::string announcer = element_of(info, 7);
+  const std::string announcer = element_at(info, 7);
   if (!announcer.empty() && announcer != "0")
     kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
   if (variables.is_open_reroll) open_select_announcer();
-  kit::set_text(kit::find(e, "myvp"), element_of(info, 0));
+  kit::set_text(kit::find(e, "myvp"), element_at(info, 0));
   kit::set_text(kit::find(e, "my_vpcode1"), str(406));
   kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
   for (const VpPack& pack : kVpPacks)
@@ -114,7 +112,7 @@ void show_vip::start() {
 void show_vip::buy_perk(std::size_t perk) {
   const Perk& p = kPerks[perk];
   start_routine(dbreq::vipinfo(p.type, "0"));
-  element(variables.vip_info, 0) = std::to_string(vp() - p.vp_price);
+  grown_element(variables.vip_info, 0) = std::to_string(vp() - p.vp_price);
 }
 void show_vip::buy_bujuk1() { buy_perk(0); }
 void show_vip::buy_bujuk2() { buy_perk(1); }
@@ -125,10 +123,10 @@ void show_vip::open_edit_myword() {
   engine::Object* editor = canvas("input_myword_back");
   kit::show(editor);
   const auto& info = variables.vip_info;
-  kit::set_text(kit::child_of(editor, "input_word_holder"), element_of(info, 4));
-  kit::set_text(kit::find(engine(), "InputField"), element_of(info, 4));
-  kit::set_text(kit::child_of(editor, "color_code_holder"), element_of(info, 5));
-  kit::set_text(kit::find(engine(), "InputField2"), element_of(info, 5));
+  kit::set_text(kit::child_of(editor, "input_word_holder"), element_at(info, 4));
+  kit::set_text(kit::find(engine(), "InputField"), element_at(info, 4));
+  kit::set_text(kit::child_of(editor, "color_code_holder"), element_at(info, 5));
+  kit::set_text(kit::find(engine(), "InputField2"), element_at(info, 5));
 }
 
 void show_vip::edit_myword() {
@@ -137,7 +135,7 @@ void show_vip::edit_myword() {
   const std::string word = kit::text_of(kit::find(e, "InputField"));
   const std::string param = myword_param(word, kit::text_of(kit::find(e, "InputField2")));
   start_routine(dbreq::vipinfo("5", param));
-  element(variables.vip_info, 4) = param.substr(0, param.find(';'));
+  grown_element(variables.vip_info, 4) = param.substr(0, param.find(';'));
   kit::hide(canvas("input_myword_back"));
 }
 
@@ -195,7 +193,7 @@ void show_vip::vp_buy() {
   if (vp_buy_option_ < 1 || vp_buy_option_ > 3) return;
   const VpPack& pack = kVpPacks[static_cast<std::size_t>(vp_buy_option_ - 1)];
   start_routine(dbreq::vipinfo(pack.type, friend_vpcode_));
-  element(variables.owned_etc, 1) = std::to_string(sushi() - vp_price(vp_buy_option_));
+  grown_element(variables.owned_etc, 1) = std::to_string(sushi() - vp_price(vp_buy_option_));
   kit::restart_sound(engine(), "buy");
 }
 
