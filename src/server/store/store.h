@@ -86,7 +86,7 @@ class Database {
 struct StoreOptions {
   // PostgreSQL: connections that combine write transactions (group commit), each with its
   // own queue; an account's writes always take the same one.
-  int write_lanes = 4;
+  int write_lanes = 8;
 };
 
 // Opens "sqlite:PATH" or "postgresql://..." (also "postgres://...") and applies the schema

@@ -17,9 +17,9 @@ void WriteCombiner::run(const std::function<void(Tx&)>& body) {
   Job job{&body};
   std::unique_lock<std::mutex> lock(mutex_);
   queue_.push_back(&job);
-  for (;;) {
-    finished_.wait(lock, [&] { return job.done || !combining_; });
-    if (job.done) break;
+  // Each caller sleeps on its own job, so a commit wakes only the callers it served.
+  job.wake.wait(lock, [&] { return job.done || !combining_; });
+  if (!job.done) {
     combining_ = true;
     int extra = 0;
     while (!job.done || (!queue_.empty() && extra++ < kBatchesAfterOwn)) {
@@ -29,11 +29,14 @@ void WriteCombiner::run(const std::function<void(Tx&)>& body) {
       lock.unlock();
       runner_(batch);
       lock.lock();
-      for (Job* j : batch) j->done = true;
-      finished_.notify_all();
+      for (Job* j : batch) {
+        j->done = true;
+        if (j != &job) j->wake.notify_one();
+      }
     }
     combining_ = false;
-    finished_.notify_all();
+    // The next waiting caller takes over.
+    if (!queue_.empty()) queue_.front()->wake.notify_one();
   }
   if (job.error) std::rethrow_exception(job.error);
 }

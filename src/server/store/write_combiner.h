@@ -20,6 +20,7 @@ class WriteCombiner {
     const std::function<void(Tx&)>* body;
     bool done = false;
     std::exception_ptr error;
+    std::condition_variable wake;  // its caller waits here: for the commit, or to combine
   };
   // Runs a batch and commits it, setting each failed job's error; must not throw.
   using BatchRunner = std::function<void(const std::vector<Job*>&)>;
@@ -33,7 +34,6 @@ class WriteCombiner {
   const std::size_t max_batch_;
   const BatchRunner runner_;
   std::mutex mutex_;  // guards the queue, the flag and the jobs' done and error
-  std::condition_variable finished_;
   std::vector<Job*> queue_;
   bool combining_ = false;
 };
