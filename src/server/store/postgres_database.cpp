@@ -34,8 +34,6 @@ constexpr const char* kControl[] = {kBeginRead,           kBeginWrite,         "
 // Bodies per group commit at most: each savepoint that writes takes a subtransaction, and
 // PostgreSQL keeps 64 of them per transaction in shared memory before it slows down.
 constexpr std::size_t kLaneBatch = 32;
-// Whole batches retried after a conflict before each body runs on its own.
-constexpr int kBatchAttempts = 3;
 
 struct ResultDeleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -116,6 +114,7 @@ class PgLink final : public Connection, private Tx {
 
   // A savepoint command of the open transaction; a rollback to one goes out at once.
   void control(const char* sql) {
+    if (!in_tx_) throw ConflictError("PostgreSQL: the connection was reset during the transaction");
     pending_.push_back(sql);
     if (std::strncmp(sql, "ROLLBACK", 8) == 0) flush();
   }
@@ -303,8 +302,9 @@ class PgLink final : public Connection, private Tx {
 };
 
 // A write lane: its own connection and queue. Bodies queued together run in savepoints of one
-// SERIALIZABLE transaction; a conflict rolls back and reruns the batch, and after a few tries
-// each body runs alone with the usual retries.
+// SERIALIZABLE transaction that commits once. A body that conflicts with another transaction
+// (another lane's or another server's) is rolled back alone and runs again in the next
+// transaction, after the others have committed; a conflicting commit runs them all again.
 struct PgLane {
   explicit PgLane(const std::string& url)
       : link(url),
@@ -313,30 +313,33 @@ struct PgLane {
   void run(const std::vector<WriteCombiner::Job*>& batch) {
     thread_local std::minstd_rand jitter{std::random_device{}()};
     const auto control = [this](const char* sql) { link.control(sql); };
-    for (int attempt = 1; attempt <= kBatchAttempts; ++attempt) {
-      for (WriteCombiner::Job* job : batch) job->error = nullptr;
+    std::vector<WriteCombiner::Job*> pending = batch;
+    for (int attempt = 1;; ++attempt) {
+      for (WriteCombiner::Job* job : pending) job->error = nullptr;
+      bool committed = false;
       try {
         link.begin(TxKind::write);
-        run_in_savepoints(link.tx(), control, batch, true);
+        run_in_savepoints(link.tx(), control, pending);
         link.commit();
-        return;
+        committed = true;
       } catch (const ConflictError&) {
         link.rollback();
-        std::this_thread::sleep_for(std::chrono::microseconds(jitter() % (100 * attempt) + 1));
+        for (WriteCombiner::Job* job : pending) job->error = std::current_exception();
       } catch (...) {
         link.rollback();
         const std::exception_ptr error = std::current_exception();
-        for (WriteCombiner::Job* job : batch) job->error = error;
+        for (WriteCombiner::Job* job : pending)
+          if (!job->error) job->error = error;
         return;
       }
-    }
-    for (WriteCombiner::Job* job : batch) {
-      job->error = nullptr;
-      try {
-        link.run(TxKind::write, *job->body);
-      } catch (...) {
-        job->error = std::current_exception();
-      }
+      std::vector<WriteCombiner::Job*> again;
+      for (WriteCombiner::Job* job : pending)
+        if (is_conflict(job->error) || !committed) again.push_back(job);
+      if (again.empty() || attempt >= kMaxTxAttempts) return;
+      pending.swap(again);
+      // Back off a little, more after repeated conflicts (microseconds).
+      const int cap_us = std::min(50 * attempt, 2000);
+      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
     }
   }
 

@@ -196,7 +196,7 @@ void run_batch(SqliteHandle& handle, const std::vector<WriteCombiner::Job*>& bat
   if (!batch_error) {
     try {
       run_in_savepoints(
-          handle, [&](const char* sql) { handle.simple(sql); }, batch, false);
+          handle, [&](const char* sql) { handle.simple(sql); }, batch);
       handle.simple("COMMIT");
     } catch (...) {
       batch_error = std::current_exception();

@@ -42,22 +42,28 @@ void WriteCombiner::run(const std::function<void(Tx&)>& body) {
 }
 
 void run_in_savepoints(Tx& tx, const std::function<void(const char*)>& control,
-                       const std::vector<WriteCombiner::Job*>& batch, bool conflicts_propagate) {
+                       const std::vector<WriteCombiner::Job*>& batch) {
   for (WriteCombiner::Job* job : batch) {
     try {
       control("SAVEPOINT request");
       (*job->body)(tx);
-      control("RELEASE request");
-    } catch (const ConflictError&) {
-      if (conflicts_propagate) throw;
-      job->error = std::current_exception();
-      control("ROLLBACK TO request");
       control("RELEASE request");
     } catch (...) {
       job->error = std::current_exception();
       control("ROLLBACK TO request");
       control("RELEASE request");
     }
+  }
+}
+
+bool is_conflict(const std::exception_ptr& error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ConflictError&) {
+    return true;
+  } catch (...) {
+    return false;
   }
 }
 

@@ -40,9 +40,11 @@ class WriteCombiner {
 
 // Runs each job's body in its own savepoint ("request") of the transaction open on `tx`;
 // `control` runs a savepoint command. A body that throws is rolled back to its savepoint alone
-// and keeps its error, except that a ConflictError propagates when `conflicts_propagate`
-// (the caller then retries the whole transaction).
+// and keeps its error; the others go on.
 void run_in_savepoints(Tx& tx, const std::function<void(const char*)>& control,
-                       const std::vector<WriteCombiner::Job*>& batch, bool conflicts_propagate);
+                       const std::vector<WriteCombiner::Job*>& batch);
+
+// Whether a job's error is a ConflictError (its body may run again in a new transaction).
+bool is_conflict(const std::exception_ptr& error);
 
 }  // namespace server::store
