@@ -139,13 +139,21 @@ void paint_fishing(Canvas& c, Rng&, const PictureRequest& req) {
     round_button(cr, w, h, {0.35, 0.4, 0.48});
     cross(cr, w, h, {1, 1, 1}, w * 0.09);
   } else if (has(name, "angle_dial")) {
-    // A ring the rod-angle fill sweeps.
+    // A dial ring the rod-angle fill sweeps: notches every 30 degrees, a longer one at the top.
     cairo_arc(cr, w / 2, h / 2, w * 0.46, 0, 2 * M_PI);
     set(cr, {1, 1, 1});
     cairo_fill(cr);
-    cairo_arc(cr, w / 2, h / 2, w * 0.3, 0, 2 * M_PI);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, w / 2, h / 2, w * 0.3, 0, 2 * M_PI);
     cairo_fill(cr);
+    cairo_set_line_width(cr, w * 0.025);
+    for (int i = 0; i < 12; ++i) {
+      const double a = i * M_PI / 6 - M_PI / 2;
+      const double r0 = w * (i == 0 ? 0.36 : 0.4);
+      cairo_move_to(cr, w / 2 + r0 * std::cos(a), h / 2 + r0 * std::sin(a));
+      cairo_line_to(cr, w / 2 + w * 0.47 * std::cos(a), h / 2 + w * 0.47 * std::sin(a));
+      cairo_stroke(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   } else if (has(name, "place_")) {
     const int place = name.back() - '0';
