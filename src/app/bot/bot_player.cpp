@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/actions.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "state/variables.h"
 
 namespace app::bot {
@@ -33,6 +34,32 @@ bool tap(engine::Engine& engine, const std::string& path) {
 
 double now_s(engine::Engine& engine) { return engine.clock().time_since_start(); }
 
+// The moving cost the lobby shows for the chosen ground; 0 when none shows (a free trip).
+long long moving_cost(engine::Engine& engine) {
+  engine::Object* label = shown_at(engine, "Canvas/moving_cost");
+  auto* text = label ? label->get_component<engine::ui::Text>() : nullptr;
+  if (!text) return 0;
+  long long coins = 0;
+  for (char c : text->text())
+    if (c >= '0' && c <= '9') coins = coins * 10 + (c - '0');
+  return coins;
+}
+
+// Whether any owned count in `after` is above the one in `before` (same layout).
+bool rose(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (std::atoll(after[i].c_str()) > std::atoll(before[i].c_str())) return true;
+  return false;
+}
+
+std::vector<std::string> owned_gear() {
+  const auto& v = game::variables;
+  std::vector<std::string> all;
+  for (const auto* list : {&v.owned_rod, &v.owned_float, &v.owned_weight, &v.owned_hook})
+    all.insert(all.end(), list->begin(), list->end());
+  return all;
+}
+
 }  // namespace
 
 BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line)
@@ -55,6 +82,9 @@ void BotPlayer::step(engine::Engine& engine) {
       break;
     case Phase::Lobby:
       lobby(engine);
+      break;
+    case Phase::Shopping:
+      shopping(engine);
       break;
     case Phase::Fishing:
       fishing(engine);
@@ -81,6 +111,8 @@ void BotPlayer::lobby(engine::Engine& engine) {
     phase_ = Phase::Fishing;
     probe_ground_ = -1;
     probing_ = false;
+    refused_.clear();
+    shop_visited_ = rig_visited_ = false;
     ++report_.trips;
     ++report_.grounds[ground_].trips;
     trip_casts_ = trip_caught_ = 0;
@@ -116,8 +148,14 @@ void BotPlayer::lobby(engine::Engine& engine) {
   // A new player's popups first, as a player closes them: the tips, then the settings dialog.
   for (const char* close :
        {"Canvas/beginner_tip3/Button", "Canvas/beginner_tip2/Button", "Canvas/beginner_tip1/Button",
-        "Canvas/setting/result/Button", "Canvas/setting/btn_close", "Canvas/buy_result/btn_ok"})
+        "Canvas/setting/result/Button", "Canvas/setting/btn_close"})
     if (tap(engine, close)) return;
+  // An entry refused (coins short, a re-entry bar, the competition over): another ground.
+  if (tap(engine, "Canvas/buy_result/btn_ok")) {
+    refused_.insert(probe_ground_);
+    next_probe();
+    return;
+  }
   // The entry popup of a competition ground: pay when the coins allow, else choose another.
   if (shown_at(engine, "Canvas/buy_popup")) {
     if (!tap(engine, "Canvas/buy_popup/btn_ok")) tap(engine, "Canvas/buy_popup/btn_cancel");
@@ -125,20 +163,87 @@ void BotPlayer::lobby(engine::Engine& engine) {
   }
   // The best ground the catches have opened: choosing a locked one leaves the start button off,
   // so the bot tries the grounds from the farthest down until one starts.
-  if (probe_ground_ < 0) probe_ground_ = kBoatGround - 1;
+  if (probe_ground_ < 0) {
+    probe_ground_ = kBoatGround;
+    next_probe();
+  }
   if (probing_) {
     engine::Object* start = shown_at(engine, "Canvas/go_main_btn");
     auto* button = start ? start->get_component<engine::ui::Button>() : nullptr;
+    probing_ = false;
     if (button && button->interactable()) {
+      // A competition's moving cost the coins cannot pay: a lower ground instead.
+      if (moving_cost(engine) > game::variables.my_coin) {
+        refused_.insert(probe_ground_);
+        next_probe();
+        return;
+      }
+      if (visit_gear_screens(engine)) return;
       ground_ = probe_ground_;
-      probing_ = false;
       tap(engine, "Canvas/go_main_btn");
       return;
     }
-    probing_ = false;
-    probe_ground_ = probe_ground_ > 0 ? probe_ground_ - 1 : kBoatGround - 1;
+    next_probe();
   }
   probing_ = tap(engine, "Canvas/map/Viewport/Content/" + std::to_string(probe_ground_));
+}
+
+void BotPlayer::next_probe() {
+  do {
+    probe_ground_ = probe_ground_ > 0 ? probe_ground_ - 1 : kBoatGround - 1;
+  } while (probe_ground_ > 0 && refused_.count(probe_ground_));
+}
+
+bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
+  const long long reserve = moving_cost(engine);
+  const GearView gear = current_gear();
+  if (!shop_visited_) {
+    shop_visited_ = true;
+    const GearPlan plan = plan_purchases(gear, reserve);
+    if (plan.shop() && tap(engine, "Canvas/btn_shop")) {
+      shop_hand_.start_shop(plan);
+      gear_before_ = owned_gear();
+      phase_ = Phase::Shopping;
+      return true;
+    }
+  }
+  if (!rig_visited_) {
+    rig_visited_ = true;
+    const GearPlan plan = plan_rig(gear, reserve);
+    if (plan.rig() && tap(engine, "Canvas/btn_ready")) {
+      shop_hand_.start_rig(plan);
+      gear_before_ = game::variables.owned_rod_lv;
+      phase_ = Phase::Shopping;
+      return true;
+    }
+  }
+  return false;
+}
+
+void BotPlayer::shopping(engine::Engine& engine) {
+  if (last_scene_ == "Lobby_scene" && !on_gear_screen_) {
+    if (now_s(engine) > phase_since_s_ + 60) phase_ = Phase::Lobby;  // the button led nowhere
+    return;
+  }
+  if (last_scene_ == "Lobby_scene") {
+    on_gear_screen_ = false;
+    // Back from the shop or the rig screen: what the server's replies really changed counts.
+    if (rig_visited_) {
+      if (!report_.first_upgrade_trip && rose(gear_before_, game::variables.owned_rod_lv))
+        report_.first_upgrade_trip = report_.trips;
+    } else if (!report_.first_purchase_trip && rose(gear_before_, owned_gear())) {
+      report_.first_purchase_trip = report_.trips;
+    }
+    phase_ = Phase::Lobby;
+    probing_ = false;  // the chosen ground is tried again
+    return;
+  }
+  if (last_scene_ != "Shop_scene" && last_scene_ != "Ready_scene") return;
+  on_gear_screen_ = true;
+  if (shop_hand_.step(engine) && now_s(engine) >= next_action_s_) {
+    // The back button did not lead out: the back key.
+    if (now_s(engine) > phase_since_s_ + 60) engine.input().press_back();
+  }
 }
 
 void BotPlayer::fishing(engine::Engine& engine) {

@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/bot/bot_report.h"
+#include "app/bot/shop_hand.h"
 
 namespace engine {
 class Engine;
@@ -54,10 +57,16 @@ class BotPlayer {
   const BotReport& report() const { return report_; }
 
  private:
-  enum class Phase { Title, Lobby, Fishing, Finishing, Done };
+  enum class Phase { Title, Lobby, Shopping, Fishing, Finishing, Done };
 
   void title(engine::Engine& engine);
   void lobby(engine::Engine& engine);
+  // Between choosing a ground and starting the trip: the shop, then the rig screen, when the
+  // gear plan has something to do there. True when it left the lobby for one of them.
+  bool visit_gear_screens(engine::Engine& engine);
+  void shopping(engine::Engine& engine);
+  // The next ground to try in the lobby, from the farthest down, past the ones refused.
+  void next_probe();
   void fishing(engine::Engine& engine);
   void finish(engine::Engine& engine);
   int trips_wanted_;
@@ -69,6 +78,11 @@ class BotPlayer {
   int ground_ = 0;
   int probe_ground_ = -1;  // the ground being tried in the lobby
   bool probing_ = false;   // it was chosen; the start button tells whether it is open
+  std::set<int> refused_;  // grounds whose entry was refused or cannot be paid on this visit
+  bool shop_visited_ = false, rig_visited_ = false;  // on the way to the next trip
+  bool on_gear_screen_ = false;                      // the shop or the rig screen has opened
+  ShopHand shop_hand_;
+  std::vector<std::string> gear_before_;  // owned counts and levels before a gear screen
   int trip_casts_ = 0;
   int trip_caught_ = 0;
   bool coins_known_ = false;
