@@ -196,7 +196,7 @@ void BotPlayer::next_probe() {
 
 bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
   const long long reserve = moving_cost(engine);
-  const GearView gear = current_gear();
+  const GearView gear = current_gear(probe_ground_);
   if (!shop_visited_) {
     shop_visited_ = true;
     const GearPlan plan = plan_purchases(gear, reserve);

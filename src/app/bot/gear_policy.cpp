@@ -3,7 +3,9 @@
 // share of the coins, and the best owned rig equipped.
 #include "app/bot/gear_policy.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
 #include "state/variables.h"
@@ -18,6 +20,8 @@ constexpr int kFallbackSinker = 2;
 constexpr double kFloatShare = 0.10;
 constexpr double kSinkerShare = 0.05;
 constexpr long long kUpgradeCoinsPerLevel = 100000;  // what the rig screen asks per level
+constexpr int kMinDepth = 3, kMaxDepth = 20;         // the rig screen's depth rows (m)
+constexpr float kTypicalWind = 5;                    // m/s; the lobby rolls 2 to 8
 
 int count_at(const std::vector<int>& counts, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < counts.size() ? counts[static_cast<std::size_t>(i)] : 0;
@@ -131,12 +135,19 @@ GearPlan plan_rig(const GearView& view, long long reserve) {
   if (rod != view.rod) plan.equip.push_back({'a', rod});
   if (float_no != view.float_no) plan.equip.push_back({'b', float_no});
   if (sinker != view.sinker) plan.equip.push_back({'c', sinker});
+  // The bottom under the float, as far as the rod and the float cast in a typical wind.
+  const auto& r = view.rods[static_cast<std::size_t>(rod)];
+  const float distance = (view.floats[static_cast<std::size_t>(float_no)].weight + r.road_height * 0.02f) *
+                         (100 - kTypicalWind) / 100;
+  const int depth =
+      std::clamp(static_cast<int>(std::lround(distance * view.bottom_slope)), kMinDepth, kMaxDepth);
+  if (depth != view.depth) plan.equip.push_back({'f', depth});
   const long long cost = count_at(view.rod_levels, rod) * kUpgradeCoinsPerLevel;
   if (count_at(view.owned_rods, rod) >= 2 && cost > 0 && view.coins - cost >= reserve) plan.upgrade_rod = rod;
   return plan;
 }
 
-GearView current_gear() {
+GearView current_gear(int ground) {
   const auto& v = ::game::variables;
   auto counts = [](const std::vector<std::string>& texts) {
     std::vector<int> out;
@@ -159,6 +170,9 @@ GearView current_gear() {
   g.rod = v.my_rod_index;
   g.float_no = v.my_float_index;
   g.sinker = v.my_weight_index;
+  g.depth = v.my_waterlevel;
+  if (ground >= 0 && static_cast<std::size_t>(ground) < v.maplist.size())
+    g.bottom_slope = v.maplist[static_cast<std::size_t>(ground)].water_level;
   return g;
 }
 

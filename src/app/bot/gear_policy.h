@@ -18,11 +18,13 @@ struct GearView {
   std::vector<::game::WeightItem> sinkers;
   std::vector<int> owned_rods, rod_levels, owned_floats, owned_sinkers;
   int rod = 0, float_no = 0, sinker = 0;  // equipped
+  int depth = 3;                          // line depth (m)
+  float bottom_slope = 0;                 // the chosen ground's depth per metre of distance
 };
 
 // One item row: kind letter ("a" rod, "b" float, "c" sinker) and its number.
 struct GearRow {
-  char kind = 'a';
+  char kind = 'a';  // "f": a line depth, the number in metres
   int number = 0;
   bool operator==(const GearRow&) const = default;
 };
@@ -39,11 +41,12 @@ struct GearPlan {
 // what is left; floats and sinkers, which a strong fish or a snag takes, get a small share so they
 // never hold back the rod.
 GearPlan plan_purchases(const GearView& view, long long reserve);
-// After the shop: the best owned rod, float and sinker that suit each other, where they differ
-// from what is equipped, and an upgrade of that rod when a spare copy and the coins allow.
+// After the shop: the best owned rod, float and sinker that suit each other and the line depth
+// that puts the bait on the chosen ground's bottom where the float lands, where they differ from
+// what is equipped, and an upgrade of that rod when a spare copy and the coins allow.
 GearPlan plan_rig(const GearView& view, long long reserve);
 
-// The view of `game::variables`.
-GearView current_gear();
+// The view of `game::variables`, with ground `ground` chosen.
+GearView current_gear(int ground);
 
 }  // namespace app::bot

@@ -24,7 +24,16 @@ engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
 
 // The menu button of a kind of gear.
 std::string menu_of(char kind) {
-  return kind == 'a' ? "Canvas/Button0" : kind == 'b' ? "Canvas/Button1" : "Canvas/Button2";
+  switch (kind) {
+    case 'a':
+      return "Canvas/Button0";
+    case 'b':
+      return "Canvas/Button1";
+    case 'c':
+      return "Canvas/Button2";
+    default:
+      return "Canvas/Button5";  // line depths
+  }
 }
 
 }  // namespace
