@@ -45,25 +45,36 @@ long long moving_cost(engine::Engine& engine) {
   return coins;
 }
 
-// Whether any owned count in `after` is above the one in `before` (same layout).
-bool rose(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
-    if (std::atoll(after[i].c_str()) > std::atoll(before[i].c_str())) return true;
-  return false;
-}
-
-std::vector<std::string> owned_gear() {
-  const auto& v = game::variables;
-  std::vector<std::string> all;
-  for (const auto* list : {&v.owned_rod, &v.owned_float, &v.owned_weight, &v.owned_hook})
-    all.insert(all.end(), list->begin(), list->end());
+// Owned counts by item row name ("a:1" rod 1, "b:" floats, "c:" sinkers, "d:" hooks), or the rod
+// levels by rod row name.
+using Counts = std::vector<std::pair<std::string, long long>>;
+Counts counts_of(const std::vector<std::pair<char, const std::vector<std::string>*>>& lists) {
+  Counts all;
+  for (const auto& [kind, list] : lists)
+    for (std::size_t i = 0; i < list->size(); ++i)
+      all.emplace_back(std::string(1, kind) + ":" + std::to_string(i), std::atoll((*list)[i].c_str()));
   return all;
+}
+Counts owned_gear() {
+  const auto& v = game::variables;
+  return counts_of(
+      {{'a', &v.owned_rod}, {'b', &v.owned_float}, {'c', &v.owned_weight}, {'d', &v.owned_hook}});
+}
+Counts rod_levels() { return counts_of({{'a', &game::variables.owned_rod_lv}}); }
+
+// The rows whose count in `after` is above the one in `before`.
+std::vector<std::string> rose(const Counts& before, const Counts& after) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (before[i].first == after[i].first && after[i].second > before[i].second)
+      names.push_back(after[i].first);
+  return names;
 }
 
 }  // namespace
 
-BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line)
-    : trips_wanted_(trips), log_line_(std::move(log_line)) {}
+BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line, std::optional<int> ground)
+    : trips_wanted_(trips), only_ground_(ground), log_line_(std::move(log_line)) {}
 
 void BotPlayer::step(engine::Engine& engine) {
   const std::string scene = engine.scenes().active_name();
@@ -165,7 +176,10 @@ void BotPlayer::lobby(engine::Engine& engine) {
   // so the bot tries the grounds from the farthest down until one starts.
   if (probe_ground_ < 0) {
     probe_ground_ = kBoatGround;
-    next_probe();
+    if (only_ground_ && !refused_.count(*only_ground_))
+      probe_ground_ = *only_ground_;
+    else
+      next_probe();
   }
   if (probing_) {
     engine::Object* start = shown_at(engine, "Canvas/go_main_btn");
@@ -212,7 +226,7 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
     const GearPlan plan = plan_rig(gear, reserve);
     if (plan.rig() && tap(engine, "Canvas/btn_ready")) {
       shop_hand_.start_rig(plan);
-      gear_before_ = game::variables.owned_rod_lv;
+      gear_before_ = rod_levels();
       phase_ = Phase::Shopping;
       return true;
     }
@@ -228,12 +242,11 @@ void BotPlayer::shopping(engine::Engine& engine) {
   if (last_scene_ == "Lobby_scene") {
     on_gear_screen_ = false;
     // Back from the shop or the rig screen: what the server's replies really changed counts.
-    if (rig_visited_) {
-      if (!report_.first_upgrade_trip && rose(gear_before_, game::variables.owned_rod_lv))
-        report_.first_upgrade_trip = report_.trips;
-    } else if (!report_.first_purchase_trip && rose(gear_before_, owned_gear())) {
-      report_.first_purchase_trip = report_.trips;
-    }
+    const bool from_rig = rig_visited_;
+    for (const std::string& row : rose(gear_before_, from_rig ? rod_levels() : owned_gear()))
+      (from_rig ? report_.upgraded : report_.bought).emplace_back(report_.trips, row);
+    if (!report_.first_upgrade_trip && !report_.upgraded.empty()) report_.first_upgrade_trip = report_.trips;
+    if (!report_.first_purchase_trip && !report_.bought.empty()) report_.first_purchase_trip = report_.trips;
     phase_ = Phase::Lobby;
     probing_ = false;  // the chosen ground is tried again
     return;

@@ -48,8 +48,10 @@ class FishingHand {
 
 class BotPlayer {
  public:
-  // `trips`: trips to play; `log_line` receives one line per trip.
-  BotPlayer(int trips, std::function<void(const std::string&)> log_line);
+  // `trips`: trips to play; `log_line` receives one line per trip; `ground`: the ground to fish
+  // whenever it is open and can be paid, instead of the best one opened.
+  BotPlayer(int trips, std::function<void(const std::string&)> log_line,
+            std::optional<int> ground = std::nullopt);
 
   // One frame's decisions; call after each frame.
   void step(engine::Engine& engine);
@@ -70,6 +72,7 @@ class BotPlayer {
   void fishing(engine::Engine& engine);
   void finish(engine::Engine& engine);
   int trips_wanted_;
+  std::optional<int> only_ground_;
   std::function<void(const std::string&)> log_line_;
   Phase phase_ = Phase::Title;
   BotReport report_;
@@ -82,7 +85,7 @@ class BotPlayer {
   bool shop_visited_ = false, rig_visited_ = false;  // on the way to the next trip
   bool on_gear_screen_ = false;                      // the shop or the rig screen has opened
   ShopHand shop_hand_;
-  std::vector<std::string> gear_before_;  // owned counts and levels before a gear screen
+  std::vector<std::pair<std::string, long long>> gear_before_;  // counts or levels before a gear screen
   int trip_casts_ = 0;
   int trip_caught_ = 0;
   bool coins_known_ = false;
