@@ -176,7 +176,8 @@ std::string cmd_update_reward(Ctx& ctx) {
   }
   // The fee enters the competition: later trips into the same one are not charged again.
   const bool entered =
-      !ctx.tx.query("SELECT 1 FROM comp_entries WHERE comp_key = $1 AND account_id = $2", {c->key, a.id}).empty();
+      !ctx.tx.query("SELECT 1 FROM comp_entries WHERE comp_key = $1 AND account_id = $2", {c->key, a.id})
+           .empty();
   if (!entered) {
     const std::int64_t fee = entry_fee(c->length_min);
     if (!change_balance(ctx, a, Currency::coin, -fee, "competition_fee")) return "201";
