@@ -186,12 +186,8 @@ void BotPlayer::lobby(engine::Engine& engine) {
     auto* button = start ? start->get_component<engine::ui::Button>() : nullptr;
     probing_ = false;
     if (button && button->interactable()) {
-      // A competition's moving cost the coins cannot pay: a lower ground instead.
-      if (moving_cost(engine) > game::variables.my_coin) {
-        refused_.insert(probe_ground_);
-        next_probe();
-        return;
-      }
+      // A competition's moving cost is paid once per competition, so the bot asks even when its
+      // coins are short: the server refuses an entry it cannot pay, and a lower ground follows.
       if (visit_gear_screens(engine)) return;
       ground_ = probe_ground_;
       tap(engine, "Canvas/go_main_btn");

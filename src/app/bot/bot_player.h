@@ -37,6 +37,7 @@ class FishingHand {
   std::optional<CastResult> answer_result(engine::Engine& engine, bool& trip_over);
 
   bool reeling_ = false;
+  int passes_ = 0;  // bites let pass on this cast
   bool bite_seen_ = false;
   double bite_at_s_ = 0;
   double last_jerk_s_ = -10;

@@ -17,11 +17,12 @@ constexpr int kFallbackFloat = 3;
 constexpr int kFallbackSinker = 2;
 // Floats and sinkers are used up by snags and strong fish: a purchase of one costs at most this
 // share of the coins beyond the reserve, so the next rod stays in reach.
-constexpr double kFloatShare = 0.10;
-constexpr double kSinkerShare = 0.05;
+constexpr double kFloatShare = 0.20;
+constexpr double kSinkerShare = 0.10;
 constexpr long long kUpgradeCoinsPerLevel = 100000;  // what the rig screen asks per level
 constexpr int kMinDepth = 3, kMaxDepth = 20;         // the rig screen's depth rows (m)
 constexpr float kTypicalWind = 5;                    // m/s; the lobby rolls 2 to 8
+constexpr float kAboveBottomM = 1.5f;                // clear of the bottom layer (its last metre)
 
 int count_at(const std::vector<int>& counts, int i) {
   return i >= 0 && static_cast<std::size_t>(i) < counts.size() ? counts[static_cast<std::size_t>(i)] : 0;
@@ -135,12 +136,14 @@ GearPlan plan_rig(const GearView& view, long long reserve) {
   if (rod != view.rod) plan.equip.push_back({'a', rod});
   if (float_no != view.float_no) plan.equip.push_back({'b', float_no});
   if (sinker != view.sinker) plan.equip.push_back({'c', sinker});
-  // The bottom under the float, as far as the rod and the float cast in a typical wind.
+  // The deepest mid-water above the bottom where the float lands (as far as the rod and the
+  // float cast in a typical wind): the big open-water fish swim there, while the last metre
+  // above the bottom holds the bottom fish.
   const auto& r = view.rods[static_cast<std::size_t>(rod)];
   const float distance = (view.floats[static_cast<std::size_t>(float_no)].weight + r.road_height * 0.02f) *
                          (100 - kTypicalWind) / 100;
-  const int depth =
-      std::clamp(static_cast<int>(std::lround(distance * view.bottom_slope)), kMinDepth, kMaxDepth);
+  const float bottom = distance * view.bottom_slope;
+  const int depth = std::clamp(static_cast<int>(std::floor(bottom - kAboveBottomM)), kMinDepth, kMaxDepth);
   if (depth != view.depth) plan.equip.push_back({'f', depth});
   const long long cost = count_at(view.rod_levels, rod) * kUpgradeCoinsPerLevel;
   if (count_at(view.owned_rods, rod) >= 2 && cost > 0 && view.coins - cost >= reserve) plan.upgrade_rod = rod;

@@ -42,7 +42,7 @@ struct GearPlan {
 // never hold back the rod.
 GearPlan plan_purchases(const GearView& view, long long reserve);
 // After the shop: the best owned rod, float and sinker that suit each other and the line depth
-// that puts the bait on the chosen ground's bottom where the float lands, where they differ from
+// of the deepest mid-water on the chosen ground where the float lands, where they differ from
 // what is equipped, and an upgrade of that rod when a spare copy and the coins allow.
 GearPlan plan_rig(const GearView& view, long long reserve);
 
