@@ -1,6 +1,7 @@
 // The bot's way through the title and the lobby, the trips it counts and its summary.
 #include "app/bot/bot_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -142,6 +143,7 @@ void BotPlayer::lobby(engine::Engine& engine) {
   next_action_s_ = t + kThinkS;
   if (trip_line_pending_) {
     trip_line_pending_ = false;
+    trip_gains_.push_back(game::variables.my_coin - trip_start_coins_);
     char line[200];
     std::snprintf(line, sizeof line, "trip %d: ground %d, %d casts, %d caught, %lld coins", report_.trips,
                   ground_, trip_casts_, trip_caught_, static_cast<long long>(game::variables.my_coin));
@@ -190,6 +192,7 @@ void BotPlayer::lobby(engine::Engine& engine) {
       // coins are short: the server refuses an entry it cannot pay, and a lower ground follows.
       if (visit_gear_screens(engine)) return;
       ground_ = probe_ground_;
+      trip_start_coins_ = game::variables.my_coin;
       tap(engine, "Canvas/go_main_btn");
       return;
     }
@@ -206,7 +209,13 @@ void BotPlayer::next_probe() {
 
 bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
   const long long reserve = moving_cost(engine);
-  const GearView gear = current_gear(probe_ground_);
+  GearView gear = current_gear(probe_ground_);
+  // The median trip: a competition prize now and then says little about the next trip.
+  if (!trip_gains_.empty()) {
+    std::vector<long long> gains = trip_gains_;
+    std::nth_element(gains.begin(), gains.begin() + static_cast<long>(gains.size() / 2), gains.end());
+    gear.earned_per_trip = std::max<long long>(0, gains[gains.size() / 2]);
+  }
   if (!shop_visited_) {
     shop_visited_ = true;
     const GearPlan plan = plan_purchases(gear, reserve);

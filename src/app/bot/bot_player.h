@@ -87,6 +87,8 @@ class BotPlayer {
   bool on_gear_screen_ = false;                      // the shop or the rig screen has opened
   ShopHand shop_hand_;
   std::vector<std::pair<std::string, long long>> gear_before_;  // counts or levels before a gear screen
+  long long trip_start_coins_ = 0;                              // before the trip's entry
+  std::vector<long long> trip_gains_;  // coins each trip brought in (after its fee, with prizes)
   int trip_casts_ = 0;
   int trip_caught_ = 0;
   bool coins_known_ = false;

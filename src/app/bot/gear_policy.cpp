@@ -19,6 +19,10 @@ constexpr int kFallbackSinker = 2;
 // share of the coins beyond the reserve, so the next rod stays in reach.
 constexpr double kFloatShare = 0.20;
 constexpr double kSinkerShare = 0.10;
+// ... and cost at most this many trips' earnings (a sinker goes with most lines lost, a float
+// only with the strongest fish).
+constexpr double kFloatTrips = 2.0;
+constexpr double kSinkerTrips = 1.0;
 constexpr long long kUpgradeCoinsPerLevel = 100000;  // what the rig screen asks per level
 constexpr int kMinDepth = 3, kMaxDepth = 20;         // the rig screen's depth rows (m)
 constexpr float kTypicalWind = 5;                    // m/s; the lobby rolls 2 to 8
@@ -96,7 +100,8 @@ GearPlan plan_purchases(const GearView& view, long long reserve) {
     break;
   }
   // A float that casts farther than the best usable one, within its share.
-  const double float_budget = static_cast<double>(spare) * kFloatShare;
+  const double earned = static_cast<double>(view.earned_per_trip);
+  const double float_budget = std::min(static_cast<double>(spare) * kFloatShare, earned * kFloatTrips);
   int pick = -1;
   for (std::size_t i = 0; i < view.floats.size(); ++i) {
     const auto& f = view.floats[i];
@@ -111,7 +116,7 @@ GearPlan plan_purchases(const GearView& view, long long reserve) {
   }
   // A heavier sinker that the float to be used still carries, within its share.
   const int float_no = best_float(after);
-  const double sinker_budget = static_cast<double>(spare) * kSinkerShare;
+  const double sinker_budget = std::min(static_cast<double>(spare) * kSinkerShare, earned * kSinkerTrips);
   const float carries = view.floats[static_cast<std::size_t>(float_no)].bouy_power;
   const float have = view.sinkers[static_cast<std::size_t>(best_sinker(after, float_no))].bouy2_weight;
   pick = -1;

@@ -20,6 +20,7 @@ struct GearView {
   int rod = 0, float_no = 0, sinker = 0;  // equipped
   int depth = 3;                          // line depth (m)
   float bottom_slope = 0;                 // the chosen ground's depth per metre of distance
+  long long earned_per_trip = 0;          // what a trip typically brings in (the median so far)
 };
 
 // One item row: kind letter ("a" rod, "b" float, "c" sinker) and its number.
@@ -39,7 +40,7 @@ struct GearPlan {
 
 // Coins kept back for the next trip's entry; a purchase never goes below it. The next rod gets
 // what is left; floats and sinkers, which a strong fish or a snag takes, get a small share so they
-// never hold back the rod.
+// never hold back the rod, and cost no more than a trip or two brings in, as they are soon lost.
 GearPlan plan_purchases(const GearView& view, long long reserve);
 // After the shop: the best owned rod, float and sinker that suit each other and the line depth
 // of the deepest mid-water on the chosen ground where the float lands, where they differ from
