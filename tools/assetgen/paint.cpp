@@ -179,4 +179,39 @@ void Canvas::save(const char* png_path) const {
     throw std::runtime_error(std::string("cannot write ") + png_path + ": " + cairo_status_to_string(st));
 }
 
+void megaphone(cairo_t* cr, double w, double h, Rgb body) {
+  constexpr Rgb kGrip{0.28, 0.28, 0.33};
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  // The grip under the horn, drawn first so the horn overlaps it.
+  cairo_move_to(cr, w * 0.36, h * 0.56);
+  cairo_line_to(cr, w * 0.4, h * 0.8);
+  cairo_set_line_width(cr, w * 0.08);
+  set(cr, kGrip);
+  cairo_stroke(cr);
+  rounded_rect(cr, w * 0.08, h * 0.42, w * 0.14, h * 0.16, w * 0.03);
+  set(cr, kGrip);
+  cairo_fill(cr);
+  cairo_move_to(cr, w * 0.2, h * 0.43);
+  cairo_line_to(cr, w * 0.68, h * 0.18);
+  cairo_line_to(cr, w * 0.68, h * 0.82);
+  cairo_line_to(cr, w * 0.2, h * 0.57);
+  cairo_close_path(cr);
+  linear(cr, 0, h * 0.18, 0, h * 0.82,
+         {{0, mix(body, {1, 1, 1}, 0.35)}, {0.55, body}, {1, mix(body, {0, 0, 0}, 0.3)}});
+  cairo_fill(cr);
+  ellipse(cr, w * 0.69, h * 0.5, w * 0.055, h * 0.32);
+  set(cr, mix(body, {1, 1, 1}, 0.55));
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, w * 0.02);
+  set(cr, mix(body, {0, 0, 0}, 0.35));
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, w * 0.04);
+  set(cr, {1.0, 0.8, 0.2});
+  for (int i = 1; i <= 2; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, w * 0.72, h * 0.5, w * (0.07 + 0.08 * i), -0.3 * M_PI, 0.3 * M_PI);
+    cairo_stroke(cr);
+  }
+}
+
 }  // namespace assetgen

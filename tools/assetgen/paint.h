@@ -57,6 +57,10 @@ void star_path(cairo_t* cr, double cx, double cy, double outer, double inner);
 void draw_fitted(cairo_t* target, double x, double y, double w, double h,
                  const std::function<void(cairo_t*)>& draw);
 
+// A megaphone in the box (0, 0, w, h) facing right: mouthpiece, horn of colour `body` with its
+// bell rim, grip, and two sound waves.
+void megaphone(cairo_t* cr, double w, double h, Rgb body);
+
 // Centred text in the default sans face.
 void centered_text(cairo_t* cr, const char* utf8, double cx, double cy, double size, bool bold = true);
 

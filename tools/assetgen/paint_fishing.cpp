@@ -88,18 +88,36 @@ void cross(cairo_t* cr, double w, double h, Rgb c, double width) {
   stroke(cr, c, width);
 }
 
-// A fish hook (shank, bend and barb).
+// A fish hook: the eye at the top, the shank down to a J bend (round the bottom), the point
+// rising on the left with its barb turned inwards.
 void hook_mark(cairo_t* cr, double w, double h, Rgb c) {
-  cairo_move_to(cr, w * 0.56, h * 0.16);
-  cairo_line_to(cr, w * 0.56, h * 0.62);
-  cairo_arc_negative(cr, w * 0.44, h * 0.62, w * 0.12, 0, M_PI);
-  cairo_line_to(cr, w * 0.32, h * 0.5);
+  cairo_move_to(cr, w * 0.58, h * 0.2);
+  cairo_line_to(cr, w * 0.58, h * 0.58);
+  cairo_arc(cr, w * 0.44, h * 0.58, w * 0.14, 0, M_PI);
+  cairo_line_to(cr, w * 0.3, h * 0.44);
   stroke(cr, c, w * 0.06);
-  cairo_move_to(cr, w * 0.32, h * 0.5);
-  cairo_line_to(cr, w * 0.4, h * 0.56);
+  cairo_move_to(cr, w * 0.3, h * 0.42);
+  cairo_line_to(cr, w * 0.38, h * 0.52);
   stroke(cr, c, w * 0.04);
-  cairo_arc(cr, w * 0.56, h * 0.14, w * 0.05, 0, 2 * M_PI);
+  cairo_arc(cr, w * 0.58, h * 0.15, w * 0.05, 0, 2 * M_PI);
   stroke(cr, c, w * 0.03);
+}
+
+// An arrow along an arc about the centre, its head at the arc's end, for "changed".
+void turn_arrow(cairo_t* cr, double w, double h, Rgb c) {
+  const double r = w * 0.42, a0 = -0.3, a1 = 2.2;
+  cairo_arc(cr, w / 2, h / 2, r, a0, a1);
+  stroke(cr, c, w * 0.05);
+  const double ex = w / 2 + r * std::cos(a1), ey = h / 2 + r * std::sin(a1);
+  const double tx = -std::sin(a1), ty = std::cos(a1);  // the arc's direction at its end
+  const double nx = std::cos(a1), ny = std::sin(a1);
+  const double len = w * 0.13, half = w * 0.08;
+  cairo_move_to(cr, ex + tx * len, ey + ty * len);
+  cairo_line_to(cr, ex + nx * half, ey + ny * half);
+  cairo_line_to(cr, ex - nx * half, ey - ny * half);
+  cairo_close_path(cr);
+  set(cr, c);
+  cairo_fill(cr);
 }
 
 }  // namespace
@@ -121,13 +139,21 @@ void paint_fishing(Canvas& c, Rng&, const PictureRequest& req) {
     round_button(cr, w, h, {0.35, 0.4, 0.48});
     cross(cr, w, h, {1, 1, 1}, w * 0.09);
   } else if (has(name, "angle_dial")) {
-    // A disc the rod-angle fill sweeps, with a rod mark at its centre.
+    // A dial ring the rod-angle fill sweeps: notches every 30 degrees, a longer one at the top.
     cairo_arc(cr, w / 2, h / 2, w * 0.46, 0, 2 * M_PI);
     set(cr, {1, 1, 1});
     cairo_fill(cr);
-    cairo_arc(cr, w / 2, h / 2, w * 0.3, 0, 2 * M_PI);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, w / 2, h / 2, w * 0.3, 0, 2 * M_PI);
     cairo_fill(cr);
+    cairo_set_line_width(cr, w * 0.025);
+    for (int i = 0; i < 12; ++i) {
+      const double a = i * M_PI / 6 - M_PI / 2;
+      const double r0 = w * (i == 0 ? 0.36 : 0.4);
+      cairo_move_to(cr, w / 2 + r0 * std::cos(a), h / 2 + r0 * std::sin(a));
+      cairo_line_to(cr, w / 2 + w * 0.47 * std::cos(a), h / 2 + w * 0.47 * std::sin(a));
+      cairo_stroke(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   } else if (has(name, "place_")) {
     const int place = name.back() - '0';
@@ -145,8 +171,7 @@ void paint_fishing(Canvas& c, Rng&, const PictureRequest& req) {
     hook_mark(cr, w, h, {0.45, 0.5, 0.58});
   } else if (has(name, "hook_swap")) {
     hook_mark(cr, w, h, {1, 1, 1});
-    cairo_arc(cr, w * 0.5, h * 0.5, w * 0.42, -0.3, 2.2);
-    stroke(cr, {1, 0.85, 0.3}, w * 0.05);
+    turn_arrow(cr, w, h, {1, 0.85, 0.3});
   }
 }
 

@@ -117,15 +117,7 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req) {
     set(cr, {0.15, 0.1, 0.05});
     centered_text(cr, gold ? "1" : "5", w / 2, h * 0.36, h * 0.24);
   } else if (has(name, "notice")) {
-    set(cr, {0.95, 0.45, 0.1});
-    cairo_move_to(cr, w * 0.2, h * 0.4);
-    cairo_line_to(cr, w * 0.75, h * 0.15);
-    cairo_line_to(cr, w * 0.75, h * 0.85);
-    cairo_line_to(cr, w * 0.2, h * 0.6);
-    cairo_close_path(cr);
-    cairo_fill(cr);
-    rounded_rect(cr, w * 0.25, h * 0.55, w * 0.12, h * 0.3, 4);
-    cairo_fill(cr);
+    megaphone(cr, w, h, {0.95, 0.5, 0.12});
   } else if (has(name, "sound_")) {
     speaker(cr, w, h, has(name, "_on"));
     if (!has(name, "_on")) cross_out(cr, w, h);

@@ -92,10 +92,17 @@ void paint_lobby_frame(Canvas& c, Rng&, const PictureRequest& req) {
   } else if (name == "competition_panel") {
     framed(cr, w, h, 24, {0.07, 0.22, 0.42}, {0.03, 0.1, 0.24}, {0.95, 0.75, 0.3}, 1, 4);
   } else if (name == "bubble") {
-    rounded_rect(cr, 30, 4, w - 36, h - 8, 28);
-    cairo_move_to(cr, 34, h * 0.55);
+    // One outline round the body and the tail on its left edge, so no line crosses the tail.
+    const double x0 = 30, y0 = 4, x1 = w - 6, y1 = h - 4, r = 28;
+    cairo_new_path(cr);
+    cairo_arc(cr, x1 - r, y0 + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x1 - r, y1 - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x0 + r, y1 - r, r, M_PI / 2, M_PI);
+    cairo_line_to(cr, x0, h * 0.7);
     cairo_line_to(cr, 2, h * 0.62);
-    cairo_line_to(cr, 34, h * 0.7);
+    cairo_line_to(cr, x0, h * 0.55);
+    cairo_arc(cr, x0 + r, y0 + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
     set(cr, {1, 1, 1}, 0.96);
     cairo_fill_preserve(cr);
     set(cr, {0.35, 0.35, 0.4});

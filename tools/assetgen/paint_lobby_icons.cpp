@@ -220,17 +220,44 @@ void rig(cairo_t* cr, double w) {
   cairo_fill(cr);
 }
 
+// A shopping bag, wider at the bottom, with two cord handles and a fish on its side.
 void shop(cairo_t* cr, double w) {
   set(cr, kInk);
-  stroke_width(cr, w * 0.06);
-  cairo_move_to(cr, w * 0.35, w * 0.38);
-  cairo_curve_to(cr, w * 0.35, w * 0.12, w * 0.65, w * 0.12, w * 0.65, w * 0.38);
-  cairo_stroke(cr);
-  rounded_rect(cr, w * 0.18, w * 0.34, w * 0.64, w * 0.52, w * 0.06);
+  stroke_width(cr, w * 0.045);
+  for (double x : {0.33, 0.45}) {  // the back handle, then the front one
+    cairo_move_to(cr, w * x, w * 0.4);
+    cairo_curve_to(cr, w * x, w * 0.08, w * (x + 0.22), w * 0.08, w * (x + 0.22), w * 0.4);
+    cairo_stroke(cr);
+  }
+  cairo_move_to(cr, w * 0.24, w * 0.34);
+  cairo_line_to(cr, w * 0.76, w * 0.34);
+  cairo_line_to(cr, w * 0.84, w * 0.86);
+  cairo_line_to(cr, w * 0.16, w * 0.86);
+  cairo_close_path(cr);
   set(cr, kGold);
   cairo_fill(cr);
-  set(cr, {0.35, 0.22, 0.05});
-  cairo_arc(cr, w * 0.5, w * 0.58, w * 0.09, 0, 2 * M_PI);
+  cairo_rectangle(cr, w * 0.24, w * 0.34, w * 0.52, w * 0.07);  // the folded top
+  set(cr, mix(kGold, {0.5, 0.25, 0}, 0.35));
+  cairo_fill(cr);
+  for (double x : {0.33, 0.45, 0.55, 0.67}) {  // the holes the handles go through
+    cairo_arc(cr, w * x, w * 0.44, w * 0.018, 0, 2 * M_PI);
+    set(cr, {0.35, 0.22, 0.05});
+    cairo_fill(cr);
+  }
+  // The fish: a body and a tail, facing right.
+  cairo_save(cr);
+  cairo_translate(cr, w * 0.5, w * 0.65);
+  cairo_scale(cr, w * 0.17, w * 0.09);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_move_to(cr, w * 0.36, w * 0.65);
+  cairo_line_to(cr, w * 0.27, w * 0.58);
+  cairo_line_to(cr, w * 0.27, w * 0.72);
+  cairo_close_path(cr);
+  set(cr, {0.12, 0.36, 0.62});
+  cairo_fill(cr);
+  cairo_arc(cr, w * 0.6, w * 0.635, w * 0.018, 0, 2 * M_PI);
+  set(cr, kInk);
   cairo_fill(cr);
 }
 

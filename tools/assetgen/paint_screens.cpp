@@ -200,25 +200,6 @@ void speech_bubble(cairo_t* cr, int w, int h) {
   }
 }
 
-void megaphone(cairo_t* cr, int w, int h) {
-  cairo_move_to(cr, w * 0.25, h * 0.42);
-  cairo_line_to(cr, w * 0.72, h * 0.2);
-  cairo_line_to(cr, w * 0.72, h * 0.8);
-  cairo_line_to(cr, w * 0.25, h * 0.58);
-  cairo_close_path(cr);
-  set(cr, {0.95, 0.35, 0.25});
-  cairo_fill(cr);
-  rounded_rect(cr, w * 0.14, h * 0.4, w * 0.14, h * 0.2, w * 0.03);
-  set(cr, {0.3, 0.3, 0.35});
-  cairo_fill(cr);
-  cairo_set_line_width(cr, w * 0.035);
-  set(cr, {1.0, 0.8, 0.2});
-  for (int i = 1; i <= 2; ++i) {
-    cairo_arc(cr, w * 0.72, h * 0.5, w * 0.08 * i + w * 0.04, -0.35 * kPi, 0.35 * kPi);
-    cairo_stroke(cr);
-  }
-}
-
 void vp_badge(cairo_t* cr, int w, int h) {
   star_path(cr, w / 2.0, h / 2.0, w * 0.47, w * 0.3);
   set(cr, {1.0, 0.75, 0.1});
@@ -274,7 +255,7 @@ void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req) {
   else if (leaf == "word_bubble")
     speech_bubble(cr, w, h);
   else if (leaf == "megaphone")
-    megaphone(cr, w, h);
+    megaphone(cr, w, h, {0.95, 0.35, 0.25});
   else if (leaf == "vp")
     vp_badge(cr, w, h);
   else if (leaf == "coupon")

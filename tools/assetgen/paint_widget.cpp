@@ -42,11 +42,16 @@ void paint_widget(Canvas& c, Rng& rng, const PictureRequest& req) {
     cairo_stroke(cr);
   } else if (has(name, "panel") || has(name, "popup") || has(name, "back") || has(name, "bg") ||
              has(name, "frame")) {
+    // A dark panel holds light text (list rows whose texts carry white, green and gold).
+    const bool dark = has(name, "dark");
     rounded_rect(cr, 3, 3, w - 6, h - 6, 24);
-    set(cr, {0.98, 0.96, 0.9});
+    if (dark)
+      linear(cr, 0, 0, 0, h, {{0, {0.1, 0.2, 0.34}}, {1, {0.05, 0.11, 0.22}}});
+    else
+      set(cr, {0.98, 0.96, 0.9});
     cairo_fill_preserve(cr);
-    set(cr, {0.35, 0.3, 0.25});
-    cairo_set_line_width(cr, 5);
+    set(cr, dark ? Rgb{0.36, 0.52, 0.7} : Rgb{0.35, 0.3, 0.25});
+    cairo_set_line_width(cr, dark ? 4 : 5);
     cairo_stroke(cr);
   }
 }

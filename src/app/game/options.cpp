@@ -57,10 +57,10 @@ void add_window_options(CLI::App& app, GameOptions& o) {
       [&o](const std::string& text) {
         auto size = platform::headless::parse_screen_size(text);
         if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 720x1280");
-        o.window_width = size->width_px;
-        o.window_height = size->height_px;
+        o.window_size = {size->width_px, size->height_px};
       },
-      "Window size in screen points, WIDTHxHEIGHT (default 720x1280)");
+      "Window size in screen points, WIDTHxHEIGHT (default 720x1280, scaled down to fit the screen's usable "
+      "area; screenshot and offscreen runs keep 720x1280)");
 }
 
 void add_server_options(CLI::App& app, GameOptions& o) {

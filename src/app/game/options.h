@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app::game {
 
@@ -24,8 +25,9 @@ struct GameOptions {
 
   // Window.
   std::optional<std::filesystem::path> screenshot;  // --screenshot FILE: write the last frame as PNG
-  int window_width = 720;                           // --window WxH: window size in screen points
-  int window_height = 1280;
+  // --window WxH: window size in screen points; without it the window is 720x1280 scaled down
+  // to fit the screen's usable area.
+  std::optional<std::pair<int, int>> window_size;
 
   // Server connection.
   std::optional<std::string> server;  // --server URL: play against this server, not the built-in one

@@ -101,8 +101,12 @@ int run_window(const GameOptions& options) {
     steps = std::move(*parsed);
   }
   platform::sdl::PlatformOptions popts;
-  popts.window.width = options.window_width;
-  popts.window.height = options.window_height;
+  if (options.window_size) {
+    popts.window.width = options.window_size->first;
+    popts.window.height = options.window_size->second;
+  } else {
+    popts.window.fit_to_screen = true;
+  }
   popts.window.hidden = options.screenshot.has_value();
   const engine::Resources resources = engine::Resources::from_environment();
   std::optional<platform::sdl::SdlPlatform> opened;

@@ -169,13 +169,19 @@ void ScrollRect::clamp() {
 
 void ScrollRect::push_to_scrollbars() {
   const glm::vec2 n = normalized_position();
+  // The handle is the shown share of the content: the whole track when everything fits.
+  const Rect c = content_rect();
+  const Rect v = viewport_rect();
+  auto shown = [](float view, float content) { return content > view ? view / content : 1.0f; };
   if (Scrollbar* h = bar(horizontal_bar_path_)) {
     h->link(this);
+    h->set_size(shown(v.width, c.width));
     h->set_value_without_notify(n.x);
   }
-  if (Scrollbar* v = bar(vertical_bar_path_)) {
-    v->link(this);
-    v->set_value_without_notify(n.y);
+  if (Scrollbar* vb = bar(vertical_bar_path_)) {
+    vb->link(this);
+    vb->set_size(shown(v.height, c.height));
+    vb->set_value_without_notify(n.y);
   }
 }
 

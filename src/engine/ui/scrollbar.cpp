@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/arg.h"
 #include "engine/core/object.h"
 #include "engine/ui/props.h"
 #include "engine/ui/rect_transform.h"
@@ -24,6 +25,10 @@ bool parse_direction(std::string_view name, Scrollbar::Direction& out) {
   else
     return false;
   return true;
+}
+
+Scrollbar::Scrollbar() {
+  expose("set_value", [this](const Arg& value) { set_value(arg_float(value, value_)); });
 }
 
 void Scrollbar::configure(const nlohmann::json& settings) {

@@ -18,6 +18,8 @@ class Scrollbar : public Widget {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
+  // Operation "set_value" (a number from 0 to 1), as set_value below, for bindings and scripts.
+  Scrollbar();
   std::string_view type_name() const override { return "Scrollbar"; }
   // Properties: value, size, direction ("left_to_right", "right_to_left", "bottom_to_top",
   // "top_to_bottom"), interactable. Events: on_value_changed.

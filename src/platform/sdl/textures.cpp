@@ -16,7 +16,7 @@ TextureCache::~TextureCache() {
   for (auto& [path, t] : textures_) glDeleteTextures(1, &t.id);
 }
 
-Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat) {
+Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat, bool mipmaps) {
   Texture t;
   t.size = size;
   glGenTextures(1, &t.id);
@@ -25,8 +25,11 @@ Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   // Mipmaps, so that pictures drawn smaller than their size (a 1080-wide sky in a 720 frame,
   // a 256-pixel fish in a list row) are filtered instead of sparkling.
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  if (mipmaps)
+    glGenerateMipmap(GL_TEXTURE_2D);
+  else
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -59,18 +62,22 @@ const Texture* TextureCache::get(std::string_view path) {
     std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                 static_cast<unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
-  Texture t = upload(pixels.data(), {rgba->w, rgba->h});
+  const glm::ivec2 size{rgba->w, rgba->h};
   SDL_FreeSurface(rgba);
+  glm::vec4 border{0.0f};
   if (const auto border_file = resources_.find(path, {".border"})) {
     std::istringstream in(engine::Resources::read_file(*border_file));
     glm::vec4 b;
     if (in >> b.x >> b.y >> b.z >> b.w && b.x >= 0 && b.y >= 0 && b.z >= 0 && b.w >= 0 &&
-        b.x + b.z <= t.size.x && b.y + b.w <= t.size.y)
-      t.border = b;
+        b.x + b.z <= size.x && b.y + b.w <= size.y)
+      border = b;
     else
       engine::Log::warn("picture \"" + std::string(path) + "\": " + border_file->string() +
                         " must hold four edge widths in pixels (left top right bottom) that fit the picture");
   }
+  // A sliced picture is kept at its full size only (see Texture::border).
+  Texture t = upload(pixels.data(), size, /*repeat=*/false, /*mipmaps=*/border == glm::vec4(0.0f));
+  t.border = border;
   return &textures_.emplace(std::string(path), t).first->second;
 }
 

@@ -18,7 +18,10 @@ struct Texture {
   GLuint id = 0;
   glm::ivec2 size{0, 0};
   // Edge widths in pixels (left, top, right, bottom) kept unstretched when drawn (nine-slice),
-  // from the picture's ".border" file; all 0 when it has none.
+  // from the picture's ".border" file; all 0 when it has none. A sliced picture has no mipmaps:
+  // its middle and edges are stretched along one axis, which would pick a blurred level mixing
+  // in the outline there (pale strips between the slices), while the corners came sharp from
+  // the full picture.
   glm::vec4 border{0.0f};
 };
 
@@ -31,8 +34,8 @@ class TextureCache {
 
   // The texture of a picture path ("flag/KR"); nullptr when it cannot be found or read.
   const Texture* get(std::string_view path);
-  // Uploads RGBA pixels (rows from the top) as a texture.
-  static Texture upload(const void* rgba, glm::ivec2 size, bool repeat = false);
+  // Uploads RGBA pixels (rows from the top) as a texture, with mipmaps unless `mipmaps` is false.
+  static Texture upload(const void* rgba, glm::ivec2 size, bool repeat = false, bool mipmaps = true);
   const std::set<std::string>& missing() const { return missing_; }
 
  private:

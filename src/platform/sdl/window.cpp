@@ -1,9 +1,12 @@
 // Window, context and the frame's framebuffer.
 #include "platform/sdl/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
+
+#include "platform/sdl/window_fit.h"
 
 namespace platform::sdl {
 
@@ -14,6 +17,31 @@ SDL_GLContext try_context(SDL_Window* w, bool gles) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
   return SDL_GL_CreateContext(w);
+}
+
+bool on_a_screen(const WindowOptions& options) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return options.fit_to_screen && !options.hidden && !(driver && std::string_view(driver) == "offscreen");
+}
+
+// The primary display's usable area, {0, 0} when SDL cannot tell.
+glm::ivec2 usable_area() {
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {0, 0};
+  return {r.w, r.h};
+}
+
+// Once the window exists its frame is known (where the system tells it): shrinks the window
+// again if the frame pushes it past the usable area.
+void refit_with_frame(SDL_Window* window, glm::ivec2 usable) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+  const glm::ivec2 size = fit_window_size(usable, {left + right, top + bottom});
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  if (size.x >= w && size.y >= h) return;
+  SDL_SetWindowSize(window, size.x, size.y);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 }  // namespace
 
@@ -35,14 +63,18 @@ Window::Window(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+  const bool fit = on_a_screen(options);
+  const glm::ivec2 usable = fit ? usable_area() : glm::ivec2(0);
+  const glm::ivec2 size = fit ? fit_window_size(usable) : glm::ivec2(options.width, options.height);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                             size.y, flags);
   if (!window_) {
     const std::string err = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error("cannot open a window: " + err);
   }
-  SDL_SetWindowMinimumSize(window_, 90, 160);
+  SDL_SetWindowMinimumSize(window_, std::min(90, size.x), std::min(160, size.y));
+  if (fit) refit_with_frame(window_, usable);
   gles_ = options.prefer_gles;
   context_ = try_context(window_, gles_);
   if (!context_) {

@@ -23,6 +23,9 @@ struct WindowOptions {
   std::string title = "Saltline";
   bool hidden = false;       // no window on the desktop (screenshot runs)
   bool prefer_gles = false;  // ask for OpenGL ES 3.0 first (checks that shaders suit phones)
+  // Fit the window into the screen's usable area instead (fit_window_size), when it is shown
+  // on a screen: hidden windows and the offscreen driver keep width x height.
+  bool fit_to_screen = false;
 };
 
 // There is no display to open a window on: SDL could not reach one and fell back to its

@@ -254,6 +254,16 @@ TEST_F(ScrollTest, ScrollbarAndScrollViewFollowEachOther) {
   EXPECT_FLOAT_EQ(scroll->normalized_position().y, 1.0f - 80.0f / 600.0f);
 }
 
+TEST_F(ScrollTest, TheHandleIsTheShownShareOfTheContent) {
+  EXPECT_FLOAT_EQ(bar->size(), 300.0f / 900.0f);
+  // A list shorter than the view (a few rows) fills the whole track, wherever it is scrolled.
+  content->get_component<engine::ui::RectTransform>()->set_size_delta({300, 200});
+  engine.frame();
+  EXPECT_FLOAT_EQ(bar->size(), 1.0f);
+  const engine::ui::Rect track = engine::ui::world_rect(bar->object());
+  EXPECT_FLOAT_EQ(bar->handle_rect().height, track.height);
+}
+
 TEST_F(ScrollTest, RowsOutsideTheViewAreLeftOutOfTheDrawList) {
   // A row with a label on it, 400 units down (y 300..390): under the view, so neither the row
   // nor its label is drawn; scrolled into the view both are.

@@ -258,6 +258,30 @@ TEST_F(FrameTest, PicturesWithABorderStretchOnlyTheirMiddle) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(FrameTest, ASlicedPictureSqueezedLooksTheSameAcrossItsSlices) {
+  // A wide button: a red outline 4 pixels wide round a blue face, edges of 16 kept. Drawn at
+  // 48 x 48 its middle column shows 128 picture columns in 16 pixels; sampled from a smaller
+  // mip level there the outline bled into the face as a strip the corners did not have.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("saltline_squeeze_" + std::to_string(::getpid()));
+  write_picture(dir / "test" / "wide.png", 160, 40,
+                [](int x, int y) { return x < 4 || y < 4 || x >= 156 || y >= 36 ? kRed : kBlue; });
+  std::ofstream(dir / "test" / "wide.border") << "16 16 16 16\n";
+  open(720, 1280, dir);
+  image(ui_object(*canvas, "wide", 100, 600, 48, 48), {1, 1, 1, 1}).set_sprite("test/wide");
+  draw();
+  // Rows just inside the outline, at the top, the middle and the bottom: the left edge's
+  // column and the middle column alike.
+  for (float y : {648 - 6.5f, 624.0f, 600 + 6.5f})
+    for (float x : {100 + 8.5f, 124.0f, 148 - 8.5f}) {
+      const glm::ivec3 c = at_canvas(x, y);
+      EXPECT_LE(c.r, 8) << "at " << x << ", " << y;
+      EXPECT_GE(c.b, 247) << "at " << x << ", " << y;
+    }
+  EXPECT_EQ(at_canvas(124, 648 - 1.5f), kRed) << "the outline itself stays";
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(FrameTest, ImagesTurnAboutTheirPivot) {
   open(360, 640);
   auto& o = ui_object(*canvas, "needle", 360, 640, 300, 60);
