@@ -12,8 +12,9 @@ mkdir -p "$out"
 # the region of the start label (x y w h in the frame; "-" when the button is not shown yet or
 # the frame is not the reference size): the logo (over the loading text), the title ready to
 # start (title, subtitle, start button), a wide window (9:16 with bars), and the title of new
-# Korean, Japanese, Taiwanese and Chinese players. The start label must stand out from its
-# button at a contrast of at least 4.5:1.
+# Korean, Japanese and Taiwanese players and of a new player on a Simplified Chinese system, who
+# starts in English (title_window_zh_cn.scenario shows an account set to Simplified Chinese).
+# The start label must stand out from its button at a contrast of at least 4.5:1.
 start_label="190 994 340 60"
 for shot in "logo 15 720x1280 1 en_US.UTF-8 -" "title 150 720x1280 3 en_US.UTF-8 $start_label" \
             "title_wide 150 1280x720 3 en_US.UTF-8 -" "title_ko 150 720x1280 3 ko_KR.UTF-8 $start_label" \

@@ -13,13 +13,19 @@ namespace {
 using engine::ui::TextRun;
 
 // A piece that cannot be broken: a word with its trailing spaces, one CJK character, or a
-// line break.
+// line break. Hangul syllables are pieces of their own too, glued to their neighbours in the
+// word: Korean breaks between words, and inside one only when the word alone is wider than the
+// line.
 struct Token {
   std::size_t run;
   std::string text;
   bool line_break = false;
   bool breakable_after = true;
 };
+
+bool is_hangul(char32_t cp) {
+  return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
+}
 
 bool is_cjk(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -46,6 +52,7 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     const std::string& s = runs[r].text;
     std::string word;
     bool in_spaces = false;
+    bool after_hangul = false;  // the last token is a Hangul syllable with nothing after it yet
     auto flush = [&] {
       if (!word.empty()) tokens.push_back({r, word});
       word.clear();
@@ -57,15 +64,27 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
       if (cp == '\n') {
         flush();
         tokens.push_back({r, "", true});
+        after_hangul = false;
       } else if (cp == ' ') {
         word += ' ';
         in_spaces = true;
+        after_hangul = false;
+      } else if (is_hangul(cp)) {
+        // Glued to what comes right before it in the word: a syllable, or a run of Latin ("VP를").
+        const bool in_word = after_hangul || (!word.empty() && !in_spaces);
+        flush();
+        if (in_word && !tokens.empty()) tokens.back().breakable_after = false;
+        tokens.push_back({r, s.substr(i, n)});
+        after_hangul = true;
       } else if (is_cjk(cp)) {
         flush();
         tokens.push_back({r, s.substr(i, n)});
+        after_hangul = false;
       } else {
         if (in_spaces) flush();
+        if (after_hangul && word.empty()) tokens.back().breakable_after = false;  // "받았습니다!"
         word += s.substr(i, n);
+        after_hangul = false;
       }
       i += n;
     }
@@ -116,15 +135,23 @@ TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 
   };
   std::vector<Line> lines(1);
   std::size_t i = 0;
+  std::size_t split_end = 0;  // tokens before it belong to a group being broken up
   while (i < tokens.size()) {
     if (tokens[i].line_break) {
       lines.emplace_back();
       ++i;
       continue;
     }
-    // Tokens glued together (no break between) move as one group.
+    // Tokens glued together (no break between) move as one group, unless the group alone is
+    // wider than the box: then it breaks where it must.
     std::size_t j = i;
     while (!tokens[j].breakable_after && j + 1 < tokens.size() && !tokens[j + 1].line_break) ++j;
+    if (j > i && i >= split_end) {
+      std::vector<const Token*> group;
+      for (std::size_t k = i; k <= j; ++k) group.push_back(&tokens[k]);
+      if (line_width(group) > box.x + 0.5f) split_end = j + 1;
+    }
+    if (i < split_end) j = i;  // the too-wide group, one token at a time
     if (!lines.back().tokens.empty()) {
       std::vector<const Token*> candidate = lines.back().tokens;
       for (std::size_t k = i; k <= j; ++k) candidate.push_back(&tokens[k]);

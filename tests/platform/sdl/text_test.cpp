@@ -1,6 +1,9 @@
 // Text in the five languages (script choice, glyph coverage, ink) and rich-text layout.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include <SDL2/SDL.h>
 
 #include "engine/core/resources.h"
@@ -157,6 +160,44 @@ TEST_F(TextTest, LinesWrapInsideTheBoxAndAlign) {
   ASSERT_EQ(l.lines, 2);
   EXPECT_NEAR(l.pieces[1].position.y + m.line_height(20), 300, 0.5) << "lower alignment ends at the bottom";
   EXPECT_NEAR(l.pieces[1].position.x + l.pieces[1].width, 500, 0.5);
+}
+
+TEST_F(TextTest, KoreanBreaksBetweenWordsAndInsideOneOnlyWhenItMust) {
+  const glm::vec4 c{0, 0, 0, 1};
+  FontMeasurer m(*fonts, Script::Korean);
+  auto lines_of = [&](const std::vector<engine::ui::TextRun>& runs, float box_w) {
+    const TextLayout l = layout_text(runs, 1.0f, {box_w, 800}, Alignment::UpperLeft, m);
+    std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
+    for (const auto& p : l.pieces) {
+      EXPECT_LE(p.position.x + p.width, box_w + 0.5f) << p.text;
+      lines[static_cast<std::size_t>(p.line)] += p.text;
+    }
+    return lines;
+  };
+  // A mail line with coloured parts: every line ends at a space, none inside a word ("받았습니다!",
+  // "2위를" and "80,000" stay whole).
+  const std::vector<engine::ui::TextRun> mail = {{"먼바다 선상 특별 이벤트에서 ", c, 22},
+                                                 {"2", c, 22},
+                                                 {"위를 차지해 ", c, 22},
+                                                 {"80,000", c, 22},
+                                                 {" 코인을 받았습니다!", c, 22}};
+  const std::set<std::string> words = {"먼바다", "선상",   "특별",   "이벤트에서", "2위를",
+                                       "차지해", "80,000", "코인을", "받았습니다!"};
+  for (float box_w : {180.0f, 260.0f, 400.0f}) {
+    SCOPED_TRACE(box_w);
+    const auto lines = lines_of(mail, box_w);
+    EXPECT_GT(lines.size(), 1u);
+    for (const std::string& line : lines) {
+      std::istringstream in(line);
+      for (std::string word; in >> word;) EXPECT_TRUE(words.contains(word)) << "broken word: " << word;
+    }
+  }
+  // A word wider than the box still breaks, filling each line.
+  const auto long_word = lines_of({{"가라앉습니다가라앉습니다가라앉습니다", c, 20}}, 100);
+  EXPECT_GE(long_word.size(), 3u);
+  std::string joined;
+  for (const auto& l : long_word) joined += l;
+  EXPECT_EQ(joined, "가라앉습니다가라앉습니다가라앉습니다");
 }
 
 }  // namespace
