@@ -37,7 +37,7 @@ command -v wrk >/dev/null || { echo "wrk is not installed: run scripts/setup.sh"
 
 BUILD=${SALTLINE_BENCH_BUILD:-$ROOT/build/server-bench}
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALTLINE_WINDOW=OFF >/dev/null
-cmake --build "$BUILD" --target saltline-server -j8 >/dev/null
+cmake --build "$BUILD" --target saltline-server -j"${SALTLINE_BUILD_JOBS:-8}" >/dev/null
 SERVER=$BUILD/src/app/server/saltline-server
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/saltline-bench.XXXXXX")
