@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Measures saltline-server under wrk on this machine: read and write command mixes on SQLite
-# (and PostgreSQL when SALTLINE_BENCH_PG_URL is set), and nginx answering a fixed text in the
-# same run as the yardstick. Prints requests/s, latency percentiles and server CPU time per
-# request. Loopback only; every run is bounded by its duration. With --instances N (and
-# SALTLINE_BENCH_PG_URL) it also runs 1, 2, 4 ... up to N servers on that PostgreSQL behind
-# haproxy, each with --server-threads divided among them, and prints their rates side by side.
-#   bench/server/run.sh [--duration SECONDS] [--threads N] [--connections N] [--instances N]
+# Measures saltline-server under wrk on this machine, in one run: nginx answering a fixed text
+# (the yardstick), the read and write command mixes on SQLite and on PostgreSQL, and 1, 2, 4 ...
+# servers on that PostgreSQL behind haproxy. PostgreSQL is a cluster of the run's own, started
+# with fsync and synchronous_commit on (or SALTLINE_BENCH_PG_URL). Prints each run's requests/s,
+# latency percentiles and CPU time per request, then the whole table in Markdown. Loopback only;
+# every run is bounded by its duration.
+#   bench/server/run.sh [--duration S] [--threads N] [--connections N] [--server-threads N]
+#                       [--pg-server-threads N] [--instances N]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -13,57 +14,91 @@ DURATION=10
 WRK_THREADS=4
 CONNECTIONS=64
 SERVER_THREADS=$(nproc)
-INSTANCES=0
+PG_SERVER_THREADS=""
+INSTANCES=4
 while [ $# -gt 0 ]; do
   case "$1" in
     --duration) DURATION=$2; shift 2 ;;
     --threads) WRK_THREADS=$2; shift 2 ;;
     --connections) CONNECTIONS=$2; shift 2 ;;
     --server-threads) SERVER_THREADS=$2; shift 2 ;;
+    --pg-server-threads) PG_SERVER_THREADS=$2; shift 2 ;;
     --instances) INSTANCES=$2; shift 2 ;;
     -h|--help) sed -n 2,9p "$0"; exit 0 ;;
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
+# On PostgreSQL a serving thread waits for the database during each statement: one thread per
+# connection keeps every connection's request in progress.
+PG_SERVER_THREADS=${PG_SERVER_THREADS:-$CONNECTIONS}
+# One player per connection.
+PLAYERS=$CONNECTIONS
 command -v wrk >/dev/null || { echo "wrk is not installed: run scripts/setup.sh" >&2; exit 1; }
 
 BUILD=${SALTLINE_BENCH_BUILD:-$ROOT/build/server-bench}
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALTLINE_WINDOW=OFF >/dev/null
-cmake --build "$BUILD" --target saltline-server -j8 >/dev/null
+cmake --build "$BUILD" --target saltline-server -j"${SALTLINE_BUILD_JOBS:-8}" >/dev/null
 SERVER=$BUILD/src/app/server/saltline-server
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/saltline-bench.XXXXXX")
 PIDS=()
-cleanup() { for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$WORK"; }
+PG_DIR=""
+PG_BIN=""
+AS_PG=()
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -n "$PG_DIR" ]; then
+    "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$PG_DIR"
+  fi
+  rm -rf "$WORK"
+}
 trap cleanup EXIT
 
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
-# CPU time (user + system, clock ticks) of a process and its threads.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time (user + system, clock ticks) of processes and their threads.
+cpu_ticks() {
+  local total=0 p
+  for p in "$@"; do [ -r "/proc/$p/stat" ] && total=$((total + $(awk '{print $14 + $15}' "/proc/$p/stat"))); done
+  echo "$total"
+}
 TICK_US=$((1000000 / $(getconf CLK_TCK)))
+PG_MASTER=""
+# The backends of the run's own PostgreSQL (none for an outside one).
+pg_backends() { [ -n "$PG_MASTER" ] && pgrep -P "$PG_MASTER" | tr '\n' ' ' || true; }
 
 # run_wrk NAME URL MIX PIDS... : one wrk run, prints a result line.
 run_wrk() {
   local name=$1 url=$2 mix=$3; shift 3
-  local before=0 after=0 p
-  for p in "$@"; do before=$((before + $(cpu_ticks "$p"))); done
+  local backends before after pg_before pg_after
+  backends=$(pg_backends)
+  before=$(cpu_ticks "$@")
+  # shellcheck disable=SC2086
+  pg_before=$(cpu_ticks $backends)
   wrk -t"$WRK_THREADS" -c"$CONNECTIONS" -d"${DURATION}s" --latency -s "$ROOT/bench/server/form.lua" \
     "$url/zof_server.php" -- "$mix" "$WORK/tokens" >"$WORK/$name.txt" 2>&1
-  for p in "$@"; do after=$((after + $(cpu_ticks "$p"))); done
+  after=$(cpu_ticks "$@")
+  # shellcheck disable=SC2086
+  pg_after=$(cpu_ticks $backends)
   local rps requests non2xx p50 p99
   rps=$(awk '/Requests\/sec/ {print $2}' "$WORK/$name.txt")
   requests=$(awk '/requests in/ {print $1}' "$WORK/$name.txt")
   non2xx=$(awk '/Non-2xx/ {print $5}' "$WORK/$name.txt")
   p50=$(awk '$1=="50%" {print $2}' "$WORK/$name.txt")
   p99=$(awk '$1=="99%" {print $2}' "$WORK/$name.txt")
-  local cpu_us=$(( (after - before) * TICK_US ))
-  local per=$(awk -v c="$cpu_us" -v r="$requests" 'BEGIN { printf "%.1f", (r > 0 ? c / r : 0) }')
-  printf "%-22s %12s req/s   p50 %-9s p99 %-9s cpu/req %6s us   non-2xx %s\n" "$name" "$rps" "$p50" "$p99" "$per" "${non2xx:-0}"
-  echo "$name $rps $per" >>"$WORK/results"
+  local per pg_per="-"
+  per=$(awk -v c=$(((after - before) * TICK_US)) -v r="$requests" 'BEGIN { printf "%.1f", (r > 0 ? c / r : 0) }')
+  if [ -n "$backends" ] && [ "$mix" != none ]; then
+    pg_per=$(awk -v c=$(((pg_after - pg_before) * TICK_US)) -v r="$requests" 'BEGIN { printf "%.1f", (r > 0 ? c / r : 0) }')
+  fi
+  printf "%-18s %12s req/s   p50 %-9s p99 %-9s cpu/req %6s us (PostgreSQL %s)   non-2xx %s\n" \
+    "$name" "$rps" "$p50" "$p99" "$per" "$pg_per" "${non2xx:-0}"
+  echo "$name $rps $p50 $p99 $per $pg_per ${non2xx:-0}" >>"$WORK/results"
 }
 
-# The write mix posts chat lines far faster than a player may: lift that limit here.
-SERVER_ARGS=(--log-level warn --chat-lines-per-minute 1000000000)
+# The write mix posts chat lines and signs players in far faster than a player may: lift those
+# limits here.
+SERVER_ARGS=(--log-level warn --chat-lines-per-minute 1000000000 --signups-per-address-hour 1000000)
 
 # launch_server DB THREADS: starts one server, sets SERVER_PID and SERVER_URL.
 launch_server() {
@@ -74,25 +109,52 @@ launch_server() {
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
   for _ in $(seq 100); do grep -q listening "$WORK/server-$port.out" 2>/dev/null && break; sleep 0.1; done
+  grep -q listening "$WORK/server-$port.out" || { cat "$WORK/server-$port.err" >&2; exit 1; }
   SERVER_URL="http://127.0.0.1:$port"
 }
 
-# sign_in_players URL: 16 players and their session tokens for the mixes.
+# sign_in_players URL: the players and their session tokens for the mixes.
 sign_in_players() {
   : >"$WORK/tokens"
-  for i in $(seq 16); do
+  for i in $(seq "$PLAYERS"); do
     reply=$(curl -s -F command=1 -F "gpgs_id=bench-$i" -F gpgs_nickname=Bench -F lang_code=10 -F version=zof225 \
       "$1/zof_server.php")
     echo "$(echo "$reply" | cut -d: -f1) $(echo "$reply" | cut -d: -f21)" >>"$WORK/tokens"
   done
 }
 
-start_server() {
-  launch_server "$1" "$SERVER_THREADS"
-  sign_in_players "$SERVER_URL"
+# start_pg: the run's own cluster, durable as in production: every commit flushed before it is
+# acknowledged. Sets PG_URL.
+start_pg() {
+  PG_BIN="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
+  [ -n "$PG_BIN" ] && [ -x "$PG_BIN/initdb" ] || return 1
+  PG_DIR=$(mktemp -d "${TMPDIR:-/tmp}/saltline-bench-pg.XXXXXX")
+  if [ "$(id -u)" -eq 0 ]; then AS_PG=(runuser -u postgres --); chown postgres:postgres "$PG_DIR"; fi
+  "${AS_PG[@]}" "$PG_BIN/initdb" -D "$PG_DIR/data" -U postgres --auth=trust -E UTF8 --locale=C.UTF-8 \
+    >"$WORK/initdb.log" 2>&1 || { cat "$WORK/initdb.log" >&2; return 1; }
+  local port
+  port=$(free_port)
+  "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w -t 60 \
+    -o "-c listen_addresses='' -p $port -k $PG_DIR -c max_connections=500 -c shared_buffers=512MB \
+        -c fsync=on -c synchronous_commit=on -c full_page_writes=on -c wal_sync_method=fdatasync" \
+    start >/dev/null || { cat "$PG_DIR/server.log" >&2; return 1; }
+  PG_MASTER=$(head -1 "$PG_DIR/data/postmaster.pid")
+  PG_URL="postgresql://postgres@/postgres?host=$PG_DIR&port=$port"
+  local device
+  device=$(df --output=source "$PG_DIR" | tail -1)
+  echo "PostgreSQL $("$PG_BIN/postgres" --version | awk '{print $3}'): own cluster on $device" \
+       "($(df --output=fstype "$PG_DIR" | tail -1)), Unix socket, fsync=on, synchronous_commit=on, wal_sync_method=fdatasync"
+  # What one flushed 8 KiB write costs on that disk.
+  local synced
+  synced=$(dd if=/dev/zero of="$PG_DIR/probe" bs=8k count=2000 oflag=dsync 2>&1 | awk '/copied/ {print $(NF-3)}')
+  rm -f "$PG_DIR/probe"
+  awk -v s="$synced" 'BEGIN { if (s > 0) printf "  flushed 8 KiB writes on that disk: %.0f us each\n", s * 1e6 / 2000 }'
 }
 
-echo "saltline-server benchmark: wrk -t$WRK_THREADS -c$CONNECTIONS ${DURATION}s, server threads $SERVER_THREADS, $(nproc) cores"
+START_UPTIME=$(uptime)
+echo "saltline-server benchmark $(date -u '+%Y-%m-%d %H:%M UTC'): wrk -t$WRK_THREADS -c$CONNECTIONS ${DURATION}s," \
+     "$PLAYERS players, server threads $SERVER_THREADS (PostgreSQL: $PG_SERVER_THREADS), $(nproc) cores"
+echo "load at the start: $START_UPTIME"
 
 if command -v nginx >/dev/null; then
   NGINX_PORT=$(free_port)
@@ -112,26 +174,35 @@ else
   echo "nginx is not installed: no yardstick (scripts/setup.sh installs nginx-light)"
 fi
 
-start_server "sqlite:$WORK/bench.db"
+launch_server "sqlite:$WORK/bench.db" "$SERVER_THREADS"
+sign_in_players "$SERVER_URL"
 run_wrk sqlite-read "$SERVER_URL" read "$SERVER_PID"
 run_wrk sqlite-write "$SERVER_URL" write "$SERVER_PID"
 kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
 
-if [ -n "${SALTLINE_BENCH_PG_URL:-}" ]; then
-  start_server "$SALTLINE_BENCH_PG_URL"
+PG_URL=${SALTLINE_BENCH_PG_URL:-}
+if [ -n "$PG_URL" ]; then
+  echo "PostgreSQL: $PG_URL (SALTLINE_BENCH_PG_URL; check that it runs with fsync and synchronous_commit on)"
+elif ! start_pg; then
+  echo "PostgreSQL is not installed: no PostgreSQL runs (scripts/setup.sh installs it)"
+  PG_URL=""
+fi
+
+if [ -n "$PG_URL" ]; then
+  launch_server "$PG_URL" "$PG_SERVER_THREADS"
+  sign_in_players "$SERVER_URL"
   run_wrk postgresql-read "$SERVER_URL" read "$SERVER_PID"
   run_wrk postgresql-write "$SERVER_URL" write "$SERVER_PID"
   kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
 fi
 
-if [ "$INSTANCES" -gt 0 ]; then
-  [ -n "${SALTLINE_BENCH_PG_URL:-}" ] || { echo "--instances needs SALTLINE_BENCH_PG_URL" >&2; exit 1; }
+if [ -n "$PG_URL" ] && [ "$INSTANCES" -gt 0 ]; then
   command -v haproxy >/dev/null || { echo "haproxy is not installed: run scripts/setup.sh" >&2; exit 1; }
   count=1
   while [ "$count" -le "$INSTANCES" ]; do
     servers="" pids=()
     for i in $(seq "$count"); do
-      launch_server "$SALTLINE_BENCH_PG_URL" $(( (SERVER_THREADS + count - 1) / count ))
+      launch_server "$PG_URL" $(( (PG_SERVER_THREADS + count - 1) / count ))
       servers+="  server s$i ${SERVER_URL#http://} maxconn 256"$'\n'
       pids+=("$SERVER_PID")
     done
@@ -151,8 +222,13 @@ if [ "$INSTANCES" -gt 0 ]; then
   done
 fi
 
-if grep -q '^nginx-fixed-text' "$WORK/results"; then
-  awk 'NR==FNR && $1=="nginx-fixed-text" {n_rps=$2; n_cpu=$3; next}
-       NR!=FNR && $1!="nginx-fixed-text" {printf "%-22s %.2f of nginx'"'"'s rate, %.2f x its CPU per request\n", $1, $2/n_rps, (n_cpu>0?$3/n_cpu:0)}' \
-    "$WORK/results" "$WORK/results"
-fi
+echo "load at the end: $(uptime)"
+echo
+echo "| Run | Requests/s | p50 | p99 | server CPU µs / request | PostgreSQL CPU µs / request | vs nginx rate |"
+echo "|---|---|---|---|---|---|---|"
+awk 'function commas(x,   s, out) { s = sprintf("%.0f", x); out = ""
+                               while (length(s) > 3) { out = "," substr(s, length(s) - 2) out; s = substr(s, 1, length(s) - 3) }
+                               return s out }
+     NR==FNR { if ($1=="nginx-fixed-text") n=$2; next }
+     { printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, commas($2), $3, $4, $5, $6,
+              (n > 0 ? sprintf("%.2f", $2 / n) : "-") }' "$WORK/results" "$WORK/results"

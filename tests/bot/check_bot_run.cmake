@@ -1,9 +1,25 @@
 # Runs `saltline --headless --bot TRIPS` in a fresh data folder, then checks its summary: the
-# trips were played, fish were landed, every cast has a result, the coins it reports are the
-# account's in the server's database, and the server's ledger audit is clean.
+# trips were played, fish were landed, every cast has a result, gear was bought (and, with
+# EXPECT_UPGRADE, a rod upgraded) as the summary says, the coins it reports are the account's in
+# the server's database, and the server's ledger audit is clean.
+# SEED_ARGS: account_seed options applied after a first sign-in, before the run.
+# EXPECT: "column=regex;..." the account's columns in the server's database must match.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
 set(ENV{XDG_DATA_HOME} "${DATA_DIR}")
+set(db "${DATA_DIR}/saltline/server.db")
+if(SEED_ARGS)
+  execute_process(COMMAND "${GAME}" --headless --seed 1 --frames 5
+    RESULT_VARIABLE signin_result OUTPUT_VARIABLE signin_out ERROR_VARIABLE signin_out)
+  if(NOT signin_result EQUAL 0)
+    message(FATAL_ERROR "the sign-in before seeding failed (${signin_result}):\n${signin_out}")
+  endif()
+  separate_arguments(seed_list UNIX_COMMAND "${SEED_ARGS}")
+  execute_process(COMMAND "${SEED_TOOL}" --db "sqlite:${db}" ${seed_list} RESULT_VARIABLE seed_result)
+  if(NOT seed_result EQUAL 0)
+    message(FATAL_ERROR "seeding the account failed")
+  endif()
+endif()
 execute_process(COMMAND "${GAME}" --headless --bot ${TRIPS} --seed 7
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
@@ -20,6 +36,8 @@ string(JSON snagged GET "${summary}" snagged)
 string(JSON stolen GET "${summary}" bait_stolen)
 string(JSON coins_start GET "${summary}" coins_start)
 string(JSON coins_end GET "${summary}" coins_end)
+string(JSON purchase_trip GET "${summary}" first_purchase_trip)
+string(JSON upgrade_trip GET "${summary}" first_upgrade_trip)
 if(NOT trips EQUAL TRIPS)
   message(FATAL_ERROR "played ${trips} trips, asked for ${TRIPS}")
 endif()
@@ -30,8 +48,25 @@ math(EXPR results "${caught} + ${lost} + ${snagged} + ${stolen}")
 if(NOT results EQUAL casts)
   message(FATAL_ERROR "${casts} casts but ${results} results")
 endif()
+if(purchase_trip STREQUAL "null")
+  message(FATAL_ERROR "no gear bought")
+endif()
+if(SEED_ARGS AND upgrade_trip STREQUAL "null")
+  message(FATAL_ERROR "no rod upgraded")
+endif()
+# What was bought, equipped and upgraded is in the server's account.
+foreach(check IN LISTS EXPECT)
+  string(REGEX MATCH "^([a-z_]+)=(.*)$" pair "${check}")
+  set(column "${CMAKE_MATCH_1}")
+  set(pattern "${CMAKE_MATCH_2}")
+  execute_process(COMMAND sqlite3 "${db}" "SELECT ${column} FROM accounts"
+    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT value MATCHES "${pattern}")
+    message(FATAL_ERROR "the account's ${column} is '${value}', expected to match '${pattern}'")
+  endif()
+endforeach()
 # The coins reported are the account's as the server keeps them (the run has one account).
-execute_process(COMMAND sqlite3 "${DATA_DIR}/saltline/server.db" "SELECT coins FROM accounts"
+execute_process(COMMAND sqlite3 "${db}" "SELECT coins FROM accounts"
   RESULT_VARIABLE sql_result OUTPUT_VARIABLE stored_coins OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT sql_result EQUAL 0 OR NOT stored_coins STREQUAL coins_end)
   message(FATAL_ERROR "the bot reports ${coins_end} coins, the server keeps '${stored_coins}'")
@@ -41,7 +76,7 @@ list(LENGTH trip_lines trip_line_count)
 if(NOT trip_line_count EQUAL TRIPS)
   message(FATAL_ERROR "expected one line per trip, got ${trip_line_count}")
 endif()
-execute_process(COMMAND "${SERVER}" audit --db "sqlite:${DATA_DIR}/saltline/server.db"
+execute_process(COMMAND "${SERVER}" audit --db "sqlite:${db}"
   RESULT_VARIABLE audit_result OUTPUT_VARIABLE audit_out ERROR_VARIABLE audit_err)
 message("${audit_out}${audit_err}")
 if(NOT audit_result EQUAL 0)

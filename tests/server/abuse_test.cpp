@@ -110,9 +110,12 @@ TEST_P(Abuse, ChatLinesAreLimitedPerAccountAndMinute) {
     EXPECT_EQ(call(32, {{"chat_content", "line " + std::to_string(i)}}, &p).body, "1");
   EXPECT_EQ(call(32, {{"chat_content", "one too many"}}, &p).body, "0");
   EXPECT_EQ(call(32, {{"chat_content", "hello"}}, &q).body, "1") << "others still speak";
+  advance(kMinute / 6);
+  EXPECT_EQ(call(32, {{"chat_content", "ten seconds later"}}, &p).body, "1") << "one line's quota is back";
+  EXPECT_EQ(call(32, {{"chat_content", "and another"}}, &p).body, "0") << "but only one";
   advance(kMinute);
   EXPECT_EQ(call(32, {{"chat_content", "a minute later"}}, &p).body, "1");
-  EXPECT_EQ(sql("SELECT COUNT(*) FROM chat")[0].integer(0), 8);
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM chat")[0].integer(0), 9);
 }
 
 TEST_P(Abuse, RefusalsBeyondAFewAnHourAreCountedNotLoggedOneRowEach) {

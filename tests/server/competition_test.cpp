@@ -43,12 +43,19 @@ TEST_P(Competitions, FeesRestrictionsAndTheBar) {
   EXPECT_EQ(account_value(p, "coins"), 500);
   grant(p, "coin", 5000);
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  EXPECT_EQ(account_value(p, "coins"), 4500) << "the fee enters the competition";
+  EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  EXPECT_EQ(account_value(p, "coins"), 4500) << "a later trip into the same competition is not charged";
   EXPECT_EQ(call(38, {{"map_no", "1"}, {"bait", "4"}}, &p).body, "1");
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "301") << "left early with baits: barred for 10 minutes";
   EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[16], "10");
   advance(10 * kMinute + 1000);
   EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &p).body, ':')[16], "-1");
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  EXPECT_EQ(account_value(p, "coins"), 4500);
+  advance(60 * kMinute);  // the next competition on the ground: a new entry
+  EXPECT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  EXPECT_EQ(account_value(p, "coins"), 3500);
   EXPECT_TRUE(audit_clean());
 }
 

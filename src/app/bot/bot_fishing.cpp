@@ -21,6 +21,8 @@ constexpr float kFloatUnderY = 1.0f;    // the float is pulled under at this hei
 constexpr float kReelBelow = 0.55f;     // tension ratio under which the reel is held
 constexpr float kEaseAbove = 0.72f;     // tension ratio over which the reel is let go
 constexpr double kAnswerAfterS = 0.4;   // a player reads a result popup before tapping on
+// Bites let pass on one cast before striking anyway: the bait is stolen after 5 to 7.
+constexpr int kBitesLetPass = 2;
 
 engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
   engine::Object* o = engine.scenes().find_path(path);
@@ -46,6 +48,11 @@ float tension(engine::Engine& engine) {
   return gauge ? gauge->transform().local_scale().y : 0.0f;
 }
 
+// The bait depth label is bright (alpha 0.9 against 0.6) in the last metre above the set depth.
+bool bait_at_depth(engine::Engine& engine) {
+  return text_alpha(engine.scenes().find_path("Canvas/status/speed")) > 0.75f;
+}
+
 // The gauge turns black while the fish is stunned: reeling then builds no tension.
 bool fish_stunned(engine::Engine& engine) {
   engine::Object* gauge = engine.scenes().find_path("Canvas/gage/line_gage");
@@ -58,6 +65,7 @@ bool fish_stunned(engine::Engine& engine) {
 }  // namespace
 
 void FishingHand::reset() {
+  passes_ = 0;
   reeling_ = false;
   bite_seen_ = false;
   last_bite_shown_ = false;
@@ -103,8 +111,15 @@ void FishingHand::wait_for_bite(engine::Engine& engine) {
   const bool under = float_body && float_body->transform().position().y <= kFloatUnderY;
   if (bite_seen_ && t - bite_at_s_ > kStrikeWindowS) bite_seen_ = false;
   if (bite_seen_ && under) {
-    tap(engine, "Canvas/main_button/rod_btn");
     bite_seen_ = false;
+    // While the bait still sinks towards the set depth, a few bites are let pass: each makes the
+    // next fish bigger, and the bait reaches the deeper water where the bigger fish are. The
+    // depth label brightens in the last metre above the set depth; there every bite is struck.
+    if (!bait_at_depth(engine) && passes_ < kBitesLetPass) {
+      ++passes_;
+      return;
+    }
+    tap(engine, "Canvas/main_button/rod_btn");
     last_jerk_s_ = t;
     return;
   }
@@ -134,8 +149,10 @@ std::optional<CastResult> FishingHand::answer_result(engine::Engine& engine, boo
     }
     // The rig changed (a lost part was replaced): the rig screen, then back into the trip.
     if (tap(engine, base + "/Button") || tap(engine, base + "/Button_fail") ||
-        tap(engine, base + "/Button_ready"))
+        tap(engine, base + "/Button_ready")) {
+      passes_ = 0;  // a new cast
       return p.result;
+    }
     return std::nullopt;
   }
   return std::nullopt;

@@ -1,6 +1,7 @@
 // The bot's way through the title and the lobby, the trips it counts and its summary.
 #include "app/bot/bot_player.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/ui/actions.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "state/variables.h"
 
 namespace app::bot {
@@ -33,10 +35,47 @@ bool tap(engine::Engine& engine, const std::string& path) {
 
 double now_s(engine::Engine& engine) { return engine.clock().time_since_start(); }
 
+// The moving cost the lobby shows for the chosen ground; 0 when none shows (a free trip).
+long long moving_cost(engine::Engine& engine) {
+  engine::Object* label = shown_at(engine, "Canvas/moving_cost");
+  auto* text = label ? label->get_component<engine::ui::Text>() : nullptr;
+  if (!text) return 0;
+  long long coins = 0;
+  for (char c : text->text())
+    if (c >= '0' && c <= '9') coins = coins * 10 + (c - '0');
+  return coins;
+}
+
+// Owned counts by item row name ("a:1" rod 1, "b:" floats, "c:" sinkers, "d:" hooks), or the rod
+// levels by rod row name.
+using Counts = std::vector<std::pair<std::string, long long>>;
+Counts counts_of(const std::vector<std::pair<char, const std::vector<std::string>*>>& lists) {
+  Counts all;
+  for (const auto& [kind, list] : lists)
+    for (std::size_t i = 0; i < list->size(); ++i)
+      all.emplace_back(std::string(1, kind) + ":" + std::to_string(i), std::atoll((*list)[i].c_str()));
+  return all;
+}
+Counts owned_gear() {
+  const auto& v = game::variables;
+  return counts_of(
+      {{'a', &v.owned_rod}, {'b', &v.owned_float}, {'c', &v.owned_weight}, {'d', &v.owned_hook}});
+}
+Counts rod_levels() { return counts_of({{'a', &game::variables.owned_rod_lv}}); }
+
+// The rows whose count in `after` is above the one in `before`.
+std::vector<std::string> rose(const Counts& before, const Counts& after) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (before[i].first == after[i].first && after[i].second > before[i].second)
+      names.push_back(after[i].first);
+  return names;
+}
+
 }  // namespace
 
-BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line)
-    : trips_wanted_(trips), log_line_(std::move(log_line)) {}
+BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line, std::optional<int> ground)
+    : trips_wanted_(trips), only_ground_(ground), log_line_(std::move(log_line)) {}
 
 void BotPlayer::step(engine::Engine& engine) {
   const std::string scene = engine.scenes().active_name();
@@ -55,6 +94,9 @@ void BotPlayer::step(engine::Engine& engine) {
       break;
     case Phase::Lobby:
       lobby(engine);
+      break;
+    case Phase::Shopping:
+      shopping(engine);
       break;
     case Phase::Fishing:
       fishing(engine);
@@ -81,6 +123,8 @@ void BotPlayer::lobby(engine::Engine& engine) {
     phase_ = Phase::Fishing;
     probe_ground_ = -1;
     probing_ = false;
+    refused_.clear();
+    shop_visited_ = rig_visited_ = false;
     ++report_.trips;
     ++report_.grounds[ground_].trips;
     trip_casts_ = trip_caught_ = 0;
@@ -99,6 +143,7 @@ void BotPlayer::lobby(engine::Engine& engine) {
   next_action_s_ = t + kThinkS;
   if (trip_line_pending_) {
     trip_line_pending_ = false;
+    trip_gains_.push_back(game::variables.my_coin - trip_start_coins_);
     char line[200];
     std::snprintf(line, sizeof line, "trip %d: ground %d, %d casts, %d caught, %lld coins", report_.trips,
                   ground_, trip_casts_, trip_caught_, static_cast<long long>(game::variables.my_coin));
@@ -116,8 +161,14 @@ void BotPlayer::lobby(engine::Engine& engine) {
   // A new player's popups first, as a player closes them: the tips, then the settings dialog.
   for (const char* close :
        {"Canvas/beginner_tip3/Button", "Canvas/beginner_tip2/Button", "Canvas/beginner_tip1/Button",
-        "Canvas/setting/result/Button", "Canvas/setting/btn_close", "Canvas/buy_result/btn_ok"})
+        "Canvas/setting/result/Button", "Canvas/setting/btn_close"})
     if (tap(engine, close)) return;
+  // An entry refused (coins short, a re-entry bar, the competition over): another ground.
+  if (tap(engine, "Canvas/buy_result/btn_ok")) {
+    refused_.insert(probe_ground_);
+    next_probe();
+    return;
+  }
   // The entry popup of a competition ground: pay when the coins allow, else choose another.
   if (shown_at(engine, "Canvas/buy_popup")) {
     if (!tap(engine, "Canvas/buy_popup/btn_ok")) tap(engine, "Canvas/buy_popup/btn_cancel");
@@ -125,20 +176,92 @@ void BotPlayer::lobby(engine::Engine& engine) {
   }
   // The best ground the catches have opened: choosing a locked one leaves the start button off,
   // so the bot tries the grounds from the farthest down until one starts.
-  if (probe_ground_ < 0) probe_ground_ = kBoatGround - 1;
+  if (probe_ground_ < 0) {
+    probe_ground_ = kBoatGround;
+    if (only_ground_ && !refused_.count(*only_ground_))
+      probe_ground_ = *only_ground_;
+    else
+      next_probe();
+  }
   if (probing_) {
     engine::Object* start = shown_at(engine, "Canvas/go_main_btn");
     auto* button = start ? start->get_component<engine::ui::Button>() : nullptr;
+    probing_ = false;
     if (button && button->interactable()) {
+      // A competition's moving cost is paid once per competition, so the bot asks even when its
+      // coins are short: the server refuses an entry it cannot pay, and a lower ground follows.
+      if (visit_gear_screens(engine)) return;
       ground_ = probe_ground_;
-      probing_ = false;
+      trip_start_coins_ = game::variables.my_coin;
       tap(engine, "Canvas/go_main_btn");
       return;
     }
-    probing_ = false;
-    probe_ground_ = probe_ground_ > 0 ? probe_ground_ - 1 : kBoatGround - 1;
+    next_probe();
   }
   probing_ = tap(engine, "Canvas/map/Viewport/Content/" + std::to_string(probe_ground_));
+}
+
+void BotPlayer::next_probe() {
+  do {
+    probe_ground_ = probe_ground_ > 0 ? probe_ground_ - 1 : kBoatGround - 1;
+  } while (probe_ground_ > 0 && refused_.count(probe_ground_));
+}
+
+bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
+  const long long reserve = moving_cost(engine);
+  GearView gear = current_gear(probe_ground_);
+  // The median trip: a competition prize now and then says little about the next trip.
+  if (!trip_gains_.empty()) {
+    std::vector<long long> gains = trip_gains_;
+    std::nth_element(gains.begin(), gains.begin() + static_cast<long>(gains.size() / 2), gains.end());
+    gear.earned_per_trip = std::max<long long>(0, gains[gains.size() / 2]);
+  }
+  if (!shop_visited_) {
+    shop_visited_ = true;
+    const GearPlan plan = plan_purchases(gear, reserve);
+    if (plan.shop() && tap(engine, "Canvas/btn_shop")) {
+      shop_hand_.start_shop(plan);
+      gear_before_ = owned_gear();
+      phase_ = Phase::Shopping;
+      return true;
+    }
+  }
+  if (!rig_visited_) {
+    rig_visited_ = true;
+    const GearPlan plan = plan_rig(gear, reserve);
+    if (plan.rig() && tap(engine, "Canvas/btn_ready")) {
+      shop_hand_.start_rig(plan);
+      gear_before_ = rod_levels();
+      phase_ = Phase::Shopping;
+      return true;
+    }
+  }
+  return false;
+}
+
+void BotPlayer::shopping(engine::Engine& engine) {
+  if (last_scene_ == "Lobby_scene" && !on_gear_screen_) {
+    if (now_s(engine) > phase_since_s_ + 60) phase_ = Phase::Lobby;  // the button led nowhere
+    return;
+  }
+  if (last_scene_ == "Lobby_scene") {
+    on_gear_screen_ = false;
+    // Back from the shop or the rig screen: what the server's replies really changed counts.
+    const bool from_rig = rig_visited_;
+    for (const std::string& row : rose(gear_before_, from_rig ? rod_levels() : owned_gear()))
+      (from_rig ? report_.upgraded : report_.bought).emplace_back(report_.trips, row);
+    if (!report_.first_upgrade_trip && !report_.upgraded.empty()) report_.first_upgrade_trip = report_.trips;
+    if (!report_.first_purchase_trip && !report_.bought.empty()) report_.first_purchase_trip = report_.trips;
+    phase_ = Phase::Lobby;
+    probing_ = false;  // the chosen ground is tried again
+    return;
+  }
+  if (last_scene_ != "Shop_scene" && last_scene_ != "Ready_scene") return;
+  on_gear_screen_ = true;
+  if (shop_hand_.step(engine) && now_s(engine) >= next_action_s_) {
+    // The back button did not lead out: the back key.
+    if (now_s(engine) > phase_since_s_ + 60) engine.input().press_back();
+  }
 }
 
 void BotPlayer::fishing(engine::Engine& engine) {

@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/bot/bot_report.h"
+#include "app/bot/shop_hand.h"
 
 namespace engine {
 class Engine;
@@ -34,6 +37,7 @@ class FishingHand {
   std::optional<CastResult> answer_result(engine::Engine& engine, bool& trip_over);
 
   bool reeling_ = false;
+  int passes_ = 0;  // bites let pass on this cast
   bool bite_seen_ = false;
   double bite_at_s_ = 0;
   double last_jerk_s_ = -10;
@@ -45,8 +49,10 @@ class FishingHand {
 
 class BotPlayer {
  public:
-  // `trips`: trips to play; `log_line` receives one line per trip.
-  BotPlayer(int trips, std::function<void(const std::string&)> log_line);
+  // `trips`: trips to play; `log_line` receives one line per trip; `ground`: the ground to fish
+  // whenever it is open and can be paid, instead of the best one opened.
+  BotPlayer(int trips, std::function<void(const std::string&)> log_line,
+            std::optional<int> ground = std::nullopt);
 
   // One frame's decisions; call after each frame.
   void step(engine::Engine& engine);
@@ -54,13 +60,20 @@ class BotPlayer {
   const BotReport& report() const { return report_; }
 
  private:
-  enum class Phase { Title, Lobby, Fishing, Finishing, Done };
+  enum class Phase { Title, Lobby, Shopping, Fishing, Finishing, Done };
 
   void title(engine::Engine& engine);
   void lobby(engine::Engine& engine);
+  // Between choosing a ground and starting the trip: the shop, then the rig screen, when the
+  // gear plan has something to do there. True when it left the lobby for one of them.
+  bool visit_gear_screens(engine::Engine& engine);
+  void shopping(engine::Engine& engine);
+  // The next ground to try in the lobby, from the farthest down, past the ones refused.
+  void next_probe();
   void fishing(engine::Engine& engine);
   void finish(engine::Engine& engine);
   int trips_wanted_;
+  std::optional<int> only_ground_;
   std::function<void(const std::string&)> log_line_;
   Phase phase_ = Phase::Title;
   BotReport report_;
@@ -69,6 +82,13 @@ class BotPlayer {
   int ground_ = 0;
   int probe_ground_ = -1;  // the ground being tried in the lobby
   bool probing_ = false;   // it was chosen; the start button tells whether it is open
+  std::set<int> refused_;  // grounds whose entry was refused or cannot be paid on this visit
+  bool shop_visited_ = false, rig_visited_ = false;  // on the way to the next trip
+  bool on_gear_screen_ = false;                      // the shop or the rig screen has opened
+  ShopHand shop_hand_;
+  std::vector<std::pair<std::string, long long>> gear_before_;  // counts or levels before a gear screen
+  long long trip_start_coins_ = 0;                              // before the trip's entry
+  std::vector<long long> trip_gains_;  // coins each trip brought in (after its fee, with prizes)
   int trip_casts_ = 0;
   int trip_caught_ = 0;
   bool coins_known_ = false;

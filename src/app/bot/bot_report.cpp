@@ -39,6 +39,13 @@ std::string BotReport::summary_json() const {
   j["game_seconds"] = game_seconds;
   j["first_purchase_trip"] = first_purchase_trip ? nlohmann::json(*first_purchase_trip) : nlohmann::json();
   j["first_upgrade_trip"] = first_upgrade_trip ? nlohmann::json(*first_upgrade_trip) : nlohmann::json();
+  auto events = [](const std::vector<std::pair<int, std::string>>& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& [trip, row] : list) out.push_back({{"trip", trip}, {"item", row}});
+    return out;
+  };
+  j["bought"] = events(bought);
+  j["upgraded"] = events(upgraded);
   nlohmann::json per_ground = nlohmann::json::object();
   for (const auto& [ground, t] : grounds)
     per_ground[std::to_string(ground)] = {{"trips", t.trips}, {"casts", t.casts}, {"caught", t.caught}};

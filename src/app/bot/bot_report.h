@@ -1,11 +1,14 @@
 // What a bot run did: trips, casts and their results per ground, coins at the start and the
-// end, species caught and simulated time; printed as one line per trip and one JSON summary.
+// end, species caught, simulated time and the gear bought and upgraded (with the trips played
+// before it: 0 is with the starting coins); printed as one line per trip and one JSON summary.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app::bot {
 
@@ -31,6 +34,8 @@ struct BotReport {
   double game_seconds = 0;
   std::optional<int> first_purchase_trip;
   std::optional<int> first_upgrade_trip;
+  // Rows bought and rods upgraded, each with the number of trips played before it ("a:2").
+  std::vector<std::pair<int, std::string>> bought, upgraded;
   std::map<int, GroundTally> grounds;
 
   void count(int ground, CastResult result);

@@ -33,7 +33,9 @@ int run_bot(const GameOptions& options) {
     return platform::headless::make_device(settings, platform::headless::HeadlessOptions{});
   });
   const ServerLink server(session, options);
-  bot::BotPlayer player(*options.bot_trips, [](const std::string& line) { std::cout << line << std::endl; });
+  bot::BotPlayer player(
+      *options.bot_trips, [](const std::string& line) { std::cout << line << std::endl; },
+      options.bot_ground);
   BotInput input(session.engine(), player);
   session.engine().add_system(input);
   open_first_scene(session, std::nullopt);

@@ -45,6 +45,11 @@ void add_run_options(CLI::App& app, GameOptions& o) {
   bot->needs("--headless");
   bot->excludes("--script");
   bot->excludes("--frames");
+  app.add_option("--bot-ground", o.bot_ground,
+                 "With --bot: fish ground N (0 to 10) whenever it is open and its entry can be paid, instead "
+                 "of the best ground the catches have opened (for measuring one ground)")
+      ->check(CLI::Range(0, 10))
+      ->needs(bot);
 }
 
 void add_window_options(CLI::App& app, GameOptions& o) {

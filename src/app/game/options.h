@@ -21,6 +21,7 @@ struct GameOptions {
   std::string screen = "720x1280";    // --screen WxH: the headless screen (pixels)
   bool check_data = false;            // --check-data: check the shipped tables and exit
   std::optional<int> bot_trips;       // --bot TRIPS: a bot plays TRIPS trips (headless)
+  std::optional<int> bot_ground;      // --bot-ground N: the bot fishes ground N when it can
   bool fps = false;                   // --fps: the frame-rate overlay on every scene (also with --dev)
 
   // Window.

@@ -1,6 +1,7 @@
 // The game's server link and the development-environment device.
 #include "app/game/server_link.h"
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -56,6 +57,15 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
     server_options.threads = kEmbeddedThreads;
     server_options.log_level = server::api::LogLevel::warn;
     server_options.resources = session.engine().resources();  // one read of the tables for both
+    if (options.bot_trips && runs_on_virtual_clock(options)) {
+      // A bot plays hours of game time in seconds: the server's rules that count time (a cast's
+      // length between catches, competitions, re-entry bars) then run on the game's clock.
+      const std::int64_t start_ms = server::api::system_clock()();
+      server_options.clock = [start_ms, now = game_ms_] { return start_ms + now->load(); };
+      session.add_settle_hook([now = game_ms_, &session] {
+        now->store(static_cast<std::int64_t>(session.engine().clock().time_since_start() * 1000));
+      });
+    }
     embedded_ = std::make_unique<server::api::EmbeddedServer>();
     std::uint16_t port = 0;
     try {

@@ -5,6 +5,8 @@
 // same outcome on a fast machine and a slow one.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,8 @@ class ServerLink {
   std::unique_ptr<server::api::EmbeddedServer> embedded_;
   std::unique_ptr<::game::net::Session> net_;
   std::string address_;
+  // Game time in milliseconds, for the embedded server of a bot run (read on its threads).
+  std::shared_ptr<std::atomic<std::int64_t>> game_ms_ = std::make_shared<std::atomic<std::int64_t>>(0);
 };
 
 // The device of the run: `device` itself, or with --dev the same device reporting the

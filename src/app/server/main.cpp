@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
                  "limit allows)")
       ->envname("SALTLINE_SERVER_MAX_CONNECTIONS")
       ->capture_default_str();
+  app.add_option("--db-write-lanes", options.db_write_lanes,
+                 "PostgreSQL: connections that commit writes in groups; one account's writes share one")
+      ->envname("SALTLINE_SERVER_DB_WRITE_LANES")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 64));
   double write_timeout_s = 30;
   app.add_option("--write-timeout", write_timeout_s,
                  "Seconds a client may take to read a reply before its connection is closed")

@@ -79,20 +79,23 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
 
   std::string reply;
   try {
-    connection.run(command->kind, [&](store::Tx& tx) {
-      const std::int64_t now = clock_();
-      if (command->settles) core::settle_due_competitions(tx, tables_, now);
-      std::optional<core::Account> account, loaded;
-      core::Ctx ctx{tx, tables_, now, form, nullptr, false, limits_, client_address};
-      if (command->signed_in()) {
-        account = core::load_account(tx, player_id);
-        if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
-        loaded = account;
-        ctx.account = &*account;
-      }
-      reply = command->run(ctx);
-      if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
-    });
+    connection.run(
+        command->kind,
+        [&](store::Tx& tx) {
+          const std::int64_t now = clock_();
+          if (command->settles) core::settle_due_competitions(tx, tables_, now);
+          std::optional<core::Account> account, loaded;
+          core::Ctx ctx{tx, tables_, now, form, nullptr, false, limits_, client_address};
+          if (command->signed_in()) {
+            account = core::load_account(tx, player_id);
+            if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
+            loaded = account;
+            ctx.account = &*account;
+          }
+          reply = command->run(ctx);
+          if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
+        },
+        player_id);
   } catch (const Unauthorized&) {
     return status(401, "Unauthorized: the session token does not belong to this player; sign in again",
                   command->name);

@@ -27,9 +27,10 @@ struct ServerOptions {
   std::chrono::milliseconds write_timeout{30000};  // a reply unread this long closes its connection
   std::vector<std::filesystem::path> asset_roots;  // empty = the environment's asset folders
   // The game's resources, for the embedded server: the tables are then read once for both.
-  std::optional<base::Resources> resources;  // set = used instead of asset_roots
-  Clock clock;                               // empty = the system clock
-  core::Limits limits;                       // abuse limits
+  std::optional<base::Resources> resources;                // set = used instead of asset_roots
+  Clock clock;                                             // empty = the system clock
+  core::Limits limits;                                     // abuse limits
+  int db_write_lanes = store::StoreOptions{}.write_lanes;  // PostgreSQL group-commit lanes
   // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
   std::vector<std::string> trusted_proxies;
 };

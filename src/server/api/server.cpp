@@ -400,7 +400,7 @@ std::uint16_t Server::start() {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
                              " (set SALTLINE_ASSETS to the folder that holds tables/)");
   }
-  s.database = store::open_database(s.options.db);
+  s.database = store::open_database(s.options.db, store::StoreOptions{s.options.db_write_lanes});
   s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock, s.options.limits);
   if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
     if (s.options.tls_cert.empty() || s.options.tls_key.empty())

@@ -71,6 +71,7 @@ const std::array kColumns = {
     Column{"announcer_until_ms", &Account::announcer_until_ms},
     Column{"announcer", &Account::announcer},
     Column{"created_ms", &Account::created_ms},
+    Column{"chat_busy_until_us", &Account::chat_busy_until_us},
 };
 
 const std::string& column_list() {

@@ -34,6 +34,8 @@ struct Account {
   std::string vip_word, vip_color = "D9D9D9";
   std::int64_t announcer_until_ms = 0, announcer = 0;
   std::int64_t created_ms = 0;
+  // Chat quota: used up until this time (microseconds); each line adds a minute / the limit.
+  std::int64_t chat_busy_until_us = 0;
 };
 
 std::optional<Account> load_account(store::Tx& tx, std::int64_t id);

@@ -174,17 +174,22 @@ std::string cmd_update_reward(Ctx& ctx) {
     open_trip("");
     return "401";
   }
-  const std::int64_t fee = entry_fee(c->length_min);
-  if (!change_balance(ctx, a, Currency::coin, -fee, "competition_fee")) return "201";
-  ctx.tx.exec(
-      "INSERT INTO comp_entries (comp_key, account_id, map_no, end_ms, score, fees, entered_ms) "
-      "VALUES ($1, $2, $3, $4, 0, $5, $6) ON CONFLICT (comp_key, account_id) DO UPDATE SET fees = "
-      "comp_entries.fees + $5",
-      {c->key, a.id, std::int64_t{map}, c->end_ms, fee, ctx.now_ms});
-  ctx.tx.exec(
-      "INSERT INTO comp_pending (comp_key, map_no, end_ms) VALUES ($1, $2, $3) ON CONFLICT (comp_key) DO "
-      "NOTHING",
-      {c->key, std::int64_t{map}, c->end_ms});
+  // The fee enters the competition: later trips into the same one are not charged again.
+  const bool entered =
+      !ctx.tx.query("SELECT 1 FROM comp_entries WHERE comp_key = $1 AND account_id = $2", {c->key, a.id})
+           .empty();
+  if (!entered) {
+    const std::int64_t fee = entry_fee(c->length_min);
+    if (!change_balance(ctx, a, Currency::coin, -fee, "competition_fee")) return "201";
+    ctx.tx.exec(
+        "INSERT INTO comp_entries (comp_key, account_id, map_no, end_ms, score, fees, entered_ms) "
+        "VALUES ($1, $2, $3, $4, 0, $5, $6)",
+        {c->key, a.id, std::int64_t{map}, c->end_ms, fee, ctx.now_ms});
+    ctx.tx.exec(
+        "INSERT INTO comp_pending (comp_key, map_no, end_ms) VALUES ($1, $2, $3) ON CONFLICT (comp_key) DO "
+        "NOTHING",
+        {c->key, std::int64_t{map}, c->end_ms});
+  }
   open_trip(c->key);
   return "401";
 }

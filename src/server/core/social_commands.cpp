@@ -52,11 +52,17 @@ std::string cmd_chat_info(Ctx& ctx) {
 std::string cmd_save_chat(Ctx& ctx) {
   const std::string content = clean_player_text(ctx.text("chat_content"), kChatMaxChars);
   if (content.empty()) return "0";
-  // A few lines a minute per account, so no one player fills the lobby's last lines.
-  auto recent = ctx.tx.query_one(
-      "SELECT COUNT(*) FROM (SELECT 1 FROM chat WHERE account_id = $1 AND at_ms > $2 LIMIT $3) recent",
-      {ctx.player().id, ctx.now_ms - kMinuteMs, std::int64_t{ctx.limits.chat_lines_per_minute}});
-  if (recent && recent->integer(0) >= ctx.limits.chat_lines_per_minute) return "0";
+  // A few lines a minute per account, so no one player fills the lobby's last lines: a burst
+  // of up to the limit, then one line per minute / limit. Kept on the account row, so the check
+  // reads no other player's lines.
+  Account& a = ctx.player();
+  constexpr std::int64_t kWindowUs = kMinuteMs * 1000;
+  const std::int64_t now_us = ctx.now_ms * 1000;
+  const std::int64_t per_line_us = kWindowUs / std::max(1, ctx.limits.chat_lines_per_minute);
+  const std::int64_t busy_until_us = std::max(a.chat_busy_until_us, now_us) + per_line_us;
+  if (busy_until_us - now_us > kWindowUs) return "0";
+  a.chat_busy_until_us = busy_until_us;
+  ctx.changed();
   ctx.tx.exec("INSERT INTO chat (id, nickname, content, at_ms, account_id) VALUES ($1, $2, $3, $4, $5)",
               {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms, ctx.player().id});
   return "1";

@@ -1,12 +1,19 @@
-// PostgreSQL connections: PQprepare/PQexecPrepared with text parameters, results read as
-// integers or texts, SQLSTATE 40001 / 40P01 (and unique races, 23505) turned into conflicts.
+// PostgreSQL connections over libpq in pipeline mode: statements prepared once per connection,
+// transaction and savepoint commands sent ahead with the next statement, so a statement costs
+// one round trip; SQLSTATE 40001 / 40P01 (and unique races, 23505) turned into conflicts.
 #include "server/store/postgres_database.h"
 
 #include <libpq-fe.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <random>
+#include <thread>
 #include <unordered_map>
+
+#include "server/store/write_combiner.h"
 
 namespace server::store {
 namespace {
@@ -15,6 +22,18 @@ namespace {
 constexpr Oid kInt8Oid = 20;
 constexpr Oid kInt2Oid = 21;
 constexpr Oid kInt4Oid = 23;
+
+// Reads see one snapshot and take no predicate locks; writes are serializable.
+constexpr const char* kBeginRead = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+constexpr const char* kBeginWrite = "BEGIN ISOLATION LEVEL SERIALIZABLE";
+// Commands prepared when a connection opens, so the ones sent ahead cost no parsing.
+constexpr const char* kControl[] = {kBeginRead,           kBeginWrite,         "COMMIT",
+                                    "ROLLBACK",           "SAVEPOINT request", "RELEASE request",
+                                    "ROLLBACK TO request"};
+
+// Bodies per group commit at most: each savepoint that writes takes a subtransaction, and
+// PostgreSQL keeps 64 of them per transaction in shared memory before it slows down.
+constexpr std::size_t kLaneBatch = 32;
 
 struct ResultDeleter {
   void operator()(PGresult* r) const { PQclear(r); }
@@ -26,9 +45,14 @@ bool is_conflict_state(const char* state) {
                    std::strcmp(state, "23505") == 0);
 }
 
-class PostgresConnection final : public Connection, private Tx {
+}  // namespace
+
+// One libpq connection in pipeline mode and the Tx of the transaction open on it. BEGIN goes
+// out with the first statement (a transaction without statements costs nothing), savepoint
+// commands with the next one, and a read's COMMIT with the next request's first statement.
+class PgLink final : public Connection, private Tx {
  public:
-  explicit PostgresConnection(const std::string& url) {
+  explicit PgLink(const std::string& url) {
     conn_ = PQconnectdb(url.c_str());
     if (PQstatus(conn_) != CONNECTION_OK) {
       std::string message = std::string("cannot connect to PostgreSQL: ") + PQerrorMessage(conn_) +
@@ -37,42 +61,73 @@ class PostgresConnection final : public Connection, private Tx {
       conn_ = nullptr;
       throw StoreError(message);
     }
-    exec_script("SET client_min_messages = warning");
+    set_up();
   }
-  ~PostgresConnection() override { PQfinish(conn_); }
+  ~PgLink() override { PQfinish(conn_); }
 
   void exec_script(std::string_view sql) override {
+    drain();
+    PQexitPipelineMode(conn_);
     Result r(PQexec(conn_, std::string(sql).c_str()));
+    PQenterPipelineMode(conn_);
     check(r.get(), "PostgreSQL script");
   }
 
- protected:
+  // Transaction control for the write lanes.
   void begin(TxKind kind) override {
-    simple(kind == TxKind::write ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
-                                 : "BEGIN ISOLATION LEVEL SERIALIZABLE READ ONLY");
-    open_ = true;
+    pending_.clear();
+    pending_.push_back(kind == TxKind::write ? kBeginWrite : kBeginRead);
+    kind_ = kind;
+    in_tx_ = true;
+    begun_ = false;
   }
   void commit() override {
-    open_ = false;
-    simple("COMMIT");
+    in_tx_ = false;
+    if (!begun_) {  // nothing reached the server
+      pending_.clear();
+      return;
+    }
+    begun_ = false;
+    pending_.push_back("COMMIT");
+    if (kind_ == TxKind::read) {
+      // A read-only transaction has nothing to make durable: its COMMIT is read later.
+      send_pending();
+      sync();
+      expected_.clear();  // drain() reads these answers
+      ++unread_;
+      return;
+    }
+    flush();
   }
   void rollback() noexcept override {
-    if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
-      Result r(PQexec(conn_, "ROLLBACK"));
+    in_tx_ = false;
+    pending_.clear();
+    if (!begun_) return;
+    begun_ = false;
+    try {
+      pending_.push_back("ROLLBACK");
+      flush();
+    } catch (...) {
     }
-    open_ = false;
   }
   Tx& tx() override { return *this; }
 
+  // A savepoint command of the open transaction; a rollback to one goes out at once.
+  void control(const char* sql) {
+    if (!in_tx_) throw ConflictError("PostgreSQL: the connection was reset during the transaction");
+    pending_.push_back(sql);
+    if (std::strncmp(sql, "ROLLBACK", 8) == 0) flush();
+  }
+
+ private:
   std::int64_t next_id(const std::string& counter) override {
     Rows rows = query("SELECT nextval($1::regclass)", {"counter_" + counter});
     if (rows.empty()) throw StoreError("sequence counter_" + counter + " is missing");
     return rows.front().integer(0);
   }
 
- private:
   Rows query(std::string_view sql, const std::vector<Value>& params) override {
-    Result r = execute(sql, params);
+    Result r = statement(sql, params);
     Rows rows;
     const int n = PQntuples(r.get());
     const int columns = PQnfields(r.get());
@@ -99,17 +154,47 @@ class PostgresConnection final : public Connection, private Tx {
   }
 
   std::int64_t exec(std::string_view sql, const std::vector<Value>& params) override {
-    Result r = execute(sql, params);
+    Result r = statement(sql, params);
     const char* changed = PQcmdTuples(r.get());
     return (changed && *changed) ? std::strtoll(changed, nullptr, 10) : 0;
   }
 
-  Result execute(std::string_view sql, const std::vector<Value>& params) {
+  // What a sent command will answer: a prepare (of the statement `sql`) or an execution.
+  struct Expected {
+    bool prepare;
+    std::string sql;
+  };
+
+  // The commands waiting to go out, this statement, a sync: one round trip.
+  Result statement(std::string_view sql, const std::vector<Value>& params) {
+    drain();
+    send_pending();
+    send(sql, params);
+    sync();
+    return collect();
+  }
+
+  // Sends the waiting commands and reads their answers.
+  void flush() {
+    if (pending_.empty()) return;
+    drain();
+    send_pending();
+    sync();
+    collect();
+  }
+
+  void send_pending() {
+    for (const char* sql : pending_) send(sql, {});
+    pending_.clear();
+    if (in_tx_) begun_ = true;
+  }
+
+  void send(std::string_view sql, const std::vector<Value>& params) {
     auto it = statements_.find(std::string(sql));
     if (it == statements_.end()) {
-      std::string name = "s" + std::to_string(statements_.size());
-      Result prepared(PQprepare(conn_, name.c_str(), std::string(sql).c_str(), 0, nullptr));
-      check(prepared.get(), "PostgreSQL prepare");
+      std::string name = "s" + std::to_string(next_name_++);
+      if (!PQsendPrepare(conn_, name.c_str(), std::string(sql).c_str(), 0, nullptr)) broken("prepare");
+      expected_.push_back({true, std::string(sql)});
       it = statements_.emplace(std::string(sql), std::move(name)).first;
     }
     std::vector<std::string> texts(params.size());
@@ -122,15 +207,52 @@ class PostgresConnection final : public Connection, private Tx {
         values[i] = s->c_str();
       }
     }
-    Result r(PQexecPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()), values.data(),
-                            nullptr, nullptr, 0));
-    check(r.get(), "PostgreSQL statement");
-    return r;
+    if (!PQsendQueryPrepared(conn_, it->second.c_str(), static_cast<int>(params.size()), values.data(),
+                             nullptr, nullptr, 0))
+      broken("send");
+    expected_.push_back({false, {}});
   }
 
-  void simple(const char* sql) {
-    Result r(PQexec(conn_, sql));
-    check(r.get(), sql);
+  void sync() {
+    if (!PQpipelineSync(conn_)) broken("sync");
+  }
+
+  // Reads the answers up to the sync; returns the last execution's result or throws the first
+  // error. A statement whose prepare failed is forgotten, so it is prepared again next time.
+  Result collect() {
+    std::vector<Expected> expected;
+    expected.swap(expected_);
+    Result last, error;
+    for (const Expected& e : expected) {
+      Result r(PQgetResult(conn_));
+      if (!r) broken("answer");
+      const ExecStatusType status = PQresultStatus(r.get());
+      while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);  // up to the command's end
+      const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+      if (!ok && e.prepare) statements_.erase(e.sql);
+      if (!ok && status != PGRES_PIPELINE_ABORTED && !error) error = std::move(r);
+      if (ok && !e.prepare) last = std::move(r);
+    }
+    read_sync();
+    if (error) check(error.get(), "PostgreSQL statement");
+    return last;
+  }
+
+  void read_sync() {
+    for (int nulls = 0;;) {
+      Result r(PQgetResult(conn_));
+      if (!r) {
+        if (PQstatus(conn_) == CONNECTION_BAD || ++nulls > 2) broken("sync answer");
+        continue;
+      }
+      nulls = 0;
+      if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) return;
+    }
+  }
+
+  // Reads the answers of read-only COMMITs sent earlier.
+  void drain() {
+    for (; unread_ > 0; --unread_) read_sync();
   }
 
   void check(PGresult* r, std::string_view what) {
@@ -139,23 +261,136 @@ class PostgresConnection final : public Connection, private Tx {
     const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     std::string message = std::string(what) + ": " + (r ? PQresultErrorMessage(r) : PQerrorMessage(conn_));
     if (is_conflict_state(state)) throw ConflictError(message);
-    if (PQstatus(conn_) == CONNECTION_BAD) {
-      PQreset(conn_);
-      statements_.clear();
-      throw ConflictError(message + " (connection reset)");
-    }
+    if (PQstatus(conn_) == CONNECTION_BAD) broken(message);
     throw StoreError(message);
   }
 
+  // The connection failed: a fresh one replaces it and the transaction is run again.
+  [[noreturn]] void broken(const std::string& what) {
+    std::string message = "PostgreSQL " + what + ": " + PQerrorMessage(conn_);
+    PQreset(conn_);
+    if (PQstatus(conn_) == CONNECTION_OK) set_up();
+    throw ConflictError(message + " (connection reset)");
+  }
+
+  // A fresh session: settings, the control commands prepared, pipeline mode.
+  void set_up() {
+    statements_.clear();
+    expected_.clear();
+    pending_.clear();
+    unread_ = 0;
+    in_tx_ = begun_ = false;
+    PQexitPipelineMode(conn_);  // a reset connection may still say it is in one
+    Result settings(PQexec(conn_, "SET client_min_messages = warning"));
+    for (const char* sql : kControl) {
+      std::string name = "s" + std::to_string(next_name_++);
+      Result prepared(PQprepare(conn_, name.c_str(), sql, 0, nullptr));
+      if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK) statements_.emplace(sql, std::move(name));
+    }
+    if (!PQenterPipelineMode(conn_)) throw StoreError("PostgreSQL: cannot enter pipeline mode");
+  }
+
   PGconn* conn_ = nullptr;
-  bool open_ = false;
-  std::unordered_map<std::string, std::string> statements_;
+  std::unordered_map<std::string, std::string> statements_;  // SQL -> prepared name
+  long next_name_ = 0;
+  std::vector<const char*> pending_;  // to go out ahead of the next statement
+  std::vector<Expected> expected_;    // answers owed for what was sent since the last sync
+  int unread_ = 0;                    // syncs whose answers are still to be read
+  TxKind kind_ = TxKind::read;
+  bool in_tx_ = false;
+  bool begun_ = false;  // the BEGIN has been sent
+};
+
+// A write lane: its own connection and queue. Bodies queued together run in savepoints of one
+// SERIALIZABLE transaction that commits once. A body that conflicts with another transaction
+// (another lane's or another server's) is rolled back alone and runs again in the next
+// transaction, after the others have committed; a conflicting commit runs them all again.
+struct PgLane {
+  explicit PgLane(const std::string& url)
+      : link(url),
+        combiner(kLaneBatch, [this](const std::vector<WriteCombiner::Job*>& batch) { run(batch); }) {}
+
+  void run(const std::vector<WriteCombiner::Job*>& batch) {
+    thread_local std::minstd_rand jitter{std::random_device{}()};
+    const auto control = [this](const char* sql) { link.control(sql); };
+    std::vector<WriteCombiner::Job*> pending = batch;
+    for (int attempt = 1;; ++attempt) {
+      for (WriteCombiner::Job* job : pending) job->error = nullptr;
+      bool committed = false;
+      try {
+        link.begin(TxKind::write);
+        run_in_savepoints(link.tx(), control, pending);
+        link.commit();
+        committed = true;
+      } catch (const ConflictError&) {
+        link.rollback();
+        for (WriteCombiner::Job* job : pending) job->error = std::current_exception();
+      } catch (...) {
+        link.rollback();
+        const std::exception_ptr error = std::current_exception();
+        for (WriteCombiner::Job* job : pending)
+          if (!job->error) job->error = error;
+        return;
+      }
+      std::vector<WriteCombiner::Job*> again;
+      for (WriteCombiner::Job* job : pending)
+        if (is_conflict(job->error) || !committed) again.push_back(job);
+      if (again.empty() || attempt >= kMaxTxAttempts) return;
+      pending.swap(again);
+      // Back off a little, more after repeated conflicts (microseconds).
+      const int cap_us = std::min(50 * attempt, 2000);
+      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
+    }
+  }
+
+  PgLink link;
+  WriteCombiner combiner;
+};
+
+namespace {
+
+// A thread's connection: its reads on its own link, its writes on the database's lanes.
+class PostgresConnection final : public Connection {
+ public:
+  PostgresConnection(const std::string& url, PostgresDatabase& db) : reads_(url), db_(db) {}
+
+  void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0) override {
+    if (kind == TxKind::read) return reads_.run(kind, body);
+    db_.lane(affinity).combiner.run(body);
+  }
+  void exec_script(std::string_view sql) override { reads_.exec_script(sql); }
+
+ protected:
+  void begin(TxKind kind) override { reads_.begin(kind); }
+  void commit() override { reads_.commit(); }
+  void rollback() noexcept override { reads_.rollback(); }
+  Tx& tx() override { return reads_.tx(); }
+
+ private:
+  PgLink reads_;
+  PostgresDatabase& db_;
 };
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(std::string url) : url_(std::move(url)) {}
+PostgresDatabase::PostgresDatabase(std::string url, int write_lanes)
+    : url_(std::move(url)), lane_count_(std::max(1, write_lanes)) {}
 
-std::unique_ptr<Connection> PostgresDatabase::connect() { return std::make_unique<PostgresConnection>(url_); }
+PostgresDatabase::~PostgresDatabase() = default;
+
+std::unique_ptr<Connection> PostgresDatabase::connect() {
+  {
+    std::lock_guard<std::mutex> g(lanes_once_);
+    while (static_cast<int>(lanes_.size()) < lane_count_) lanes_.push_back(std::make_unique<PgLane>(url_));
+  }
+  return std::make_unique<PostgresConnection>(url_, *this);
+}
+
+PgLane& PostgresDatabase::lane(std::int64_t affinity) {
+  const auto count = static_cast<std::uint64_t>(lanes_.size());
+  const std::uint64_t index = affinity != 0 ? static_cast<std::uint64_t>(affinity) % count
+                                            : next_lane_.fetch_add(1, std::memory_order_relaxed) % count;
+  return *lanes_[index];
+}
 
 }  // namespace server::store

@@ -5,14 +5,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+
+#include "server/store/write_combiner.h"
 
 namespace server::store {
 namespace {
@@ -160,41 +160,27 @@ class SqliteHandle final : public Tx {
   std::unordered_map<std::string, sqlite3_stmt*> statements_;
 };
 
-// The process's one writer. Write transactions are queued; the first writer to find no one
-// running them becomes the combiner: it runs every queued body in its own savepoint inside one
-// transaction, commits once, and wakes their threads, while the others only wait. A body that
-// fails is rolled back to its savepoint alone. A write returns after the commit that holds it,
-// so an acknowledged change is committed, and one commit serves a whole burst of requests.
+// The process's one writer: write bodies are combined (WriteCombiner) into transactions of
+// one savepoint each on this handle, so one commit serves a whole burst of requests, and a
+// write returns after the commit that holds it.
 struct SqliteWriter {
-  explicit SqliteWriter(const std::string& path) : handle(path) {}
-
-  struct Job {
-    const std::function<void(Tx&)>* body;
-    bool done = false;
-    std::exception_ptr error;
-  };
-
+  explicit SqliteWriter(const std::string& path);
   SqliteHandle handle;
-  std::mutex mutex;  // guards the queue and the flags of its jobs
-  std::condition_variable finished;
-  std::vector<Job*> queue;
-  bool combining = false;
+  WriteCombiner combiner;
 };
 
 namespace {
 
 // Bodies per commit at most, so a steady stream still commits regularly.
 constexpr std::size_t kMaxBatch = 256;
-// Batches a combiner runs for others once its own request is done.
-constexpr int kBatchesAfterOwn = 8;
 // Attempts at the write lock when another process holds it.
 constexpr int kBeginAttempts = 100;
 
-void run_batch(SqliteWriter& w, const std::vector<SqliteWriter::Job*>& batch) {
+void run_batch(SqliteHandle& handle, const std::vector<WriteCombiner::Job*>& batch) {
   std::exception_ptr batch_error;
   for (int attempt = 1;; ++attempt) {
     try {
-      w.handle.simple("BEGIN IMMEDIATE");
+      handle.simple("BEGIN IMMEDIATE");
       break;
     } catch (const ConflictError&) {
       if (attempt >= kBeginAttempts) {
@@ -208,35 +194,21 @@ void run_batch(SqliteWriter& w, const std::vector<SqliteWriter::Job*>& batch) {
     }
   }
   if (!batch_error) {
-    for (SqliteWriter::Job* job : batch) {
-      try {
-        w.handle.simple("SAVEPOINT request");
-        (*job->body)(w.handle);
-        w.handle.simple("RELEASE request");
-      } catch (...) {
-        job->error = std::current_exception();
-        try {
-          w.handle.simple("ROLLBACK TO request");
-          w.handle.simple("RELEASE request");
-        } catch (...) {
-        }
-      }
-    }
     try {
-      w.handle.simple("COMMIT");
+      run_in_savepoints(
+          handle, [&](const char* sql) { handle.simple(sql); }, batch);
+      handle.simple("COMMIT");
     } catch (...) {
       batch_error = std::current_exception();
       try {
-        w.handle.simple("ROLLBACK");
+        handle.simple("ROLLBACK");
       } catch (...) {
       }
     }
   }
-  std::lock_guard<std::mutex> g(w.mutex);
-  for (SqliteWriter::Job* job : batch) {
-    if (batch_error && !job->error) job->error = batch_error;
-    job->done = true;
-  }
+  if (batch_error)
+    for (WriteCombiner::Job* job : batch)
+      if (!job->error) job->error = batch_error;
 }
 
 class SqliteConnection final : public Connection {
@@ -246,36 +218,9 @@ class SqliteConnection final : public Connection {
 
   void exec_script(std::string_view sql) override { reader_.script(sql); }
 
-  void run(TxKind kind, const std::function<void(Tx&)>& body) override {
-    if (kind == TxKind::read) return Connection::run(kind, body);
-    SqliteWriter& w = *writer_;
-    SqliteWriter::Job job{&body};
-    std::unique_lock<std::mutex> lock(w.mutex);
-    w.queue.push_back(&job);
-    for (;;) {
-      w.finished.wait(lock, [&] { return job.done || !w.combining; });
-      if (job.done) break;
-      // Nobody is combining: this thread runs batches until its own job is done and a few
-      // more while writers keep coming, then hands the queue on so that its own connections
-      // are not kept waiting.
-      w.combining = true;
-      int extra = 0;
-      while (!job.done || (!w.queue.empty() && extra++ < kBatchesAfterOwn)) {
-        std::vector<SqliteWriter::Job*> batch;
-        const std::size_t n = std::min(w.queue.size(), kMaxBatch);
-        batch.assign(w.queue.begin(), w.queue.begin() + static_cast<std::ptrdiff_t>(n));
-        w.queue.erase(w.queue.begin(), w.queue.begin() + static_cast<std::ptrdiff_t>(n));
-        lock.unlock();
-        run_batch(w, batch);
-        w.finished.notify_all();
-        lock.lock();
-      }
-      w.combining = false;
-      lock.unlock();
-      w.finished.notify_all();
-      lock.lock();
-    }
-    if (job.error) std::rethrow_exception(job.error);
+  void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0) override {
+    if (kind == TxKind::read) return Connection::run(kind, body, affinity);
+    writer_->combiner.run(body);
   }
 
  protected:
@@ -296,6 +241,11 @@ class SqliteConnection final : public Connection {
 };
 
 }  // namespace
+
+SqliteWriter::SqliteWriter(const std::string& path)
+    : handle(path), combiner(kMaxBatch, [this](const std::vector<WriteCombiner::Job*>& batch) {
+        run_batch(handle, batch);
+      }) {}
 
 SqliteDatabase::SqliteDatabase(std::string path) : path_(std::move(path)) {
   const auto folder = std::filesystem::path(path_).parent_path();

@@ -42,7 +42,7 @@ std::int64_t Tx::next_id(const std::string& counter) {
   return row->integer(0);
 }
 
-void Connection::run(TxKind kind, const std::function<void(Tx&)>& body) {
+void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t) {
   thread_local std::minstd_rand jitter{std::random_device{}()};
   for (int attempt = 1;; ++attempt) {
     try {
@@ -63,7 +63,7 @@ void Connection::run(TxKind kind, const std::function<void(Tx&)>& body) {
   }
 }
 
-std::unique_ptr<Database> open_database(const std::string& url) {
+std::unique_ptr<Database> open_database(const std::string& url, const StoreOptions& options) {
   std::unique_ptr<Database> db;
   if (url.rfind("sqlite:", 0) == 0) {
     std::string path = url.substr(7);
@@ -72,7 +72,7 @@ std::unique_ptr<Database> open_database(const std::string& url) {
       throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
     db = std::make_unique<SqliteDatabase>(path);
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
-    db = std::make_unique<PostgresDatabase>(url);
+    db = std::make_unique<PostgresDatabase>(url, options.write_lanes);
   } else {
     throw StoreError("unknown database URL \"" + url +
                      "\": use sqlite:PATH or postgresql://USER@HOST:PORT/DBNAME");

@@ -62,8 +62,9 @@ class Connection {
   virtual ~Connection() = default;
   // Runs `body` in one transaction and commits it; a ConflictError (from the body or the
   // commit) rolls back and runs the body again, up to a limit. Any other exception rolls back
-  // and propagates.
-  virtual void run(TxKind kind, const std::function<void(Tx&)>& body);
+  // and propagates. Writes with the same nonzero `affinity` (the account they act for) take
+  // the same write lane where a backend has several, so they never race each other.
+  virtual void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0);
   // Runs SQL text that may hold several statements, outside any transaction (migrations).
   virtual void exec_script(std::string_view sql) = 0;
 
@@ -82,9 +83,15 @@ class Database {
   virtual std::string_view backend() const = 0;
 };
 
+struct StoreOptions {
+  // PostgreSQL: connections that combine write transactions (group commit), each with its
+  // own queue; an account's writes always take the same one.
+  int write_lanes = 8;
+};
+
 // Opens "sqlite:PATH" or "postgresql://..." (also "postgres://...") and applies the schema
 // migrations. Throws StoreError with what went wrong and what to check.
-std::unique_ptr<Database> open_database(const std::string& url);
+std::unique_ptr<Database> open_database(const std::string& url, const StoreOptions& options = {});
 
 // The counters of the counters table.
 inline constexpr const char* kCounters[] = {"account", "chat", "notice"};

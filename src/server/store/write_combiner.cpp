@@ -1,0 +1,70 @@
+// The combiner: a queue of write bodies, one caller at a time running batches of it for all.
+#include "server/store/write_combiner.h"
+
+#include <algorithm>
+
+namespace server::store {
+namespace {
+// Batches a combiner runs for others once its own body is done, so that its own connections
+// are not kept waiting behind a steady stream of writers.
+constexpr int kBatchesAfterOwn = 8;
+}  // namespace
+
+WriteCombiner::WriteCombiner(std::size_t max_batch, BatchRunner runner)
+    : max_batch_(std::max<std::size_t>(1, max_batch)), runner_(std::move(runner)) {}
+
+void WriteCombiner::run(const std::function<void(Tx&)>& body) {
+  Job job{&body};
+  std::unique_lock<std::mutex> lock(mutex_);
+  queue_.push_back(&job);
+  // Each caller sleeps on its own job, so a commit wakes only the callers it served.
+  job.wake.wait(lock, [&] { return job.done || !combining_; });
+  if (!job.done) {
+    combining_ = true;
+    int extra = 0;
+    while (!job.done || (!queue_.empty() && extra++ < kBatchesAfterOwn)) {
+      const std::size_t n = std::min(queue_.size(), max_batch_);
+      std::vector<Job*> batch(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+      queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+      lock.unlock();
+      runner_(batch);
+      lock.lock();
+      for (Job* j : batch) {
+        j->done = true;
+        if (j != &job) j->wake.notify_one();
+      }
+    }
+    combining_ = false;
+    // The next waiting caller takes over.
+    if (!queue_.empty()) queue_.front()->wake.notify_one();
+  }
+  if (job.error) std::rethrow_exception(job.error);
+}
+
+void run_in_savepoints(Tx& tx, const std::function<void(const char*)>& control,
+                       const std::vector<WriteCombiner::Job*>& batch) {
+  for (WriteCombiner::Job* job : batch) {
+    try {
+      control("SAVEPOINT request");
+      (*job->body)(tx);
+      control("RELEASE request");
+    } catch (...) {
+      job->error = std::current_exception();
+      control("ROLLBACK TO request");
+      control("RELEASE request");
+    }
+  }
+}
+
+bool is_conflict(const std::exception_ptr& error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ConflictError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace server::store
