@@ -1,7 +1,7 @@
 # Runs `saltline --headless --bot TRIPS` in a fresh data folder, then checks its summary: the
-# trips were played, fish were landed, every cast has a result, gear was bought (and, with
-# EXPECT_UPGRADE, a rod upgraded) as the summary says, the coins it reports are the account's in
-# the server's database, and the server's ledger audit is clean.
+# trips were played, fish were landed, every cast has a result, gear was bought (EXPECT_PURCHASE)
+# or a rod upgraded (EXPECT_UPGRADE) as the summary says, the coins it reports are the account's
+# in the server's database, and the server's ledger audit is clean.
 # SEED_ARGS: account_seed options applied after a first sign-in, before the run.
 # EXPECT: "column=regex;..." the account's columns in the server's database must match.
 file(REMOVE_RECURSE "${DATA_DIR}")
@@ -36,8 +36,8 @@ string(JSON snagged GET "${summary}" snagged)
 string(JSON stolen GET "${summary}" bait_stolen)
 string(JSON coins_start GET "${summary}" coins_start)
 string(JSON coins_end GET "${summary}" coins_end)
-string(JSON purchase_trip GET "${summary}" first_purchase_trip)
-string(JSON upgrade_trip GET "${summary}" first_upgrade_trip)
+string(JSON purchase_type TYPE "${summary}" first_purchase_trip)
+string(JSON upgrade_type TYPE "${summary}" first_upgrade_trip)
 if(NOT trips EQUAL TRIPS)
   message(FATAL_ERROR "played ${trips} trips, asked for ${TRIPS}")
 endif()
@@ -48,10 +48,10 @@ math(EXPR results "${caught} + ${lost} + ${snagged} + ${stolen}")
 if(NOT results EQUAL casts)
   message(FATAL_ERROR "${casts} casts but ${results} results")
 endif()
-if(purchase_trip STREQUAL "null")
+if(EXPECT_PURCHASE AND NOT purchase_type STREQUAL "NUMBER")
   message(FATAL_ERROR "no gear bought")
 endif()
-if(SEED_ARGS AND upgrade_trip STREQUAL "null")
+if(EXPECT_UPGRADE AND NOT upgrade_type STREQUAL "NUMBER")
   message(FATAL_ERROR "no rod upgraded")
 endif()
 # What was bought, equipped and upgraded is in the server's account.

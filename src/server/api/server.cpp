@@ -103,6 +103,22 @@ struct Worker {
   bool stopping = false;
   std::thread thread;
 
+  bool idle_posted = false;
+  // After a request: once the thread has run what is ready, the database connection finishes
+  // what it deferred.
+  void after_request() {
+    if (idle_posted) return;
+    idle_posted = true;
+    asio::post(io, [this] {
+      idle_posted = false;
+      try {
+        db->idle();
+      } catch (const std::exception& e) {
+        log_line(LogLevel::warn, std::string("finishing a read transaction failed: ") + e.what());
+      }
+    });
+  }
+
   // Closes the idle connection that has waited longest; false when none is idle.
   bool drop_oldest_idle() {
     SessionBase* oldest = nullptr;
@@ -243,6 +259,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         const auto auth = req[http::field::authorization];
         Reply reply = dispatcher_.handle(*worker_.db, std::string_view(ct.data(), ct.size()), req.body(),
                                          std::string_view(auth.data(), auth.size()), client_address(req));
+        worker_.after_request();
         command = reply.command;
         res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
       }

@@ -49,7 +49,8 @@ bool is_conflict_state(const char* state) {
 
 // One libpq connection in pipeline mode and the Tx of the transaction open on it. BEGIN goes
 // out with the first statement (a transaction without statements costs nothing), savepoint
-// commands with the next one, and a read's COMMIT with the next request's first statement.
+// commands with the next one, and a read's COMMIT with the next request's first statement (or
+// when the thread falls idle).
 class PgLink final : public Connection, private Tx {
  public:
   explicit PgLink(const std::string& url) {
@@ -66,6 +67,7 @@ class PgLink final : public Connection, private Tx {
   ~PgLink() override { PQfinish(conn_); }
 
   void exec_script(std::string_view sql) override {
+    idle();
     drain();
     PQexitPipelineMode(conn_);
     Result r(PQexec(conn_, std::string(sql).c_str()));
@@ -88,15 +90,14 @@ class PgLink final : public Connection, private Tx {
       return;
     }
     begun_ = false;
-    pending_.push_back("COMMIT");
     if (kind_ == TxKind::read) {
-      // A read-only transaction has nothing to make durable: its COMMIT is read later.
-      send_pending();
-      sync();
-      expected_.clear();  // drain() reads these answers
-      ++unread_;
+      // A read-only transaction has nothing to make durable: its COMMIT goes out ahead of the
+      // next statement, or when the thread falls idle.
+      pending_.clear();
+      commit_owed_ = true;
       return;
     }
+    pending_.push_back("COMMIT");
     flush();
   }
   void rollback() noexcept override {
@@ -111,6 +112,16 @@ class PgLink final : public Connection, private Tx {
     }
   }
   Tx& tx() override { return *this; }
+
+  void idle() override {
+    if (!commit_owed_) return;
+    drain();
+    commit_owed_ = false;
+    send("COMMIT", {});
+    sync();
+    expected_.clear();  // drain() reads these answers
+    ++unread_;
+  }
 
   // A savepoint command of the open transaction; a rollback to one goes out at once.
   void control(const char* sql) {
@@ -184,6 +195,10 @@ class PgLink final : public Connection, private Tx {
   }
 
   void send_pending() {
+    if (commit_owed_) {
+      commit_owed_ = false;
+      send("COMMIT", {});
+    }
     for (const char* sql : pending_) send(sql, {});
     pending_.clear();
     if (in_tx_) begun_ = true;
@@ -279,7 +294,7 @@ class PgLink final : public Connection, private Tx {
     expected_.clear();
     pending_.clear();
     unread_ = 0;
-    in_tx_ = begun_ = false;
+    in_tx_ = begun_ = commit_owed_ = false;
     PQexitPipelineMode(conn_);  // a reset connection may still say it is in one
     Result settings(PQexec(conn_, "SET client_min_messages = warning"));
     for (const char* sql : kControl) {
@@ -298,7 +313,8 @@ class PgLink final : public Connection, private Tx {
   int unread_ = 0;                    // syncs whose answers are still to be read
   TxKind kind_ = TxKind::read;
   bool in_tx_ = false;
-  bool begun_ = false;  // the BEGIN has been sent
+  bool begun_ = false;        // the BEGIN has been sent
+  bool commit_owed_ = false;  // a read's COMMIT is still to be sent
 };
 
 // A write lane: its own connection and queue. Bodies queued together run in savepoints of one
@@ -359,6 +375,7 @@ class PostgresConnection final : public Connection {
     db_.lane(affinity).combiner.run(body);
   }
   void exec_script(std::string_view sql) override { reads_.exec_script(sql); }
+  void idle() override { reads_.idle(); }
 
  protected:
   void begin(TxKind kind) override { reads_.begin(kind); }

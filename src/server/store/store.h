@@ -67,6 +67,9 @@ class Connection {
   virtual void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0);
   // Runs SQL text that may hold several statements, outside any transaction (migrations).
   virtual void exec_script(std::string_view sql) = 0;
+  // The owning thread has no request in hand: finishes what was deferred (a read's COMMIT on
+  // PostgreSQL, so no transaction stays open while the thread waits).
+  virtual void idle() {}
 
  protected:
   virtual void begin(TxKind kind) = 0;
