@@ -51,7 +51,10 @@ void main() {
   vec3 body = mix(deep, wv_ShallowWaterColor.rgb * wv_DeepWaterScalar, clamp(v_crest * v_crest, 0.0, 1.0) * 0.5);
   body *= 0.6 + 0.5 * max(dot(N, L), 0.0) * max(L.y, 0.15);
   vec3 colour = mix(body, sky(R), fresnel);
-  float glitter = pow(max(dot(R, L), 0.0), wv_SunPow) * step(0.0, L.y);
+  // A broader glitter spreads the same light: normalised to the noon sun's sharpness of 600,
+  // so the dull moon of a night sky does not light the whole sea.
+  float spread = (wv_SunPow + 8.0) / 608.0;
+  float glitter = pow(max(dot(R, L), 0.0), wv_SunPow) * step(0.0, L.y) * spread;
   colour += wv_SunColor.rgb * glitter * 2.0;
 
   vec2 foam_uv = v_world.xz * wv_FoamMap_ST.xy + wv_FoamMap_ST.zw;

@@ -22,6 +22,7 @@
 #include "engine/scenefile/scenefile.h"
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
+#include "sea/register.h"
 
 namespace {
 
@@ -108,9 +109,10 @@ std::string title_widgets_only(const std::string& scene_json) {
   return j.dump();
 }
 
-// The fishing screen as drawn while waiting for a bite: its cameras, meshes and widgets only
-// (the controllers, physics and sea are left out), with the HUD's texts, the ground's pictures
-// and the old fisherman's tip filled in as the controller would, and the float and line placed.
+// The fishing screen as drawn while waiting for a bite: its cameras, meshes, the moving sea
+// with its caustics pass, and the widgets (the controllers and physics are left out), with the
+// HUD's texts, the ground's pictures and the old fisherman's tip filled in as the controller
+// would, and the float and its line placed.
 std::string fishing_widgets_only(const std::string& scene_json) {
   const std::map<std::string, std::string> texts = {
       {"distance", "12.9 m"},
@@ -133,7 +135,9 @@ std::string fishing_widgets_only(const std::string& scene_json) {
       nlohmann::json kept = nlohmann::json::array();
       for (auto& c : o["components"]) {
         const std::string type = c.value("type", "");
-        if (type == "Camera" || type == "MeshFilter" || type == "MeshRenderer") kept.push_back(c);
+        if (type == "Camera" || type == "MeshFilter" || type == "MeshRenderer" || type == "Ocean" ||
+            type == "OceanCamera" || type == "CausticsImageEffect")
+          kept.push_back(c);
       }
       o["components"] = kept;
     }
@@ -148,8 +152,13 @@ std::string fishing_widgets_only(const std::string& scene_json) {
     if (name == "transaction") o["shown"] = false;
     if (name == "grandpa_back") o["shown"] = true;
     if (name == "float_view") o["transform"] = {{"position", {360, 880, 0}}};
-    if (name == "fishing_line")
-      o["transform"] = {{"position", {366, 376, 0}}, {"rotation", {0, 0, 89}}, {"scale", {5.0, 1, 1}}};
+    if (name.starts_with("line_") && name.find_first_not_of("0123456789", 5) == std::string::npos) {
+      // twelve pieces from the rod tip up to the float
+      const int i = std::stoi(name.substr(5)) - 1;
+      o["transform"] = {{"position", {366 - 0.5 * i, 376 + 42 * i, 0}},
+                        {"rotation", {0, 0, 90.7}},
+                        {"scale", {0.43, 1, 1}}};
+    }
     if (o.contains("children"))
       for (auto& c : o["children"]) strip(c);
   };
@@ -197,6 +206,7 @@ int main(int argc, char** argv) {
   engine::ComponentRegistry& registry = engine.services().get<engine::ComponentRegistry>();
   engine::ui::register_components(registry);
   engine::render::register_components(registry);
+  game::sea::register_components(registry);
   engine::ui::EventSystem events(engine);
   platform::sdl::SdlPlatform window(options, engine.resources());
   window.attach(engine);

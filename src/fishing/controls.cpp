@@ -87,7 +87,7 @@ void print_buoy_pos::casting() {
   }
   if (variables.selected_map == 0) start_tips();
 
-  if (_2d_map) _2d_map->transform().set_position(map_y_default);
+  if (_2d_map) _2d_map->transform().set_local_position(map_y_default);
   variables.is_popup = false;
 
   for (engine::Object* panel : {_pop_success, _hook_info, _pop_fail1, _pop_fail2, _pop_fail3, _result})

@@ -56,6 +56,7 @@ class print_buoy_pos : public engine::Component {
   float line_gage_now() const { return line_gage; }
   float line_gage_max_now() const { return line_gage_max; }
   float rod_angle_now() const { return rod_angle; }
+  float rod_lift_now() const { return rod_lift(); }
   float hit_count_now() const { return hit_count; }
   float fish_size_now() const { return fish_size; }
   float fish_power_now() const { return fish_power; }
@@ -109,8 +110,8 @@ class print_buoy_pos : public engine::Component {
   bool is_result_setting = false;
   int result_type = 0;
   float is_catch_time = 0;
-  glm::vec3 map_y_default{0.0f};
-  glm::vec3 land_y_default{0.0f};
+  glm::vec3 map_y_default{0.0f};   // start positions in their parents, which the view moves
+  glm::vec3 land_y_default{0.0f};  // with the horizon
   float line_gage = 0;
   float line_gage_max = 0;
   float power_balance = 0;

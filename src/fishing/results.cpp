@@ -31,9 +31,9 @@ void print_buoy_pos::step_result(float dt) {
   if (is_catch_time < kLandingS) {
     if (camera_main) camera_main->transform().rotate({3 * dt, 0, 0});
     if (_2d_map) {
-      glm::vec3 at = _2d_map->transform().position();
+      glm::vec3 at = _2d_map->transform().local_position();
       at.y += kMapRisePerS * dt;
-      _2d_map->transform().set_position(at);
+      _2d_map->transform().set_local_position(at);
     }
   }
   if (is_catch_time >= kLandingS && !variables.is_result_open) open_result_popup();
@@ -57,7 +57,7 @@ void print_buoy_pos::freeze_for_result() {
   is_reel_btn = false;
   for (engine::Object* panel : {_status, _gage, _windtide, _league_ui, _ranking_info}) scenekit::hide(panel);
   if (variables.selected_map == kBoatGround) {
-    if (_land) _land->transform().set_position(land_y_default);
+    if (_land) _land->transform().set_local_position(land_y_default);
     boat_max = 50;
     boat_vector = 1;
   }

@@ -165,9 +165,9 @@ void print_buoy_pos::step_fight(float dt) {
   if (camera_main)
     camera_main->transform().set_local_euler_angles({(90 - rod_angle) / 45 + kCameraPitch, 0, 0});
   if (_2d_map) {
-    glm::vec3 at = _2d_map->transform().position();
+    glm::vec3 at = _2d_map->transform().local_position();
     at.y = map_y_default.y + (90 - rod_angle) * kMapRisePerDegree;
-    _2d_map->transform().set_position(at);
+    _2d_map->transform().set_local_position(at);
   }
   scenekit::show(_SoundManager_hit);
 }

@@ -1,4 +1,4 @@
-// Drawing the float, rod and line over the sea.
+// Drawing the float, rod and line over the sea, and keeping the scenery on the horizon.
 #include "fishing/rig_view.h"
 
 #include <cmath>
@@ -9,22 +9,32 @@
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "fishing/print_buoy_pos.h"
+#include "fishing/rig_look.h"
 #include "scenekit/objects.h"
+#include "scenekit/tint.h"
 #include "state/variables.h"
 
 namespace game::fishing {
 
 namespace {
-constexpr glm::vec2 kCanvas{720, 1280};  // reference canvas units
-constexpr glm::vec2 kRodButt{30, 40};    // canvas point the rod turns about (its pivot, the butt)
-constexpr float kRodLength = 475;        // butt to tip, canvas units (the 420 picture's diagonal x 0.8)
-constexpr float kRodRestDeg = 45;        // direction of the raised rod, degrees from +x
-constexpr float kRodLowerDeg = 25;       // how much further down a lowered rod points
-constexpr float kLineWidth = 100;        // width of the line picture before scaling
+constexpr glm::vec2 kCanvas{720, 1280};   // reference canvas units
+constexpr glm::vec2 kRodButt{30, 40};     // canvas point the rod turns about (its pivot)
+constexpr float kRodBox = 420;            // the rod picture's size, canvas units
+constexpr float kRodRestDeg = 45;         // direction of the raised rod, degrees from +x
+constexpr float kRodLowerDeg = 25;        // how much further down a lowered rod points
+constexpr float kLinePieceWidth = 100;    // width of a line piece's picture before scaling
+constexpr float kSceneryHorizonY = 1010;  // canvas height the scenery's horizon is laid out at
+constexpr float kSeaEdgeShare = 0.98f;    // of the far clip: where the drawn sea ends
 
 template <class T>
 T* widget(engine::Object* o) {
   return o ? o->get_component<T>() : nullptr;
+}
+
+template <class Row>
+const Row* row_at(const std::vector<Row>& rows, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
 }
 }  // namespace
 
@@ -33,15 +43,23 @@ void rig_view::start() {
   float_view_ = scenekit::canvas_child(engine(), "float_view");
   rod_ = scenekit::canvas_child(engine(), "rod");
   line_ = scenekit::canvas_child(engine(), "fishing_line");
-  const int slot = variables.now_time;
-  if (slot >= 0 && static_cast<std::size_t>(slot) < variables.skylist.size())
-    scenekit::set_sprite(scenekit::canvas_child(engine(), "sky"),
-                         variables.skylist[static_cast<std::size_t>(slot)].sky_src);
-  if (const int f = variables.my_float_index;
-      f >= 0 && static_cast<std::size_t>(f) < variables.floatlist.size())
-    scenekit::set_sprite(float_view_, variables.floatlist[static_cast<std::size_t>(f)].src);
-  if (const int r = variables.my_rod_index; r >= 0 && static_cast<std::size_t>(r) < variables.rodlist.size())
-    scenekit::set_sprite(rod_, variables.rodlist[static_cast<std::size_t>(r)].src);
+  horizon_view_ = scenekit::canvas_child(engine(), "horizon_view");
+  line_pieces_.clear();
+  if (line_)
+    for (const auto& piece : line_->children()) line_pieces_.push_back(piece.get());
+
+  if (const SkyItem* sky = row_at(variables.skylist, variables.now_time)) {
+    const glm::vec4 light = scenery_light(*sky);
+    for (const char* picture : {"horizon", "land", "sea_land"}) {
+      engine::Object* o = scenekit::canvas_child(engine(), std::string("horizon_view/2d_map/") + picture);
+      if (auto* image = widget<engine::ui::Image>(o)) image->set_color({glm::vec3(light), image->color().a});
+    }
+  }
+  if (const FloatItem* f = row_at(variables.floatlist, variables.my_float_index))
+    scenekit::set_sprite(float_view_, f->src);
+  const RodItem* rod = row_at(variables.rodlist, variables.my_rod_index);
+  if (rod) scenekit::set_sprite(rod_, rod->src);
+  rod_tip_ = rod_tip_distance(kRodBox, rod ? rod->road_height : 120);
 }
 
 void rig_view::update() {
@@ -49,28 +67,56 @@ void rig_view::update() {
   auto* camera = widget<engine::render::Camera>(camera_object_);
   if (!controller || !camera) return;
 
+  // The scenery stands on the far edge of the drawn sea as the camera pitches.
+  if (horizon_view_) {
+    glm::vec3 ahead = camera_object_->transform().forward();
+    ahead.y = 0;
+    if (glm::length(ahead) > 0) {
+      glm::vec3 far =
+          camera_object_->transform().position() + glm::normalize(ahead) * camera->far_clip * kSeaEdgeShare;
+      far.y = 0;
+      const float horizon_y = camera->world_to_viewport_point(far).y * kCanvas.y;
+      horizon_view_->transform().set_local_position({0, horizon_y - kSceneryHorizonY, 0});
+    }
+  }
+
   // The float where the camera sees it.
   const glm::vec3 vp = camera->world_to_viewport_point(object().transform().position());
   const glm::vec2 at = glm::vec2(vp.x, vp.y) * kCanvas;
+  const bool in_view = vp.z > 0 && !variables.is_result;
   if (float_view_) float_view_->transform().set_local_position({at.x, at.y, 0});
-  scenekit::set_shown(float_view_, vp.z > 0 && !variables.is_result);
+  scenekit::set_shown(float_view_, in_view);
 
   // The rod, lowered from its rest direction as the rod angle drops.
   const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg;
   if (rod_) rod_->transform().set_local_euler_angles({0, 0, -lower});
   const float dir = glm::radians(kRodRestDeg - lower);
-  const glm::vec2 tip = kRodButt + kRodLength * glm::vec2(std::cos(dir), std::sin(dir));
+  const glm::vec2 tip = kRodButt + rod_tip_ * glm::vec2(std::cos(dir), std::sin(dir));
+  place_line(tip, at, in_view);
+}
 
-  // The line from the tip to the float.
-  engine::Object* line = line_;
-  if (!line) return;
-  const glm::vec2 span = at - tip;
-  line->transform().set_local_position({tip.x, tip.y, 0});
-  line->transform().set_local_euler_angles({0, 0, glm::degrees(std::atan2(span.y, span.x))});
-  line->transform().set_local_scale({glm::length(span) / kLineWidth, 1, 1});
-  const bool taut = controller->remain_now() <= 0.01f || controller->is_hit_now();
-  if (auto* image = widget<engine::ui::Image>(line)) image->set_color({1, 1, 1, taut ? 0.95f : 0.45f});
-  scenekit::set_shown(line, vp.z > 0 && !variables.is_result);
+void rig_view::place_line(glm::vec2 tip, glm::vec2 to, bool shown) {
+  scenekit::set_shown(line_, shown);
+  if (!line_ || !shown || line_pieces_.empty()) return;
+  const auto* c = object().get_component<print_buoy_pos>();
+  const float slack = line_slackness(c->is_hit_now(), c->line_gage_now(), c->line_gage_max_now(),
+                                     c->remain_now(), c->rod_lift_now());
+  const auto points = line_points(tip, to, slack);
+  const float alpha = 0.95f - 0.5f * slack;  // a slack line is fainter
+  for (std::size_t i = 0; i < line_pieces_.size(); ++i) {
+    engine::Object* piece = line_pieces_[i];
+    if (i + 1 >= points.size()) {
+      scenekit::hide(piece);
+      continue;
+    }
+    const glm::vec2 a = points[i], span = points[i + 1] - a;
+    scenekit::show(piece);
+    piece->transform().set_local_position({a.x, a.y, 0});
+    piece->transform().set_local_euler_angles({0, 0, glm::degrees(std::atan2(span.y, span.x))});
+    // A hair longer than the span so the pieces meet without a gap at the bends.
+    piece->transform().set_local_scale({(std::hypot(span.x, span.y) + 1) / kLinePieceWidth, 1, 1});
+    scenekit::set_image_color(piece, {1, 1, 1, alpha});
+  }
 }
 
 }  // namespace game::fishing

@@ -1,14 +1,19 @@
 // rig_view: on the float, draws the rig the player watches: the float's picture at the point
 // of the screen where the float is, the rod at the bottom of the screen turned by the rod
-// angle, and the line from the rod tip to the float (bright when taut, faint when slack);
-// at scene start the sky of the trip's time slot.
+// angle, and the line from the rod tip to the float, sagging while slack and straight when
+// taut. It keeps the sky and the ground's pictures ("horizon_view") on the horizon the
+// camera sees, and at scene start lights the land pictures for the trip's time slot.
 #pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
 
 namespace engine {
 class Object;
 }
-
-#include "engine/core/component.h"
 
 namespace game::fishing {
 
@@ -19,10 +24,15 @@ class rig_view : public engine::Component {
   void update() override;
 
  private:
+  void place_line(glm::vec2 tip, glm::vec2 to, bool shown);
+
   engine::Object* camera_object_ = nullptr;
   engine::Object* float_view_ = nullptr;
   engine::Object* rod_ = nullptr;
   engine::Object* line_ = nullptr;
+  engine::Object* horizon_view_ = nullptr;
+  std::vector<engine::Object*> line_pieces_;  // the children of "fishing_line", tip first
+  float rod_tip_ = 0;                         // canvas units from the rod's pivot to its tip
 };
 
 }  // namespace game::fishing

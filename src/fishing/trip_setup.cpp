@@ -44,8 +44,8 @@ void print_buoy_pos::start() {
   variables.is_result = variables.is_result_open = false;
   result_type = 0;
   is_result_setting = false;
-  if (_2d_map) map_y_default = _2d_map->transform().position();
-  if (_land) land_y_default = _land->transform().position();
+  if (_2d_map) map_y_default = _2d_map->transform().local_position();
+  if (_land) land_y_default = _land->transform().local_position();
   is_rod_btn = is_reel_btn = false;
   line_gage = 0;
   water_level = 0;

@@ -370,4 +370,41 @@ TEST_F(TripTest, ExitPopupCancelAndTheBackKey) {
 }
 
 }  // namespace
+
+TEST_F(TripTest, BoatSwaysOnTheBoatGroundUntilAResultPutsItBack) {
+  struct Case {
+    int ground;
+    float after_first_leg, after_second_leg;  // land's rise, m, after 5 s and 3 s more
+  } cases[] = {{10, 1.0f, 0.4f}, {9, 0, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    variables.selected_map = c.ground;
+    for (auto& fish : variables.fishlist) fish.type = 1;  // the boat ground's kind
+    open_scene();
+    engine_->scheduler().cancel(*rig, "is_hit_calc");  // no bites while it sways
+    engine::Object& land = at("land");
+    const float start = land.transform().local_position().y;
+    step(250);
+    EXPECT_NEAR(land.transform().local_position().y - start, c.after_first_leg, 0.005f) << c.ground;
+    step(151);  // the turn, then three seconds back down
+    EXPECT_NEAR(land.transform().local_position().y - start, c.after_second_leg, 0.005f) << c.ground;
+
+    // A result puts the land back; the next cast sways up again from the start.
+    hook();
+    place_float({0, 0, 15});
+    rig->set_line_gage_for_test(150);
+    step();
+    ASSERT_EQ(rig->result_type_now(), 2);
+    EXPECT_FLOAT_EQ(land.transform().local_position().y, start) << c.ground;
+    step(110);
+    ASSERT_TRUE(shown("Canvas/pop_fail3"));
+    EXPECT_FLOAT_EQ(land.transform().local_position().y, start) << "it stays while the popup is up";
+    rig->casting();
+    engine_->scheduler().cancel(*rig, "is_hit_calc");
+    step(50);
+    EXPECT_NEAR(land.transform().local_position().y - start, c.after_first_leg / 5, 0.005f) << c.ground;
+    TearDown();
+  }
+}
+
 }  // namespace fishing_test

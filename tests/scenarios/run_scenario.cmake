@@ -52,8 +52,14 @@ foreach(line IN LISTS env_lines)
   list(GET pair 1 env_value)
   set(ENV{${env_name}} "${env_value}")
 endforeach()
+# Seed 1 unless the options give another ("# options: --seed 4").
+set(seed_option --seed 1)
+list(FIND extra_options "--seed" seed_at)
+if(NOT seed_at EQUAL -1)
+  set(seed_option "")
+endif()
 execute_process(
-  COMMAND "${PROGRAM}" ${run_mode} --seed 1 ${extra_options} --script "${SCRIPT}"
+  COMMAND "${PROGRAM}" ${run_mode} ${seed_option} ${extra_options} --script "${SCRIPT}"
   WORKING_DIRECTORY "${work_dir}"
   RESULT_VARIABLE result
   OUTPUT_VARIABLE out

@@ -35,7 +35,12 @@ struct Probe : engine::Component {
     expose("leave", [this] { engine().scenes().load("Nowhere_scene"); });
     expose("quit", [this] { engine().device().quit(); });
   }
-  void update() override { backs += engine().input().back_pressed(); }
+  double reveal_panel_at_s = -1;  // shows "Canvas/panel" from this game time on
+  void update() override {
+    backs += engine().input().back_pressed();
+    if (reveal_panel_at_s >= 0 && engine().clock().time_since_start() >= reveal_panel_at_s)
+      engine().scenes().find_path("Canvas/panel")->set_shown(true);
+  }
 };
 
 // A second component, so that the dump's list of components shows their order.
@@ -299,6 +304,21 @@ TEST_F(RunnerTest, SecondsAndFramesAdvanceTheVirtualClock) {
   ASSERT_EQ(run("frames 30\nseconds 0.5\n"), kExitPassed);
   EXPECT_NEAR(engine.clock().time_since_start(), 3.5, 1e-6);
   EXPECT_EQ(settles, 61 + 30 + 15);
+}
+
+TEST_F(RunnerTest, WaitRunsFramesUntilTheExpectationHoldsOrItsTimeIsUp) {
+  probe().reveal_panel_at_s = 1.0;
+  ASSERT_EQ(run("wait 0 shown Canvas/go\nwait 3 shown Canvas/panel\n"), kExitPassed) << err.str();
+  EXPECT_NEAR(engine.clock().time_since_start(), 1.0, 1.5 / 30);  // stopped once it held
+
+  EXPECT_EQ(run("wait 0.5 hidden Canvas/panel\nclick Canvas/go\n"), kExitFailed);
+  EXPECT_NE(err.str().find("t.scenario:1: step failed: wait 0.5 hidden Canvas/panel\n"
+                           "  expected: Canvas/panel hidden within 0.5 s\n"
+                           "  found:    shown"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NEAR(engine.clock().time_since_start(), 1.5, 1.5 / 30);
+  EXPECT_EQ(probe().clicks, 0);
 }
 
 TEST_F(RunnerTest, CallPassesItsArgumentAndReportsWhatIsMissing) {

@@ -86,7 +86,7 @@ int ScenarioRunner::run(const std::vector<Step>& steps) {
     if (engine_.device().quit_requested())
       failure = Failure{"the game to be running", "the game has quit"};
     else
-      failure = execute(step);
+      failure = step.wait_seconds >= 0 ? wait_for(step) : execute(step);
     if (failure) {
       err() << options_.script_name << ":" << step.line << ": step failed: " << step.source << "\n"
             << "  expected: " << failure->expected << "\n"
@@ -141,6 +141,22 @@ std::optional<Failure> ScenarioRunner::run_seconds(double seconds) {
     if (engine_.device().quit_requested()) break;
   }
   return std::nullopt;
+}
+
+std::optional<Failure> ScenarioRunner::wait_for(const Step& step) {
+  constexpr double kToleranceS = 1e-9;
+  const double end_s = engine_.clock().time_since_start() + step.wait_seconds - kToleranceS;
+  for (;;) {
+    auto failure = execute(step);
+    if (!failure) return std::nullopt;
+    if (engine_.clock().time_since_start() >= end_s || engine_.device().quit_requested()) {
+      std::ostringstream within;
+      within << failure->expected << " within " << step.wait_seconds << " s";
+      failure->expected = within.str();
+      return failure;
+    }
+    if (auto error = run_frame()) return Failure{"the frame to run", "error: " + *error};
+  }
 }
 
 std::optional<Failure> ScenarioRunner::act(const std::function<std::optional<Failure>()>& action) {

@@ -69,6 +69,8 @@ class ScenarioRunner {
   std::optional<Failure> execute(const Step& step);
   std::optional<Failure> run_frames(long count);
   std::optional<Failure> run_seconds(double seconds);
+  // Runs frames until the step's expectation holds, for at most its wait_seconds.
+  std::optional<Failure> wait_for(const Step& step);
   // Runs one frame with `action` called in its input step.
   std::optional<Failure> act(const std::function<std::optional<Failure>()>& action);
   std::optional<Failure> expect_visibility(const Step& step, bool want_shown);

@@ -234,6 +234,9 @@ Step parse_step(std::string_view line, int number, const VariableCheck& is_varia
     step.text = r.rest("the VALUE");
   } else if (v == "expect") {
     return parse_expect(r, std::move(step), is_variable);
+  } else if (v == "wait") {
+    step.wait_seconds = parse_seconds(r);
+    return parse_expect(r, std::move(step), is_variable);
   } else if (v == "dump") {
     step.kind = StepKind::Dump;
     if (!r.at_end()) {
@@ -248,8 +251,8 @@ Step parse_step(std::string_view line, int number, const VariableCheck& is_varia
     if (step.text.empty()) r.fail("the screenshot FILE is empty");
   } else {
     r.fail("unknown step \"" + v +
-           "\"; steps are frames, seconds, click, press back, type, select, call, set, expect, dump and "
-           "screenshot");
+           "\"; steps are frames, seconds, click, press back, type, select, call, set, expect, wait, "
+           "dump and screenshot");
   }
   return step;
 }

@@ -1,6 +1,6 @@
 // Scenario scripts: one step a line ("frames 3", "click Canvas/start_btn", "expect scene
-// Lobby_scene"); blank lines and lines starting with "#" are comments. A word with spaces is
-// written in double quotes ("Main Camera/now_location"), with \" and \\ inside.
+// Lobby_scene", "wait 20 shown Canvas/pop_success"); blank lines and lines starting with "#" are comments. A
+// word with spaces is written in double quotes ("Main Camera/now_location"), with \" and \\ inside.
 #pragma once
 
 #include <functional>
@@ -54,6 +54,9 @@ struct Step {
   engine::Arg arg;        // call (empty when not given)
   long count = 0;         // frames, select
   double seconds = 0;     // seconds
+  // wait S EXPECTATION: an expectation that may come true within this many seconds of game
+  // time (frames run until it holds); negative for an expectation checked at once.
+  double wait_seconds = -1;
 };
 
 // A malformed line: its number and what is wrong with it.

@@ -1,0 +1,37 @@
+// The look of the rig and the scenery as pure functions: how far the line sags between the
+// rod tip and the float, the points of the sagging line on the screen, where the rod's tip is
+// in its picture, and the light a time slot's sky casts on the ground's land pictures.
+#pragma once
+
+#include <array>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "data/rows.h"
+
+namespace game::fishing {
+
+// How slack the line is, 0 (straight) to 1 (fully slack). Without a fish the slack line
+// (`remain`) sags, reaching full sag at the rod's lift; with a fish on, the line's tension
+// straightens it, fully from a quarter of the breaking tension, and a slack fight line sags.
+float line_slackness(bool is_hit, float line_gage, float line_gage_max, float remain, float rod_lift);
+
+// The line drawn from the rod tip to the float in kLinePoints points, hanging below the
+// straight span by `slackness` x kMaxSagShare of the span's length in its middle (a parabola,
+// as a light line under gravity looks from afar).
+inline constexpr int kLinePoints = 13;
+inline constexpr float kMaxSagShare = 0.18f;
+std::array<glm::vec2, kLinePoints> line_points(glm::vec2 tip, glm::vec2 to, float slackness);
+
+// Distance in canvas units from the rod picture's pivot to its tip, for a picture `box` units
+// square with its pivot at a tenth of each side and a rod of this lift (table `road_height`):
+// the pictures lay longer-lifting rods out longer along the diagonal.
+float rod_tip_distance(float box, float road_height);
+
+// The tint of the land, its reflection and the horizon under a sky: the sun's colour, softened
+// towards white, times a brightness from the sun's power (0.32 at night's 120, 1 from 600 up).
+// White when the colour text cannot be read.
+glm::vec4 scenery_light(const SkyItem& sky);
+
+}  // namespace game::fishing

@@ -1,0 +1,71 @@
+// The line's slackness and sag, the rod tip in its picture and the scenery's light by sky.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include "fishing/rig_look.h"
+
+namespace {
+
+using namespace game::fishing;
+
+TEST(RigLook, LineSlacknessFromSlackWithoutAFishAndFromTensionWithOne) {
+  struct Case {
+    bool hit;
+    float gage, remain;
+    float slackness;
+  } cases[] = {
+      {false, 0, 0, 0},         // reeled tight
+      {false, 0, 0.6f, 0.5f},   // half the rod's lift of slack
+      {false, 0, 3, 1},         // more slack than the lift: fully slack
+      {true, 0, 0, 1},          // a fight line without tension hangs
+      {true, 18.75f, 2, 0.5f},  // an eighth of the breaking tension, whatever the slack
+      {true, 37.5f, 2, 0},      // a quarter pulls it straight
+      {true, 150, 0, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(line_slackness(c.hit, c.gage, 150, c.remain, 1.2f), c.slackness, 1e-5f)
+        << c.hit << " " << c.gage << " " << c.remain;
+  EXPECT_EQ(line_slackness(true, 10, 0, 0, 1.2f), 0) << "a rod without a line limit";
+  EXPECT_EQ(line_slackness(false, 0, 150, 0.1f, 0), 1) << "a rod without lift";
+}
+
+TEST(RigLook, TheLineRunsFromTipToFloatAndSagsInTheMiddle) {
+  const glm::vec2 tip{100, 200}, to{400, 1000};
+  const float span = glm::length(to - tip);
+  for (float slack : {0.0f, 0.5f, 1.0f}) {
+    const auto p = line_points(tip, to, slack);
+    EXPECT_EQ(p.front(), tip);
+    EXPECT_NEAR(p.back().x, to.x, 1e-3f);
+    EXPECT_NEAR(p.back().y, to.y, 1e-3f);
+    const glm::vec2 mid = p[kLinePoints / 2], straight = (tip + to) * 0.5f;
+    EXPECT_NEAR(mid.x, straight.x, 1e-3f);
+    EXPECT_NEAR(straight.y - mid.y, slack * kMaxSagShare * span, 1e-2f) << slack;
+    for (std::size_t i = 1; i < p.size(); ++i) EXPECT_GE(p[i].x, p[i - 1].x) << "no loops back";
+  }
+}
+
+TEST(RigLook, RodTipFollowsThePicturesRodLength) {
+  // assetgen lays the starter rod (lift 120) at 780 of 1000 drawing units.
+  EXPECT_NEAR(rod_tip_distance(420, 120), 0.05f * 420 * 1.41421f + 0.8f * 420 * 1.41421f * 0.78f, 0.01f);
+  EXPECT_GT(rod_tip_distance(420, 200), rod_tip_distance(420, 120));
+  EXPECT_NEAR(rod_tip_distance(420, 1000), rod_tip_distance(420, 277.2f), 0.01f)
+      << "no longer than the picture";
+}
+
+TEST(RigLook, SceneryIsDarkAtNightAndWarmAtSunset) {
+  game::SkyItem night{"sky/night", "9FB4E0", 120, 3, 0.15f, "", ""};
+  game::SkyItem noon{"sky/noon", "FFFFF2", 600, 4.5f, 0.8f, "", ""};
+  game::SkyItem sunset{"sky/sunset", "FF9A55", 300, 3.6f, 0.45f, "", ""};
+  const glm::vec4 n = scenery_light(night), d = scenery_light(noon), s = scenery_light(sunset);
+  EXPECT_LT(n.r + n.g + n.b, 1.0f) << "a night headland is dark";
+  EXPECT_GT(n.b, n.r) << "and moonlit blue";
+  EXPECT_GT(d.r + d.g + d.b, 2.9f) << "noon leaves the pictures as painted";
+  EXPECT_GT(s.r, s.b + 0.1f) << "sunset warms them";
+  EXPECT_EQ(n.a, 1);
+  game::SkyItem unreadable = noon;
+  unreadable.sun_color = "sunny";
+  EXPECT_EQ(scenery_light(unreadable), glm::vec4(1, 1, 1, 1));
+}
+
+}  // namespace
