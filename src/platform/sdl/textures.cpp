@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "platform/sdl/alpha_bleed.h"
 
 namespace platform::sdl {
 
@@ -64,6 +65,7 @@ const Texture* TextureCache::get(std::string_view path) {
                 static_cast<std::size_t>(rgba->w) * 4);
   const glm::ivec2 size{rgba->w, rgba->h};
   SDL_FreeSurface(rgba);
+  bleed_into_transparent(pixels, size.x, size.y);
   glm::vec4 border{0.0f};
   if (const auto border_file = resources_.find(path, {".border"})) {
     std::istringstream in(engine::Resources::read_file(*border_file));

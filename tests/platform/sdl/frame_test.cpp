@@ -282,6 +282,29 @@ TEST_F(FrameTest, ASlicedPictureSqueezedLooksTheSameAcrossItsSlices) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(FrameTest, APictureDrawnSmallKeepsItsEdgeColour) {
+  // A white picture, its right half fully transparent (stored black, as straight-alpha files
+  // keep it), drawn at a quarter of its size on white: filtering must not mix that black into
+  // the edge as a grey rim.
+  const auto dir = std::filesystem::temp_directory_path() / ("saltline_edge_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "test");
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_ABGR8888);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x)
+      static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+          x < 30 ? SDL_MapRGBA(s->format, 255, 255, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 0);
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "test" / "half.png").c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+  open(720, 1280, dir);
+  image(ui_object(*canvas, "half", 100, 600, 16, 8), {1, 1, 1, 1}).set_sprite("test/half");
+  draw();
+  for (float x = 100.5f; x < 116; x += 1.0f) {
+    const glm::ivec3 c = at_canvas(x, 604);
+    EXPECT_GE(std::min({c.r, c.g, c.b}), 250) << "at x " << x;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(FrameTest, ImagesTurnAboutTheirPivot) {
   open(360, 640);
   auto& o = ui_object(*canvas, "needle", 360, 640, 300, 60);
