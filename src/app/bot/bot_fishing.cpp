@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/bot/bot_player.h"
+#include "app/bot/taps.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -23,19 +24,6 @@ constexpr float kEaseAbove = 0.72f;     // tension ratio over which the reel is 
 constexpr double kAnswerAfterS = 0.4;   // a player reads a result popup before tapping on
 // Bites let pass on one cast before striking anyway: the bait is stolen after 5 to 7.
 constexpr int kBitesLetPass = 2;
-
-engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
-  engine::Object* o = engine.scenes().find_path(path);
-  return o && o->shown() ? o : nullptr;
-}
-
-bool tap(engine::Engine& engine, const std::string& path) {
-  engine::Object* o = shown_at(engine, path);
-  const bool ok = o && engine::ui::click(*o);
-  if (ok && std::getenv("BOT_TRACE"))
-    std::fprintf(stderr, "bot: tap %s at %.1f\n", path.c_str(), engine.clock().time_since_start());
-  return ok;
-}
 
 float text_alpha(engine::Object* o) {
   auto* text = o ? o->get_component<engine::ui::Text>() : nullptr;

@@ -1,10 +1,12 @@
-// The bot's way through the title and the lobby, the trips it counts and its summary.
+// The bot's way through the title and the lobby, its visits to the shop and the rig screen
+// between trips, the trips it counts and its summary.
 #include "app/bot/bot_player.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/bot/taps.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -21,27 +23,13 @@ constexpr double kThinkS = 0.5;        // a player's pause between two taps in t
 constexpr double kLobbySettleS = 3.0;  // the lobby's requests answer before the first choice
 constexpr double kCoinRefreshS = 2.0;  // time for the closing coin refresh to answer
 
-engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
-  engine::Object* o = engine.scenes().find_path(path);
-  return o && o->shown() ? o : nullptr;
-}
-
-bool tap(engine::Engine& engine, const std::string& path) {
-  engine::Object* o = shown_at(engine, path);
-  const bool ok = o && engine::ui::click(*o);
-  if (ok && std::getenv("BOT_TRACE")) std::fprintf(stderr, "bot: tap %s\n", path.c_str());
-  return ok;
-}
-
 double now_s(engine::Engine& engine) { return engine.clock().time_since_start(); }
 
 // The moving cost the lobby shows for the chosen ground; 0 when none shows (a free trip).
 long long moving_cost(engine::Engine& engine) {
-  engine::Object* label = shown_at(engine, "Canvas/moving_cost");
-  auto* text = label ? label->get_component<engine::ui::Text>() : nullptr;
-  if (!text) return 0;
+  if (!shown_at(engine, "Canvas/moving_cost")) return 0;
   long long coins = 0;
-  for (char c : text->text())
+  for (char c : text_at(engine, "Canvas/moving_cost"))
     if (c >= '0' && c <= '9') coins = coins * 10 + (c - '0');
   return coins;
 }

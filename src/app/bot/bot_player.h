@@ -1,7 +1,8 @@
 // A bot that plays Saltline as a skilled player would, through the buttons the screens show and
 // reading only what they show: it starts from the title, picks the best ground its catches have
-// opened, fishes each trip until the baits are gone, and comes back to the lobby. One step per
-// frame; it never touches the fishing controller's hidden state.
+// opened, buys, equips and upgrades gear on the shop and the rig screen, fishes each trip until
+// the baits are gone, and comes back to the lobby. One step per frame; it never touches the
+// fishing controller's hidden state.
 #pragma once
 
 #include <functional>

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/bot/taps.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr double kThinkS = 0.5;    // a player's pause between two taps
 constexpr double kGiveUpS = 10.0;  // a step still impossible after this long ends the visit
 const std::string kRows = "Canvas/Scroll View/Viewport/Content/";
-
-engine::Object* shown_at(engine::Engine& engine, const std::string& path) {
-  engine::Object* o = engine.scenes().find_path(path);
-  return o && o->shown() ? o : nullptr;
-}
 
 // The menu button of a kind of gear.
 std::string menu_of(char kind) {
