@@ -2,10 +2,11 @@
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
 # GCC 12 reports false -Wrestrict overlaps in optimised std::string concatenation (GCC bug 105329),
 # and in optimised builds false -Wmaybe-uninitialized on the std::string inside a std::variant
-# copied out of an initializer list (store::Value parameter lists). The latter stays a warning,
-# so a real one is still seen, but no longer stops a -Werror build.
+# copied out of an initializer list (store::Value parameter lists), and at -O3 false
+# -Wstringop-overflow in std::vector::push_back of a small struct (GCC bug 106199). The latter two
+# stay warnings, so a real one is still seen, but no longer stop a -Werror build.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  add_compile_options(-Wno-restrict -Wno-error=maybe-uninitialized)
+  add_compile_options(-Wno-restrict -Wno-error=maybe-uninitialized -Wno-error=stringop-overflow)
 endif()
 if(SALTLINE_WERROR)
   add_compile_options(-Werror)
