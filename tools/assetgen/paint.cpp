@@ -72,6 +72,16 @@ void radial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initia
   cairo_pattern_destroy(p);
 }
 
+void soft_blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha, BlobMid mid) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  radial(cr, 0, 0, 0, 1, {{0, c, alpha}, {mid.at, c, alpha * mid.alpha}, {1, c, 0}});
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);

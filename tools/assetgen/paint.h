@@ -41,6 +41,14 @@ struct Stop {
 void linear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 // Sets a radial gradient round (cx, cy) from radius r0 to r1 as the source.
 void radial(cairo_t* cr, double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops);
+// A soft-edged blob filled at (cx, cy): an elliptical radial fade from `alpha` at the centre,
+// through `mid.alpha` × `alpha` at `mid.at`, to nothing at the edge (clouds, glows, shadows).
+struct BlobMid {
+  double at = 0.6;
+  double alpha = 0.75;
+};
+void soft_blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha,
+               BlobMid mid = {});
 // An ellipse path centred at (cx, cy), tilted by `angle` radians.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle = 0);
 // Relative luminance (WCAG) and the contrast ratio of two colours.

@@ -56,16 +56,6 @@ double sky_hour(const std::string& name, int slot, int slots) {
 
 bool is_night(double hour) { return hour < 5.2 || hour > 20.2; }
 
-void soft_blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  radial(cr, 0, 0, 0, 1, {{0, c, alpha}, {0.6, c, alpha * 0.75}, {1, c, 0}});
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 // A heaped cloud: a flat grey base and bright rounded tops.
 void cumulus(cairo_t* cr, Rng& rng, double x, double y, double size, Rgb lit, Rgb shade, double alpha) {
   const int puffs = 5 + rng.pick(4);

@@ -25,6 +25,17 @@ void fill_outlined(cairo_t* cr, Rgb fill, Rgb line, double width = 3) {
   cairo_stroke(cr);
 }
 
+// Strokes the current path as a coat sleeve with its ink outline (`w`: the picture's width).
+void stroke_sleeve(cairo_t* cr, double w) {
+  set(cr, kInk);
+  cairo_set_line_width(cr, w * 0.11);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  set(cr, kCoat);
+  cairo_set_line_width(cr, w * 0.09);
+  cairo_stroke(cr);
+}
+
 void hand(cairo_t* cr, double x, double y, double s, bool pointing, bool thumb_up) {
   ellipse(cr, x, y, s, s * 0.85);
   fill_outlined(cr, kSkin, kInk, 2.5);
@@ -82,24 +93,12 @@ void body(cairo_t* cr, double w, double h, Pose pose) {
   if (pose == Pose::Point) {  // right arm raised, pointing up and out
     cairo_move_to(cr, w * 0.78, h * 0.7);
     cairo_curve_to(cr, w * 0.84, h * 0.6, w * 0.86, h * 0.5, w * 0.84, h * 0.4);
-    set(cr, kInk);
-    cairo_set_line_width(cr, w * 0.11);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    set(cr, kCoat);
-    cairo_set_line_width(cr, w * 0.09);
-    cairo_stroke(cr);
+    stroke_sleeve(cr, w);
     hand(cr, w * 0.84, h * 0.37, w * 0.05, true, false);
   } else if (pose == Pose::Smile) {  // a thumb up in front of the chest
     cairo_move_to(cr, w * 0.76, h * 0.95);
     cairo_curve_to(cr, w * 0.74, h * 0.86, w * 0.7, h * 0.8, w * 0.66, h * 0.8);
-    set(cr, kInk);
-    cairo_set_line_width(cr, w * 0.11);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    set(cr, kCoat);
-    cairo_set_line_width(cr, w * 0.09);
-    cairo_stroke(cr);
+    stroke_sleeve(cr, w);
     hand(cr, w * 0.64, h * 0.8, w * 0.05, false, true);
   }
 }

@@ -10,6 +10,9 @@ namespace assetgen {
 
 namespace {
 
+// The title's clouds fade a little sooner than the skies'.
+constexpr BlobMid kTitleBlobMid{0.55, 0.7};
+
 constexpr double kHorizon = 0.47;  // share of the height where sky meets sea
 
 void sky(cairo_t* cr, double w, double h) {
@@ -49,17 +52,6 @@ void sun(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
-// A soft-edged blob: an elliptical radial fade from `alpha` to nothing.
-void soft_blob(cairo_t* cr, double cx, double cy, double rx, double ry, Rgb c, double alpha) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  radial(cr, 0, 0, 0, 1, {{0, c, alpha}, {0.55, c, alpha * 0.7}, {1, c, 0}});
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 // Long strands of cloud lit from below by the low sun.
 void clouds(cairo_t* cr, Rng& rng, double w, double h) {
   for (int band = 0; band < 8; ++band) {
@@ -72,8 +64,8 @@ void clouds(cairo_t* cr, Rng& rng, double w, double h) {
       const double t = k / 23.0, taper = 1 - std::pow(std::abs(t - 0.5) * 2, 2);
       const double cx = x + len * t, cy = y + std::sin(t * 4 + band) * thick * 0.8;
       const double rx = len * 0.09, ry = thick * (0.4 + taper);
-      soft_blob(cr, cx, cy - ry * 0.3, rx, ry, over, 0.35);
-      soft_blob(cr, cx, cy + ry * 0.35, rx * 0.85, ry * 0.5, under, 0.45);
+      soft_blob(cr, cx, cy - ry * 0.3, rx, ry, over, 0.35, kTitleBlobMid);
+      soft_blob(cr, cx, cy + ry * 0.35, rx * 0.85, ry * 0.5, under, 0.45, kTitleBlobMid);
     }
   }
 }
