@@ -92,15 +92,14 @@ void rig_view::update() {
   if (rod_) rod_->transform().set_local_euler_angles({0, 0, -lower});
   const float dir = glm::radians(kRodRestDeg - lower);
   const glm::vec2 tip = kRodButt + rod_tip_ * glm::vec2(std::cos(dir), std::sin(dir));
-  place_line(tip, at, in_view);
+  place_line(*controller, tip, at, in_view);
 }
 
-void rig_view::place_line(glm::vec2 tip, glm::vec2 to, bool shown) {
+void rig_view::place_line(const print_buoy_pos& c, glm::vec2 tip, glm::vec2 to, bool shown) {
   scenekit::set_shown(line_, shown);
   if (!line_ || !shown || line_pieces_.empty()) return;
-  const auto* c = object().get_component<print_buoy_pos>();
-  const float slack = line_slackness(c->is_hit_now(), c->line_gage_now(), c->line_gage_max_now(),
-                                     c->remain_now(), c->rod_lift_now());
+  const float slack = line_slackness(c.is_hit_now(), c.line_gage_now(), c.line_gage_max_now(), c.remain_now(),
+                                     c.rod_lift_now());
   const auto points = line_points(tip, to, slack);
   const float alpha = 0.95f - 0.5f * slack;  // a slack line is fainter
   for (std::size_t i = 0; i < line_pieces_.size(); ++i) {

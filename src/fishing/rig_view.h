@@ -17,6 +17,8 @@ class Object;
 
 namespace game::fishing {
 
+class print_buoy_pos;
+
 class rig_view : public engine::Component {
  public:
   std::string_view type_name() const override { return "rig_view"; }
@@ -24,7 +26,7 @@ class rig_view : public engine::Component {
   void update() override;
 
  private:
-  void place_line(glm::vec2 tip, glm::vec2 to, bool shown);
+  void place_line(const print_buoy_pos& controller, glm::vec2 tip, glm::vec2 to, bool shown);
 
   engine::Object* camera_object_ = nullptr;
   engine::Object* float_view_ = nullptr;
