@@ -53,6 +53,15 @@ std::string leader_label(const std::string& country, const std::string& name, co
   return country.empty() ? "-" : name + "  [" + score + "]";
 }
 
+bool entered(const std::vector<std::string>& info) {
+  const std::string& place = info_at(info, 13);
+  return !place.empty() && place != "-1";
+}
+
+std::string trip_cost(const std::vector<std::string>& info, const std::string& boat_fee) {
+  return entered(info) ? "0" : moving_cost(info_at(info, 11), boat_fee);
+}
+
 std::string entrants_text(const std::vector<std::string>& info) {
   const std::string& place = info_at(info, 13);
   return (place == "-1" ? std::string("-") : place) + " / " + info_at(info, 12);

@@ -97,7 +97,7 @@ void draw_competition_panel(engine::Engine& engine) {
   draw_sushi_prizes(engine, panel, info);
 
   for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"}) show(canvas_child(engine, name));
-  set_text(find(engine, "moving_cost"), dbreq::addComma(moving_cost(info_at(info, 11), variables.boat_fee)));
+  set_text(find(engine, "moving_cost"), dbreq::addComma(trip_cost(info, variables.boat_fee)));
 }
 
 }  // namespace game::lobby

@@ -192,7 +192,8 @@ void now_location::select_tutorial() {
 void now_location::point_start() {
   auto& v = variables;
   engine::Object* competition = canvas_child(engine(), "competition");
-  if (competition && competition->shown()) {
+  // The fee is paid once per competition: a player who has entered goes in without the popup.
+  if (competition && competition->shown() && !entered(v.competition_info)) {
     const auto& info = v.competition_info;
     int string_no = 306;
     if (int_or(info_at(info, 0), 0) < 10)

@@ -84,6 +84,18 @@ TEST_F(LobbyValues, PanelTextsOfACompetition) {
   EXPECT_TRUE(no_competition(info));
 }
 
+TEST_F(LobbyValues, AnEnteredCompetitionCostsNothingMore) {
+  std::vector<std::string> info = {"45", "50000", "", "", "0", "", "", "0", "", "", "0", "90", "4", "-1"};
+  EXPECT_FALSE(entered(info));
+  EXPECT_EQ(trip_cost(info, "20000"), "3000");
+  info[13] = "2";
+  EXPECT_TRUE(entered(info));
+  EXPECT_EQ(trip_cost(info, "20000"), "0");
+  info.resize(13);  // a short reply names no place
+  EXPECT_FALSE(entered(info));
+  EXPECT_EQ(trip_cost(info, "20000"), "3000");
+}
+
 TEST_F(LobbyValues, ChatMessagesLoseTheStoreSeparators) {
   EXPECT_EQ(chat_message("a#b$c&d"), "abcd");
   EXPECT_EQ(chat_message("&#$"), "");

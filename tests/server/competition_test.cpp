@@ -104,6 +104,28 @@ TEST_P(Competitions, TheBoatSailsOnSaturdaysForTenSpeciesAndItsFee) {
   EXPECT_TRUE(audit_clean());
 }
 
+TEST_P(Competitions, EventAndBoatResultsComeAsTheirOwnMailKinds) {
+  // Wednesday 10:00. The inbox says "Special event at ..." for kind 14, "Boat tournament at ..."
+  // for kind 15.
+  Player p = angler("winner");
+  sql("UPDATE accounts SET best_sizes = '30,40,20,10,10,10,10,10,10,10,0' WHERE id = $1", {std::stoll(p.no)});
+  grant(p, "coin", 40000);
+  struct Case {
+    const char* map;
+    std::int64_t wait_ms;  // until the competition runs
+    const char* mail;      // ",kind,ground,place,"
+  } cases[] = {{"9", 2 * 60 * kMinute, ",14,9,1,"}, {"10", (2 * 24 + 14) * 60 * kMinute, ",15,10,1,"}};
+  for (const Case& c : cases) {
+    advance(c.wait_ms);
+    ASSERT_EQ(call(8, {{"map_no", c.map}}, &p).body, "401") << c.map;
+    land(p, std::stoi(c.map));
+    advance(std::stoll(split(call(7, {{"map_no", c.map}}, &p).body, ':')[0]) * kMinute);
+    call(13, {}, &p);  // pays the ended competition out
+    EXPECT_NE(call(6, {{"mail_no", "0"}}, &p).body.find(c.mail), std::string::npos) << c.map;
+  }
+  EXPECT_TRUE(audit_clean());
+}
+
 TEST_P(Competitions, TheBestSingleFishCountsWhenTheKindSaysSo) {
   // Ground 1 slots alternate kinds; find one of kind 1 by moving an hour at a time.
   Player p = angler("kind");

@@ -7,12 +7,15 @@
    when gear is bought and which grounds are fished.
 
 Usage: tools/tablegen/bot_survey.py [--build build/default] [--trips N] [--career-trips N]
-                                     [--seeds 1,7,11]
-Not part of the build; it prints Markdown tables. The server's competitions follow the time of
-day (the event on ground 9 from 12:00 to 17:00 UTC, the boat on Saturdays), so runs started at
-other hours differ.
+                                     [--seeds 1,7,11] [--start 2026-12-21T18:00] [--jobs N]
+Not part of the build; it prints Markdown tables. The server's competitions follow its clock
+(the event on ground 9 from 12:00 to 17:00 UTC, the boat on Saturdays); every run starts that
+clock at --start (a Monday evening: ground 9 is free for the night), the boat ground's runs on
+the Saturday after it.
 """
 import argparse
+import concurrent.futures
+import datetime
 import json
 import os
 import subprocess
@@ -27,6 +30,13 @@ from simulate import TYPICAL_ROD  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FEES = [0, 1000, 1000, 3000, 3000, 5000, 5000, 10000, 10000, 10000, 20000]  # moving cost by ground
 SPECIES = 12
+BOAT_GROUND = 10
+
+
+def saturday_after(start):
+    """The same time of day on the first Saturday after `start` (YYYY-MM-DDTHH:MM)."""
+    day = datetime.datetime.strptime(start, "%Y-%m-%dT%H:%M")
+    return (day + datetime.timedelta(days=(5 - day.weekday()) % 7 or 7)).strftime("%Y-%m-%dT%H:%M")
 
 
 def run(build, data, args, check=True):
@@ -59,41 +69,51 @@ def ledger(data):
     return {r: int(v) for r, v in (line.split("|") for line in out.splitlines() if line)}
 
 
-def ground_table(build, trips):
+def ground_row(build, trips, start, ground):
+    rod = TYPICAL_ROD[ground]
+    with tempfile.TemporaryDirectory() as data:
+        rods = ["1" if i in (0, rod) else "0" for i in range(len(RODS))]
+        best = ["20" if i < SPECIES else "0" for i in range(89)]
+        seed_account(build, data, rods=",".join(rods), best_sizes=",".join(best), coins=FEES[ground] + 500)
+        when = saturday_after(start) if ground == BOAT_GROUND else start
+        out = run(build, data, ["--bot", str(trips), "--bot-ground", str(ground), "--seed", str(ground + 1),
+                                "--bot-start", when])
+        coins = ledger(data)
+    s = summary(out)
+    g = s["grounds"].get(str(ground), {"trips": 0, "casts": 0, "caught": 0})
+    share = f"{g['caught']} / {g['casts']} ({g['caught'] / g['casts']:.0%})" if g["casts"] else "–"
+    elsewhere = "" if g["trips"] == s["trips"] else f" ({s['trips'] - g['trips']} elsewhere)"
+    return (f"| {ground} {GROUNDS[ground][1][0]} | {RODS[rod][1][0]} | {g['trips']}{elsewhere} | {share} | "
+            f"{coins.get('catch', 0) / max(s['trips'], 1):,.0f} | {-coins.get('competition_fee', 0):,} | "
+            f"{coins.get('competition_prize', 0):,} |")
+
+
+def ground_table(build, trips, start, pool):
     print("| ground | rod | trips there | landed / casts | catch coins per trip | fees paid | prizes won |")
     print("|---|---|---|---|---|---|---|")
-    for ground in range(len(GROUNDS)):
-        rod = TYPICAL_ROD[ground]
-        with tempfile.TemporaryDirectory() as data:
-            rods = ["1" if i in (0, rod) else "0" for i in range(len(RODS))]
-            best = ["20" if i < SPECIES else "0" for i in range(89)]
-            seed_account(build, data, rods=",".join(rods), best_sizes=",".join(best), coins=FEES[ground] + 500)
-            out = run(build, data, ["--bot", str(trips), "--bot-ground", str(ground), "--seed", str(ground + 1)])
-            coins = ledger(data)
-        s = summary(out)
-        g = s["grounds"].get(str(ground), {"trips": 0, "casts": 0, "caught": 0})
-        share = f"{g['caught']} / {g['casts']} ({g['caught'] / g['casts']:.0%})" if g["casts"] else "–"
-        elsewhere = "" if g["trips"] == s["trips"] else f" ({s['trips'] - g['trips']} elsewhere)"
-        print(f"| {ground} {GROUNDS[ground][1][0]} | {RODS[rod][1][0]} | {g['trips']}{elsewhere} | {share} | "
-              f"{coins.get('catch', 0) / max(s['trips'], 1):,.0f} | {-coins.get('competition_fee', 0):,} | "
-              f"{coins.get('competition_prize', 0):,} |")
+    for row in pool.map(lambda ground: ground_row(build, trips, start, ground), range(len(GROUNDS))):
+        print(row)
 
 
-def career_table(build, trips, seeds):
+def career_row(build, trips, start, seed):
+    with tempfile.TemporaryDirectory() as data:
+        out = run(build, data, ["--bot", str(trips), "--seed", str(seed), "--bot-start", start])
+        coins = ledger(data)
+    s = summary(out)
+    per_trip = coins.get("catch", 0) / max(s["trips"], 1)
+    bought = ", ".join(f"{b['item']} ({b['trip']})" for b in s["bought"])
+    grounds = ", ".join(f"{k}: {v['trips']}" for k, v in sorted(s["grounds"].items(), key=lambda kv: int(kv[0])))
+    return (f"| {seed} | {s['trips']} | {s['caught'] / max(s['casts'], 1):.0%} | {per_trip:,.0f} | "
+            f"{-coins.get('competition_fee', 0):,} | {coins.get('competition_prize', 0):,} | {s['coins_end']:,} | "
+            f"{bought} | {grounds} |")
+
+
+def career_table(build, trips, seeds, start, pool):
     print("| seed | trips | landed share | catch coins per trip | fees paid | prizes won | coins at the end | "
           "bought (trips played before) | grounds (trips) |")
     print("|---|---|---|---|---|---|---|---|---|")
-    for seed in seeds:
-        with tempfile.TemporaryDirectory() as data:
-            out = run(build, data, ["--bot", str(trips), "--seed", str(seed)])
-            coins = ledger(data)
-        s = summary(out)
-        per_trip = coins.get("catch", 0) / max(s["trips"], 1)
-        bought = ", ".join(f"{b['item']} ({b['trip']})" for b in s["bought"])
-        grounds = ", ".join(f"{k}: {v['trips']}" for k, v in sorted(s["grounds"].items(), key=lambda kv: int(kv[0])))
-        print(f"| {seed} | {s['trips']} | {s['caught'] / max(s['casts'], 1):.0%} | {per_trip:,.0f} | "
-              f"{-coins.get('competition_fee', 0):,} | {coins.get('competition_prize', 0):,} | {s['coins_end']:,} | "
-              f"{bought} | {grounds} |")
+    for row in pool.map(lambda seed: career_row(build, trips, start, seed), seeds):
+        print(row)
 
 
 def main():
@@ -102,10 +122,13 @@ def main():
     parser.add_argument("--trips", type=int, default=10, help="trips per ground")
     parser.add_argument("--career-trips", type=int, default=100, help="trips per new player")
     parser.add_argument("--seeds", default="1,7,11")
+    parser.add_argument("--start", default="2026-12-21T18:00", help="UTC time the server's clock starts at")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2, help="runs at once")
     args = parser.parse_args()
-    ground_table(args.build, args.trips)
-    print()
-    career_table(args.build, args.career_trips, [int(s) for s in args.seeds.split(",")])
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        ground_table(args.build, args.trips, args.start, pool)
+        print()
+        career_table(args.build, args.career_trips, [int(s) for s in args.seeds.split(",")], args.start, pool)
 
 
 if __name__ == "__main__":

@@ -17,12 +17,14 @@ constexpr int kFallbackFloat = 3;
 constexpr int kFallbackSinker = 2;
 // Floats and sinkers are used up by snags and strong fish: a purchase of one costs at most this
 // share of the coins beyond the reserve, so the next rod stays in reach.
-constexpr double kFloatShare = 0.20;
+constexpr double kFloatShare = 0.35;
 constexpr double kSinkerShare = 0.10;
-// ... and cost at most this many trips' earnings (a sinker goes with most lines lost, a float
-// only with the strongest fish).
-constexpr double kFloatTrips = 2.0;
-constexpr double kSinkerTrips = 1.0;
+// ... and cost at most this many trips' earnings. A farther cast reaches deeper water and
+// bigger fish (a trip brings in a third more or better) and only the strongest fish take the
+// float, so it soon pays for itself. A sinker goes with most lines lost and the free one
+// already takes the bait down, so a heavier one must cost little against a trip.
+constexpr double kFloatTrips = 4.0;
+constexpr double kSinkerTrips = 0.25;
 constexpr long long kUpgradeCoinsPerLevel = 100000;  // what the rig screen asks per level
 constexpr int kMinDepth = 3, kMaxDepth = 20;         // the rig screen's depth rows (m)
 constexpr float kTypicalWind = 5;                    // m/s; the lobby rolls 2 to 8

@@ -39,8 +39,9 @@ struct GearPlan {
 };
 
 // Coins kept back for the next trip's entry; a purchase never goes below it. The next rod gets
-// what is left; floats and sinkers, which a strong fish or a snag takes, get a small share so they
-// never hold back the rod, and cost no more than a trip or two brings in, as they are soon lost.
+// what is left; floats and sinkers, which a strong fish or a snag takes, get a share so they
+// never hold back the rod: a float up to a few trips' earnings (it pays for itself), a sinker a
+// small part of one (it is soon lost).
 GearPlan plan_purchases(const GearView& view, long long reserve);
 // After the shop: the best owned rod, float and sinker that suit each other and the line depth
 // of the deepest mid-water on the chosen ground where the float lands, where they differ from

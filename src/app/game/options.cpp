@@ -2,6 +2,8 @@
 #include "app/game/options.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
 
 #include "platform/headless/screen_size.h"
 #include "platform/http/url_policy.h"
@@ -50,6 +52,17 @@ void add_run_options(CLI::App& app, GameOptions& o) {
                  "of the best ground the catches have opened (for measuring one ground)")
       ->check(CLI::Range(0, 10))
       ->needs(bot);
+  app.add_option_function<std::string>(
+         "--bot-start",
+         [&o](const std::string& text) {
+           o.bot_start_ms = parse_utc_minute(text);
+           if (!o.bot_start_ms)
+             throw CLI::ValidationError("--bot-start",
+                                        "expected a UTC time YYYY-MM-DDTHH:MM, e.g. 2026-12-21T18:00");
+         },
+         "With --bot on the built-in server: its clock starts at this UTC time, YYYY-MM-DDTHH:MM, instead of "
+         "now (the competitions and the boat follow it), so runs are comparable whenever they start")
+      ->needs(bot);
 }
 
 void add_window_options(CLI::App& app, GameOptions& o) {
@@ -81,6 +94,20 @@ void add_server_options(CLI::App& app, GameOptions& o) {
 
 }  // namespace
 
+std::optional<std::int64_t> parse_utc_minute(const std::string& text) {
+  int year = 0;
+  unsigned month = 0, day = 0, hour = 0, minute = 0;
+  char tail = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u%c", &year, &month, &day, &hour, &minute, &tail) != 5 ||
+      text.size() != 16 || hour > 23 || minute > 59)
+    return std::nullopt;
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{month},
+                                         std::chrono::day{day}};
+  if (!date.ok()) return std::nullopt;
+  const auto at = std::chrono::sys_days{date} + std::chrono::hours{hour} + std::chrono::minutes{minute};
+  return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+}
+
 bool runs_on_virtual_clock(const GameOptions& o) {
   return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot || o.bot_trips);
 }
@@ -91,6 +118,7 @@ ParsedOptions parse_options(int argc, char** argv) {
   add_run_options(app, parsed.options);
   add_window_options(app, parsed.options);
   add_server_options(app, parsed.options);
+  app.get_option("--bot-start")->excludes("--server");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -22,7 +22,10 @@ struct GameOptions {
   bool check_data = false;            // --check-data: check the shipped tables and exit
   std::optional<int> bot_trips;       // --bot TRIPS: a bot plays TRIPS trips (headless)
   std::optional<int> bot_ground;      // --bot-ground N: the bot fishes ground N when it can
-  bool fps = false;                   // --fps: the frame-rate overlay on every scene (also with --dev)
+  // --bot-start YYYY-MM-DDTHH:MM: the built-in server's clock of a bot run starts at this UTC
+  // time (milliseconds since 1970) instead of now.
+  std::optional<std::int64_t> bot_start_ms;
+  bool fps = false;  // --fps: the frame-rate overlay on every scene (also with --dev)
 
   // Window.
   std::optional<std::filesystem::path> screenshot;  // --screenshot FILE: write the last frame as PNG
@@ -44,6 +47,9 @@ struct ParsedOptions {
 // virtual clock, with requests in flight waited for at the end of each frame; every other run
 // is paced by the wall clock.
 bool runs_on_virtual_clock(const GameOptions& options);
+
+// Milliseconds since 1970 of a UTC time written YYYY-MM-DDTHH:MM; nothing when the text is not one.
+std::optional<std::int64_t> parse_utc_minute(const std::string& text);
 
 // Parses argv; prints help or the error itself.
 ParsedOptions parse_options(int argc, char** argv);

@@ -60,7 +60,7 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
     if (options.bot_trips && runs_on_virtual_clock(options)) {
       // A bot plays hours of game time in seconds: the server's rules that count time (a cast's
       // length between catches, competitions, re-entry bars) then run on the game's clock.
-      const std::int64_t start_ms = server::api::system_clock()();
+      const std::int64_t start_ms = options.bot_start_ms.value_or(server::api::system_clock()());
       server_options.clock = [start_ms, now = game_ms_] { return start_ms + now->load(); };
       session.add_settle_hook([now = game_ms_, &session] {
         now->store(static_cast<std::int64_t>(session.engine().clock().time_since_start() * 1000));

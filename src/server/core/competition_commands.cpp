@@ -34,7 +34,8 @@ store::Rows standings(store::Tx& tx, const std::string& key) {
       {key});
 }
 
-int mail_type_for(int map) { return map == kBoatGround ? 14 : map == kEventGround ? 15 : 2; }
+// Result mails: 14 the special event, 15 the boat tournament, 2 every other competition.
+int mail_type_for(int map) { return map == kEventGround ? 14 : map == kBoatGround ? 15 : 2; }
 
 std::string restrict_piece(const Account& a, int map, std::int64_t now_ms) {
   if (a.restrict_map != map || a.restrict_until_ms <= now_ms) return "-1";
