@@ -13,6 +13,7 @@ Object::Object(Engine& engine, std::string name)
 Object::~Object() {
   // Children first, then components, so nothing outlives its parent.
   children_.clear();
+  found_by_type_.clear();
   components_.clear();
 }
 
@@ -139,6 +140,7 @@ Component& Object::add_component(std::unique_ptr<Component> component) {
   Component& ref = *component;
   component->object_ = this;
   components_.push_back(std::move(component));
+  found_by_type_.clear();
   sync_activation();
   return ref;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -58,11 +60,18 @@ class Object {
   T& add_component(A&&... args) {
     return static_cast<T&>(add_component(std::make_unique<T>(std::forward<A>(args)...)));
   }
+  // The first component that is a T. Answers are kept per type until a component is added:
+  // the UI and physics ask every object for a few types each frame.
   template <class T>
   T* get_component() const {
+    const std::type_info* type = &typeid(T);
+    for (const auto& [kept, answer] : found_by_type_)
+      if (kept == type) return static_cast<T*>(answer);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    found_by_type_.emplace_back(type, found);
+    return found;
   }
   Component* get_component(std::string_view type_name) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -106,6 +115,8 @@ class Object {
   Transform transform_;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  // get_component<T>'s answers (null when there is none), cleared when a component is added.
+  mutable std::vector<std::pair<const std::type_info*, void*>> found_by_type_;
 };
 
 }  // namespace engine
