@@ -106,3 +106,28 @@ TEST_F(SceneGraphTest, DestroyTakesEffectAtTheEndOfTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Marker : Component {
+  std::string_view type_name() const override { return "marker"; }
+};
+struct Tagged : Marker {
+  std::string_view type_name() const override { return "tagged"; }
+};
+
+// get_component keeps its answers: one asked before a component is added must see it after.
+TEST_F(SceneGraphTest, GetComponentSeesComponentsAddedAfterAnEarlierAnswer) {
+  Object* loading = engine.scenes().find("Canvas/loading_string");
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->get_component<Marker>(), nullptr);
+  EXPECT_EQ(loading->get_component<Tagged>(), nullptr);
+  Tagged& tagged = loading->add_component<Tagged>();
+  EXPECT_EQ(loading->get_component<Tagged>(), &tagged);
+  EXPECT_EQ(loading->get_component<Marker>(), &tagged) << "a base type finds the derived component";
+  loading->add_component<Marker>();
+  EXPECT_EQ(loading->get_component<Marker>(), &tagged) << "still the first one";
+  EXPECT_NE(loading->get_component<Recorder>(), nullptr);
+}
+
+}  // namespace
