@@ -112,7 +112,7 @@ void BotPlayer::lobby(engine::Engine& engine) {
     probe_ground_ = -1;
     probing_ = false;
     refused_.clear();
-    shop_visited_ = rig_visited_ = false;
+    assists_visited_ = shop_visited_ = rig_visited_ = false;
     ++report_.trips;
     ++report_.grounds[ground_].trips;
     trip_casts_ = trip_caught_ = 0;
@@ -162,6 +162,7 @@ void BotPlayer::lobby(engine::Engine& engine) {
     if (!tap(engine, "Canvas/buy_popup/btn_ok")) tap(engine, "Canvas/buy_popup/btn_cancel");
     return;
   }
+  if (visit_assists(engine)) return;
   // The best ground the catches have opened: choosing a locked one leaves the start button off,
   // so the bot tries the grounds from the farthest down until one starts.
   if (probe_ground_ < 0) {
@@ -195,6 +196,22 @@ void BotPlayer::next_probe() {
   } while (probe_ground_ > 0 && refused_.count(probe_ground_));
 }
 
+bool BotPlayer::visit_assists(engine::Engine& engine) {
+  if (assists_visited_) return false;
+  assists_visited_ = true;
+  // What the lobby's assist request brought: the running assist ("0" none) and its time left,
+  // below 1 once it is over (the assist button's "new" mark).
+  const auto& assist = game::variables.assist;
+  const bool idle = !assist.empty() && assist[0] == "0";
+  const bool finished = assist.size() > 1 && !idle && std::atof(assist[1].c_str()) < 1;
+  if (!(idle || finished) || !tap(engine, "Canvas/btn_help")) return false;
+  menu_hand_.start_assists();
+  menu_ = Menu::Assists;
+  gear_before_ = owned_gear();
+  phase_ = Phase::Shopping;
+  return true;
+}
+
 bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
   const long long reserve = moving_cost(engine);
   GearView gear = current_gear(probe_ground_);
@@ -208,7 +225,8 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
     shop_visited_ = true;
     const GearPlan plan = plan_purchases(gear, reserve);
     if (plan.shop() && tap(engine, "Canvas/btn_shop")) {
-      shop_hand_.start_shop(plan);
+      menu_hand_.start_shop(plan);
+      menu_ = Menu::Shop;
       gear_before_ = owned_gear();
       phase_ = Phase::Shopping;
       return true;
@@ -218,7 +236,8 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
     rig_visited_ = true;
     const GearPlan plan = plan_rig(gear, reserve);
     if (plan.rig() && tap(engine, "Canvas/btn_ready")) {
-      shop_hand_.start_rig(plan);
+      menu_hand_.start_rig(plan);
+      menu_ = Menu::Rig;
       gear_before_ = rod_levels();
       phase_ = Phase::Shopping;
       return true;
@@ -228,25 +247,28 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
 }
 
 void BotPlayer::shopping(engine::Engine& engine) {
-  if (last_scene_ == "Lobby_scene" && !on_gear_screen_) {
+  if (last_scene_ == "Lobby_scene" && !on_menu_screen_) {
     if (now_s(engine) > phase_since_s_ + 60) phase_ = Phase::Lobby;  // the button led nowhere
     return;
   }
   if (last_scene_ == "Lobby_scene") {
-    on_gear_screen_ = false;
-    // Back from the shop or the rig screen: what the server's replies really changed counts.
-    const bool from_rig = rig_visited_;
-    for (const std::string& row : rose(gear_before_, from_rig ? rod_levels() : owned_gear()))
-      (from_rig ? report_.upgraded : report_.bought).emplace_back(report_.trips, row);
+    on_menu_screen_ = false;
+    // Back in the lobby: what the server's replies really changed counts.
+    const Counts now = menu_ == Menu::Rig ? rod_levels() : owned_gear();
+    auto& rows = menu_ == Menu::Shop  ? report_.bought
+                 : menu_ == Menu::Rig ? report_.upgraded
+                                      : report_.assist_gear;
+    for (const std::string& row : rose(gear_before_, now)) rows.emplace_back(report_.trips, row);
+    if (menu_ == Menu::Assists) report_.assists_collected += menu_hand_.collected();
     if (!report_.first_upgrade_trip && !report_.upgraded.empty()) report_.first_upgrade_trip = report_.trips;
     if (!report_.first_purchase_trip && !report_.bought.empty()) report_.first_purchase_trip = report_.trips;
     phase_ = Phase::Lobby;
     probing_ = false;  // the chosen ground is tried again
     return;
   }
-  if (last_scene_ != "Shop_scene" && last_scene_ != "Ready_scene") return;
-  on_gear_screen_ = true;
-  if (shop_hand_.step(engine) && now_s(engine) >= next_action_s_) {
+  if (last_scene_ != "Shop_scene" && last_scene_ != "Ready_scene" && last_scene_ != "Help_scene") return;
+  on_menu_screen_ = true;
+  if (menu_hand_.step(engine) && now_s(engine) >= next_action_s_) {
     // The back button did not lead out: the back key.
     if (now_s(engine) > phase_since_s_ + 60) engine.input().press_back();
   }

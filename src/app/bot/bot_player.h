@@ -1,8 +1,8 @@
 // A bot that plays Saltline as a skilled player would, through the buttons the screens show and
 // reading only what they show: it starts from the title, picks the best ground its catches have
-// opened, buys, equips and upgrades gear on the shop and the rig screen, fishes each trip until
-// the baits are gone, and comes back to the lobby. One step per frame; it never touches the
-// fishing controller's hidden state.
+// opened, buys, equips and upgrades gear on the shop and the rig screen, keeps an assist running,
+// fishes each trip until the baits are gone, and comes back to the lobby. One step per frame; it never
+// touches the fishing controller's hidden state.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/bot/bot_report.h"
-#include "app/bot/shop_hand.h"
+#include "app/bot/menu_hand.h"
 
 namespace engine {
 class Engine;
@@ -65,9 +65,13 @@ class BotPlayer {
 
   void title(engine::Engine& engine);
   void lobby(engine::Engine& engine);
+  // Between trips: the assist screen when no assist runs or one is finished. True when it left
+  // the lobby for it.
+  bool visit_assists(engine::Engine& engine);
   // Between choosing a ground and starting the trip: the shop, then the rig screen, when the
   // gear plan has something to do there. True when it left the lobby for one of them.
   bool visit_gear_screens(engine::Engine& engine);
+  // On a menu screen (the shop, the rig screen, the assists) until it is back in the lobby.
   void shopping(engine::Engine& engine);
   // The next ground to try in the lobby, from the farthest down, past the ones refused.
   void next_probe();
@@ -84,10 +88,12 @@ class BotPlayer {
   int probe_ground_ = -1;  // the ground being tried in the lobby
   bool probing_ = false;   // it was chosen; the start button tells whether it is open
   std::set<int> refused_;  // grounds whose entry was refused or cannot be paid on this visit
-  bool shop_visited_ = false, rig_visited_ = false;  // on the way to the next trip
-  bool on_gear_screen_ = false;                      // the shop or the rig screen has opened
-  ShopHand shop_hand_;
-  std::vector<std::pair<std::string, long long>> gear_before_;  // counts or levels before a gear screen
+  // On the way to the next trip.
+  bool assists_visited_ = false, shop_visited_ = false, rig_visited_ = false;
+  enum class Menu { Shop, Rig, Assists } menu_ = Menu::Shop;  // the screen being visited
+  bool on_menu_screen_ = false;                               // it has opened
+  MenuHand menu_hand_;
+  std::vector<std::pair<std::string, long long>> gear_before_;  // counts or levels before a menu screen
   long long trip_start_coins_ = 0;                              // before the trip's entry
   std::vector<long long> trip_gains_;  // coins each trip brought in (after its fee, with prizes)
   int trip_casts_ = 0;

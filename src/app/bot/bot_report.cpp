@@ -46,6 +46,8 @@ std::string BotReport::summary_json() const {
   };
   j["bought"] = events(bought);
   j["upgraded"] = events(upgraded);
+  j["assist_gear"] = events(assist_gear);
+  j["assists_collected"] = assists_collected;
   nlohmann::json per_ground = nlohmann::json::object();
   for (const auto& [ground, t] : grounds)
     per_ground[std::to_string(ground)] = {{"trips", t.trips}, {"casts", t.casts}, {"caught", t.caught}};

@@ -34,8 +34,10 @@ struct BotReport {
   double game_seconds = 0;
   std::optional<int> first_purchase_trip;
   std::optional<int> first_upgrade_trip;
-  // Rows bought and rods upgraded, each with the number of trips played before it ("a:2").
-  std::vector<std::pair<int, std::string>> bought, upgraded;
+  // Rows bought, rods upgraded and gear an assist brought (a spare rod, a float, a sinker),
+  // each with the number of trips played before it ("a:2").
+  std::vector<std::pair<int, std::string>> bought, upgraded, assist_gear;
+  int assists_collected = 0;  // assist rewards collected
   std::map<int, GroundTally> grounds;
 
   void count(int ground, CastResult result);
