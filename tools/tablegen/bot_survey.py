@@ -4,7 +4,7 @@
 1. Each ground: a player with a dozen species, the ground's typical rod and the coins for its
    entry fishes it with `saltline --bot TRIPS --bot-ground N`: catch rate, coins per trip.
 2. New players: `saltline --bot TRIPS` from a fresh account for several seeds: coins per trip,
-   when gear is bought and which grounds are fished.
+   assists collected, when gear is bought and upgraded and which grounds are fished.
 
 Usage: tools/tablegen/bot_survey.py [--build build/default] [--trips N] [--career-trips N]
                                      [--seeds 1,7,11] [--start 2026-12-21T18:00] [--jobs N]
@@ -103,15 +103,17 @@ def career_row(build, trips, start, seed):
     per_trip = coins.get("catch", 0) / max(s["trips"], 1)
     bought = ", ".join(f"{b['item']} ({b['trip']})" for b in s["bought"])
     grounds = ", ".join(f"{k}: {v['trips']}" for k, v in sorted(s["grounds"].items(), key=lambda kv: int(kv[0])))
+    upgraded = ", ".join(f"{u['item']} ({u['trip']})" for u in s["upgraded"]) or "none"
     return (f"| {seed} | {s['trips']} | {s['caught'] / max(s['casts'], 1):.0%} | {per_trip:,.0f} | "
-            f"{-coins.get('competition_fee', 0):,} | {coins.get('competition_prize', 0):,} | {s['coins_end']:,} | "
-            f"{bought} | {grounds} |")
+            f"{-coins.get('competition_fee', 0):,} | {coins.get('competition_prize', 0):,} | "
+            f"{s['assists_collected']} / {coins.get('assist', 0):,} | {s['coins_end']:,} | "
+            f"{bought} | {upgraded} | {grounds} |")
 
 
 def career_table(build, trips, seeds, start, pool):
-    print("| seed | trips | landed share | catch coins per trip | fees paid | prizes won | coins at the end | "
-          "bought (trips played before) | grounds (trips) |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| seed | trips | landed share | catch coins per trip | fees paid | prizes won | assists / their coins | "
+          "coins at the end | bought (trips played before) | upgraded | grounds (trips) |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     for row in pool.map(lambda seed: career_row(build, trips, start, seed), seeds):
         print(row)
 
