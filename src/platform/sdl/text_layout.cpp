@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/ui/input_field.h"
 
@@ -32,6 +33,19 @@ bool is_cjk(char32_t cp) {
          (cp >= 0xFF00 && cp <= 0xFFEF);
 }
 
+// Marks a line may not start with (closing punctuation and brackets, small kana, the long
+// vowel mark) and ones it may not end with (opening brackets), as Japanese and Chinese set them.
+bool no_line_start(char32_t cp) {
+  static constexpr std::u32string_view kMarks =
+      U"、。，．・：；？！）］｝」』】〕〉》〗〙〟ー〜…‥ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ％,.!"
+      U"?:;)]}%";
+  return kMarks.find(cp) != std::u32string_view::npos;
+}
+bool no_line_end(char32_t cp) {
+  static constexpr std::u32string_view kMarks = U"（［｛「『【〔〈《〖〘〝";
+  return kMarks.find(cp) != std::u32string_view::npos;
+}
+
 std::size_t utf8_len_at(std::string_view s, std::size_t i) {
   const auto c = static_cast<unsigned char>(s[i]);
   std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
@@ -53,6 +67,7 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     std::string word;
     bool in_spaces = false;
     bool after_hangul = false;  // the last token is a Hangul syllable with nothing after it yet
+    bool after_cjk = false;     // the last token is another CJK character with nothing after it
     auto flush = [&] {
       if (!word.empty()) tokens.push_back({r, word});
       word.clear();
@@ -64,11 +79,11 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
       if (cp == '\n') {
         flush();
         tokens.push_back({r, "", true});
-        after_hangul = false;
+        after_hangul = after_cjk = false;
       } else if (cp == ' ') {
         word += ' ';
         in_spaces = true;
-        after_hangul = false;
+        after_hangul = after_cjk = false;
       } else if (is_hangul(cp)) {
         // Glued to what comes right before it in the word: a syllable, or a run of Latin ("VP를").
         const bool in_word = after_hangul || (!word.empty() && !in_spaces);
@@ -76,15 +91,23 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
         if (in_word && !tokens.empty()) tokens.back().breakable_after = false;
         tokens.push_back({r, s.substr(i, n)});
         after_hangul = true;
+        after_cjk = false;
       } else if (is_cjk(cp)) {
+        // A closing mark stays on the line of what it closes ("ところじゃ。").
+        const bool glued = no_line_start(cp) && (after_hangul || after_cjk || (!word.empty() && !in_spaces));
         flush();
+        if (glued && !tokens.empty()) tokens.back().breakable_after = false;
         tokens.push_back({r, s.substr(i, n)});
+        if (no_line_end(cp)) tokens.back().breakable_after = false;  // "【" goes with what it opens
         after_hangul = false;
+        after_cjk = true;
       } else {
         if (in_spaces) flush();
-        if (after_hangul && word.empty()) tokens.back().breakable_after = false;  // "받았습니다!"
+        // "받았습니다!", and a Latin closing mark after a CJK character ("魚。)").
+        if ((after_hangul || (after_cjk && no_line_start(cp))) && word.empty())
+          tokens.back().breakable_after = false;
         word += s.substr(i, n);
-        after_hangul = false;
+        after_hangul = after_cjk = false;
       }
       i += n;
     }

@@ -200,4 +200,39 @@ TEST_F(TextTest, KoreanBreaksBetweenWordsAndInsideOneOnlyWhenItMust) {
   EXPECT_EQ(joined, "가라앉습니다가라앉습니다가라앉습니다");
 }
 
+// Japanese and Chinese lines never start with a closing mark ("。", "、", "】", "？") nor end
+// with an opening bracket ("【"), at every width.
+TEST_F(TextTest, CjkLinesKeepTheirPunctuationWithTheTextItBelongsTo) {
+  const glm::vec4 c{0, 0, 0, 1};
+  struct Case {
+    const char* text;
+    Script script;
+  } cases[] = {
+      {"水深の数字が見えるか？エサが設定したタナまで沈んでいるところじゃ。【クロダイ】底層でよく食うぞ、夜が"
+       "ねらい目じゃ。",
+       Script::Japanese},
+      {"【黑鯛】常在水深1～40公尺的底層、沙地、岩礁、海藻海底咬餌。夜晚最好釣。", Script::ChineseTraditional},
+  };
+  const std::u32string closing = U"、。，？！】）」", opening = U"【（「";
+  for (const Case& k : cases) {
+    FontMeasurer m(*fonts, k.script);
+    for (float box_w = 120; box_w <= 400; box_w += 7) {
+      const TextLayout l = layout_text({{k.text, c, 22}}, 1.0f, {box_w, 800}, Alignment::UpperLeft, m);
+      std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
+      for (const auto& p : l.pieces) lines[static_cast<std::size_t>(p.line)] += p.text;
+      std::string joined;
+      for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string line = decode_utf8(lines[i]);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(closing.find(line.front()), std::u32string::npos)
+            << box_w << " line " << i << ": " << lines[i];
+        EXPECT_EQ(opening.find(line.back()), std::u32string::npos)
+            << box_w << " line " << i << ": " << lines[i];
+        joined += lines[i];
+      }
+      EXPECT_EQ(joined, k.text) << box_w;
+    }
+  }
+}
+
 }  // namespace
