@@ -1,8 +1,11 @@
-// The line's sag, the rod tip's place in its picture and the scenery's light by time slot.
+// The line's sag, the rod tip's place in its picture and the light on the scenery and the gear by
+// time slot.
 #include "fishing/rig_look.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 
 #include "data/colors.h"
 
@@ -48,6 +51,11 @@ glm::vec4 scenery_light(const SkyItem& sky) {
       std::clamp(0.32f + 0.68f * (static_cast<float>(sky.sun_power) - 120) / 480, 0.32f, 1.0f);
   const auto channel = [&](std::uint8_t c) { return (kSoften + (1 - kSoften) * c / 255.0f) * brightness; };
   return {channel(sun->r), channel(sun->g), channel(sun->b), 1};
+}
+
+glm::vec4 gear_light(const SkyItem& sky, float lift) {
+  const glm::vec4 light = scenery_light(sky);
+  return {glm::mix(glm::vec3(light), glm::vec3(1), std::clamp(lift, 0.0f, 1.0f)), 1};
 }
 
 }  // namespace game::fishing

@@ -33,5 +33,10 @@ float rod_tip_distance(float box, float road_height);
 // towards white, times a brightness from the sun's power (0.32 at night's 120, 1 from 600 up).
 // White when the colour text cannot be read.
 glm::vec4 scenery_light(const SkyItem& sky);
+// The tint of the gear in the player's hands (rod, float, line) under the same sky: close by, so
+// it keeps `lift` of the way from the scenery's light to white (0: as dark as the land, 1: as
+// painted). The float keeps more of its colour than the rod, so a bite still shows at night.
+glm::vec4 gear_light(const SkyItem& sky, float lift);
+inline constexpr float kRodLift = 0.35f, kFloatLift = 0.55f;
 
 }  // namespace game::fishing

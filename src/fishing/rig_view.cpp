@@ -48,12 +48,17 @@ void rig_view::start() {
   if (line_)
     for (const auto& piece : line_->children()) line_pieces_.push_back(piece.get());
 
+  line_light_ = glm::vec3(1);
   if (const SkyItem* sky = row_at(variables.skylist, variables.now_time)) {
     const glm::vec4 light = scenery_light(*sky);
-    for (const char* picture : {"horizon", "land", "sea_land"}) {
-      engine::Object* o = scenekit::canvas_child(engine(), std::string("horizon_view/2d_map/") + picture);
-      if (auto* image = widget<engine::ui::Image>(o)) image->set_color({glm::vec3(light), image->color().a});
-    }
+    auto tint = [](engine::Object* o, glm::vec3 rgb) {
+      if (auto* image = widget<engine::ui::Image>(o)) image->set_color({rgb, image->color().a});
+    };
+    for (const char* picture : {"horizon", "land", "sea_land"})
+      tint(scenekit::canvas_child(engine(), std::string("horizon_view/2d_map/") + picture), glm::vec3(light));
+    tint(rod_, glm::vec3(gear_light(*sky, kRodLift)));
+    tint(float_view_, glm::vec3(gear_light(*sky, kFloatLift)));
+    line_light_ = glm::vec3(gear_light(*sky, kFloatLift));
   }
   if (const FloatItem* f = row_at(variables.floatlist, variables.my_float_index))
     scenekit::set_sprite(float_view_, f->src);
@@ -114,7 +119,7 @@ void rig_view::place_line(const print_buoy_pos& c, glm::vec2 tip, glm::vec2 to, 
     piece->transform().set_local_euler_angles({0, 0, glm::degrees(std::atan2(span.y, span.x))});
     // A hair longer than the span so the pieces meet without a gap at the bends.
     piece->transform().set_local_scale({(std::hypot(span.x, span.y) + 1) / kLinePieceWidth, 1, 1});
-    scenekit::set_image_color(piece, {1, 1, 1, alpha});
+    scenekit::set_image_color(piece, {line_light_, alpha});
   }
 }
 

@@ -2,12 +2,13 @@
 // of the screen where the float is, the rod at the bottom of the screen turned by the rod
 // angle, and the line from the rod tip to the float, sagging while slack and straight when
 // taut. It keeps the sky and the ground's pictures ("horizon_view") on the horizon the
-// camera sees, and at scene start lights the land pictures for the trip's time slot.
+// camera sees, and at scene start lights the land pictures and the gear for the trip's time slot.
 #pragma once
 
 #include <vector>
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 
@@ -35,6 +36,7 @@ class rig_view : public engine::Component {
   engine::Object* horizon_view_ = nullptr;
   std::vector<engine::Object*> line_pieces_;  // the children of "fishing_line", tip first
   float rod_tip_ = 0;                         // canvas units from the rod's pivot to its tip
+  glm::vec3 line_light_{1};                   // the line's colour under the trip's sky
 };
 
 }  // namespace game::fishing

@@ -68,4 +68,18 @@ TEST(RigLook, SceneryIsDarkAtNightAndWarmAtSunset) {
   EXPECT_EQ(scenery_light(unreadable), glm::vec4(1, 1, 1, 1));
 }
 
+TEST(RigLook, GearInHandIsDimmedAtNightLessThanTheLand) {
+  game::SkyItem night{"sky/night", "9FB4E0", 120, 3, 0.15f, "", ""};
+  game::SkyItem noon{"sky/noon", "FFFFF2", 600, 4.5f, 0.8f, "", ""};
+  auto sum = [](glm::vec4 c) { return c.r + c.g + c.b; };
+  const glm::vec4 land = scenery_light(night), rod = gear_light(night, kRodLift),
+                  bobber = gear_light(night, kFloatLift);
+  EXPECT_LT(sum(rod), 2.4f) << "the rod darkens at night";
+  EXPECT_GT(sum(rod), sum(land)) << "but less than the headland";
+  EXPECT_GT(sum(bobber), sum(rod)) << "and the float stays brighter";
+  EXPECT_GT(sum(gear_light(noon, kRodLift)), 2.9f) << "noon leaves the rod as painted";
+  EXPECT_EQ(gear_light(night, 1), glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(gear_light(night, 0), land);
+}
+
 }  // namespace
