@@ -83,8 +83,8 @@ void BotPlayer::step(engine::Engine& engine) {
     case Phase::Lobby:
       lobby(engine);
       break;
-    case Phase::Shopping:
-      shopping(engine);
+    case Phase::Menus:
+      on_menus(engine);
       break;
     case Phase::Fishing:
       fishing(engine);
@@ -208,7 +208,7 @@ bool BotPlayer::visit_assists(engine::Engine& engine) {
   menu_hand_.start_assists();
   menu_ = Menu::Assists;
   gear_before_ = owned_gear();
-  phase_ = Phase::Shopping;
+  phase_ = Phase::Menus;
   return true;
 }
 
@@ -228,7 +228,7 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
       menu_hand_.start_shop(plan);
       menu_ = Menu::Shop;
       gear_before_ = owned_gear();
-      phase_ = Phase::Shopping;
+      phase_ = Phase::Menus;
       return true;
     }
   }
@@ -239,14 +239,14 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
       menu_hand_.start_rig(plan);
       menu_ = Menu::Rig;
       gear_before_ = rod_levels();
-      phase_ = Phase::Shopping;
+      phase_ = Phase::Menus;
       return true;
     }
   }
   return false;
 }
 
-void BotPlayer::shopping(engine::Engine& engine) {
+void BotPlayer::on_menus(engine::Engine& engine) {
   if (last_scene_ == "Lobby_scene" && !on_menu_screen_) {
     if (now_s(engine) > phase_since_s_ + 60) phase_ = Phase::Lobby;  // the button led nowhere
     return;

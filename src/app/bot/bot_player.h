@@ -61,7 +61,7 @@ class BotPlayer {
   const BotReport& report() const { return report_; }
 
  private:
-  enum class Phase { Title, Lobby, Shopping, Fishing, Finishing, Done };
+  enum class Phase { Title, Lobby, Menus, Fishing, Finishing, Done };
 
   void title(engine::Engine& engine);
   void lobby(engine::Engine& engine);
@@ -72,7 +72,7 @@ class BotPlayer {
   // gear plan has something to do there. True when it left the lobby for one of them.
   bool visit_gear_screens(engine::Engine& engine);
   // On a menu screen (the shop, the rig screen, the assists) until it is back in the lobby.
-  void shopping(engine::Engine& engine);
+  void on_menus(engine::Engine& engine);
   // The next ground to try in the lobby, from the farthest down, past the ones refused.
   void next_probe();
   void fishing(engine::Engine& engine);
