@@ -3,7 +3,9 @@
 // until a loader or a reply fills them.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -80,6 +82,9 @@ struct RodItem {
 
   friend bool operator==(const RodItem&, const RodItem&) = default;
 };
+
+// The free fallback parts: always usable, never sold, never lost.
+inline constexpr int kFallbackFloat = 3, kFallbackWeight = 2, kFallbackHook = 0;
 
 // Table "floatlist" (9 columns); float 3 is the free fallback float.
 struct FloatItem {
@@ -184,5 +189,12 @@ struct AniObj {
 
   friend bool operator==(const AniObj&, const AniObj&) = default;
 };
+
+// Row `index` of a table, or nullptr when the index is outside it.
+template <class Row>
+const Row* row_at(const std::vector<Row>& rows, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
+                                                                     : nullptr;
+}
 
 }  // namespace game

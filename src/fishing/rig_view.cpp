@@ -30,12 +30,6 @@ template <class T>
 T* widget(engine::Object* o) {
   return o ? o->get_component<T>() : nullptr;
 }
-
-template <class Row>
-const Row* row_at(const std::vector<Row>& rows, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
-                                                                     : nullptr;
-}
 }  // namespace
 
 void rig_view::start() {

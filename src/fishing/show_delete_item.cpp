@@ -9,15 +9,10 @@
 namespace game::fishing {
 
 namespace {
-constexpr int kFallbackHook = 0;
-constexpr int kFallbackWeight = 2;
-constexpr int kFallbackFloat = 3;
-
 template <class T>
 std::string picture_of(const std::vector<T>& rows, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows.size()
-             ? rows[static_cast<std::size_t>(index)].src
-             : std::string();
+  const T* row = row_at(rows, index);
+  return row ? row->src : std::string();
 }
 
 // Equips `fallback` in place of a lost part whose last one is gone; true when it did.

@@ -21,12 +21,6 @@ constexpr double kFirstNoticeS = 5;
 constexpr int kVipQuickBitePerk = 6;   // vip_info element: shorter pauses between bite checks
 constexpr float kQuickHitTimeMax = 7;  // s
 
-template <class T>
-const T* row_at(const std::vector<T>& rows, int index) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
-                                                                     : nullptr;
-}
-
 void set_label(engine::Object* parent, std::string_view child, int string_number) {
   scenekit::set_text(scenekit::child_of(parent, child), string_text(string_number));
 }

@@ -59,7 +59,8 @@ void wing(cairo_t* cr, double sx, double sy, double span, double chord, double a
 
 void paint_bird(Canvas& c, Rng&, const PictureRequest& req) {
   const int frame = req.index, frames = std::max(req.count, 1);
-  const Plumage p = plumage_of(kind_of(req.path));
+  const int kind = kind_of(req.path);
+  const Plumage p = plumage_of(kind);
   cairo_t* cr = c.cr;
   const double w = c.width, h = c.height, cx = w * 0.48, cy = h * 0.52;
   // One beat over the frames: up at the first frame, down half way.
@@ -74,7 +75,7 @@ void paint_bird(Canvas& c, Rng&, const PictureRequest& req) {
   cairo_line_to(cr, cx - w * 0.31, cy + h * 0.06);
   cairo_line_to(cr, cx - w * 0.16, cy + h * 0.05);
   cairo_close_path(cr);
-  set(cr, kind_of(req.path) == 3 ? p.wing_tip : p.body);
+  set(cr, kind == 3 ? p.wing_tip : p.body);
   cairo_fill(cr);
   ellipse(cr, cx, cy, w * 0.2, h * 0.085, -0.05);
   linear(cr, 0, cy - h * 0.085, 0, cy + h * 0.085, {{0, p.back}, {0.45, p.body}, {1, p.body}});
@@ -89,7 +90,7 @@ void paint_bird(Canvas& c, Rng&, const PictureRequest& req) {
   cairo_line_to(cr, cx + w * 0.33, cy - h * 0.05);
   cairo_line_to(cr, cx + w * 0.24, cy - h * 0.04);
   cairo_close_path(cr);
-  set(cr, kind_of(req.path) == 4 ? Rgb{0.9, 0.2, 0.15} : Rgb{0.96, 0.72, 0.12});
+  set(cr, kind == 4 ? Rgb{0.9, 0.2, 0.15} : Rgb{0.96, 0.72, 0.12});
   cairo_fill(cr);
   wing(cr, sx, sy, span, chord, angle, p.back, p.wing_tip);  // the near wing
 }

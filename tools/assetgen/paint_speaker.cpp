@@ -25,14 +25,15 @@ void fill_outlined(cairo_t* cr, Rgb fill, Rgb line, double width = 3) {
   cairo_stroke(cr);
 }
 
-// Strokes the current path as a coat sleeve with its ink outline (`w`: the picture's width).
-void stroke_sleeve(cairo_t* cr, double w) {
+// Strokes the current path round-capped in `colour` with its ink outline: `outer` wide in ink,
+// then `inner` wide in the colour.
+void stroke_inked(cairo_t* cr, Rgb colour, double outer, double inner) {
   set(cr, kInk);
-  cairo_set_line_width(cr, w * 0.11);
+  cairo_set_line_width(cr, outer);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_stroke_preserve(cr);
-  set(cr, kCoat);
-  cairo_set_line_width(cr, w * 0.09);
+  set(cr, colour);
+  cairo_set_line_width(cr, inner);
   cairo_stroke(cr);
 }
 
@@ -43,22 +44,12 @@ void hand(cairo_t* cr, double x, double y, double s, bool pointing, bool thumb_u
   if (pointing) {  // index finger up and out
     cairo_move_to(cr, x + s * 0.3, y - s * 0.5);
     cairo_line_to(cr, x + s * 1.2, y - s * 1.7);
-    set(cr, kInk);
-    cairo_set_line_width(cr, s * 0.62);
-    cairo_stroke_preserve(cr);
-    set(cr, kSkin);
-    cairo_set_line_width(cr, s * 0.45);
-    cairo_stroke(cr);
+    stroke_inked(cr, kSkin, s * 0.62, s * 0.45);
   }
   if (thumb_up) {
     cairo_move_to(cr, x - s * 0.1, y - s * 0.6);
     cairo_line_to(cr, x - s * 0.15, y - s * 1.5);
-    set(cr, kInk);
-    cairo_set_line_width(cr, s * 0.66);
-    cairo_stroke_preserve(cr);
-    set(cr, kSkin);
-    cairo_set_line_width(cr, s * 0.48);
-    cairo_stroke(cr);
+    stroke_inked(cr, kSkin, s * 0.66, s * 0.48);
   }
   set(cr, kInk, 0.6);  // knuckles
   cairo_set_line_width(cr, 1.5);
@@ -93,12 +84,12 @@ void body(cairo_t* cr, double w, double h, Pose pose) {
   if (pose == Pose::Point) {  // right arm raised, pointing up and out
     cairo_move_to(cr, w * 0.78, h * 0.7);
     cairo_curve_to(cr, w * 0.84, h * 0.6, w * 0.86, h * 0.5, w * 0.84, h * 0.4);
-    stroke_sleeve(cr, w);
+    stroke_inked(cr, kCoat, w * 0.11, w * 0.09);
     hand(cr, w * 0.84, h * 0.37, w * 0.05, true, false);
   } else if (pose == Pose::Smile) {  // a thumb up in front of the chest
     cairo_move_to(cr, w * 0.76, h * 0.95);
     cairo_curve_to(cr, w * 0.74, h * 0.86, w * 0.7, h * 0.8, w * 0.66, h * 0.8);
-    stroke_sleeve(cr, w);
+    stroke_inked(cr, kCoat, w * 0.11, w * 0.09);
     hand(cr, w * 0.64, h * 0.8, w * 0.05, false, true);
   }
 }
@@ -176,13 +167,7 @@ void head(cairo_t* cr, double w, double h, Pose pose) {
     cairo_move_to(cr, ex - r * 0.2, ey - r * 0.2 - lift + (side > 0 ? 0 : r * 0.03));
     cairo_curve_to(cr, ex - r * 0.05, ey - r * 0.34 - lift, ex + r * 0.12, ey - r * 0.32 - lift,
                    ex + r * 0.22, ey - r * 0.2 - lift + (side > 0 ? r * 0.03 : 0));
-    set(cr, kInk);
-    cairo_set_line_width(cr, r * 0.13);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke_preserve(cr);
-    set(cr, kBeard);
-    cairo_set_line_width(cr, r * 0.09);
-    cairo_stroke(cr);
+    stroke_inked(cr, kBeard, r * 0.13, r * 0.09);
   }
   // Peaked skipper's cap with a gold anchor badge.
   cairo_move_to(cr, cx - r * 1.02, cy - r * 0.42);

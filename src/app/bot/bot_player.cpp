@@ -206,10 +206,19 @@ bool BotPlayer::visit_assists(engine::Engine& engine) {
   const bool finished = assist.size() > 1 && !idle && std::atof(assist[1].c_str()) < 1;
   if (!(idle || finished) || !tap(engine, "Canvas/btn_help")) return false;
   menu_hand_.start_assists();
-  menu_ = Menu::Assists;
-  gear_before_ = owned_gear();
-  phase_ = Phase::Menus;
+  open_menu(Menu::Assists);
   return true;
+}
+
+void BotPlayer::open_menu(Menu menu) {
+  menu_ = menu;
+  gear_before_ = counts_on(menu);
+  phase_ = Phase::Menus;
+}
+
+// What a menu screen's visit is judged by: rod levels on the rig screen, owned counts elsewhere.
+std::vector<std::pair<std::string, long long>> BotPlayer::counts_on(Menu menu) {
+  return menu == Menu::Rig ? rod_levels() : owned_gear();
 }
 
 bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
@@ -226,9 +235,7 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
     const GearPlan plan = plan_purchases(gear, reserve);
     if (plan.shop() && tap(engine, "Canvas/btn_shop")) {
       menu_hand_.start_shop(plan);
-      menu_ = Menu::Shop;
-      gear_before_ = owned_gear();
-      phase_ = Phase::Menus;
+      open_menu(Menu::Shop);
       return true;
     }
   }
@@ -237,9 +244,7 @@ bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
     const GearPlan plan = plan_rig(gear, reserve);
     if (plan.rig() && tap(engine, "Canvas/btn_ready")) {
       menu_hand_.start_rig(plan);
-      menu_ = Menu::Rig;
-      gear_before_ = rod_levels();
-      phase_ = Phase::Menus;
+      open_menu(Menu::Rig);
       return true;
     }
   }
@@ -254,7 +259,7 @@ void BotPlayer::on_menus(engine::Engine& engine) {
   if (last_scene_ == "Lobby_scene") {
     on_menu_screen_ = false;
     // Back in the lobby: what the server's replies really changed counts.
-    const Counts now = menu_ == Menu::Rig ? rod_levels() : owned_gear();
+    const Counts now = counts_on(menu_);
     auto& rows = menu_ == Menu::Shop  ? report_.bought
                  : menu_ == Menu::Rig ? report_.upgraded
                                       : report_.assist_gear;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/bot/bot_report.h"
@@ -73,6 +74,10 @@ class BotPlayer {
   bool visit_gear_screens(engine::Engine& engine);
   // On a menu screen (the shop, the rig screen, the assists) until it is back in the lobby.
   void on_menus(engine::Engine& engine);
+  enum class Menu { Shop, Rig, Assists };
+  // Leaves the lobby for `menu`, noting what its visit may change.
+  void open_menu(Menu menu);
+  static std::vector<std::pair<std::string, long long>> counts_on(Menu menu);
   // The next ground to try in the lobby, from the farthest down, past the ones refused.
   void next_probe();
   void fishing(engine::Engine& engine);
@@ -90,8 +95,8 @@ class BotPlayer {
   std::set<int> refused_;  // grounds whose entry was refused or cannot be paid on this visit
   // On the way to the next trip.
   bool assists_visited_ = false, shop_visited_ = false, rig_visited_ = false;
-  enum class Menu { Shop, Rig, Assists } menu_ = Menu::Shop;  // the screen being visited
-  bool on_menu_screen_ = false;                               // it has opened
+  Menu menu_ = Menu::Shop;       // the screen being visited
+  bool on_menu_screen_ = false;  // it has opened
   MenuHand menu_hand_;
   std::vector<std::pair<std::string, long long>> gear_before_;  // counts or levels before a menu screen
   long long trip_start_coins_ = 0;                              // before the trip's entry

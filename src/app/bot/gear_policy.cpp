@@ -13,8 +13,9 @@
 namespace app::bot {
 namespace {
 
-constexpr int kFallbackFloat = 3;
-constexpr int kFallbackSinker = 2;
+using ::game::kFallbackFloat;
+using ::game::kFallbackWeight;
+
 // Floats and sinkers are used up by snags and strong fish: a purchase of one costs at most this
 // share of the coins beyond the reserve, so the next rod stays in reach.
 constexpr double kFloatShare = 0.35;
@@ -36,7 +37,7 @@ int count_at(const std::vector<int>& counts, int i) {
 
 bool float_usable(const GearView& v, int i) { return i == kFallbackFloat || count_at(v.owned_floats, i) > 0; }
 bool sinker_usable(const GearView& v, int i) {
-  return i == kFallbackSinker || count_at(v.owned_sinkers, i) > 0;
+  return i == kFallbackWeight || count_at(v.owned_sinkers, i) > 0;
 }
 
 // The float that casts farthest, the more sensitive one on a tie.
@@ -66,7 +67,7 @@ int best_float(const GearView& v) {
 // The heaviest usable sinker the float carries (a heavier one drags the rig below the set depth).
 int best_sinker(const GearView& v, int float_no) {
   const float carries = v.floats[static_cast<std::size_t>(float_no)].bouy_power;
-  int best = kFallbackSinker;
+  int best = kFallbackWeight;
   for (std::size_t i = 0; i < v.sinkers.size(); ++i)
     if (sinker_usable(v, static_cast<int>(i)) && v.sinkers[i].bouy2_weight <= carries &&
         v.sinkers[i].bouy2_weight > v.sinkers[static_cast<std::size_t>(best)].bouy2_weight)
@@ -78,7 +79,7 @@ bool tables_complete(const GearView& v) {
   return v.rods.size() == v.owned_rods.size() && v.floats.size() == v.owned_floats.size() &&
          v.sinkers.size() == v.owned_sinkers.size() &&
          static_cast<std::size_t>(kFallbackFloat) < v.floats.size() &&
-         static_cast<std::size_t>(kFallbackSinker) < v.sinkers.size() && !v.rods.empty();
+         static_cast<std::size_t>(kFallbackWeight) < v.sinkers.size() && !v.rods.empty();
 }
 
 }  // namespace
@@ -124,7 +125,7 @@ GearPlan plan_purchases(const GearView& view, long long reserve) {
   pick = -1;
   for (std::size_t i = 0; i < view.sinkers.size(); ++i) {
     const auto& s = view.sinkers[i];
-    if (static_cast<int>(i) == kFallbackSinker || s.price > sinker_budget || s.bouy2_weight > carries ||
+    if (static_cast<int>(i) == kFallbackWeight || s.price > sinker_budget || s.bouy2_weight > carries ||
         s.bouy2_weight <= have)
       continue;
     if (pick < 0 || s.bouy2_weight > view.sinkers[static_cast<std::size_t>(pick)].bouy2_weight)

@@ -6,11 +6,8 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <random>
-#include <thread>
 #include <unordered_map>
 
 #include "server/store/write_combiner.h"
@@ -327,7 +324,6 @@ struct PgLane {
         combiner(kLaneBatch, [this](const std::vector<WriteCombiner::Job*>& batch) { run(batch); }) {}
 
   void run(const std::vector<WriteCombiner::Job*>& batch) {
-    thread_local std::minstd_rand jitter{std::random_device{}()};
     const auto control = [this](const char* sql) { link.control(sql); };
     std::vector<WriteCombiner::Job*> pending = batch;
     for (int attempt = 1;; ++attempt) {
@@ -353,9 +349,7 @@ struct PgLane {
         if (is_conflict(job->error) || !committed) again.push_back(job);
       if (again.empty() || attempt >= kMaxTxAttempts) return;
       pending.swap(again);
-      // Back off a little, more after repeated conflicts (microseconds).
-      const int cap_us = std::min(50 * attempt, 2000);
-      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
+      back_off_after_conflict(attempt);
     }
   }
 

@@ -2,6 +2,7 @@
 // and opening a database by URL.
 #include "server/store/store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -42,8 +43,13 @@ std::int64_t Tx::next_id(const std::string& counter) {
   return row->integer(0);
 }
 
-void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t) {
+void back_off_after_conflict(int attempt) {
   thread_local std::minstd_rand jitter{std::random_device{}()};
+  const int cap_us = std::min(50 * attempt, 2000);
+  std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
+}
+
+void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t) {
   for (int attempt = 1;; ++attempt) {
     try {
       begin(kind);
@@ -53,9 +59,7 @@ void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int
     } catch (const ConflictError&) {
       rollback();
       if (attempt >= kMaxTxAttempts) throw;
-      // Back off a little, more after repeated conflicts (microseconds).
-      const int cap_us = std::min(50 * attempt, 2000);
-      std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
+      back_off_after_conflict(attempt);
     } catch (...) {
       rollback();
       throw;

@@ -101,5 +101,8 @@ inline constexpr const char* kCounters[] = {"account", "chat", "notice"};
 
 // Retries a conflicting transaction at most this many times before giving up.
 inline constexpr int kMaxTxAttempts = 200;
+// After attempt `attempt` of a transaction conflicted: sleeps a random few microseconds, longer
+// after repeated conflicts, so the racing transactions spread out.
+void back_off_after_conflict(int attempt);
 
 }  // namespace server::store
