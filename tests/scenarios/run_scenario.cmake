@@ -19,7 +19,7 @@ endif()
 set(ENV{XDG_DATA_HOME} "${DATA_DIR}")
 # A line "# seed: ARGS" starts the script from a prepared account: a first run signs in on the
 # embedded server (making the account), then SEED_TOOL changes it with ARGS.
-file(STRINGS "${SCRIPT}" seed_lines REGEX "^# seed: ")
+file(STRINGS "${SCRIPT}" seed_lines REGEX "^# seed: " ENCODING UTF-8)  # a VIP word may be in any script
 if(seed_lines)
   execute_process(COMMAND "${PROGRAM}" --headless --seed 1 --frames 5 WORKING_DIRECTORY "${DATA_DIR}"
     RESULT_VARIABLE signin_result OUTPUT_VARIABLE signin_out ERROR_VARIABLE signin_out)
