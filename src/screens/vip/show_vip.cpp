@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "net/dbreq.h"
+#include "scenekit/input.h"
 #include "scenekit/objects.h"
 #include "screens/screen_texts.h"
 #include "screens/vip/vip_rules.h"
@@ -123,10 +124,11 @@ void show_vip::open_edit_myword() {
   engine::Object* editor = canvas("input_myword_back");
   kit::show(editor);
   const auto& info = variables.vip_info;
-  kit::set_text(kit::child_of(editor, "input_word_holder"), element_at(info, 4));
-  kit::set_text(kit::find(engine(), "InputField"), element_at(info, 4));
-  kit::set_text(kit::child_of(editor, "color_code_holder"), element_at(info, 5));
-  kit::set_text(kit::find(engine(), "InputField2"), element_at(info, 5));
+  // The fields start from the word and colour the player has, so changing one keeps the other.
+  kit::set_text(kit::child_of(editor, "InputField/input_word_holder"), element_at(info, 4));
+  kit::set_input_text(kit::child_of(editor, "InputField"), element_at(info, 4));
+  kit::set_text(kit::child_of(editor, "InputField2/color_code_holder"), element_at(info, 5));
+  kit::set_input_text(kit::child_of(editor, "InputField2"), element_at(info, 5));
 }
 
 void show_vip::edit_myword() {
