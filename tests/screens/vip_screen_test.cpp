@@ -81,6 +81,7 @@ TEST_F(VipScreen, PacksCheaperWithAFriendsCode) {
   open("Vip_scene");
   EXPECT_FALSE(interactable("Canvas/get_vp2/get_vp2_buy")) << "10 sushi at the normal price";
   call("Main Camera", "show_vip", "open_enter_vpcode");
+  EXPECT_EQ(text("Canvas/input_vpcode_back/Button3/Text"), "Check code") << "checking costs nothing";
   type("Canvas/input_vpcode_back/vpcode", "777");
   server.queue("Friend");
   call("Main Camera", "show_vip", "enter_vpcode");

@@ -17,6 +17,9 @@ namespace game::screens {
 namespace {
 namespace kit = scenekit;
 
+// The friend's-code check button has its own label: the reroll's "(10 VP)" read as a price.
+constexpr int kCheckCodeString = 423;
+
 // Element `i` for an optimistic local write, the list grown to hold it.
 std::string& grown_element(std::vector<std::string>& list, std::size_t i) {
   if (list.size() <= i) list.resize(i + 1);
@@ -103,7 +106,7 @@ void show_vip::start() {
       {"input_announcer_back/Text2", 421},
       {"input_announcer_back/close/close_text", 39},
       {"input_vpcode_back/Text", 407},
-      {"input_vpcode_back/Button3/Text", 417},
+      {"input_vpcode_back/Button3/Text", kCheckCodeString},
       {"input_vpcode_back/btn_ok/Text", 38},
       {"input_vpcode_back/Button2/Text", 362},
   };
