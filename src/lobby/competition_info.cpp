@@ -33,16 +33,6 @@ int sushi_unit(std::string_view length) {
   return 0;
 }
 
-std::string moving_cost(std::string_view length, const std::string& boat_fee) {
-  if (length == "60") return "1000";
-  if (length == "90") return "3000";
-  if (length == "180") return "5000";
-  if (length == "360") return "10000";
-  if (length == "1440") return boat_fee;
-  if (length == "300") return "10000";
-  return "";
-}
-
 std::string total_reward_text(const std::vector<std::string>& info) {
   const std::string& prize = info_at(info, 1);
   if (info_at(info, 11) != "300") return dbreq::addComma(prize);
@@ -51,15 +41,6 @@ std::string total_reward_text(const std::vector<std::string>& info) {
 
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
   return country.empty() ? "-" : name + "  [" + score + "]";
-}
-
-bool entered(const std::vector<std::string>& info) {
-  const std::string& place = info_at(info, 13);
-  return !place.empty() && place != "-1";
-}
-
-std::string trip_cost(const std::vector<std::string>& info, const std::string& boat_fee) {
-  return entered(info) ? "0" : moving_cost(info_at(info, 11), boat_fee);
 }
 
 std::string entrants_text(const std::vector<std::string>& info) {
