@@ -18,6 +18,7 @@
 #include "lobby/trip_roll.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 #include "scenekit/header.h"
 #include "scenekit/input.h"
 #include "scenekit/objects.h"
@@ -38,8 +39,8 @@ constexpr double kChatRefreshS = 1;
 constexpr double kNoticeRefreshS = 5;
 constexpr double kTipFirstS = 0.5;
 constexpr double kTipRefreshS = 5;
-constexpr int kBeginnerGround = 0;
-constexpr int kBoatGround = 10;
+using rules::kBeginnerGround;
+using rules::kBoatGround;
 constexpr float kUnchosenOpacity = 0.3f;
 constexpr int kTargetGauges = 12;
 
