@@ -5,6 +5,7 @@
 
 #include "net/dbreq.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 
 namespace game::lobby {
 
@@ -24,14 +25,12 @@ bool no_competition(const std::vector<std::string>& info) {
   return minutes == "-1" || minutes == "-0" || info_at(info, 1) == "0";
 }
 
-int sushi_unit(std::string_view length) {
-  if (length == "60") return 1;
-  if (length == "90") return 2;
-  if (length == "180") return 3;
-  if (length == "360") return 6;
-  if (length == "1440") return 24;
-  return 0;
-}
+namespace {
+// The competition length in minutes, 0 for a text that is not a plain number.
+int length_minutes(std::string_view length) { return static_cast<int>(int_or(length, 0)); }
+}  // namespace
+
+int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minutes(length)); }
 
 std::string total_reward_text(const std::vector<std::string>& info) {
   const std::string& prize = info_at(info, 1);

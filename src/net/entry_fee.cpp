@@ -1,6 +1,11 @@
 // The entry fee by competition length, and whether the player has paid it already.
 #include "net/entry_fee.h"
 
+#include <charconv>
+#include <cstdint>
+
+#include "rules/competition_rules.h"
+
 namespace game::net {
 namespace {
 const std::string& element(const std::vector<std::string>& info, std::size_t index) {
@@ -10,13 +15,12 @@ const std::string& element(const std::vector<std::string>& info, std::size_t ind
 }  // namespace
 
 std::string moving_cost(std::string_view length, const std::string& boat_fee) {
-  if (length == "60") return "1000";
-  if (length == "90") return "3000";
-  if (length == "180") return "5000";
-  if (length == "360") return "10000";
-  if (length == "1440") return boat_fee;
-  if (length == "300") return "10000";
-  return "";
+  int minutes = 0;
+  const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), minutes);
+  if (ec != std::errc() || end != length.data() + length.size()) return "";
+  if (minutes == 1440) return boat_fee;
+  const std::int64_t fee = rules::entry_fee(minutes);
+  return fee > 0 ? std::to_string(fee) : "";
 }
 
 bool entered(const std::vector<std::string>& info) {

@@ -43,9 +43,9 @@ UpgradeTexts raise_one_level(RodItem& rod) {
   // the level raises it. The step is the rule's own number: the difference of the two floats
   // would print as 0.0999999.
   const data::RodLevelStep step = data::rod_level_step(rod.type);
-  const std::array<std::pair<float, float>, 3> middle = {
-      std::pair{rod.road_power, step.road_power}, std::pair{rod.line_gage_max, step.line_gage_max},
-      std::pair{rod.rill_power, step.rill_power}};
+  const std::array<std::pair<float, float>, 3> middle = {std::pair{rod.road_power, step.road_power},
+                                                         std::pair{rod.line_gage_max, step.line_gage_max},
+                                                         std::pair{rod.rill_power, step.rill_power}};
   for (std::size_t i = 0; i < middle.size(); ++i) {
     const auto [before, added] = middle[i];
     std::string text = short_number(before);
