@@ -21,13 +21,17 @@ class Server {
   // Throws std::runtime_error saying what failed (tables, database, address in use, TLS files).
   std::uint16_t start();
   // Stops accepting, lets requests in flight finish, closes idle connections, joins threads.
+  // Threads still busy after the grace period (options.stop_grace) are left running, with all
+  // they use; abandoned_threads() then says so, and the process should end without cleanup.
   void stop();
+  bool abandoned_threads() const;
   // "http://HOST:PORT" or "https://HOST:PORT" once started.
   std::string url() const;
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  bool abandoned_ = false;
 };
 
 }  // namespace server::api
