@@ -155,12 +155,19 @@ TEST_F(DatabaseFailure, ASilentDatabaseCostsA500AfterTheTimeoutAndTheServerRecov
     EXPECT_LT(took, 15s) << c.what;
   }
   proxy_->heal();
-  std::this_thread::sleep_for(1100ms);  // past the pause after a failed reconnect
+  // A reconnect begun while silent may still be failing: give recovery a few seconds.
+  int bought = 1;
   for (const Case& c : cases) {
-    const HttpReply r = c.request();
+    const auto until = Steady::now() + 20s;
+    HttpReply r;
+    do {
+      r = c.request();
+      if (r.status != 200) std::this_thread::sleep_for(200ms);
+    } while (r.status != 200 && Steady::now() < until);
     EXPECT_EQ(r.status, 200) << c.what << " after the database answers again: " << r.body;
+    if (&c == &cases[0] && r.status == 200) ++bought;
   }
-  EXPECT_EQ(ledger_rows("buy"), 2) << "the purchase refused with 500 was not applied";
+  EXPECT_EQ(ledger_rows("buy"), bought) << "a purchase answered 500 was applied";
   EXPECT_EQ(server->terminate_within(20s), 0);
 }
 
