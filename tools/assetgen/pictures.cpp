@@ -43,6 +43,8 @@ const NamedPicture kNamedPictures[] = {
     {"sea/", {256, 256, {}, paint_sea, true}},
     {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
     {"screens/coupon", {160, 88, {}, paint_screens}},
+    {"screens/charm_", {192, 192, {}, paint_vip}},
+    {"screens/perk_", {128, 128, {}, paint_vip, true}},
     {"screens/", {192, 192, {}, paint_screens}},
 };
 
