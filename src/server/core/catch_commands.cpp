@@ -108,6 +108,7 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
 }  // namespace
 
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
+  ctx.events.refusals.emplace_back(reason);
   // A few rows an hour per account for review; beyond that a refusal is only counted.
   const std::int64_t account = ctx.account ? ctx.account->id : 0;
   auto logged = ctx.tx.query_one(
