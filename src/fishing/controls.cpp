@@ -77,6 +77,7 @@ void print_buoy_pos::casting() {
   is_finish_power = false;
   is_dbreq = false;
   hit_count = hit_count_default;
+  end_bite_cue();
 
   object().transform().set_position(buoy_default);
   play(scenekit::child_of(_SoundManager, "casting"));

@@ -60,6 +60,7 @@ class print_buoy_pos : public engine::Component {
   float rod_angle_now() const { return rod_angle; }
   float rod_lift_now() const { return rod_lift(); }
   float hit_count_now() const { return hit_count; }
+  float hit_count_default_now() const { return hit_count_default; }
   float fish_size_now() const { return fish_size; }
   float fish_power_now() const { return fish_power; }
   int hook_count_now() const { return hook_count; }
@@ -163,6 +164,8 @@ class print_buoy_pos : public engine::Component {
   engine::Object* _SoundManager_down_float = nullptr;
   engine::Object* _SoundManager_landing_net = nullptr;
   engine::Object* _SoundManager_touch = nullptr;
+  engine::Object* _SoundManager_bite = nullptr;
+  engine::Object* _bite_glow = nullptr;
   engine::Object* _effect_sizeup = nullptr;
   engine::Object* _effect_miss = nullptr;
   engine::Object* _effect_great = nullptr;
@@ -261,6 +264,9 @@ class print_buoy_pos : public engine::Component {
   void size_the_fish();
   void start_bite();
   void step_bite_window(float dt);
+  // The bite cue: the rod button's glow, a splash and the vibration, for the whole window.
+  void start_bite_cue();
+  void end_bite_cue();
   void restart_bite_checks_after_miss();
   // results.cpp
   void step_result(float dt);

@@ -27,6 +27,9 @@ struct Account {
   // The last landed catch and the coin claim that pairs with it.
   std::int64_t catch_fish = 0, catch_size = 0, catch_max_points = 0, catch_ms = 0, catch_open = 0;
   std::int64_t claim_points = 0, claim_map = 0, claim_ms = 0, claim_open = 0;
+  // The notice of a credited competition catch: owed since (no notice asked yet), or a notice
+  // that came first, asked at that time for that fish.
+  std::int64_t notice_owed_ms = 0, notice_asked_ms = 0, notice_asked_fish = 0;
   std::int64_t restrict_map = -1, restrict_until_ms = 0;
   std::int64_t assist_no = 0, assist_started_ms = 0;
   // The running assist's reward, drawn when it started and never sent before it is collected.

@@ -11,6 +11,7 @@
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
 #include "server/core/lists.h"
+#include "server/core/notices.h"
 #include "server/core/rules.h"
 #include "server/core/schedule.h"
 #include "server/core/trips.h"
@@ -105,6 +106,7 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
                     : "UPDATE comp_entries SET score = CASE WHEN score < $3 THEN $3 ELSE score END "
                       "WHERE comp_key = $1 AND account_id = $2",
                 {running->key, a.id, points});
+    announce_credited_catch(ctx, a);
   }
 }
 
@@ -235,65 +237,6 @@ std::string cmd_update_coin(Ctx& ctx) {
 
 std::string cmd_catched_fish(Ctx& ctx) {
   return join_counts(parse_counts(ctx.player().best_sizes, ctx.tables.fish.size()));
-}
-
-std::string cmd_insert_notice(Ctx& ctx) {
-  Account& a = ctx.player();
-  const GameTables& t = ctx.tables;
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int fish_no = ctx.integer("fish_no");
-  const double size_value = ctx.decimal("fish_size");
-  const int point = ctx.integer("point");
-  const auto size = static_cast<std::int64_t>(std::nearbyint(size_value));
-  auto refuse = [&](std::string_view reason) {
-    record_refusal(
-        ctx, "insert_notice", reason,
-        "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm, " + std::to_string(point));
-    return std::string("0");
-  };
-  auto row = t.fish_row(fish_no);
-  if (!row) return refuse("no such fish");
-  const game::FishItem& fish = t.fish[*row];
-  if (size < fish.length_min || size > max_size(fish, a.perk2_until_ms > ctx.now_ms))
-    return refuse("size outside what the species reaches");
-  if (point < 0 || point > max_points(t, fish, size, a.hook_index))
-    return refuse("points above what the catch can score");
-  if (!can_bite_on(t, a, map, fish))
-    return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
-  auto running = running_competition(map, ctx.now_ms);
-  if (!running || a.trip_map != map || a.trip_comp != running->key)
-    return refuse("not in this ground's competition");
-  if (a.trip_notices >= kBaitsPerTrip) return refuse("more notices than baits on this trip");
-  a.trip_notices += 1;
-  ctx.changed();
-  const std::int64_t announcer = a.announcer_until_ms > ctx.now_ms ? a.announcer : 0;
-  ctx.tx.exec(
-      "INSERT INTO notices (id, map_no, nickname, fish_row, size, points, announcer, at_ms) "
-      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
-      {next_counter(ctx.tx, "notice"), std::int64_t{map}, a.nickname, static_cast<std::int64_t>(*row), size,
-       std::int64_t{point}, announcer, ctx.now_ms});
-  return "1";
-}
-
-std::string cmd_select_notice(Ctx& ctx) {
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int after = ctx.integer("notice_no");
-  const std::int64_t fresh = ctx.now_ms - kNoticeFreshMs;
-  auto row = after < 0 ? ctx.tx.query_one(
-                             "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
-                             "WHERE map_no = $1 AND at_ms >= $2 ORDER BY id DESC LIMIT 1",
-                             {std::int64_t{map}, fresh})
-                       : ctx.tx.query_one(
-                             "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
-                             "WHERE map_no = $1 AND at_ms >= $2 AND id > $3 ORDER BY id ASC LIMIT 1",
-                             {std::int64_t{map}, fresh, std::int64_t{after}});
-  if (!row) return ",,,,,,";
-  std::string reply;
-  for (std::size_t i = 0; i < 7; ++i) {
-    if (i) reply += ',';
-    reply += row->text(i);
-  }
-  return reply;
 }
 
 std::string cmd_update_finish(Ctx& ctx) {

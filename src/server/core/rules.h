@@ -7,6 +7,7 @@
 
 #include "rules/catch_rules.h"
 #include "rules/competition_rules.h"
+#include "rules/vip_packs.h"
 
 namespace server::core {
 
@@ -100,10 +101,10 @@ inline constexpr std::int64_t kPerkHours = 7 * 24;  // a week, as the buy labels
 inline constexpr int kAnnouncerPictures = 137;
 inline constexpr std::size_t kVipWordMaxChars = 16;
 // VP packs 1..3: sushi price, with a friend's code, VP granted; the friend gets a tenth.
-inline constexpr std::array<std::int64_t, 4> kPackSushi = {0, 10, 20, 40};
-inline constexpr std::array<std::int64_t, 4> kPackSushiWithCode = {0, 7, 14, 28};
-inline constexpr std::array<std::int64_t, 4> kPackVp = {0, 100, 220, 480};
-inline constexpr int kFriendBonusPercent = 10;
+using rules::kFriendBonusPercent;
+using rules::kPackSushi;
+using rules::kPackSushiWithCode;
+using rules::kPackVp;
 
 // Shares 1..3: one-time coins.
 inline constexpr std::int64_t kShareRewardCoins = 1000;
