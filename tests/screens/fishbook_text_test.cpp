@@ -3,8 +3,8 @@
 
 #include "data/languages.h"
 #include "screen_strings.h"
-#include "state/variables.h"
 #include "screens/fishbook/habitat_text.h"
+#include "state/variables.h"
 
 namespace game::screens {
 namespace {
