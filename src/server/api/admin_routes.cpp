@@ -31,7 +31,8 @@ AdminResponse AdminRoutes::handle(const AdminRequest& request, const std::string
 }
 
 AdminResponse AdminRoutes::ready() {
-  if (draining_.load()) return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
+  if (draining_.load())
+    return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
   const int expected = store::migrations().empty() ? 0 : store::migrations().back().version;
   try {
     if (!connection_) connection_ = database_.connect();
