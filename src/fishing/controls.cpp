@@ -51,6 +51,8 @@ void print_buoy_pos::casting() {
   if (variables.my_hook_index != 0 && element_int(variables.owned_hook, variables.my_hook_index) < 1) {
     variables.my_hook_index = 0;
     play(_SoundManager_touch);
+    // A scene change closes the result popup that raised the flag, as every navigation does.
+    variables.is_popup = false;
     scenekit::load_scene(engine(), "Ready_scene");
     return;
   }

@@ -3,10 +3,12 @@
 // ranking, the hall of fame and the fee that starts a trip.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "net/command.h"
 #include "net/dbreq.h"
+#include "net/entry_fee.h"
 #include "net/reply.h"
 #include "net/session.h"
 #include "net/texts.h"
@@ -128,7 +130,13 @@ void show_reward_refusal(engine::Engine& engine, int string_no) {
 void apply_update_reward(engine::Engine& engine, int type, const std::string& reply) {
   scenekit::hide(scenekit::child_of(engine, "Canvas", "buy_popup"));
   if (reply == "401") {
-    if (type == 1) scenekit::restart_sound(engine, "buy");
+    if (type == 1) {
+      scenekit::restart_sound(engine, "buy");
+      // The fee the player confirmed is paid: the coins shown until the next refresh (the rig
+      // screen during the trip) are the server's.
+      const std::string fee = net::trip_cost(variables.competition_info, variables.boat_fee);
+      variables.my_coin -= std::atoi(fee.c_str());
+    }
     variables.is_ingame = true;
     scenekit::show(scenekit::child_of(engine, "Canvas", "letterbox_cover"));
   } else if (reply == "201") {
