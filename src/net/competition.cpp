@@ -23,6 +23,7 @@ using net::with_fields;
 
 constexpr std::size_t kCompetitionPieces = 17;
 constexpr int kMarkedGrounds = 9;  // map markers "1" to "9"
+constexpr int kBeginnerGround = 0;
 
 // Rate k after the ground's exclusions: ground 1 has no fish 1, 2, 3, 6, 9; grounds 1 to 6 none of 11.
 float excluded_rate(int ground, std::size_t k, float rate) {
@@ -63,6 +64,12 @@ void apply_competition_expand_info(engine::Engine& engine, const std::string& re
     v.fish12_catch_rate[k] = rates[k];
   }
   v.target_fish_index = -1;
+  // The beginner ground has no target fish, whatever the rates: a target would hook itself and
+  // never snag, which a new player's first trip should not depend on.
+  if (v.selected_map == kBeginnerGround) {
+    update_expand_panel(engine, rates);
+    return;
+  }
   const int entry = draw_target_entry(rates, engine.random());
   if (entry >= 0) {
     const int row = rules::kCompetitionFish[static_cast<std::size_t>(entry)];
