@@ -48,7 +48,7 @@ std::string remain_text(const std::string& minutes) {
   const long long m = int_or(minutes, -1);
   if (m < kMinutesPerHour) return minutes + net::string_or_blank(273);
   return base::replace_all(
-      base::replace_all(net::string_or_blank(431), "d1", std::to_string(m / kMinutesPerHour)), "d2",
+      base::replace_all(net::string_or_blank(432), "d1", std::to_string(m / kMinutesPerHour)), "d2",
       std::to_string(m % kMinutesPerHour));
 }
 

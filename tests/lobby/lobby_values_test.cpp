@@ -26,7 +26,7 @@ class LobbyValues : public ::testing::Test {
     strings[323].str = "Catch d1 kinds (d1)";
     strings[384].str = " x 10,000";
     strings[273].str = " min";
-    strings[431].str = "d1 h d2 min";
+    strings[432].str = "d1 h d2 min";
   }
   ~LobbyValues() override { game::reset_variables(); }
 };

@@ -14,7 +14,7 @@ namespace game::screens {
 namespace kit = scenekit;
 
 namespace {
-constexpr int kEmptyMailboxString = 426;
+constexpr int kEmptyMailboxString = 427;
 }  // namespace
 
 show_inbox::show_inbox() {

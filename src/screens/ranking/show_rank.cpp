@@ -16,9 +16,9 @@ namespace game::screens {
 namespace {
 namespace kit = scenekit;
 
-constexpr int kNoRankString = 424;
-constexpr int kNoHofString = 425;
-constexpr int kRankNoteString = 428;
+constexpr int kNoRankString = 425;
+constexpr int kNoHofString = 426;
+constexpr int kRankNoteString = 429;
 
 std::string flag_of(const std::string& country_code) { return "flag/" + country_code; }
 }  // namespace

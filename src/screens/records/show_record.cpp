@@ -14,7 +14,7 @@ namespace game::screens {
 namespace kit = scenekit;
 
 namespace {
-constexpr int kNoRecordsString = 427;
+constexpr int kNoRecordsString = 428;
 }  // namespace
 
 show_record::show_record() {
