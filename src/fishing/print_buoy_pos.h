@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "rules/catch_rules.h"
+#include "rules/trip_record.h"
 
 namespace engine {
 class Object;
@@ -228,6 +229,9 @@ class print_buoy_pos : public engine::Component {
 
   // The buoyancy weight factor last given to the float's body.
   float buoyancy_weight = 2;
+  // The trip record (trip_recording.cpp): inputs by fixed step since the scene started.
+  rules::TripRecorder trip_recorder;
+  std::int64_t step_no = 0;  // fixed steps run since the scene started
 
   // trip_setup.cpp
   void bind_objects();
@@ -270,6 +274,11 @@ class print_buoy_pos : public engine::Component {
   void open_result_popup();
   void land_the_fish();
   void show_nobait(int points);
+  // trip_recording.cpp
+  void start_trip_record();
+  void record_input(rules::TripInputKind kind);
+  void record_cast();
+  std::string trip_record_text() const;
   // overlay.cpp
   void start_tips();
   void cancel_tips();

@@ -71,6 +71,7 @@ void print_buoy_pos::fixed_update() {
     step_idle(dt);
   if (engine().input().back_pressed() && !variables.is_popup) try_exit();
   is_rod_btn = false;
+  ++step_no;
 }
 
 void print_buoy_pos::step_reel(float dt) {

@@ -10,6 +10,7 @@
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
+#include "fishing/trip_commands.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -51,6 +52,9 @@ void print_buoy_pos::start() {
   read_rig();
   show_ground();
   place_float_at_cast();
+  start_trip_record();
+  record_cast();
+  trip_commands().trip_seed(*this);
 
   if (variables.selected_map == 0) {
     variables.is_popup = false;

@@ -232,6 +232,8 @@ void TripTest::set_trip_defaults() {
 void TripTest::SetUp() {
   set_trip_defaults();
   commands.sent.clear();
+  commands.trip_records.clear();
+  commands.trip_seeds_asked = 0;
   game::fishing::set_trip_commands(&commands);
   engine::EngineConfig config;
   config.seed = 12345;

@@ -47,6 +47,7 @@ const std::array kColumns = {
     Column{"trip_baits_used", &Account::trip_baits_used},
     Column{"trip_notices", &Account::trip_notices},
     Column{"trip_started_ms", &Account::trip_started_ms},
+    Column{"trip_seed", &Account::trip_seed},
     Column{"catch_fish", &Account::catch_fish},
     Column{"catch_size", &Account::catch_size},
     Column{"catch_max_points", &Account::catch_max_points},
@@ -75,6 +76,7 @@ const std::array kColumns = {
     Column{"announcer", &Account::announcer},
     Column{"created_ms", &Account::created_ms},
     Column{"chat_busy_until_us", &Account::chat_busy_until_us},
+    Column{"banned_reason", &Account::banned_reason},
 };
 
 const std::string& column_list() {

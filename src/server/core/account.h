@@ -23,6 +23,7 @@ struct Account {
   std::int64_t trip_seq = 0, trip_map = 0;
   std::string trip_comp;  // competition entered on this trip, "" for none
   std::int64_t trip_baits_used = 0, trip_notices = 0, trip_started_ms = 0;
+  std::int64_t trip_seed = 0;  // drawn when the trip opens (trips.h)
   // The last landed catch and the coin claim that pairs with it.
   std::int64_t catch_fish = 0, catch_size = 0, catch_max_points = 0, catch_ms = 0, catch_open = 0;
   std::int64_t claim_points = 0, claim_map = 0, claim_ms = 0, claim_open = 0;
@@ -39,6 +40,8 @@ struct Account {
   std::int64_t created_ms = 0;
   // Chat quota: used up until this time (microseconds); each line adds a minute / the limit.
   std::int64_t chat_busy_until_us = 0;
+  // Set by an operator: the account's commands are refused with this reason; "" = not banned.
+  std::string banned_reason;
 };
 
 std::optional<Account> load_account(store::Tx& tx, std::int64_t id);

@@ -2,8 +2,11 @@
 // claim (the two requests may arrive in either order) and only then credited.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "data/fish_candidates.h"
+#include "rules/trip_record.h"
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
@@ -11,6 +14,7 @@
 #include "server/core/notices.h"
 #include "server/core/rules.h"
 #include "server/core/schedule.h"
+#include "server/core/trips.h"
 #include "server/core/wallet.h"
 
 namespace server::core {
@@ -20,22 +24,6 @@ std::string stock_key(int map, std::int64_t now_ms) {
   auto running = running_competition(map, now_ms);
   if (running) return running->key;
   return "m" + std::to_string(map) + ":h" + std::to_string(now_ms / kHourMs);
-}
-
-// A free trip starts on its own (the beginner ground sends no entry) when none is open, or
-// when the last one is used up and has lasted long enough for its baits.
-bool ensure_trip(Account& a, std::int64_t now_ms) {
-  const bool expired = a.trip_seq == 0 || now_ms - a.trip_started_ms > kTripMaxMs;
-  const bool used_up = a.trip_baits_used >= kBaitsPerTrip;
-  if (!expired && !used_up) return true;
-  if (!expired && now_ms - a.trip_started_ms < kMinTripMs) return false;
-  a.trip_seq += 1;
-  a.trip_map = 0;
-  a.trip_comp.clear();
-  a.trip_baits_used = 0;
-  a.trip_notices = 0;
-  a.trip_started_ms = now_ms;
-  return true;
 }
 
 // True when the fish choice could have offered `fish` on `ground` to the account's equipped
@@ -52,6 +40,21 @@ bool can_bite_on(const GameTables& t, const Account& a, std::int64_t ground, con
                       t.floats[static_cast<std::size_t>(a.float_index)],
                       t.weights[static_cast<std::size_t>(a.weight_index)], static_cast<float>(a.waterlevel));
   return data::can_bite_within(fish, t.maps[static_cast<std::size_t>(ground)], reach);
+}
+
+// Why a trip record cannot belong to the catch it came with on `trip`, or nullopt. The record
+// must carry the trip's seed, end in a landing, and cover no more simulated time than has
+// passed on the wall since the trip opened (a fast client gains nothing by running trips in
+// parallel).
+std::optional<std::string> record_refusal_reason(const rules::TripRecord& record, const Account& trip,
+                                                 std::int64_t now_ms) {
+  if (trip.trip_seed == 0 || record.seed != static_cast<std::uint64_t>(trip.trip_seed))
+    return "a trip record with another trip's seed";
+  if (record.inputs.empty() || record.inputs.back().kind != rules::TripInputKind::Landed)
+    return "a trip record that does not end in a landing";
+  const double wall_s = static_cast<double>(now_ms - trip.trip_started_ms + kRecordClockSlackMs) / 1000.0;
+  if (record.simulated_s() > wall_s) return "a trip record whose clock runs ahead of the wall";
+  return std::nullopt;
 }
 
 void add_record(Ctx& ctx, const Account& a, const game::FishItem& fish, std::size_t fish_row,
@@ -152,12 +155,19 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
     return refuse("a catch sooner after the trip began than a cast takes");
   if (!can_bite_on(t, a, trip.trip_map, fish))
     return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
+  if (const std::string* text = ctx.form.find(kTripRecordField)) {
+    std::string error;
+    const auto record = rules::decode_trip_record(*text, &error);
+    if (!record) throw BadRequest("trip_record: " + error);
+    if (auto reason = record_refusal_reason(*record, trip, ctx.now_ms)) return refuse(*reason);
+  }
   a.trip_seq = trip.trip_seq;
   a.trip_map = trip.trip_map;
   a.trip_comp = trip.trip_comp;
   a.trip_baits_used = trip.trip_baits_used;
   a.trip_notices = trip.trip_notices;
   a.trip_started_ms = trip.trip_started_ms;
+  a.trip_seed = trip.trip_seed;
 
   // The catch stands: count off the hook used (never the free hook 0), keep the best size.
   std::int64_t hook = a.hook_index;
@@ -181,6 +191,23 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   ctx.changed();
   if (a.claim_open && ctx.now_ms - a.claim_ms <= kClaimWindowMs) settle_pair(ctx, a, "update_coin");
   return reply();
+}
+
+std::string cmd_trip_seed(Ctx& ctx) {
+  Account& a = ctx.player();
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int bait = ctx.integer("bait");
+  const Account before = a;
+  // The beginner ground sends no entry: a scene that starts with a full set of baits there
+  // starts a new free trip, as update_reward does for ground 0. Elsewhere the trip is the one
+  // update_reward opened.
+  if (map == rules::kBeginnerGround && bait >= kBaitsPerTrip)
+    open_trip(a, map, "", ctx.now_ms);
+  else
+    ensure_trip(a, ctx.now_ms);
+  if (a.trip_seed == 0) a.trip_seed = new_trip_seed();  // a trip opened before trips had seeds
+  if (a.trip_seq != before.trip_seq || a.trip_seed != before.trip_seed) ctx.changed();
+  return std::to_string(a.trip_seed);
 }
 
 std::string cmd_update_coin(Ctx& ctx) {
