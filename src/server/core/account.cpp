@@ -76,6 +76,7 @@ const std::array kColumns = {
     Column{"announcer", &Account::announcer},
     Column{"created_ms", &Account::created_ms},
     Column{"chat_busy_until_us", &Account::chat_busy_until_us},
+    Column{"banned_reason", &Account::banned_reason},
 };
 
 const std::string& column_list() {

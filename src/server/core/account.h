@@ -40,6 +40,8 @@ struct Account {
   std::int64_t created_ms = 0;
   // Chat quota: used up until this time (microseconds); each line adds a minute / the limit.
   std::int64_t chat_busy_until_us = 0;
+  // Set by an operator: the account's commands are refused with this reason; "" = not banned.
+  std::string banned_reason;
 };
 
 std::optional<Account> load_account(store::Tx& tx, std::int64_t id);
