@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
+#include "rules/catch_rules.h"
 
 namespace engine {
 class Object;
@@ -101,7 +102,7 @@ class print_buoy_pos : public engine::Component {
   int fish_active_line = 0;
   float fish_active_random = 0;
   float fish_active_rate = 0;
-  float fish_point_rate = 0.7f;
+  float fish_point_rate = rules::kFishPointRate;  // the shared points rule applies it
   float fish_finish_power_rate = 0;
   int hook_count = 0;
   int hook_pcs = 0;

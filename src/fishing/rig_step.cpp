@@ -12,6 +12,7 @@
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -22,7 +23,6 @@ constexpr float kCameraPitch = 30;  // degrees, resting pitch of the camera
 constexpr float kMapRisePerDegree = 0.00351f;
 constexpr float kNetReachZ = 36;  // the net shows from this float z in
 constexpr float kNearBoatM = 12;  // distance of the near-boat threshold drop
-constexpr int kBoatGround = 10;
 
 // Pitch of a camera in degrees, -180 .. 180.
 float pitch_of(const engine::Object& camera) {
@@ -238,7 +238,7 @@ void print_buoy_pos::step_idle(float dt) {
 }
 
 void print_buoy_pos::step_boat(float dt) {
-  if (variables.selected_map != kBoatGround) return;
+  if (variables.selected_map != rules::kBoatGround) return;
   if (boat_max > 0) {
     boat_max -= 10 * dt;
     if (_land) _land->transform().translate({0, boat_vector * 0.2f * dt, 0});

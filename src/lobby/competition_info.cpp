@@ -5,6 +5,7 @@
 
 #include "net/dbreq.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 
 namespace game::lobby {
 
@@ -24,23 +25,18 @@ bool no_competition(const std::vector<std::string>& info) {
   return minutes == "-1" || minutes == "-0" || info_at(info, 1) == "0";
 }
 
-int sushi_unit(std::string_view length) {
-  if (length == "60") return 1;
-  if (length == "90") return 2;
-  if (length == "180") return 3;
-  if (length == "360") return 6;
-  if (length == "1440") return 24;
-  return 0;
-}
+namespace {
+// The competition length in minutes, 0 for a text that is not a plain number.
+int length_minutes(std::string_view length) { return static_cast<int>(int_or(length, 0)); }
+}  // namespace
+
+int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minutes(length)); }
 
 std::string moving_cost(std::string_view length, const std::string& boat_fee) {
-  if (length == "60") return "1000";
-  if (length == "90") return "3000";
-  if (length == "180") return "5000";
-  if (length == "360") return "10000";
-  if (length == "1440") return boat_fee;
-  if (length == "300") return "10000";
-  return "";
+  const int minutes = length_minutes(length);
+  if (minutes == 1440) return boat_fee;
+  const std::int64_t fee = rules::entry_fee(minutes);
+  return fee > 0 ? std::to_string(fee) : "";
 }
 
 std::string total_reward_text(const std::vector<std::string>& info) {

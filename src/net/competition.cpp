@@ -10,6 +10,7 @@
 #include "net/reply.h"
 #include "net/session.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using net::with_fields;
 
-// Fish-table rows of the twelve target fish, in the order of the rates.
-constexpr std::array<int, 12> kTargetFishRows = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
 constexpr std::size_t kCompetitionPieces = 17;
 constexpr int kMarkedGrounds = 9;  // map markers "1" to "9"
 
@@ -64,7 +63,7 @@ void apply_competition_expand_info(engine::Engine& engine, const std::string& re
   v.target_fish_index = -1;
   const int entry = draw_target_entry(rates, engine.random());
   if (entry >= 0) {
-    const int row = kTargetFishRows[static_cast<std::size_t>(entry)];
+    const int row = rules::kCompetitionFish[static_cast<std::size_t>(entry)];
     if (static_cast<std::size_t>(row) >= v.fishlist.size())
       throw net::ReplyStop("target fish row " + std::to_string(row) + " outside the fish table");
     v.target_fish_index = v.fishlist[static_cast<std::size_t>(row)].index;

@@ -29,12 +29,15 @@ class ServerProcess {
   int terminate();
   const std::string& url() const { return url_; }
   std::uint16_t port() const;
+  // The admin listener's port when started with --admin-listen, else 0.
+  std::uint16_t admin_port() const { return admin_port_; }
   // What the server wrote to stderr so far.
   std::string log() const;
 
  private:
   pid_t pid_ = -1;
   std::string url_;
+  std::uint16_t admin_port_ = 0;
   std::string log_file_;
 };
 

@@ -13,12 +13,13 @@
 #include "engine/ui/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "rules/competition_rules.h"
 #include "state/variables.h"
 
 namespace app::bot {
 namespace {
 
-constexpr int kBoatGround = 10;
+using rules::kBoatGround;
 constexpr double kThinkS = 0.5;        // a player's pause between two taps in the menus
 constexpr double kLobbySettleS = 3.0;  // the lobby's requests answer before the first choice
 constexpr double kCoinRefreshS = 2.0;  // time for the closing coin refresh to answer

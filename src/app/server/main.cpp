@@ -2,6 +2,7 @@
 // requests in flight); `saltline-server audit --db URL` checks every balance against its ledger.
 #include <pthread.h>
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -95,6 +96,19 @@ int main(int argc, char** argv) {
   app.add_option("--trusted-proxy", options.trusted_proxies,
                  "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
       ->envname("SALTLINE_SERVER_TRUSTED_PROXY");
+  app.add_option("--admin-listen", options.admin_listen,
+                 "HOST:PORT of the admin listener (GET /metrics, /healthz, /readyz); off when unset")
+      ->envname("SALTLINE_SERVER_ADMIN_LISTEN");
+  app.add_flag("--admin-allow-remote", options.admin_allow_remote,
+               "Allow --admin-listen on an address other than the loopback (behind a firewall only)")
+      ->envname("SALTLINE_SERVER_ADMIN_ALLOW_REMOTE");
+  double drain_s = 0;
+  app.add_option("--drain-seconds", drain_s,
+                 "After SIGTERM, seconds to keep serving with /readyz answering 503 before stopping, so "
+                 "load balancers move the players first")
+      ->envname("SALTLINE_SERVER_DRAIN_SECONDS")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   std::string audit_db;
   CLI::App* audit = app.add_subcommand(
       "audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
@@ -117,8 +131,18 @@ int main(int argc, char** argv) {
     server::api::Server server(options);
     server.start();
     std::cout << "saltline-server listening on " << server.url() << std::endl;
+    if (server.admin_port() != 0)
+      std::cout << "saltline-server admin listener on port " << server.admin_port() << std::endl;
     int received = 0;
     sigwait(&signals, &received);
+    server.drain();
+    if (drain_s > 0) {
+      std::cerr << "saltline-server: draining (signal " << received << "), /readyz answers 503 for "
+                << drain_s << " s" << std::endl;
+      // A second signal ends the wait at once.
+      timespec wait{static_cast<time_t>(drain_s), static_cast<long>((drain_s - std::floor(drain_s)) * 1e9)};
+      sigtimedwait(&signals, nullptr, &wait);
+    }
     std::cerr << "saltline-server: stopping (signal " << received << "), finishing requests in flight"
               << std::endl;
     server.stop();

@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "server/api/command_table.h"
 #include "server/api/multipart.h"
+#include "server/api/request_metrics.h"
 #include "server/core/commands.h"
 #include "server/core/rules.h"
 #include "server/core/text.h"
@@ -78,6 +79,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   }
 
   std::string reply;
+  core::CommandEvents events;
   try {
     connection.run(
         command->kind,
@@ -94,6 +96,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
           }
           reply = command->run(ctx);
           if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
+          events = std::move(ctx.events);
         },
         player_id);
   } catch (const Unauthorized&) {
@@ -107,6 +110,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
     base::Log::error(std::string("storage failure in ") + std::string(command->name) + ": " + e.what());
     return status(500, "Server error: storage failure, try again", command->name);
   }
+  RequestMetrics::global().record_events(events);
   return Reply{200, std::move(reply), command->name};
 }
 

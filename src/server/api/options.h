@@ -33,6 +33,10 @@ struct ServerOptions {
   int db_write_lanes = store::StoreOptions{}.write_lanes;  // PostgreSQL group-commit lanes
   // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
   std::vector<std::string> trusted_proxies;
+  // HOST:PORT of the admin listener (metrics, health, console); "" = none. A host other than
+  // the loopback needs admin_allow_remote.
+  std::string admin_listen;
+  bool admin_allow_remote = false;
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).

@@ -20,10 +20,15 @@ class Server {
   // Loads the tables, opens the database, binds and starts serving; returns the bound port.
   // Throws std::runtime_error saying what failed (tables, database, address in use, TLS files).
   std::uint16_t start();
+  // Keeps serving but answers /readyz with 503, so load balancers take the instance out of
+  // rotation before stop().
+  void drain();
   // Stops accepting, lets requests in flight finish, closes idle connections, joins threads.
   void stop();
   // "http://HOST:PORT" or "https://HOST:PORT" once started.
   std::string url() const;
+  // The admin listener's port, 0 without one.
+  std::uint16_t admin_port() const;
 
  private:
   struct Impl;

@@ -148,6 +148,7 @@ std::string cmd_userinfo(Ctx& ctx) {
     insert_account(ctx.tx, a);
     ctx.tx.exec("INSERT INTO signups (account_id, address_hash, at_ms) VALUES ($1, $2, $3)",
                 {id, address_hash, ctx.now_ms});
+    ctx.events.signed_up = true;
     ctx.account = &a;
     change_balance(ctx, a, Currency::coin, kStartCoins, "start");
     change_balance(ctx, a, Currency::sushi, kStartSushi, "start");

@@ -15,10 +15,6 @@
 namespace server::core {
 namespace {
 
-bool is_target_fish(int fish_no) {
-  return std::find(kTargetFish.begin(), kTargetFish.end(), fish_no) != kTargetFish.end();
-}
-
 std::string stock_key(int map, std::int64_t now_ms) {
   auto running = running_competition(map, now_ms);
   if (running) return running->key;
@@ -93,7 +89,7 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
   change_balance(ctx, a, Currency::coin, points, "catch");
   auto row = ctx.tables.fish_row(static_cast<int>(a.catch_fish));
   if (row) add_record(ctx, a, ctx.tables.fish[*row], *row, a.catch_size, points, map);
-  if (is_target_fish(static_cast<int>(a.catch_fish))) {
+  if (rules::is_competition_fish(static_cast<int>(a.catch_fish))) {
     ctx.tx.exec(
         "INSERT INTO fish_stock (stock_key, fish_no, caught) VALUES ($1, $2, 1) "
         "ON CONFLICT (stock_key, fish_no) DO UPDATE SET caught = fish_stock.caught + 1",
@@ -112,6 +108,7 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
 }  // namespace
 
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
+  ctx.events.refusals.emplace_back(reason);
   // A few rows an hour per account for review; beyond that a refusal is only counted.
   const std::int64_t account = ctx.account ? ctx.account->id : 0;
   auto logged = ctx.tx.query_one(
@@ -281,7 +278,7 @@ std::string cmd_update_finish(Ctx& ctx) {
 std::string cmd_boat_remain_time(Ctx& ctx) {
   const std::int64_t wait = boat_opens_in_ms(ctx.now_ms);
   return std::to_string(wait / kDayMs) + ":" + std::to_string(wait % kDayMs / kHourMs) + ":" +
-         std::to_string(kBoatFee);
+         std::to_string(rules::kBoatFee);
 }
 
 std::string cmd_recently_record(Ctx& ctx) {

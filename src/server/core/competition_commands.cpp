@@ -76,8 +76,8 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
       Ctx ctx{tx, tables, now_ms, no_form};
       change_balance(ctx, *winner, Currency::coin, prize, "competition_prize");
       if (sushi)
-        change_balance(ctx, *winner, Currency::sushi,
-                       sushi_unit(c.length_min) * static_cast<std::int64_t>(3 - place), "competition_sushi");
+        change_balance(ctx, *winner, Currency::sushi, sushi_prize(static_cast<int>(place) + 1, c.length_min),
+                       "competition_sushi");
       send_mail(tx, *winner, "", now_ms, mail_type_for(map), map, std::to_string(place + 1),
                 std::to_string(prize));
       save_account(tx, *winner);
@@ -142,10 +142,10 @@ std::string cmd_competition_expand_info(Ctx& ctx) {
       c ? c->key : "m" + std::to_string(map) + ":h" + std::to_string(ctx.now_ms / kHourMs);
   auto rows = ctx.tx.query("SELECT fish_no, caught FROM fish_stock WHERE stock_key = $1", {key});
   std::string reply;
-  for (std::size_t k = 0; k < kTargetFish.size(); ++k) {
+  for (std::size_t k = 0; k < kCompetitionFish.size(); ++k) {
     std::int64_t caught = 0;
     for (const auto& r : rows)
-      if (r.integer(0) == kTargetFish[k]) caught = r.integer(1);
+      if (r.integer(0) == kCompetitionFish[k]) caught = r.integer(1);
     reply += (k ? "," : "") + short_decimal(static_cast<double>(caught) / kStockCatchesPerTenth);
   }
   return reply;

@@ -36,6 +36,13 @@ struct Form {
   const std::string* find(std::string_view name) const;
 };
 
+// What a command did that the server counts (metrics), read once its transaction committed.
+struct CommandEvents {
+  std::vector<std::string> refusals;  // reasons of refused catches, claims and notices
+  bool signed_up = false;
+  bool chat_line = false;
+};
+
 struct Ctx {
   store::Tx& tx;
   const GameTables& tables;
@@ -45,6 +52,7 @@ struct Ctx {
   bool account_changed = false;
   const Limits& limits = kDefaultLimits;
   std::string_view client_address;  // the player's address (behind a trusted proxy, its client's)
+  CommandEvents events;
 
   const std::string& text(std::string_view name) const;
   // A 32-bit decimal integer ("-" allowed, no spaces, no "+").

@@ -5,7 +5,21 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/catch_rules.h"
+#include "rules/competition_rules.h"
+
 namespace server::core {
+
+// The rules the fishing scene applies too live once in src/rules/.
+using rules::base_pool;
+using rules::entry_fee;
+using rules::kBoatGround;
+using rules::kCompetitionFish;
+using rules::kEventGround;
+using rules::kPoolFeePercent;
+using rules::kPrizeSharePercent;
+using rules::kSushiPrizeMinEntrants;
+using rules::sushi_prize;
 
 // Protocol.
 inline constexpr const char* kProtocolVersion = "zof225";
@@ -27,9 +41,7 @@ inline constexpr int kHookCountMax = 100;
 // Rod upgrade: one spare copy and level x this many coins.
 inline constexpr std::int64_t kRodUpgradeCoinsPerLevel = 100000;
 
-// Catches.
-inline constexpr double kPointRate = 0.7;        // points = 0.7 x rank x size x hooks
-inline constexpr double kCharmSizeFactor = 1.1;  // perk 2 may raise a size by 10 %
+// Catches (points and the size charm: rules/catch_rules.h).
 inline constexpr int kBaitsPerTrip = 5;
 // The shortest fishing cycle: the first bite check 5 s after a cast (or the trip's start), a
 // bite window and a fight that can end at once (a self-hooking fish, the landing net), the
@@ -47,24 +59,8 @@ inline constexpr double kLoseFloatPower = 4.0;
 // Competitions: lengths in minutes of grounds 1..10 (ground 9 holds the daily event, ground
 // 10 the weekly boat).
 inline constexpr std::array<int, 11> kGroundLengthMin = {0, 60, 60, 90, 90, 180, 180, 360, 360, 300, 1440};
-inline constexpr int kEventGround = 9;
-inline constexpr int kBoatGround = 10;
 inline constexpr int kEventStartHourUtc = 12;  // daily 12:00-17:00 UTC
 inline constexpr int kBoatWeekdayUtc = 6;      // Saturdays (0 = Sunday), the whole day
-inline constexpr std::int64_t kBoatFee = 20000;
-inline constexpr std::int64_t kEventFee = 10000;
-// Entry fee (moving cost) by length in minutes.
-std::int64_t entry_fee(int length_min);
-// Coins the house seeds each prize pool with, by length; the pool also gets this share of
-// the entry fees paid.
-std::int64_t base_pool(int length_min);
-inline constexpr std::int64_t kEventPool = 2000000;
-inline constexpr int kPoolFeePercent = 50;
-// Shares of the pool for places 1 to 3 (percent).
-inline constexpr std::array<int, 3> kPrizeSharePercent = {50, 30, 20};
-// Sushi for places 1..3 when at least this many took part: 3k, 2k, k.
-inline constexpr int kSushiPrizeMinEntrants = 10;
-int sushi_unit(int length_min);
 // Assist rewards: coin ranges of assists 2..4, nets of assists 1..4, the rod chance of
 // assist 4 (percent).
 inline constexpr std::array<std::int64_t, 5> kAssistCoinsMin = {0, 0, 2000, 6000, 15000};
@@ -75,7 +71,6 @@ inline constexpr int kAssistRodPercent = 5;
 inline constexpr std::int64_t kRestrictMs = 10LL * 60 * 1000;
 // Catches of one competition fish that take a tenth off its rate.
 inline constexpr int kStockCatchesPerTenth = 3;
-inline constexpr std::array<int, 12> kTargetFish = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
 
 // Rankings: the season is the calendar month (UTC); the ranking lists this many.
 inline constexpr int kRankingSize = 50;

@@ -6,10 +6,12 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
+#include "server/metrics/metrics.h"
 #include "server/store/write_combiner.h"
 
 namespace server::store {
@@ -332,7 +334,9 @@ struct PgLane {
       try {
         link.begin(TxKind::write);
         run_in_savepoints(link.tx(), control, pending);
+        const auto commit_started = std::chrono::steady_clock::now();
         link.commit();
+        observe_commit(commit_started);
         committed = true;
       } catch (const ConflictError&) {
         link.rollback();
@@ -348,6 +352,7 @@ struct PgLane {
       for (WriteCombiner::Job* job : pending)
         if (is_conflict(job->error) || !committed) again.push_back(job);
       if (again.empty() || attempt >= kMaxTxAttempts) return;
+      metrics::store_metrics().conflict_retries.add(again.size());
       pending.swap(again);
       back_off_after_conflict(attempt);
     }

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "server/metrics/metrics.h"
 #include "server/store/migrations.h"
 #include "server/store/postgres_database.h"
 #include "server/store/sqlite_database.h"
@@ -49,6 +50,12 @@ void back_off_after_conflict(int attempt) {
   std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
 }
 
+void observe_commit(std::chrono::steady_clock::time_point started) {
+  metrics::store_metrics().commit_latency.observe_us(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+          .count());
+}
+
 void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t) {
   for (int attempt = 1;; ++attempt) {
     try {
@@ -59,6 +66,7 @@ void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int
     } catch (const ConflictError&) {
       rollback();
       if (attempt >= kMaxTxAttempts) throw;
+      metrics::store_metrics().conflict_retries.add();
       back_off_after_conflict(attempt);
     } catch (...) {
       rollback();

@@ -3,6 +3,7 @@
 // Backends: SQLite (sqlite:PATH) and PostgreSQL (postgresql://...); the SQL is shared.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -104,5 +105,7 @@ inline constexpr int kMaxTxAttempts = 200;
 // After attempt `attempt` of a transaction conflicted: sleeps a random few microseconds, longer
 // after repeated conflicts, so the racing transactions spread out.
 void back_off_after_conflict(int attempt);
+// Adds the time since `started` to the commit latency metric.
+void observe_commit(std::chrono::steady_clock::time_point started);
 
 }  // namespace server::store
