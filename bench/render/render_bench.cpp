@@ -190,7 +190,8 @@ void print_steps(engine::Engine& engine, platform::sdl::SdlPlatform& window, int
     std::printf("  fishing step: %-38s %8.3f ms/frame  %6.2fx empty\n", name.c_str(), ms, ms / empty_ms);
   }
   const glm::ivec2 px = window.window().drawable_size();
-  std::printf("  ui overdraw: %.2f screens of pixels\n", window.ui_pixels_last_frame() / (px.x * double(px.y)));
+  std::printf("  ui overdraw: %.2f screens of pixels\n",
+              window.ui_pixels_last_frame() / (px.x * double(px.y)));
   std::size_t vertices = 0, triangles = 0;
   engine.scenes().visit([&](engine::Object& o) {
     auto* filter = o.get_component<engine::render::MeshFilter>();
@@ -250,7 +251,7 @@ int main(int argc, char** argv) {
   struct Screen {
     const char* name;
     std::function<void(engine::Scene&)> build;
-    std::optional<game::sea::SeaQuality> sea;
+    std::optional<game::SeaQuality> sea;
   };
   const Screen screens[] = {
       {"empty frame (clear + present)", [](engine::Scene&) {}, std::nullopt},
@@ -258,9 +259,9 @@ int main(int argc, char** argv) {
        [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, title_json, "Start_scene"); },
        std::nullopt},
       {"dense list (80 rows)", build_dense_list, std::nullopt},
-      {"fishing, High (Main_scene, waiting)", fishing, game::sea::SeaQuality::High},
-      {"fishing, Medium (Main_scene, waiting)", fishing, game::sea::SeaQuality::Medium},
-      {"fishing, Low (Main_scene, waiting)", fishing, game::sea::SeaQuality::Low},
+      {"fishing, High (Main_scene, waiting)", fishing, game::SeaQuality::High},
+      {"fishing, Medium (Main_scene, waiting)", fishing, game::SeaQuality::Medium},
+      {"fishing, Low (Main_scene, waiting)", fishing, game::SeaQuality::Low},
   };
   double empty_ms = 0;
   int k = 0;

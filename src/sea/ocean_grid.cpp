@@ -103,7 +103,7 @@ void Ocean::PreRender(render::Camera& cam) {
   if (!mat) return;
   if (gridCellPixels > 0) {
     const glm::ivec4 px = cam.pixel_rect();
-    const float cell = static_cast<float>(gridCellPixels) / cam.resolution_scale();
+    const auto cell = static_cast<float>(gridCellPixels);
     SetScreenSpaceMeshResolutionX(std::max(1, static_cast<int>(std::ceil(static_cast<float>(px.z) / cell))));
     SetScreenSpaceMeshResolutionY(std::max(1, static_cast<int>(std::ceil(static_cast<float>(px.w) / cell))));
   }

@@ -1,14 +1,9 @@
-// The sea's quality levels, their storage and the pick from the frame time.
+// What the sea draws at each quality, and applying a quality to the shown sea.
 #include "sea/sea_quality.h"
 
-#include <exception>
-#include <string>
-
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/core/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers.h"
 #include "sea/ocean.h"
@@ -26,53 +21,6 @@ SeaLook sea_look(SeaQuality quality) {
       break;
   }
   return {1.0f, 12, false, 45.0f};
-}
-
-std::optional<SeaQuality> stored_sea_quality(const engine::Settings& settings) {
-  if (!settings.has_key(kSeaQualityKey)) return std::nullopt;
-  const int v = settings.get_int(kSeaQualityKey, -1);
-  if (v < 0 || v > 2) return std::nullopt;
-  return static_cast<SeaQuality>(v);
-}
-
-void store_sea_quality(engine::Settings& settings, SeaQuality quality) {
-  settings.set_int(kSeaQualityKey, static_cast<int>(quality));
-  try {
-    settings.save();
-  } catch (const std::exception& e) {
-    engine::Log::warn(std::string("the sea's quality is used but could not be stored for the next start: ") +
-                      e.what());
-  }
-}
-
-SeaQuality quality_for_frame_work(double work_ms) {
-  if (work_ms <= 16.0) return SeaQuality::High;
-  if (work_ms <= 28.0) return SeaQuality::Medium;
-  return SeaQuality::Low;
-}
-
-SeaQuality next_sea_quality(SeaQuality quality) {
-  switch (quality) {
-    case SeaQuality::Low:
-      return SeaQuality::Medium;
-    case SeaQuality::Medium:
-      return SeaQuality::High;
-    case SeaQuality::High:
-      break;
-  }
-  return SeaQuality::Low;
-}
-
-int sea_quality_string(SeaQuality quality) {
-  switch (quality) {
-    case SeaQuality::Low:
-      return 441;
-    case SeaQuality::Medium:
-      return 442;
-    case SeaQuality::High:
-      break;
-  }
-  return 443;
 }
 
 void apply_sea_quality(engine::Engine& engine, SeaQuality quality) {

@@ -80,9 +80,10 @@ class SceneRenderer {
   GLuint empty_vao_ = 0, pass_source_ = 0, white_ = 0;  // white_: _MainTex of materials without one
   glm::ivec2 pass_size_{0, 0};
   RenderTarget depth_normals_{RenderTarget::Format{GL_NEAREST, /*depth_stencil=*/false}};
-  RenderTarget reduced_{RenderTarget::Format{GL_LINEAR, /*depth_stencil=*/false}};  // a scaled camera's picture
-  glm::ivec4 rect_{0};  // where the camera being drawn draws: its viewport, or all of reduced_
-  bool dn_valid_ = false;      // drawn for the camera being drawn
+  RenderTarget reduced_{
+      RenderTarget::Format{GL_LINEAR, /*depth_stencil=*/false}};  // a scaled camera's picture
+  glm::ivec4 rect_{0};     // where the camera being drawn draws: its viewport, or all of reduced_
+  bool dn_valid_ = false;  // drawn for the camera being drawn
   PassTimer* timer_ = nullptr;
   GLuint repeat_sampler_ = 0;  // material textures: linear, repeating
   int sampled_units_ = 0;      // units 1 .. this have the repeating sampler bound
