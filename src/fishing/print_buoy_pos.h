@@ -10,6 +10,7 @@
 
 #include "engine/core/component.h"
 #include "rules/catch_rules.h"
+#include "rules/trip_record.h"
 
 namespace engine {
 class Object;
@@ -59,6 +60,7 @@ class print_buoy_pos : public engine::Component {
   float rod_angle_now() const { return rod_angle; }
   float rod_lift_now() const { return rod_lift(); }
   float hit_count_now() const { return hit_count; }
+  float hit_count_default_now() const { return hit_count_default; }
   float fish_size_now() const { return fish_size; }
   float fish_power_now() const { return fish_power; }
   int hook_count_now() const { return hook_count; }
@@ -162,6 +164,8 @@ class print_buoy_pos : public engine::Component {
   engine::Object* _SoundManager_down_float = nullptr;
   engine::Object* _SoundManager_landing_net = nullptr;
   engine::Object* _SoundManager_touch = nullptr;
+  engine::Object* _SoundManager_bite = nullptr;
+  engine::Object* _bite_glow = nullptr;
   engine::Object* _effect_sizeup = nullptr;
   engine::Object* _effect_miss = nullptr;
   engine::Object* _effect_great = nullptr;
@@ -225,6 +229,9 @@ class print_buoy_pos : public engine::Component {
 
   // The buoyancy weight factor last given to the float's body.
   float buoyancy_weight = 2;
+  // The trip record (trip_recording.cpp): inputs by fixed step since the scene started.
+  rules::TripRecorder trip_recorder;
+  std::int64_t step_no = 0;  // fixed steps run since the scene started
 
   // trip_setup.cpp
   void bind_objects();
@@ -257,6 +264,9 @@ class print_buoy_pos : public engine::Component {
   void size_the_fish();
   void start_bite();
   void step_bite_window(float dt);
+  // The bite cue: the rod button's glow, a splash and the vibration, for the whole window.
+  void start_bite_cue();
+  void end_bite_cue();
   void restart_bite_checks_after_miss();
   // results.cpp
   void step_result(float dt);
@@ -264,6 +274,11 @@ class print_buoy_pos : public engine::Component {
   void open_result_popup();
   void land_the_fish();
   void show_nobait(int points);
+  // trip_recording.cpp
+  void start_trip_record();
+  void record_input(rules::TripInputKind kind);
+  void record_cast();
+  std::string trip_record_text() const;
   // overlay.cpp
   void start_tips();
   void cancel_tips();

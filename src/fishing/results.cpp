@@ -115,7 +115,8 @@ void print_buoy_pos::land_the_fish() {
   if (catched_fish_index == variables.target_fish_index) variables.target_fish_count += 1;
 
   auto& commands = trip_commands();
-  commands.update_catched_fish(*this, catched_fish_index, fish_size);
+  record_input(rules::TripInputKind::Landed);
+  commands.update_catched_fish(*this, catched_fish_index, fish_size, trip_record_text());
   commands.update_coin(*this);
   if (element_int(variables.competition_info, 0) >= 1 && element_text(variables.competition_info, 1) != "0")
     commands.insert_notice(*this, catched_fish_index, fish_size, variables.fish_point);

@@ -71,6 +71,7 @@ void print_buoy_pos::fixed_update() {
     step_idle(dt);
   if (engine().input().back_pressed() && !variables.is_popup) try_exit();
   is_rod_btn = false;
+  ++step_no;
 }
 
 void print_buoy_pos::step_reel(float dt) {
@@ -110,7 +111,8 @@ void print_buoy_pos::step_rod_jerk() {
   if (engine::Log::enabled())
     engine::Log::debug(std::string(pre_hit ? "True" : "False") + "," + log_number(hit_count) + "," +
                        log_number(float_y()));
-  if (hit_count == hit_count_default) play(_effect_miss);
+  // A jerk with no bite window open misses; one in the window's first step strikes.
+  if (!pre_hit && hit_count == hit_count_default) play(_effect_miss);
 }
 
 void print_buoy_pos::step_fight(float dt) {

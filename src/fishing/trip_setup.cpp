@@ -10,6 +10,7 @@
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
+#include "fishing/trip_commands.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -51,6 +52,9 @@ void print_buoy_pos::start() {
   read_rig();
   show_ground();
   place_float_at_cast();
+  start_trip_record();
+  record_cast();
+  trip_commands().trip_seed(*this);
 
   if (variables.selected_map == 0) {
     variables.is_popup = false;
@@ -103,6 +107,7 @@ void print_buoy_pos::bind_objects() {
   _SoundManager_down_float = sound("down_float");
   _SoundManager_landing_net = sound("landing_net");
   _SoundManager_touch = sound("touch");
+  _SoundManager_bite = sound("bite_splash");
 
   auto canvas = [&](std::string_view name) { return scenekit::canvas_child(engine(), name); };
   _effect_sizeup = canvas("effect_sizeup");
@@ -132,6 +137,7 @@ void print_buoy_pos::bind_objects() {
   using scenekit::child_of;
   _rod_btn = child_of(_main_button, "rod_btn");
   _reel_btn = child_of(_main_button, "reel_btn");
+  _bite_glow = child_of(_rod_btn, "bite_glow");
   _pop_exit_point = child_of(_pop_exit, "point");
   _tutorial_text = child_of(_grandpa_back, "tutorial_text");
   _grandpa = child_of(_grandpa_back, "grandpa");

@@ -32,13 +32,6 @@ int length_minutes(std::string_view length) { return static_cast<int>(int_or(len
 
 int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minutes(length)); }
 
-std::string moving_cost(std::string_view length, const std::string& boat_fee) {
-  const int minutes = length_minutes(length);
-  if (minutes == 1440) return boat_fee;
-  const std::int64_t fee = rules::entry_fee(minutes);
-  return fee > 0 ? std::to_string(fee) : "";
-}
-
 std::string total_reward_text(const std::vector<std::string>& info) {
   const std::string& prize = info_at(info, 1);
   if (info_at(info, 11) != "300") return dbreq::addComma(prize);
@@ -47,15 +40,6 @@ std::string total_reward_text(const std::vector<std::string>& info) {
 
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
   return country.empty() ? "-" : name + "  [" + score + "]";
-}
-
-bool entered(const std::vector<std::string>& info) {
-  const std::string& place = info_at(info, 13);
-  return !place.empty() && place != "-1";
-}
-
-std::string trip_cost(const std::vector<std::string>& info, const std::string& boat_fee) {
-  return entered(info) ? "0" : moving_cost(info_at(info, 11), boat_fee);
 }
 
 std::string entrants_text(const std::vector<std::string>& info) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
 #include "lobby/beginner_course.h"
@@ -208,7 +209,12 @@ void now_location::close_popup() { scenekit::close_popup(canvas_child(engine(), 
 void now_location::close_popup2() { scenekit::close_popup(canvas_child(engine(), "buy_result")); }
 void now_location::exit_popup() { open_popup(canvas_child(engine(), "exit_popup")); }
 void now_location::close_popup3() { scenekit::close_popup(canvas_child(engine(), "exit_popup")); }
-void now_location::close_credit() { scenekit::close_popup(canvas_child(engine(), "credit")); }
+void now_location::close_credit() {
+  scenekit::close_popup(canvas_child(engine(), "credit"));
+  // The credits open from the settings dialog, which is still a popup once they close.
+  if (engine::Object* setting = canvas_child(engine(), "setting"); setting && setting->shown())
+    variables.is_popup = true;
+}
 
 // The dialog's close mark: the fisherman's welcome, which belongs to the dialog, goes with it.
 void now_location::close_setting() {

@@ -47,13 +47,13 @@ SeaQuality next_sea_quality(SeaQuality quality) {
 int sea_quality_string(SeaQuality quality) {
   switch (quality) {
     case SeaQuality::Low:
-      return 425;
-    case SeaQuality::Medium:
       return 426;
+    case SeaQuality::Medium:
+      return 427;
     case SeaQuality::High:
       break;
   }
-  return 427;
+  return 428;
 }
 
 }  // namespace game

@@ -72,6 +72,10 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_EQ(call(8, {{"map_no", "2"}}, &a).body, "501") << "ground 2 needs two species";
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &a).body, "401");
   land(a, 30, 420, 1);
+  // The catch notice the game sends with the landing.
+  EXPECT_EQ(call(10, {{"map_no", "1"}, {"fish_no", "5"}, {"fish_size", "30"}, {"point", "420"}}, &a).body,
+            "1");
+  EXPECT_EQ(piece(call(11, {{"map_no", "1"}, {"notice_no", "-1"}}), ',', 0), "Angler A");
   land(b, 20, 280, 0);
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &b).body, "401");
   land(b, 20, 280, 1);
@@ -83,9 +87,6 @@ TEST_P(Life, FromFirstSignInToReset) {
             (std::vector<std::string>{"KR", "Angler A", "420", "US", "Ben", "280", ""}));
   EXPECT_EQ(p[12], "2");
   EXPECT_EQ(p[13], "1");
-  EXPECT_EQ(call(10, {{"map_no", "1"}, {"fish_no", "5"}, {"fish_size", "30"}, {"point", "420"}}, &a).body,
-            "1");
-  EXPECT_EQ(piece(call(11, {{"map_no", "1"}, {"notice_no", "-1"}}), ',', 0), "Angler A");
 
   const std::int64_t coins_before = account_value(a, "coins");
   advance(std::stoll(p[0]) * kMinute + kMinute);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class ServerProcess {
   void kill_now();
   // SIGTERM and wait; the exit status, -1 when it did not exit by itself.
   int terminate();
+  // SIGTERM and wait at most `wait`; -2 (and a SIGKILL) when it had not exited by then.
+  int terminate_within(std::chrono::milliseconds wait);
   const std::string& url() const { return url_; }
   std::uint16_t port() const;
   // The admin listener's port when started with --admin-listen, else 0.

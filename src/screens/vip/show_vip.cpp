@@ -93,8 +93,11 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "myvp"), element_at(info, 0));
   kit::set_text(kit::find(e, "my_vpcode1"), str(406));
   kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
-  for (const VpPack& pack : kVpPacks)
+  for (const VpPack& pack : kVpPacks) {
     if (sushi() > pack.price - 1) kit::set_interactable(kit::find(e, pack.button), true);
+    kit::set_text(kit::child_of(kit::find(e, pack.panel), "vp_amount"),
+                  dbreq::addComma(std::to_string(pack.vp)) + " VP");
+  }
 
   const std::pair<const char*, int> labels[] = {
       {"vp_buy_popup/Text", 305},

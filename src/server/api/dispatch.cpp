@@ -91,6 +91,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
           if (command->signed_in()) {
             account = core::load_account(tx, player_id);
             if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
+            if (!account->banned_reason.empty()) throw core::Banned(account->banned_reason);
             loaded = account;
             ctx.account = &*account;
           }
@@ -102,6 +103,8 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   } catch (const Unauthorized&) {
     return status(401, "Unauthorized: the session token does not belong to this player; sign in again",
                   command->name);
+  } catch (const core::Banned& e) {
+    return status(403, std::string("Banned: ") + e.what(), command->name);
   } catch (const core::RateLimited& e) {
     return status(429, std::string("Too many requests: ") + e.what(), command->name);
   } catch (const core::BadRequest& e) {

@@ -31,6 +31,11 @@ struct ServerOptions {
   Clock clock;                                             // empty = the system clock
   core::Limits limits;                                     // abuse limits
   int db_write_lanes = store::StoreOptions{}.write_lanes;  // PostgreSQL group-commit lanes
+  // PostgreSQL: the longest a statement may run and (with a second's slack) any answer may
+  // take before the connection is replaced and the request answered 500.
+  std::chrono::milliseconds db_timeout{10000};
+  // A stop waits this long for the requests in flight; threads still stuck then are left.
+  std::chrono::milliseconds stop_grace{10000};
   // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
   std::vector<std::string> trusted_proxies;
   // HOST:PORT of the admin listener (metrics, health, console); "" = none. A host other than

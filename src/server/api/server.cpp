@@ -39,7 +39,6 @@ constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 constexpr int kListenBacklog = 4096;
 constexpr auto kSweepInterval = std::chrono::seconds(1);
-constexpr auto kStopGrace = std::chrono::seconds(10);
 // A connection with no complete request for this long is closed (idle or trickling).
 constexpr auto kReadTimeout = std::chrono::minutes(5);
 constexpr long kPruneEverySweeps = 60;
@@ -92,6 +91,7 @@ struct Worker {
   long refused = 0;
   bool stopping = false;
   std::thread thread;
+  std::atomic<bool> exited{false};  // the thread has left its loop
 
   bool idle_posted = false;
   // After a request: once the thread has run what is ready, the database connection finishes
@@ -416,7 +416,8 @@ std::uint16_t Server::start() {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
                              " (set SALTLINE_ASSETS to the folder that holds tables/)");
   }
-  s.database = store::open_database(s.options.db, store::StoreOptions{s.options.db_write_lanes});
+  s.database =
+      store::open_database(s.options.db, store::StoreOptions{s.options.db_write_lanes, s.options.db_timeout});
   s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock, s.options.limits);
   if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
     if (s.options.tls_cert.empty() || s.options.tls_key.empty())
@@ -474,15 +475,16 @@ std::uint16_t Server::start() {
   s.sweep(*s.workers.front());
   for (auto& w : s.workers) {
     s.accept(*w);
-    w->thread = std::thread([&io = w->io] {
+    w->thread = std::thread([&io = w->io, &exited = w->exited] {
       for (;;) {
         try {
           io.run();
-          return;
+          break;
         } catch (const std::exception& e) {
           log_line(LogLevel::error, std::string("request failed: ") + e.what());
         }
       }
+      exited = true;
     });
   }
   s.running = true;
@@ -528,12 +530,32 @@ void Server::stop() {
         session->close_if_idle();
     });
   }
-  const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
+  const auto deadline = std::chrono::steady_clock::now() + s.options.stop_grace;
+  int stuck = 0;
   for (auto& w : s.workers) {
     while (!w->io.stopped() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     w->io.stop();
-    if (w->thread.joinable()) w->thread.join();
+    // A thread still inside a request (a database that does not answer) is not waited for.
+    while (!w->exited && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (w->exited) {
+      w->thread.join();
+    } else {
+      w->thread.detach();
+      ++stuck;
+    }
+  }
+  if (stuck > 0) {
+    log_line(LogLevel::error, "stopping: " + std::to_string(stuck) + " serving threads still busy after " +
+                                  std::to_string(s.options.stop_grace.count()) +
+                                  " ms (the database does not answer); leaving them");
+    // What those threads use stays allocated: the server is given up, not freed.
+    static std::vector<Impl*>* abandoned = new std::vector<Impl*>;
+    abandoned->push_back(impl_.release());
+    impl_ = std::make_unique<Impl>();
+    abandoned_ = true;
+    return;
   }
   s.sweep_timer.reset();  // before the io_context it belongs to
   for (auto& w : s.workers) w->accept_retry.reset();
@@ -543,6 +565,8 @@ void Server::stop() {
   s.admin.reset();
   s.admin_routes.reset();
 }
+
+bool Server::abandoned_threads() const { return abandoned_; }
 
 std::string Server::url() const {
   const Impl& s = *impl_;

@@ -24,7 +24,10 @@ class Server {
   // rotation before stop().
   void drain();
   // Stops accepting, lets requests in flight finish, closes idle connections, joins threads.
+  // Threads still busy after the grace period (options.stop_grace) are left running, with all
+  // they use; abandoned_threads() then says so, and the process should end without cleanup.
   void stop();
+  bool abandoned_threads() const;
   // "http://HOST:PORT" or "https://HOST:PORT" once started.
   std::string url() const;
   // The admin listener's port, 0 without one.
@@ -33,6 +36,7 @@ class Server {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  bool abandoned_ = false;
 };
 
 }  // namespace server::api

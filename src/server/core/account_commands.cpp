@@ -126,6 +126,7 @@ std::string cmd_userinfo(Ctx& ctx) {
   std::optional<Account> found = find_account_by_login(ctx.tx, login_hash);
   Account a;
   if (found) {
+    if (!found->banned_reason.empty()) throw Banned(found->banned_reason);
     a = std::move(*found);
     a.token_hash = sha256_hex(token);
     save_account(ctx.tx, a);

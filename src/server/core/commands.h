@@ -24,6 +24,7 @@ std::string cmd_use_item(Ctx& ctx);
 std::string cmd_rod_upgrade(Ctx& ctx);
 // Catches and trips.
 std::string cmd_update_catched_fish(Ctx& ctx);
+std::string cmd_trip_seed(Ctx& ctx);
 std::string cmd_catched_fish(Ctx& ctx);
 std::string cmd_insert_notice(Ctx& ctx);
 std::string cmd_select_notice(Ctx& ctx);

@@ -8,6 +8,7 @@
 #include "server/core/rules.h"
 #include "server/core/schedule.h"
 #include "server/core/text.h"
+#include "server/core/trips.h"
 #include "server/core/wallet.h"
 
 namespace server::core {
@@ -154,17 +155,12 @@ std::string cmd_competition_expand_info(Ctx& ctx) {
 std::string cmd_update_reward(Ctx& ctx) {
   Account& a = ctx.player();
   const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  auto open_trip = [&](const std::string& comp) {
-    a.trip_seq += 1;
-    a.trip_map = map;
-    a.trip_comp = comp;
-    a.trip_baits_used = 0;
-    a.trip_notices = 0;
-    a.trip_started_ms = ctx.now_ms;
+  auto open = [&](const std::string& comp) {
+    open_trip(a, map, comp, ctx.now_ms);
     ctx.changed();
   };
   if (map == 0) {
-    open_trip("");
+    open("");
     return "401";
   }
   if (species_caught(a, ctx.tables) < map) return "501";  // ground still locked
@@ -172,7 +168,7 @@ std::string cmd_update_reward(Ctx& ctx) {
   if (map == kBoatGround && !c) return "501";  // the boat is not out
   if (c && a.restrict_map == map && a.restrict_until_ms > ctx.now_ms) return "301";
   if (!c) {
-    open_trip("");
+    open("");
     return "401";
   }
   // The fee enters the competition: later trips into the same one are not charged again.
@@ -191,7 +187,7 @@ std::string cmd_update_reward(Ctx& ctx) {
         "NOTHING",
         {c->key, std::int64_t{map}, c->end_ms});
   }
-  open_trip(c->key);
+  open(c->key);
   return "401";
 }
 

@@ -29,6 +29,12 @@ class RateLimited : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A command of a banned account (HTTP 403); what() is the operator's reason.
+class Banned : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The decoded form: (name, value) pairs in the order sent.
 struct Form {
   std::vector<std::pair<std::string, std::string>> fields;

@@ -7,6 +7,7 @@
 
 #include "rules/catch_rules.h"
 #include "rules/competition_rules.h"
+#include "rules/vip_packs.h"
 
 namespace server::core {
 
@@ -48,8 +49,13 @@ inline constexpr int kBaitsPerTrip = 5;
 // two-second landing, and a recast that can follow at once. Two catches, and a trip's start
 // and its first catch, are at least this far apart.
 inline constexpr std::int64_t kMinCatchIntervalMs = 7000;
-inline constexpr std::int64_t kClaimWindowMs = 3000;  // a catch and its coin claim pair up within
-inline constexpr std::int64_t kMinTripMs = 60000;     // a used-up free trip renews after this
+inline constexpr std::int64_t kClaimWindowMs = 3000;
+// update_catched_fish's extra field: the trip's record (rules/trip_record.h).
+inline constexpr const char* kTripRecordField = "trip_record";
+// A record's simulated time may run this far ahead of the wall time since its trip opened:
+// the fishing scene counts steps from its start, a round trip before the seed arrives.
+inline constexpr std::int64_t kRecordClockSlackMs = 2000;  // a catch and its coin claim pair up within
+inline constexpr std::int64_t kMinTripMs = 60000;          // a used-up free trip renews after this
 inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 
 // Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
@@ -95,10 +101,10 @@ inline constexpr std::int64_t kPerkHours = 7 * 24;  // a week, as the buy labels
 inline constexpr int kAnnouncerPictures = 137;
 inline constexpr std::size_t kVipWordMaxChars = 16;
 // VP packs 1..3: sushi price, with a friend's code, VP granted; the friend gets a tenth.
-inline constexpr std::array<std::int64_t, 4> kPackSushi = {0, 10, 20, 40};
-inline constexpr std::array<std::int64_t, 4> kPackSushiWithCode = {0, 7, 14, 28};
-inline constexpr std::array<std::int64_t, 4> kPackVp = {0, 100, 220, 480};
-inline constexpr int kFriendBonusPercent = 10;
+using rules::kFriendBonusPercent;
+using rules::kPackSushi;
+using rules::kPackSushiWithCode;
+using rules::kPackVp;
 
 // Shares 1..3: one-time coins.
 inline constexpr std::int64_t kShareRewardCoins = 1000;

@@ -84,7 +84,7 @@ std::unique_ptr<Database> open_database(const std::string& url, const StoreOptio
       throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
     db = std::make_unique<SqliteDatabase>(path);
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
-    db = std::make_unique<PostgresDatabase>(url, options.write_lanes);
+    db = std::make_unique<PostgresDatabase>(url, options.write_lanes, options.timeout);
   } else {
     throw StoreError("unknown database URL \"" + url +
                      "\": use sqlite:PATH or postgresql://USER@HOST:PORT/DBNAME");
