@@ -10,10 +10,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/params.h"
 #include "engine/render/settings_json.h"
-#include "engine/core/scene.h"
 #include "sea/ocean.h"
 
 namespace game::sea {

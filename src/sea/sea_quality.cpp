@@ -27,7 +27,8 @@ void apply_sea_quality(engine::Engine& engine, SeaQuality quality) {
   const SeaLook look = sea_look(quality);
   engine.scenes().visit([&](engine::Object& o) {
     if (o.get_component<OceanCamera>())
-      if (auto* cam = o.get_component<engine::render::Camera>()) cam->set_resolution_scale(look.resolution_scale);
+      if (auto* cam = o.get_component<engine::render::Camera>())
+        cam->set_resolution_scale(look.resolution_scale);
     if (auto* ocean = o.get_component<Ocean>()) {
       ocean->SetGridCellPixels(look.grid_cell_pixels);
       auto* renderer = o.get_component<engine::render::MeshRenderer>();

@@ -8,16 +8,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_hooks.h"
 #include "engine/render/params.h"
 #include "engine/render/renderers.h"
-#include "engine/core/settings.h"
-#include "engine/render/camera_hooks.h"
 #include "sea/caustics_image_effect.h"
 #include "sea/ocean.h"
 #include "sea/ocean_camera.h"
-#include "sea/sea_quality.h"
 #include "sea/ocean_value_setting.h"
+#include "sea/sea_quality.h"
 #include "state/variables.h"
 
 namespace {
@@ -209,7 +209,8 @@ TEST(SeaQuality, TheGridFollowsTheScreensPixels) {
     cam = &c.add_component<engine::render::Camera>();
     engine::Object& o = s.create("Ocean");
     o.add_component<engine::render::MeshFilter>();
-    o.add_component<engine::render::MeshRenderer>().material = std::make_shared<engine::render::Material>("sea");
+    o.add_component<engine::render::MeshRenderer>().material =
+        std::make_shared<engine::render::Material>("sea");
     ocean = &o.add_component<game::sea::Ocean>();
   });
   engine.scenes().load("S");
