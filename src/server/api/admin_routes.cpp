@@ -33,13 +33,15 @@ AdminResponse AdminRoutes::handle(const AdminRequest& request, const std::string
 }
 
 AdminResponse AdminRoutes::ready() {
-  if (draining_.load()) return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
+  if (draining_.load())
+    return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
   try {
     if (!connection_) connection_ = database_.connect();
     std::set<std::int64_t> applied;
     connection_->run(store::TxKind::read, [&](store::Tx& tx) {
       applied.clear();
-      for (const auto& row : tx.query("SELECT version FROM schema_migrations")) applied.insert(row.integer(0));
+      for (const auto& row : tx.query("SELECT version FROM schema_migrations"))
+        applied.insert(row.integer(0));
     });
     connection_->idle();
     std::string missing;
