@@ -47,13 +47,13 @@ SeaQuality next_sea_quality(SeaQuality quality) {
 int sea_quality_string(SeaQuality quality) {
   switch (quality) {
     case SeaQuality::Low:
-      return 426;
+      return 435;
     case SeaQuality::Medium:
-      return 427;
+      return 436;
     case SeaQuality::High:
       break;
   }
-  return 428;
+  return 437;
 }
 
 }  // namespace game
