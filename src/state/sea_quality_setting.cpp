@@ -47,13 +47,13 @@ SeaQuality next_sea_quality(SeaQuality quality) {
 int sea_quality_string(SeaQuality quality) {
   switch (quality) {
     case SeaQuality::Low:
-      return 435;
+      return 441;
     case SeaQuality::Medium:
-      return 436;
+      return 442;
     case SeaQuality::High:
       break;
   }
-  return 437;
+  return 443;
 }
 
 }  // namespace game

@@ -27,6 +27,6 @@ SeaQuality quality_for_frame_work(double work_ms);
 SeaQuality next_sea_quality(SeaQuality quality);
 // The string number of the quality's name; kSeaDetailString names the setting.
 int sea_quality_string(SeaQuality quality);
-inline constexpr int kSeaDetailString = 434;
+inline constexpr int kSeaDetailString = 440;
 
 }  // namespace game
