@@ -135,4 +135,78 @@ _TEXT = """
 374|The rods are combined. Your rod is stronger now!|낚싯대를 합쳤어요. 이제 더 강해졌어요!|ロッドを合成した。前より強くなったぞ！|釣竿合成完成，現在更強了！|钓竿合成完成，现在更强了！
 375|Thanks for sharing|공유 감사 선물|シェアのお礼|分享回饋|分享回馈
 376|Welcome gift|환영 선물|ようこそプレゼント|歡迎禮物|欢迎礼物
-378|Join the special event? The entry fee will be charged.|특별 이벤트에 참가할까요? 참가비가 차감됩니다.|特別イベントに参
+378|Join the special event? The entry fee will be charged.|특별 이벤트에 참가할까요? 참가비가 차감됩니다.|特別イベントに参加しますか？参加費が差し引かれます。|要參加特別活動嗎？將扣除參賽費。|要参加特别活动吗？将扣除参赛费。
+379|You left this competition early. You can enter again in a few minutes.|대회 중에 나가셨기 때문에 몇 분 뒤에 다시 참가할 수 있습니다.|大会の途中で抜けたため、数分間は再参加できません。|你中途離開了比賽，幾分鐘後才能再參加。|你中途离开了比赛，几分钟后才能再参加。
+383|Special event at d1: you finished at rank d2 and won d3 coins!|d1 특별 이벤트에서 d2위를 차지해 d3 코인을 받았습니다!|d1の特別イベントでd2位に入賞し、d3コインを獲得しました！|你在d1的特別活動中獲得第d2名，贏得d3金幣！|你在d1的特别活动中获得第d2名，赢得d3金币！
+384| x 10,000|만|万|萬|万
+385|This competition has just ended.|이 대회는 방금 종료되었습니다.|この大会はたった今終了しました。|這場比賽剛剛結束。|这场比赛刚刚结束。
+386|Saltline - a sea-fishing game. Thank you for playing!|솔트라인 - 바다 낚시 게임. 플레이해 주셔서 감사합니다!|ソルトライン - 海釣りゲーム。遊んでくれてありがとう！|鹹水釣線 - 海釣遊戲。感謝你的遊玩！|咸水钓线 - 海钓游戏。感谢你的游玩！
+391|Spare rods|여분 낚싯대|予備のロッド|備用釣竿|备用钓竿
+392|Back! Collect your reward.|돌아왔어요! 보상을 받으세요.|戻りました！報酬を受け取ってください。|回來了！請領取獎勵。|回来了！请领取奖励。
+393|d1 min left|d1분 남음|残りd1分|剩餘d1分鐘|剩余d1分钟
+394|Boat tournament at d1: you finished at rank d2 and won d3 coins!|d1 선상 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の船釣り大会でd2位に入賞し、d3コインを獲得しました！|你在d1的船釣大賽中獲得第d2名，贏得d3金幣！|你在d1的船钓大赛中获得第d2名，赢得d3金币！
+395|Maintenance compensation|점검 보상|メンテナンスのお詫び|維護補償|维护补偿
+397|Delete your account and start over? This cannot be undone.|계정을 삭제하고 처음부터 시작할까요? 되돌릴 수 없습니다.|アカウントを削除して最初からやり直しますか？元に戻せません。|要刪除帳號並從頭開始嗎？此操作無法復原。|要删除账号并从头开始吗？此操作无法恢复。
+398|VIP|VIP|VIP|VIP|VIP
+399|Trophy Charm|대어 부적|大物のお守り|大物護身符|大鱼护身符
+400|While it lasts, only fish of grade 28 and above will bite.|효과가 있는 동안 등급 28 이상의 물고기만 입질합니다.|効果が続く間、グレード28以上の魚だけが食いつきます。|效果期間內，只有等級28以上的魚會咬餌。|效果期间内，只有等级28以上的鱼会咬饵。
+401|Giant Charm|거대어 부적|巨魚のお守り|巨魚護身符|巨鱼护身符
+402|While it lasts, every hooked fish grows up to 10% bigger.|효과가 있는 동안 걸린 물고기가 최대 10% 더 커집니다.|効果が続く間、掛かった魚が最大10%大きくなります。|效果期間內，上鉤的魚最多會大10%。|效果期间内，上钩的鱼最多会大10%。
+403|Reset account|계정 초기화|アカウントのリセット|重設帳號|重置账号
+404|Expired|만료됨|期限切れ|已到期|已到期
+405|7 days|7일|7日|7天|7天
+406|My VP code|내 VP 코드|自分のVPコード|我的VP代碼|我的VP代码
+407|Enter a friend's VP code: VP packs become cheaper.|친구의 VP 코드를 입력하면 VP 팩이 저렴해집니다.|友だちのVPコードを入力すると、VPパックが安くなります。|輸入好友的VP代碼，VP禮包就會變便宜。|输入好友的VP代码，VP礼包就会变便宜。
+408|Your VIP word|나만의 VIP 한마디|あなたのVIPひとこと|你的VIP留言|你的VIP留言
+409|Is d1 your friend? Press OK to use this code.|d1 님이 친구인가요? 확인을 누르면 코드가 적용됩니다.|d1さんはお友だちですか？「決定」を押すとコードが適用されます。|d1是你的好友嗎？按確定即可使用此代碼。|d1是你的好友吗？按确定即可使用此代码。
+410|No angler has this code.|이 코드를 가진 낚시꾼이 없습니다.|このコードの釣り人は見つかりません。|找不到使用這個代碼的釣客。|找不到使用这个代码的钓客。
+411|d1 used your VP code: you received d2 VP!|d1 님이 내 VP 코드를 입력했습니다. d2 VP를 받았습니다!|d1さんがあなたのVPコードを使いました。d2 VPを獲得！|d1使用了你的VP代碼，你獲得d2 VP！|d1使用了你的VP代码，你获得d2 VP！
+412|You cannot enter your own code.|자신의 코드는 입력할 수 없습니다.|自分のコードは入力できません。|不能輸入自己的代碼。|不能输入自己的代码。
+413|VP are VIP points. Spend them on charms, a VIP word and an announcer.|VP는 VIP 포인트입니다. 부적, VIP 한마디, 아나운서에 사용할 수 있습니다.|VPはVIPポイントです。お守り、VIPひとこと、アナウンサーに使えます。|VP是VIP點數，可用來購買護身符、VIP留言和播報員。|VP是VIP点数，可用来购买护身符、VIP留言和播报员。
+414|Buy VP packs with sushi.|초밥으로 VP 팩을 구매하세요.|お寿司でVPパックを購入しましょう。|用壽司購買VP禮包。|用寿司购买VP礼包。
+415|Get VP when a friend enters your VP code.|친구가 내 VP 코드를 입력하면 VP를 받습니다.|友だちがあなたのVPコードを入力するとVPがもらえます。|好友輸入你的VP代碼時，你就能獲得VP。|好友输入你的VP代码时，你就能获得VP。
+416|Win sushi in competitions and turn it into VP.|대회에서 초밥을 받아 VP로 바꾸세요.|大会でお寿司を獲得してVPに交換しましょう。|在比賽中贏得壽司，再換成VP。|在比赛中赢得寿司，再换成VP。
+417|Reroll (10 VP)|다시 뽑기 (10 VP)|引き直し（10 VP）|重新抽選（10 VP）|重新抽选（10 VP）
+418|Angler of the Year|올해의 낚시왕|年間チャンピオン|年度釣魚王|年度钓鱼王
+419|Choose your announcer|아나운서를 고르세요|アナウンサーを選んでください|選擇你的播報員|选择你的播报员
+420|Enter a colour as six hex digits, for example FFC600.|색상을 16진수 여섯 자리로 입력하세요. 예: FFC600|色を16進数6桁で入力してください。例：FFC600|請以六位十六進位數字輸入顏色，例如 FFC600。|请以六位十六进制数字输入颜色，例如 FFC600。
+421|Your announcer presents your big catches to every angler.|아나운서가 나의 대어 소식을 모든 낚시꾼에게 알립니다.|アナウンサーがあなたの大物を全員に知らせます。|播報員會向所有釣客宣布你的大魚。|播报员会向所有钓客宣布你的大鱼。
+422|Buying...|구매 중...|購入中…|購買中…|购买中…
+423|Check code|코드 확인|コードを確認|查詢代碼|查询代码
+424|This account has been suspended. Reason: d1|이 계정은 이용이 정지되었습니다. 사유: d1|このアカウントは利用停止中です。理由：d1|此帳號已被停權。原因：d1|此账号已被停用。原因：d1
+425|No prizes won this month yet. Win a competition to top the board!|이번 달에는 아직 상금을 받은 낚시꾼이 없습니다. 대회에서 우승해 1위에 오르세요!|今月はまだ誰も賞金を獲得していません。大会で勝って1位を目指そう！|本月還沒有人贏得獎金。參加比賽，登上榜首吧！|本月还没有人赢得奖金。参加比赛，登上榜首吧！
+426|No Angler of the Month in this year yet.|이 해에는 아직 월별 낚시왕이 없습니다.|この年の月間チャンピオンはまだいません。|這一年還沒有每月釣魚王。|这一年还没有每月钓鱼王。
+427|Your mailbox is empty.|우편함이 비어 있습니다.|メールボックスは空です。|信箱是空的。|邮箱是空的。
+428|No records yet. Land a big fish and it will show here!|아직 기록이 없습니다. 대어를 낚으면 여기에 표시됩니다!|まだ記録がありません。大物を釣るとここに表示されます！|還沒有紀錄。釣到大魚就會顯示在這裡！|还没有记录。钓到大鱼就会显示在这里！
+429|Ranked by this month's prizes (top 50)|이번 달 상금 순위 (상위 50명)|今月の賞金で順位（上位50人）|依本月獎金排名（前50名）|按本月奖金排名（前50名）
+430|Fish in these waters|이곳의 물고기|この海の魚|這片海域的魚|这片海域的鱼
+431|Each bar shows how many of that fish are left; it falls as anglers catch them. MAX: none caught yet.|막대는 남아 있는 물고기의 양입니다. 잡힐수록 줄어듭니다. MAX: 아직 아무도 잡지 않음.|バーはその魚の残りの数です。釣られるほど減ります。MAX：まだ誰も釣っていません。|長條表示該魚剩下的數量，被釣走越多就越短。MAX：還沒有人釣到。|长条表示该鱼剩下的数量，被钓走越多就越短。MAX：还没有人钓到。
+432|d1 h d2 min|d1시간 d2분|d1時間d2分|d1小時d2分鐘|d1小时d2分钟
+433|No one has entered yet. Be the first!|아직 참가자가 없습니다. 첫 참가자가 되어 보세요!|まだ参加者はいません。一番乗りしよう！|還沒有人參賽，搶先成為第一位吧！|还没有人参赛，抢先成为第一位吧！
+434|Buy d1 for d2 coins?|d1을(를) d2코인에 구매할까요?|d1をd2コインで購入しますか？|要花d2金幣購買d1嗎？|要花d2金币购买d1吗？
+435|You bought d1!|d1을(를) 구매했습니다!|d1を購入しました！|已購買d1！|已购买d1！
+436|Equip|장착|装備する|裝備|装备
+437|Buoyancy|부력|浮力|浮力|浮力
+438|Weight|무게|重さ|重量|重量
+439|Tide drift|조류 영향|潮の影響|潮流影響|潮流影响
+440|Sea detail|바다 표현|海の描写|海面細節|海面细节
+441|Low|낮음|低|低|低
+442|Medium|보통|中|中|中
+443|High|높음|高|高|高
+"""
+
+
+def _parse(text):
+    rows = {}
+    for line in text.strip("\n").split("\n"):
+        parts = line.split("|")
+        if len(parts) != 6:
+            raise SystemExit(f"strings_ui: expected 6 fields in: {line}")
+        number = int(parts[0])
+        if number in rows:
+            raise SystemExit(f"strings_ui: string {number} twice")
+        rows[number] = tuple(parts[1:])
+    return rows
+
+
+UI = _parse(_TEXT)
