@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -47,6 +48,17 @@ class print_buoy_pos : public engine::Component {
   void competition_info();
   // The success popup's dedicated-hook button (results.cpp).
   void equip_hook();
+
+  // How a bound scene object is found: among the shown objects by the last name of its path,
+  // or by its path from a root of the scene or of the kept objects (hidden children too).
+  enum class ObjectLookup { Shown, Path };
+  struct ObjectBinding {
+    engine::Object* print_buoy_pos::*member;
+    ObjectLookup lookup;
+    const char* path;  // "Canvas/gage/line_gage", "SoundManager/reel"
+  };
+  // Every scene object the controller uses, bound at scene start (scene_binding.cpp).
+  static const std::vector<ObjectBinding>& object_bindings();
 
   // Read-only views for tests and tools.
   bool pre_hit_now() const { return pre_hit; }
@@ -233,8 +245,9 @@ class print_buoy_pos : public engine::Component {
   rules::TripRecorder trip_recorder;
   std::int64_t step_no = 0;  // fixed steps run since the scene started
 
-  // trip_setup.cpp
+  // scene_binding.cpp
   void bind_objects();
+  // trip_setup.cpp
   void read_rig();
   void show_ground();
   void set_fixed_labels();

@@ -101,11 +101,7 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
   }
   auto running = running_competition(static_cast<int>(map), ctx.now_ms);
   if (running && a.trip_map == map && a.trip_comp == running->key) {
-    ctx.tx.exec(running->kind == 0
-                    ? "UPDATE comp_entries SET score = score + $3 WHERE comp_key = $1 AND account_id = $2"
-                    : "UPDATE comp_entries SET score = CASE WHEN score < $3 THEN $3 ELSE score END "
-                      "WHERE comp_key = $1 AND account_id = $2",
-                {running->key, a.id, points});
+    count_competition_catch(ctx, a, *running, points);
     announce_credited_catch(ctx, a);
   }
 }

@@ -62,6 +62,12 @@ inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 inline constexpr double kLoseSinkerPower = 2.5;
 inline constexpr double kLoseFloatPower = 4.0;
 
+// Prize pools: the house seed counts a tenth for each entrant with a credited catch, in full
+// from this many.
+inline constexpr std::int64_t kSeedFullFromEntrants = 10;
+// A player's place in a competition is exact up to this; beyond it the reply says "100+".
+inline constexpr std::int64_t kPlacesCounted = 100;
+
 // Competitions: lengths in minutes of grounds 1..10 (ground 9 holds the daily event, ground
 // 10 the weekly boat).
 inline constexpr std::array<int, 11> kGroundLengthMin = {0, 60, 60, 90, 90, 180, 180, 360, 360, 300, 1440};
