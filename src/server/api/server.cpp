@@ -20,6 +20,7 @@
 
 #include "base/log.h"
 #include "server/api/admin_listener.h"
+#include "server/api/admin_password.h"
 #include "server/api/admin_routes.h"
 #include "server/api/client_address.h"
 #include "server/api/listen_address.h"
@@ -514,7 +515,12 @@ void Server::Impl::start_admin() {
         "console, so bind it to 127.0.0.1 (or add --admin-allow-remote behind a firewall)");
   if (admin_address.port != 0 && admin_address.port == port)
     throw std::runtime_error("--admin-listen must not share the players' port " + std::to_string(port));
-  admin_routes = std::make_unique<AdminRoutes>(*database, draining);
+  if (!options.admin_password_hash.empty() && !is_admin_password_hash(options.admin_password_hash))
+    throw std::runtime_error(
+        "--admin-password-hash is not a password hash; make one with `saltline-server admin hash-password`");
+  admin_routes = std::make_unique<AdminRoutes>(
+      *database, draining, AdminConsoleOptions{options.admin_password_hash, options.admin_session_idle},
+      options.clock);
   admin = std::make_unique<AdminListener>(
       admin_address.host, admin_address.port,
       [routes = admin_routes.get()](const AdminRequest& req, const std::string& peer) {
