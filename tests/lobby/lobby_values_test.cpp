@@ -19,13 +19,13 @@ class LobbyValues : public ::testing::Test {
   LobbyValues() {
     game::reset_variables();
     auto& strings = game::variables.stringlist;
-    strings.resize(440);
+    strings.resize(450);
     strings[72].str = "Sand";
     strings[73].str = "Rock";
     strings[74].str = "Coral";
     strings[75].str = "Sea grass";
     strings[323].str = "Catch d1 kinds (d1)";
-    strings[434].str = "Catch 1 kind";
+    strings[444].str = "Catch 1 kind";
     strings[384].str = " x 10,000";
     strings[273].str = " min";
     strings[432].str = "d1 h d2 min";
