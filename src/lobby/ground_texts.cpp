@@ -35,9 +35,9 @@ std::string replace_d1(std::string text, const std::string& with) {
 }
 
 std::string lock_text(int ground) {
-  // String 444 is the singular of 323 ("Catch 1 kind of fish to open").
+  // String 446 is the singular of 323 ("Catch 1 kind of fish to open").
   const std::string text =
-      ground == 1 ? net::string_or_blank(444) : replace_d1(net::string_or_blank(323), std::to_string(ground));
+      ground == 1 ? net::string_or_blank(446) : replace_d1(net::string_or_blank(323), std::to_string(ground));
   return "<color=#FFFF00>" + text + "</color>";
 }
 

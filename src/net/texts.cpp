@@ -7,7 +7,7 @@
 
 namespace game::net {
 namespace {
-constexpr int kPiecesString = 445;  // "d1 pcs"
+constexpr int kPiecesString = 447;  // "d1 pcs"
 
 template <class List>
 const auto& row_of(const List& list, int row, std::string_view table) {

@@ -17,7 +17,7 @@ const std::string& fish_name(int row);
 // The string numbered by MapItem.name of map-table row `row`.
 const std::string& ground_name(int row);
 
-// String 445, "d1 pcs" in the player's language, with d1 = `count`.
+// String 447, "d1 pcs" in the player's language, with d1 = `count`.
 std::string pieces_text(std::string_view count);
 // Items of a list joined as the player's language writes a list: "、" in Japanese and Chinese,
 // ", " in Korean and English.

@@ -209,7 +209,7 @@ void TripTest::set_trip_defaults() {
   v.fishlist = std::vector<game::FishItem>(3, fish);
   for (int i = 0; i < 3; ++i) v.fishlist[static_cast<std::size_t>(i)].index = i;
   for (int i = 0; i < 450; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
-  v.stringlist[445].str = "d1 pcs";  // the hook count
+  v.stringlist[447].str = "d1 pcs";  // the hook count
   v.owned_rod = {"1"};
   v.owned_rod_lv = {"1"};
   v.owned_float = {"0", "0", "0", "1"};

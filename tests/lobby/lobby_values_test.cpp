@@ -25,7 +25,7 @@ class LobbyValues : public ::testing::Test {
     strings[74].str = "Coral";
     strings[75].str = "Sea grass";
     strings[323].str = "Catch d1 kinds (d1)";
-    strings[444].str = "Catch 1 kind";
+    strings[446].str = "Catch 1 kind";
     strings[384].str = " x 10,000";
     strings[273].str = " min";
     strings[432].str = "d1 h d2 min";
