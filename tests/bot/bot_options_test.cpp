@@ -40,5 +40,15 @@ TEST(BotStart, OnlyABotRunOnTheBuiltInServerTakesIt) {
       << "another server keeps its own clock";
 }
 
+TEST(BotClock, VirtualOnTheBuiltInServerRealAgainstAnother) {
+  GameOptions o;
+  ASSERT_EQ(parse({"--headless", "--bot", "3"}, &o), -1);
+  EXPECT_TRUE(runs_on_virtual_clock(o));
+  ASSERT_EQ(parse({"--headless", "--bot", "3", "--server", "http://127.0.0.1:9"}, &o), -1);
+  EXPECT_FALSE(runs_on_virtual_clock(o)) << "the other server's rules count time by its clock";
+  ASSERT_EQ(parse({"--headless", "--frames", "30", "--server", "http://127.0.0.1:9"}, &o), -1);
+  EXPECT_TRUE(runs_on_virtual_clock(o)) << "a counted run without a bot stays fast";
+}
+
 }  // namespace
 }  // namespace app::game

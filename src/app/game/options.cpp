@@ -41,8 +41,9 @@ void add_run_options(CLI::App& app, GameOptions& o) {
   auto* bot =
       app.add_option(
              "--bot", o.bot_trips,
-             "With --headless: a bot plays TRIPS trips on the virtual clock, printing a line per trip "
-             "and its summary as one JSON object")
+             "With --headless: a bot plays TRIPS trips on the virtual clock (on the real clock against "
+             "--server, whose clock is its own), printing a line per trip and its summary as one JSON "
+             "object")
           ->check(CLI::PositiveNumber);
   bot->needs("--headless");
   bot->excludes("--script");
@@ -89,8 +90,9 @@ void add_window_options(CLI::App& app, GameOptions& o) {
 void add_server_options(CLI::App& app, GameOptions& o) {
   app.add_option(
          "--server", o.server,
-         "Play against the game server at URL (https://host/zof_server.php; plain http only to 127.0.0.1) "
-         "instead of the built-in one")
+         "Play against the game server at URL instead of the built-in one: the address saltline-server "
+         "prints (http://127.0.0.1:8080) or its game script's (https://host/zof_server.php); plain http "
+         "only to 127.0.0.1")
       ->check([](const std::string& url) { return platform::http::refusal_reason(url).value_or(""); });
   app.add_flag(
       "--dev", o.dev,
@@ -114,6 +116,9 @@ std::optional<std::int64_t> parse_utc_minute(const std::string& text) {
 }
 
 bool runs_on_virtual_clock(const GameOptions& o) {
+  // Another server keeps its own clock: a bot going faster than the wall there lands fish the
+  // server refuses as too close together.
+  if (o.bot_trips && o.server) return false;
   return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot || o.bot_trips);
 }
 

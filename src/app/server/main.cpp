@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
     server::api::Server server(options);
     server.start();
     std::cout << "saltline-server listening on " << server.url() << std::endl;
+    std::cout << "the game's address: " << server.url() << "/zof_server.php (saltline --server "
+              << server.url() << ")" << std::endl;
     if (server.admin_port() != 0)
       std::cout << "saltline-server admin listener on port " << server.admin_port() << std::endl;
     int received = 0;
