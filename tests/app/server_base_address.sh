@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The game signs in on a separate saltline-server given the address the server prints on
-# start (its base address) and given the game script's full address.
+# start (its base address) and given the game script's full address; then `audit` without
+# --db checks the server's default database.
 # Usage: server_base_address.sh SALTLINE SALTLINE_SERVER WORK_DIR
 set -euo pipefail
 game=$1 server=$2 work=$3
 rm -rf "$work" && mkdir -p "$work"
 export XDG_DATA_HOME="$work"
-"$server" --listen 127.0.0.1:0 --db "sqlite:$work/server.db" >"$work/server.out" 2>&1 &
+"$server" --listen 127.0.0.1:0 >"$work/server.out" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do
@@ -23,3 +24,5 @@ for address in "$base" "$base/" "$base/zof_server.php"; do
     exit 1
   fi
 done
+audit=$("$server" audit) || { echo "audit without --db failed: $audit"; exit 1; }
+[[ "$audit" == "audit: 1 accounts,"* ]] || { echo "audit without --db: $audit"; exit 1; }
