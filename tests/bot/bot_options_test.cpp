@@ -51,9 +51,11 @@ TEST(BotClock, VirtualOnTheBuiltInServerRealAgainstAnother) {
 }
 
 TEST(Options, NoBotOfNoTripsNoTinyWindowAndAVersion) {
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--headless", "--bot", "0"}, {"--headless", "--bot", "-3"},
-        {"--headless", "--bot", "many"}, {"--window", "10x10"}, {"--window", "720x479"}})
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--headless", "--bot", "0"},
+                                              {"--headless", "--bot", "-3"},
+                                              {"--headless", "--bot", "many"},
+                                              {"--window", "10x10"},
+                                              {"--window", "720x479"}})
     EXPECT_EQ(parse(bad), 2) << bad.back();
   GameOptions o;
   EXPECT_EQ(parse({"--window", "270x480"}, &o), -1) << "the smallest window";
