@@ -91,6 +91,8 @@ struct Worker {
   std::chrono::steady_clock::time_point accept_logged{};
   long accept_failures = 0;
   long refused = 0;
+  long evicted = 0;  // idle connections closed to make room at the cap
+  std::chrono::steady_clock::time_point evict_logged{};
   bool stopping = false;
   std::thread thread;
   std::atomic<bool> exited{false};  // the thread has left its loop
@@ -349,7 +351,21 @@ void Server::Impl::accept(Worker& w) {
       return;
     }
     w.accept_backoff = kAcceptBackoffMin;
-    if (open_connections.load() >= max_connections && !w.drop_oldest_idle()) {
+    const bool at_cap = open_connections.load() >= max_connections;
+    const bool evicted = at_cap && w.drop_oldest_idle();
+    if (evicted) {
+      // A flood of new connections closes players' idle keep-alive ones: say so, now and then.
+      ++w.evicted;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - w.evict_logged >= kAcceptLogInterval) {
+        w.evict_logged = now;
+        log_line(LogLevel::warn, "connection cap reached (" + std::to_string(max_connections) +
+                                     ", --max-connections): closed the longest-idle connection for a new "
+                                     "one; " +
+                                     std::to_string(w.evicted) + " closed so far on this thread");
+      }
+    }
+    if (at_cap && !evicted) {
       // At the cap with every connection of this thread busy: refuse the newcomer.
       ++w.refused;
       const auto now = std::chrono::steady_clock::now();
