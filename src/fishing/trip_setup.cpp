@@ -48,16 +48,26 @@ void print_buoy_pos::start() {
   groggy_time = groggy_resettime = 0;
   is_groggy = false;
 
+  show_key_caps(engine().device().platform() == engine::Platform::Desktop);
   read_rig();
   show_ground();
   place_float_at_cast();
 
+  tutorial_index = variables.tutorial_1_max;
+  waiting_lesson = 0;
+  lesson_shown = 0;
+  phase_lesson = false;
   if (variables.selected_map == 0) {
     variables.is_popup = false;
-    scenekit::show(_tutorial_layer);
-    set_label(_tutorial_layer, "Text", 342);
+    // The instruction layers greet a player who has not landed a fish yet; later trips go
+    // straight to the lessons.
+    if (variables.catched_fish_count == 0) {
+      scenekit::show(_tutorial_layer);
+      set_label(_tutorial_layer, "Text", 342);
+    } else {
+      start_tips();
+    }
   }
-  tutorial_index = variables.tutorial_1_max;
   is_dbreq = false;
   engine().device().keep_screen_awake(true);
   if (competition_is_running(variables.competition_info)) start_competition_calls(kFirstNoticeS);
@@ -75,10 +85,16 @@ void print_buoy_pos::start() {
   dedicated_hook_index = dedicated_hook_of(variables.target_fish_index);
 }
 
+void print_buoy_pos::show_key_caps(bool desktop) {
+  for (engine::Object* button :
+       {_rod_btn, _reel_btn, _net_button, scenekit::canvas_child(engine(), "btn_exit")})
+    scenekit::set_shown(scenekit::child_of(button, "key"), desktop);
+}
+
 void print_buoy_pos::bind_objects() {
   auto& scenes = engine().scenes();
   camera_main = scenes.find("Ocean Camera");
-  _reel_dot = scenes.find("reel_dot");
+
   _SoundManager = scenes.find("SoundManager");
   _2d_map = scenes.find("2d_map");
   _land = scenes.find("land");
@@ -89,8 +105,11 @@ void print_buoy_pos::bind_objects() {
   _speed = scenes.find("speed");
   _remain_distance = scenes.find("remain_distance");
   _base_bait = scenes.find("base_bait");
-  _line_gage = scenes.find("line_gage");
-  _fish_power_gage = scenes.find("fish_power_gage");
+  // The gauge's parts start hidden (they show while a fish is on): found under "gage".
+  engine::Object* gage = scenekit::canvas_child(engine(), "gage");
+  _line_gage = scenekit::child_of(gage, "line_gage");
+  _fish_power_gage = scenekit::child_of(gage, "fish_power_gage");
+  _gauge_back = scenekit::child_of(gage, "gauge_back");
 
   auto sound = [&](std::string_view name) { return scenekit::child_of(_SoundManager, name); };
   _SoundManager_reel = sound("reel");
@@ -104,6 +123,7 @@ void print_buoy_pos::bind_objects() {
   _SoundManager_landing_net = sound("landing_net");
   _SoundManager_touch = sound("touch");
   _SoundManager_bite = sound("bite_splash");
+  _SoundManager_fish_on = sound("fish_on");
 
   auto canvas = [&](std::string_view name) { return scenekit::canvas_child(engine(), name); };
   _effect_sizeup = canvas("effect_sizeup");
@@ -129,11 +149,16 @@ void print_buoy_pos::bind_objects() {
   _tutorial_layer = canvas("tutorial_layer");
   _tutorial_layer2 = canvas("tutorial_layer2");
   _hook_info = canvas("hook_info");
+  _fish_on = canvas("fish_on");
+  _tension = canvas("tension");
 
   using scenekit::child_of;
   _rod_btn = child_of(_main_button, "rod_btn");
   _reel_btn = child_of(_main_button, "reel_btn");
+  // The reel's handle turns on the reel button, which starts hidden.
+  _reel_dot = child_of(_reel_btn, "reel_dot");
   _bite_glow = child_of(_rod_btn, "bite_glow");
+  _pop_fail3_text = child_of(_pop_fail3, "fail_text");
   _pop_exit_point = child_of(_pop_exit, "point");
   _tutorial_text = child_of(_grandpa_back, "tutorial_text");
   _grandpa = child_of(_grandpa_back, "grandpa");
@@ -150,6 +175,8 @@ void print_buoy_pos::bind_objects() {
   _rank3_name = child_of(_ranking_info, "rank3_name");
   _fish_name = child_of(_pop_success, "fish_name");
   _fish_image = child_of(_pop_success, "fish_image");
+  _catch_flash = child_of(_pop_success, "catch_flash");
+  _catch_banner = child_of(_pop_success, "catch_banner");
   _length_value = child_of(_pop_success, "length_value");
   _hook_buff = child_of(_pop_success, "hook_buff");
   _star = child_of(_pop_success, "star");
@@ -235,6 +262,12 @@ void print_buoy_pos::set_fixed_labels() {
   // The instruction layers' buttons close them: "OK".
   set_label(_tutorial_layer, "Button/txt", 36);
   set_label(_tutorial_layer2, "Button/txt", 36);
+  // The tension gauge's zones.
+  set_label(_tension, "zone_slack/Text", 429);
+  set_label(_tension, "zone_risky_low/Text", 427);
+  set_label(_tension, "zone_safe/Text", 428);
+  set_label(_tension, "zone_risky_high/Text", 427);
+  set_label(_tension, "zone_breaking/Text", 426);
 }
 
 void print_buoy_pos::start_bite_checks() {
