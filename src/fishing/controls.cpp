@@ -58,11 +58,18 @@ void print_buoy_pos::update() {
   if (input.game_key_pressed(GameKey::Net) && _net_button && _net_button->shown()) click_net_btn();
 }
 
-void print_buoy_pos::click_rod_btn(int param) { is_rod_btn = param == 1; }
+void print_buoy_pos::click_rod_btn(int param) {
+  is_rod_btn = param == 1;
+  if (is_rod_btn) record_input(rules::TripInputKind::Strike);
+}
 
-void print_buoy_pos::click_reel_btn(int param) { is_reel_btn = param == 1; }
+void print_buoy_pos::click_reel_btn(int param) {
+  is_reel_btn = param == 1;
+  record_input(is_reel_btn ? rules::TripInputKind::ReelPress : rules::TripInputKind::ReelRelease);
+}
 
 void print_buoy_pos::click_net_btn() {
+  record_input(rules::TripInputKind::Net);
   move_float({0, 0, kNetReach});
   play(_SoundManager_landing_net);
   add_to_element(variables.owned_etc, kLandingNet, -1);
@@ -102,6 +109,7 @@ void print_buoy_pos::casting() {
   set_buoyancy_weight(2 + bouy_power * 0.2f);
   remain = engine().random().U(0.5f * wind_speed, wind_speed);
   is_bait_minus = false;
+  record_cast();
 
   if (variables.base_bait <= 0) {
     variables.is_result = true;

@@ -5,11 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 #include "rules/catch_rules.h"
+#include "rules/trip_record.h"
 
 namespace engine {
 class Object;
@@ -50,6 +52,17 @@ class print_buoy_pos : public engine::Component {
   void equip_hook();
   // Delayed call: the "Fish on!" banner goes (bite_check.cpp).
   void end_fish_on();
+
+  // How a bound scene object is found: among the shown objects by the last name of its path,
+  // or by its path from a root of the scene or of the kept objects (hidden children too).
+  enum class ObjectLookup { Shown, Path };
+  struct ObjectBinding {
+    engine::Object* print_buoy_pos::*member;
+    ObjectLookup lookup;
+    const char* path;  // "Canvas/gage/line_gage", "SoundManager/reel"
+  };
+  // Every scene object the controller uses, bound at scene start (scene_binding.cpp).
+  static const std::vector<ObjectBinding>& object_bindings();
 
   // Read-only views for tests and tools.
   bool pre_hit_now() const { return pre_hit; }
@@ -252,9 +265,13 @@ class print_buoy_pos : public engine::Component {
   bool exit_opened_this_frame = false;
   // The landed fish's picture scale before its pop.
   float catch_scale = 1;
+  // The trip record (trip_recording.cpp): inputs by fixed step since the scene started.
+  rules::TripRecorder trip_recorder;
+  std::int64_t step_no = 0;  // fixed steps run since the scene started
 
-  // trip_setup.cpp
+  // scene_binding.cpp
   void bind_objects();
+  // trip_setup.cpp
   // On a desktop the buttons show their keys: Space, N, Esc.
   void show_key_caps(bool desktop);
   void read_rig();
@@ -307,6 +324,11 @@ class print_buoy_pos : public engine::Component {
   // "New species!" or "New personal best!" over the popup, by the fish book before the catch.
   void show_catch_banner();
   void show_nobait(int points);
+  // trip_recording.cpp
+  void start_trip_record();
+  void record_input(rules::TripInputKind kind);
+  void record_cast();
+  std::string trip_record_text() const;
   // overlay.cpp
   void start_tips();
   void cancel_tips();

@@ -20,9 +20,9 @@ constexpr float kLandingS = 2;
 constexpr float kMapRisePerS = 0.495f;
 constexpr int kCompetitionMode = 14;  // competition_info element: "0" sums the catches
 constexpr int kSnappedText = 32;      // "The line snapped and the fish got away!"
-constexpr int kThrewTheHookText = 425;
-constexpr int kNewSpeciesText = 430;                             // "New species!"
-constexpr int kBestText = 431;                                   // "New personal best!"
+constexpr int kThrewTheHookText = 441;
+constexpr int kNewSpeciesText = 446;                             // "New species!"
+constexpr int kBestText = 447;                                   // "New personal best!"
 constexpr float kCatchScaleMin = 0.55f, kCatchScaleMax = 0.95f;  // of the fish picture's box
 constexpr float kFlashTurnPerS = 20;                             // degrees
 constexpr float kFlashFadeS = 1.5f;  // "The fish threw the hook: the line went slack!"
@@ -145,7 +145,8 @@ void print_buoy_pos::land_the_fish() {
   if (catched_fish_index == variables.target_fish_index) variables.target_fish_count += 1;
 
   auto& commands = trip_commands();
-  commands.update_catched_fish(*this, catched_fish_index, fish_size);
+  record_input(rules::TripInputKind::Landed);
+  commands.update_catched_fish(*this, catched_fish_index, fish_size, trip_record_text());
   commands.update_coin(*this);
   if (element_int(variables.competition_info, 0) >= 1 && element_text(variables.competition_info, 1) != "0")
     commands.insert_notice(*this, catched_fish_index, fish_size, variables.fish_point);

@@ -77,6 +77,7 @@ void print_buoy_pos::fixed_update() {
   update_lesson();
   if (engine().input().back_pressed() && !variables.is_popup) try_exit();
   is_rod_btn = false;
+  ++step_no;
 }
 
 void print_buoy_pos::step_reel(float dt) {

@@ -10,6 +10,7 @@
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
+#include "fishing/trip_commands.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -52,6 +53,9 @@ void print_buoy_pos::start() {
   read_rig();
   show_ground();
   place_float_at_cast();
+  start_trip_record();
+  record_cast();
+  trip_commands().trip_seed(*this);
 
   tutorial_index = variables.tutorial_1_max;
   waiting_lesson = 0;
@@ -89,102 +93,6 @@ void print_buoy_pos::show_key_caps(bool desktop) {
   for (engine::Object* button :
        {_rod_btn, _reel_btn, _net_button, scenekit::canvas_child(engine(), "btn_exit")})
     scenekit::set_shown(scenekit::child_of(button, "key"), desktop);
-}
-
-void print_buoy_pos::bind_objects() {
-  auto& scenes = engine().scenes();
-  camera_main = scenes.find("Ocean Camera");
-
-  _SoundManager = scenes.find("SoundManager");
-  _2d_map = scenes.find("2d_map");
-  _land = scenes.find("land");
-  _wind = scenes.find("wind");
-  _tide = scenes.find("tide");
-  _distance = scenes.find("distance");
-  _angle_gage_top = scenes.find("angle_gage_top");
-  _speed = scenes.find("speed");
-  _remain_distance = scenes.find("remain_distance");
-  _base_bait = scenes.find("base_bait");
-  // The gauge's parts start hidden (they show while a fish is on): found under "gage".
-  engine::Object* gage = scenekit::canvas_child(engine(), "gage");
-  _line_gage = scenekit::child_of(gage, "line_gage");
-  _fish_power_gage = scenekit::child_of(gage, "fish_power_gage");
-  _gauge_back = scenekit::child_of(gage, "gauge_back");
-
-  auto sound = [&](std::string_view name) { return scenekit::child_of(_SoundManager, name); };
-  _SoundManager_reel = sound("reel");
-  _SoundManager_draw_rod = sound("draw_rod");
-  _SoundManager_drag = sound("drag");
-  _SoundManager_hit = sound("hit");
-  _SoundManager_catch_fish = sound("catch_fish");
-  _SoundManager_catch_big = sound("catch_big");
-  _SoundManager_groggy = sound("groggy");
-  _SoundManager_down_float = sound("down_float");
-  _SoundManager_landing_net = sound("landing_net");
-  _SoundManager_touch = sound("touch");
-  _SoundManager_bite = sound("bite_splash");
-  _SoundManager_fish_on = sound("fish_on");
-
-  auto canvas = [&](std::string_view name) { return scenekit::canvas_child(engine(), name); };
-  _effect_sizeup = canvas("effect_sizeup");
-  _effect_miss = canvas("effect_miss");
-  _effect_great = canvas("effect_great");
-  _effect_hit = canvas("effect_hit");
-  _disable_layer = canvas("disable_layer");
-  _net_button = canvas("net_button");
-  _grandpa_back = canvas("grandpa_back");
-  _main_button = canvas("main_button");
-  _status = canvas("status");
-  _windtide = canvas("windtide");
-  _gage = canvas("gage");
-  _league_ui = canvas("league_ui");
-  _ranking_info = canvas("ranking_info");
-  _pop_success = canvas("pop_success");
-  _pop_fail3 = canvas("pop_fail3");
-  _pop_fail2 = canvas("pop_fail2");
-  _pop_fail1 = canvas("pop_fail1");
-  _pop_nobait = canvas("pop_nobait");
-  _result = canvas("result");
-  _pop_exit = canvas("pop_exit");
-  _tutorial_layer = canvas("tutorial_layer");
-  _tutorial_layer2 = canvas("tutorial_layer2");
-  _hook_info = canvas("hook_info");
-  _fish_on = canvas("fish_on");
-  _tension = canvas("tension");
-
-  using scenekit::child_of;
-  _rod_btn = child_of(_main_button, "rod_btn");
-  _reel_btn = child_of(_main_button, "reel_btn");
-  // The reel's handle turns on the reel button, which starts hidden.
-  _reel_dot = child_of(_reel_btn, "reel_dot");
-  _bite_glow = child_of(_rod_btn, "bite_glow");
-  _pop_fail3_text = child_of(_pop_fail3, "fail_text");
-  _pop_exit_point = child_of(_pop_exit, "point");
-  _tutorial_text = child_of(_grandpa_back, "tutorial_text");
-  _grandpa = child_of(_grandpa_back, "grandpa");
-  _league_ui_Text = child_of(_league_ui, "Text");
-  _league_ui_Text2 = child_of(_league_ui, "Text2");
-  _1st = child_of(_ranking_info, "1st");
-  _flag1 = child_of(_ranking_info, "flag1");
-  _rank1_name = child_of(_ranking_info, "rank1_name");
-  _2st = child_of(_ranking_info, "2st");
-  _flag2 = child_of(_ranking_info, "flag2");
-  _rank2_name = child_of(_ranking_info, "rank2_name");
-  _3st = child_of(_ranking_info, "3st");
-  _flag3 = child_of(_ranking_info, "flag3");
-  _rank3_name = child_of(_ranking_info, "rank3_name");
-  _fish_name = child_of(_pop_success, "fish_name");
-  _fish_image = child_of(_pop_success, "fish_image");
-  _catch_flash = child_of(_pop_success, "catch_flash");
-  _catch_banner = child_of(_pop_success, "catch_banner");
-  _length_value = child_of(_pop_success, "length_value");
-  _hook_buff = child_of(_pop_success, "hook_buff");
-  _star = child_of(_pop_success, "star");
-  _point = child_of(_pop_success, "point");
-  _hook_img = child_of(_hook_info, "hook");
-  _hook_pcs = child_of(_hook_info, "hook_pcs");
-  _hook_pcs_back = child_of(_hook_info, "hook_pcs_back");
-  _dedicated_hook_button = child_of(_hook_info, "hook_change_Button");
 }
 
 void print_buoy_pos::read_rig() {
@@ -263,11 +171,11 @@ void print_buoy_pos::set_fixed_labels() {
   set_label(_tutorial_layer, "Button/txt", 36);
   set_label(_tutorial_layer2, "Button/txt", 36);
   // The tension gauge's zones.
-  set_label(_tension, "zone_slack/Text", 429);
-  set_label(_tension, "zone_risky_low/Text", 427);
-  set_label(_tension, "zone_safe/Text", 428);
-  set_label(_tension, "zone_risky_high/Text", 427);
-  set_label(_tension, "zone_breaking/Text", 426);
+  set_label(_tension, "zone_slack/Text", 445);
+  set_label(_tension, "zone_risky_low/Text", 443);
+  set_label(_tension, "zone_safe/Text", 444);
+  set_label(_tension, "zone_risky_high/Text", 443);
+  set_label(_tension, "zone_breaking/Text", 442);
 }
 
 void print_buoy_pos::start_bite_checks() {

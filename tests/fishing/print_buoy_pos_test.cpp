@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rules/trip_record.h"
 #include "state/variables.h"
 #include "trip_fixture.h"
 
@@ -208,7 +209,7 @@ TEST_F(TripTest, FishOnShowsAtTheHookUpForAMoment) {
   open_scene();
   hook();
   EXPECT_TRUE(shown("Canvas/fish_on"));
-  EXPECT_EQ(text("Canvas/fish_on/Text"), "s424");
+  EXPECT_EQ(text("Canvas/fish_on/Text"), "s440");
   EXPECT_TRUE(shown("SoundManager/fish_on"));
   EXPECT_TRUE(scheduled(*engine_, *rig, "end_fish_on"));
   rig->end_fish_on();
@@ -223,7 +224,7 @@ TEST_F(TripTest, TheLostLinePopupSaysWhetherItSnappedOrWentSlack) {
   struct Case {
     float tension;
     const char* words;
-  } cases[] = {{150, "s32"}, {0, "s425"}};
+  } cases[] = {{150, "s32"}, {0, "s441"}};
   for (const auto& c : cases) {
     SetUp();
     open_scene();
@@ -269,7 +270,7 @@ TEST_F(TripTest, TheCatchNamesANewSpeciesOrANewBest) {
     const char* best;  // the fish book's size before the catch ("0": never caught)
     bool banner;
     const char* words;
-  } cases[] = {{"0", true, "s430"}, {"1", true, "s431"}, {"999", false, ""}};
+  } cases[] = {{"0", true, "s446"}, {"1", true, "s447"}, {"999", false, ""}};
   for (const auto& c : cases) {
     SetUp();
     variables.catched_fish = {c.best, c.best, c.best};
@@ -363,7 +364,9 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
     }
     variables.get_point = c.points_before;
     variables.prehit_count = 2;
+    variables.trip_seed = "12345";  // the server's answer to the scene's trip_seed
     open_scene();
+    EXPECT_EQ(commands.trip_seeds_asked, 1) << "the scene asks for the trip's seed when it starts";
     hook();
     const float size = rig->fish_size_now();
     const int fish = rig->catched_fish_index_now();
@@ -397,6 +400,24 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
                      std::to_string(points) + ")");
     std::erase_if(commands.sent, [](const std::string& s) { return s.starts_with("select_"); });
     EXPECT_EQ(commands.sent, sent);
+
+    // The catch carries the trip's record: the seed, the cast with its depth and gear, the
+    // strike, and the landing two seconds (100 steps) after the fish came in.
+    ASSERT_EQ(commands.trip_records.size(), 1u);
+    const auto record = rules::decode_trip_record(commands.trip_records[0]);
+    ASSERT_TRUE(record) << commands.trip_records[0];
+    EXPECT_EQ(record->seed, 12345u);
+    ASSERT_GE(record->inputs.size(), 3u) << commands.trip_records[0];
+    const rules::TripInput& cast = record->inputs.front();
+    EXPECT_EQ(cast.kind, rules::TripInputKind::Cast);
+    EXPECT_EQ(cast.step, 0);
+    EXPECT_EQ(cast.gear, (rules::CastGear{variables.my_waterlevel, variables.my_rod_index, 3, 2, 0}));
+    const rules::TripInput& strike = record->inputs[record->inputs.size() - 2];
+    const rules::TripInput& landed = record->inputs.back();
+    EXPECT_EQ(strike.kind, rules::TripInputKind::Strike);
+    EXPECT_EQ(landed.kind, rules::TripInputKind::Landed);
+    EXPECT_NEAR(landed.step - strike.step, 1 + 100, 1)
+        << "the strike, the step the fish comes in, two seconds";
     TearDown();
   }
 }

@@ -224,7 +224,7 @@ void TripTest::set_trip_defaults() {
   fish.finish_power_rate = 0.05f;
   v.fishlist = std::vector<game::FishItem>(3, fish);
   for (int i = 0; i < 3; ++i) v.fishlist[static_cast<std::size_t>(i)].index = i;
-  for (int i = 0; i < 440; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
+  for (int i = 0; i < 460; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
   v.owned_rod = {"1"};
   v.owned_rod_lv = {"1"};
   v.owned_float = {"0", "0", "0", "1"};
@@ -248,6 +248,8 @@ void TripTest::set_trip_defaults() {
 void TripTest::SetUp() {
   set_trip_defaults();
   commands.sent.clear();
+  commands.trip_records.clear();
+  commands.trip_seeds_asked = 0;
   game::fishing::set_trip_commands(&commands);
   engine::EngineConfig config;
   config.seed = 12345;

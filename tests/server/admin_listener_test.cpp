@@ -47,7 +47,9 @@ TEST_P(AdminListener, MetricsCountRequestsByCommandAndOutcomeAndWhatTheyDid) {
   EXPECT_EQ(call(9, {}, nullptr).status, 400);  // coininfo without "no"
   const std::string after = metrics();
 
-  const auto delta = [&](const std::string& series) { return sample(after, series) - sample(before, series); };
+  const auto delta = [&](const std::string& series) {
+    return sample(after, series) - sample(before, series);
+  };
   const struct {
     const char* series;
     double expected;
@@ -72,7 +74,8 @@ TEST_P(AdminListener, MetricsCountRequestsByCommandAndOutcomeAndWhatTheyDid) {
   double last = 0;
   for (const char* le : {"0.0001", "0.001", "0.01", "0.1", "1", "+Inf"}) {
     const double v =
-        sample(after, std::string("saltline_request_duration_seconds_bucket{command=\"userinfo\",le=\"") + le + "\"}");
+        sample(after, std::string("saltline_request_duration_seconds_bucket{command=\"userinfo\",le=\"") +
+                          le + "\"}");
     EXPECT_GE(v, last) << le;
     last = v;
   }
@@ -128,8 +131,11 @@ TEST(AdminProcess, SigtermDrainsWithReadyzAt503WhilePlayersAreStillServed) {
   }
   EXPECT_EQ(ready.status, 503) << server.log();
   Client player(server.url());
-  const HttpReply r = player.post(
-      {{"command", "1"}, {"gpgs_id", "late"}, {"gpgs_nickname", "Late"}, {"lang_code", "10"}, {"version", "zof225"}});
+  const HttpReply r = player.post({{"command", "1"},
+                                   {"gpgs_id", "late"},
+                                   {"gpgs_nickname", "Late"},
+                                   {"lang_code", "10"},
+                                   {"version", "zof225"}});
   EXPECT_EQ(r.status, 200) << "a player arriving while the instance drains is still served";
   stopper.join();
   drop_database(db);

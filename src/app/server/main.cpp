@@ -1,5 +1,6 @@
 // saltline-server: the game server program. Serves until SIGTERM or SIGINT (finishing the
-// requests in flight); `saltline-server audit --db URL` checks every balance against its ledger.
+// requests in flight); `saltline-server audit --db URL` checks every balance against its ledger;
+// `saltline-server admin ...` is the operators' console.
 #include <pthread.h>
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/server/admin_cli.h"
 #include "server/api/server.h"
 #include "server/core/audit.h"
 #include "server/store/store.h"
@@ -127,10 +129,12 @@ int main(int argc, char** argv) {
   CLI::App* audit = app.add_subcommand(
       "audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
   audit->add_option("--db", audit_db, "Database URL to audit")->required()->envname("SALTLINE_SERVER_DB");
+  server::app::AdminCli admin(app);
   CLI11_PARSE(app, argc, argv);
 
   try {
     if (audit->parsed()) return run_audit(audit_db);
+    if (admin.parsed()) return admin.run();
     options.log_level = server::api::parse_log_level(log_level);
     options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
     options.db_timeout = std::chrono::milliseconds(static_cast<long long>(db_timeout_s * 1000));

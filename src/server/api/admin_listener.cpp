@@ -42,7 +42,8 @@ class AdminSession : public std::enable_shared_from_this<AdminSession> {
 
  private:
   void on_read(beast::error_code ec) {
-    if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted || ec == beast::error::timeout)
+    if (ec == http::error::end_of_stream || ec == asio::error::operation_aborted ||
+        ec == beast::error::timeout)
       return close();
     bool keep_alive = false;
     if (ec) {

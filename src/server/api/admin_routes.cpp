@@ -1,6 +1,8 @@
 // The admin listener's routes.
 #include "server/api/admin_routes.h"
 
+#include <set>
+
 #include "server/metrics/metrics.h"
 #include "server/store/migrations.h"
 
@@ -31,20 +33,23 @@ AdminResponse AdminRoutes::handle(const AdminRequest& request, const std::string
 }
 
 AdminResponse AdminRoutes::ready() {
-  if (draining_.load()) return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
-  const int expected = store::migrations().empty() ? 0 : store::migrations().back().version;
+  if (draining_.load())
+    return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
   try {
     if (!connection_) connection_ = database_.connect();
-    std::int64_t applied = 0;
+    std::set<std::int64_t> applied;
     connection_->run(store::TxKind::read, [&](store::Tx& tx) {
-      auto row = tx.query_one("SELECT MAX(version) FROM schema_migrations");
-      applied = row ? row->integer(0) : 0;
+      applied.clear();
+      for (const auto& row : tx.query("SELECT version FROM schema_migrations"))
+        applied.insert(row.integer(0));
     });
     connection_->idle();
-    if (applied < expected)
+    std::string missing;
+    for (const store::Migration& m : store::migrations())
+      if (!applied.count(m.version)) missing += (missing.empty() ? "" : ", ") + std::to_string(m.version);
+    if (!missing.empty())
       return admin_text(http::status::service_unavailable,
-                        "not ready: the database has migrations up to " + std::to_string(applied) +
-                            ", this server needs " + std::to_string(expected) + "\n");
+                        "not ready: the database lacks the migrations " + missing + " this server needs\n");
   } catch (const std::exception& e) {
     connection_.reset();  // a fresh connection next time
     return admin_text(http::status::service_unavailable,

@@ -75,7 +75,8 @@ void RequestMetrics::record_events(const core::CommandEvents& events) {
 }
 
 void RequestMetrics::write(std::string& out) const {
-  metrics::write_header(out, "saltline_requests_total", "Requests answered, by command and outcome", "counter");
+  metrics::write_header(out, "saltline_requests_total", "Requests answered, by command and outcome",
+                        "counter");
   for (std::size_t i = 0; i < kSlots; ++i)
     for (std::size_t o = 0; o < slots_[i].outcomes.size(); ++o)
       if (const auto n = slots_[i].outcomes[o].value(); n > 0)

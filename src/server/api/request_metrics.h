@@ -11,7 +11,16 @@
 
 namespace server::api {
 
-enum class Outcome { ok, version_rejected, bad_request, unauthorized, banned, rate_limited, server_error, count };
+enum class Outcome {
+  ok,
+  version_rejected,
+  bad_request,
+  unauthorized,
+  banned,
+  rate_limited,
+  server_error,
+  count
+};
 std::string_view outcome_name(Outcome outcome);
 // The outcome of a reply: its status, and "101" as the version refusal.
 Outcome outcome_of(int status, std::string_view body);

@@ -49,13 +49,24 @@ inline constexpr int kBaitsPerTrip = 5;
 // two-second landing, and a recast that can follow at once. Two catches, and a trip's start
 // and its first catch, are at least this far apart.
 inline constexpr std::int64_t kMinCatchIntervalMs = 7000;
-inline constexpr std::int64_t kClaimWindowMs = 3000;  // a catch and its coin claim pair up within
-inline constexpr std::int64_t kMinTripMs = 60000;     // a used-up free trip renews after this
+inline constexpr std::int64_t kClaimWindowMs = 3000;
+// update_catched_fish's extra field: the trip's record (rules/trip_record.h).
+inline constexpr const char* kTripRecordField = "trip_record";
+// A record's simulated time may run this far ahead of the wall time since its trip opened:
+// the fishing scene counts steps from its start, a round trip before the seed arrives.
+inline constexpr std::int64_t kRecordClockSlackMs = 2000;  // a catch and its coin claim pair up within
+inline constexpr std::int64_t kMinTripMs = 60000;          // a used-up free trip renews after this
 inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 
 // Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
 inline constexpr double kLoseSinkerPower = 2.5;
 inline constexpr double kLoseFloatPower = 4.0;
+
+// Prize pools: the house seed counts a tenth for each entrant with a credited catch, in full
+// from this many.
+inline constexpr std::int64_t kSeedFullFromEntrants = 10;
+// A player's place in a competition is exact up to this; beyond it the reply says "100+".
+inline constexpr std::int64_t kPlacesCounted = 100;
 
 // Competitions: lengths in minutes of grounds 1..10 (ground 9 holds the daily event, ground
 // 10 the weekly boat).

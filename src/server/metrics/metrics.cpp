@@ -33,7 +33,8 @@ void write_store_metrics(std::string& out) {
   m.commit_latency.write(out, "saltline_db_commit_seconds", "");
   write_header(out, "saltline_db_conflict_retries_total",
                "Transactions run again after a serialization failure, deadlock or busy database", "counter");
-  write_sample(out, "saltline_db_conflict_retries_total", "", static_cast<double>(m.conflict_retries.value()));
+  write_sample(out, "saltline_db_conflict_retries_total", "",
+               static_cast<double>(m.conflict_retries.value()));
   write_header(out, "saltline_db_write_queue_depth", "Write commands waiting for their write lane", "gauge");
   write_sample(out, "saltline_db_write_queue_depth", "", static_cast<double>(m.write_queue_depth.value()));
 }
@@ -44,7 +45,8 @@ void Histogram::observe_us(std::int64_t microseconds) {
   const double seconds = static_cast<double>(std::max<std::int64_t>(0, microseconds)) / 1e6;
   const auto bucket = std::lower_bound(kLatencyBoundsS.begin(), kLatencyBoundsS.end(), seconds);
   if (bucket != kLatencyBoundsS.end())
-    buckets_[static_cast<std::size_t>(bucket - kLatencyBoundsS.begin())].fetch_add(1, std::memory_order_relaxed);
+    buckets_[static_cast<std::size_t>(bucket - kLatencyBoundsS.begin())].fetch_add(1,
+                                                                                   std::memory_order_relaxed);
   total_.fetch_add(1, std::memory_order_relaxed);
   sum_us_.fetch_add(static_cast<std::uint64_t>(std::max<std::int64_t>(0, microseconds)),
                     std::memory_order_relaxed);
@@ -136,8 +138,9 @@ int Registry::add(Writer writer) {
 
 void Registry::remove(int id) {
   std::lock_guard<std::mutex> lock(mutex_);
-  writers_.erase(std::remove_if(writers_.begin(), writers_.end(), [id](const auto& w) { return w.first == id; }),
-                 writers_.end());
+  writers_.erase(
+      std::remove_if(writers_.begin(), writers_.end(), [id](const auto& w) { return w.first == id; }),
+      writers_.end());
 }
 
 std::string Registry::render() const {

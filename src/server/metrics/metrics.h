@@ -35,9 +35,8 @@ class Gauge {
 };
 
 // Upper bounds of the latency buckets, in seconds (100 µs to 2.5 s; +Inf is implied).
-inline constexpr std::array<double, 14> kLatencyBoundsS = {0.0001, 0.00025, 0.0005, 0.001, 0.0025,
-                                                           0.005,  0.01,    0.025,  0.05,  0.1,
-                                                           0.25,   0.5,     1.0,    2.5};
+inline constexpr std::array<double, 14> kLatencyBoundsS = {
+    0.0001, 0.00025, 0.0005, 0.001, 0.0025, 0.005, 0.01, 0.025, 0.05, 0.1, 0.25, 0.5, 1.0, 2.5};
 
 // A latency histogram over kLatencyBoundsS.
 class Histogram {
