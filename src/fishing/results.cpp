@@ -20,9 +20,9 @@ constexpr float kLandingS = 2;
 constexpr float kMapRisePerS = 0.495f;
 constexpr int kCompetitionMode = 14;  // competition_info element: "0" sums the catches
 constexpr int kSnappedText = 32;      // "The line snapped and the fish got away!"
-constexpr int kThrewTheHookText = 441;
-constexpr int kNewSpeciesText = 446;                             // "New species!"
-constexpr int kBestText = 447;                                   // "New personal best!"
+constexpr int kThrewTheHookText = 445;
+constexpr int kNewSpeciesText = 450;                             // "New species!"
+constexpr int kBestText = 451;                                   // "New personal best!"
 constexpr float kCatchScaleMin = 0.55f, kCatchScaleMax = 0.95f;  // of the fish picture's box
 constexpr float kFlashTurnPerS = 20;                             // degrees
 constexpr float kFlashFadeS = 1.5f;  // "The fish threw the hook: the line went slack!"

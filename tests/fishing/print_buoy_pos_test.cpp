@@ -209,7 +209,7 @@ TEST_F(TripTest, FishOnShowsAtTheHookUpForAMoment) {
   open_scene();
   hook();
   EXPECT_TRUE(shown("Canvas/fish_on"));
-  EXPECT_EQ(text("Canvas/fish_on/Text"), "s440");
+  EXPECT_EQ(text("Canvas/fish_on/Text"), "s444");
   EXPECT_TRUE(shown("SoundManager/fish_on"));
   EXPECT_TRUE(scheduled(*engine_, *rig, "end_fish_on"));
   rig->end_fish_on();
@@ -224,7 +224,7 @@ TEST_F(TripTest, TheLostLinePopupSaysWhetherItSnappedOrWentSlack) {
   struct Case {
     float tension;
     const char* words;
-  } cases[] = {{150, "s32"}, {0, "s441"}};
+  } cases[] = {{150, "s32"}, {0, "s445"}};
   for (const auto& c : cases) {
     SetUp();
     open_scene();
@@ -270,7 +270,7 @@ TEST_F(TripTest, TheCatchNamesANewSpeciesOrANewBest) {
     const char* best;  // the fish book's size before the catch ("0": never caught)
     bool banner;
     const char* words;
-  } cases[] = {{"0", true, "s446"}, {"1", true, "s447"}, {"999", false, ""}};
+  } cases[] = {{"0", true, "s450"}, {"1", true, "s451"}, {"999", false, ""}};
   for (const auto& c : cases) {
     SetUp();
     variables.catched_fish = {c.best, c.best, c.best};

@@ -42,6 +42,9 @@ struct ServerOptions {
   // the loopback needs admin_allow_remote.
   std::string admin_listen;
   bool admin_allow_remote = false;
+  // The admin console's password as hash_admin_password makes it; "" = the console is off.
+  std::string admin_password_hash;
+  std::chrono::seconds admin_session_idle{30 * 60};  // a console session unused this long ends
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).
