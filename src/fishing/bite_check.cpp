@@ -23,7 +23,7 @@ constexpr int kVipTargetPerk = 6;      // vip_info element: larger target bonus
 constexpr int kCompetitionGroup = 15;  // competition_info element: the size group
 constexpr float kSnagReach = 0.1f;     // m above the bottom where a rig can snag
 constexpr float kStunWindow = 0.4f;    // s left in the window from which a strike stuns
-constexpr int kFishOnText = 444;       // "Fish on!"
+constexpr int kFishOnText = 448;       // "Fish on!"
 constexpr double kFishOnShownS = 1.6;
 
 const HookItem& equipped_hook() {

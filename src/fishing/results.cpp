@@ -9,6 +9,7 @@
 #include "fishing/rig_look.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
+#include "net/texts.h"
 #include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
@@ -20,9 +21,9 @@ constexpr float kLandingS = 2;
 constexpr float kMapRisePerS = 0.495f;
 constexpr int kCompetitionMode = 14;  // competition_info element: "0" sums the catches
 constexpr int kSnappedText = 32;      // "The line snapped and the fish got away!"
-constexpr int kThrewTheHookText = 445;
-constexpr int kNewSpeciesText = 450;                             // "New species!"
-constexpr int kBestText = 451;                                   // "New personal best!"
+constexpr int kThrewTheHookText = 449;
+constexpr int kNewSpeciesText = 454;                             // "New species!"
+constexpr int kBestText = 455;                                   // "New personal best!"
 constexpr float kCatchScaleMin = 0.55f, kCatchScaleMax = 0.95f;  // of the fish picture's box
 constexpr float kFlashTurnPerS = 20;                             // degrees
 constexpr float kFlashFadeS = 1.5f;  // "The fish threw the hook: the line went slack!"
@@ -132,9 +133,9 @@ void print_buoy_pos::land_the_fish() {
 
   const int hook = variables.my_hook_index;
   if (const HookItem* row = hook_row(hook)) scenekit::set_sprite(_hook_img, row->src);
-  scenekit::set_text(_hook_pcs, hook != 0
-                                    ? std::to_string(element_int(variables.owned_hook, hook) - 1) + " pcs"
-                                    : std::string("∞ pcs"));
+  scenekit::set_text(_hook_pcs,
+                     net::pieces_text(hook != 0 ? std::to_string(element_int(variables.owned_hook, hook) - 1)
+                                                : std::string("∞")));
   scenekit::set_shown(_dedicated_hook_button, element_int(variables.owned_hook, dedicated_hook_index) >= 1 &&
                                                   catched_fish_index == variables.target_fish_index &&
                                                   hook != dedicated_hook_index);

@@ -171,11 +171,11 @@ void print_buoy_pos::set_fixed_labels() {
   set_label(_tutorial_layer, "Button/txt", 36);
   set_label(_tutorial_layer2, "Button/txt", 36);
   // The tension gauge's zones.
-  set_label(_tension, "zone_slack/Text", 449);
-  set_label(_tension, "zone_risky_low/Text", 447);
-  set_label(_tension, "zone_safe/Text", 448);
-  set_label(_tension, "zone_risky_high/Text", 447);
-  set_label(_tension, "zone_breaking/Text", 446);
+  set_label(_tension, "zone_slack/Text", 453);
+  set_label(_tension, "zone_risky_low/Text", 451);
+  set_label(_tension, "zone_safe/Text", 452);
+  set_label(_tension, "zone_risky_high/Text", 451);
+  set_label(_tension, "zone_breaking/Text", 450);
 }
 
 void print_buoy_pos::start_bite_checks() {

@@ -209,7 +209,7 @@ TEST_F(TripTest, FishOnShowsAtTheHookUpForAMoment) {
   open_scene();
   hook();
   EXPECT_TRUE(shown("Canvas/fish_on"));
-  EXPECT_EQ(text("Canvas/fish_on/Text"), "s444");
+  EXPECT_EQ(text("Canvas/fish_on/Text"), "s448");
   EXPECT_TRUE(shown("SoundManager/fish_on"));
   EXPECT_TRUE(scheduled(*engine_, *rig, "end_fish_on"));
   rig->end_fish_on();
@@ -224,7 +224,7 @@ TEST_F(TripTest, TheLostLinePopupSaysWhetherItSnappedOrWentSlack) {
   struct Case {
     float tension;
     const char* words;
-  } cases[] = {{150, "s32"}, {0, "s445"}};
+  } cases[] = {{150, "s32"}, {0, "s449"}};
   for (const auto& c : cases) {
     SetUp();
     open_scene();
@@ -270,7 +270,7 @@ TEST_F(TripTest, TheCatchNamesANewSpeciesOrANewBest) {
     const char* best;  // the fish book's size before the catch ("0": never caught)
     bool banner;
     const char* words;
-  } cases[] = {{"0", true, "s450"}, {"1", true, "s451"}, {"999", false, ""}};
+  } cases[] = {{"0", true, "s454"}, {"1", true, "s455"}, {"999", false, ""}};
   for (const auto& c : cases) {
     SetUp();
     variables.catched_fish = {c.best, c.best, c.best};
@@ -364,7 +364,6 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
     }
     variables.get_point = c.points_before;
     variables.prehit_count = 2;
-    variables.trip_seed = "12345";  // the server's answer to the scene's trip_seed
     open_scene();
     EXPECT_EQ(commands.trip_seeds_asked, 1) << "the scene asks for the trip's seed when it starts";
     hook();
