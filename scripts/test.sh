@@ -2,7 +2,8 @@
 # Sets up a fresh machine, checks the source layout (.clang-format), builds everything once under
 # AddressSanitizer and UndefinedBehaviorSanitizer and once optimised (the build the play command
 # uses, so it cannot rot unseen), starts what the tests need, and runs every test of the
-# sanitized build in parallel.
+# sanitized build in parallel. It leaves the tests' PostgreSQL running for the next run and says
+# so at the end; scripts/stop_test_services.sh stops it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ bash scripts/setup.sh
 bash scripts/check_format.sh
 source scripts/lib/services.sh
 start_test_services
+trap describe_test_services EXIT
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"

@@ -24,7 +24,7 @@ struct Harness {
 
   Harness() {
     tables = server::core::GameTables::load(base::Resources({SALTLINE_FUZZ_FIXTURES}));
-    const auto dir = std::filesystem::temp_directory_path() / ("saltline-fuzz-" + std::to_string(getpid()));
+    dir = std::filesystem::temp_directory_path() / ("saltline-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     db = server::store::open_database("sqlite:" + (dir / "fuzz.db").string());
     connection = db->connect();
@@ -43,6 +43,15 @@ struct Harness {
     for (int i = 0; i < 20 && colon != std::string::npos; ++i) colon = body.find(':', colon + 1);
     token = "Bearer " + body.substr(colon + 1, 64);
   }
+  // The database folder goes with the harness, so a run leaves nothing in the temp folder.
+  ~Harness() {
+    dispatcher.reset();
+    connection.reset();
+    db.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+  std::filesystem::path dir;
   std::string token;
 };
 
