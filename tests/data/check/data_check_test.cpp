@@ -9,12 +9,14 @@
 
 #include "data/check/data_check.h"
 #include "data/check/dedicated_hooks.h"
+#include "data/check/screen_string_numbers.h"
 #include "data/languages.h"
 #include "temp_assets.h"
 
 namespace {
 
-constexpr int kStringCount = 430;
+// Every string number a screen shows, and one more.
+const int kStringCount = data::screen_string_numbers().back() + 1;
 
 // Fish that bite everywhere: even rows in mid-water, odd rows at the bottom over any bottom.
 game::FishItem everywhere_fish(int row) {
