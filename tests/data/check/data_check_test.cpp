@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -15,8 +16,9 @@
 
 namespace {
 
-// Every string number a screen shows, and one more.
-const int kStringCount = data::screen_string_numbers().back() + 1;
+// Every string number a screen shows (and some room above the highest), so new screen
+// strings do not make the good set fail.
+const int kStringCount = std::max(470, data::screen_string_numbers().back() + 1);
 
 // Fish that bite everywhere: even rows in mid-water, odd rows at the bottom over any bottom.
 game::FishItem everywhere_fish(int row) {
@@ -127,9 +129,9 @@ TEST(DataCheck, EachFaultIsReported) {
          for (auto& [code, s] : t.strings) s.resize(422);
        },
        "stringlist: string 422 (used by the screens) is missing in 23 한국어, 22 日本語, 10 ENGLISH, 5 "
-       "簡略中文, 6 繁體中文"},
+       "简体中文, 6 繁體中文"},
       {"rod description missing in one language", [](auto& t) { t.strings.erase(5); },
-       "string 21 (used by rodlist row 0 desc) is missing in 5 簡略中文"},
+       "string 21 (used by rodlist row 0 desc) is missing in 5 简体中文"},
       {"no bottom fish on a rocky ground",
        [](auto& t) {
          t.maps[4] = {5, "h", "l", "s", 0.5f, false, true, false, false};
