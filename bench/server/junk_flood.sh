@@ -40,6 +40,9 @@ cleanup() {
   rm -rf "$WORK"
 }
 trap cleanup EXIT
+# Nothing is pinned to cores here.
+PIN_WRK=() PIN_PG=()
+pinned_to() { PINNED=(); }
 source "$ROOT/bench/server/lib.sh"
 SERVER_ARGS=(--log-level error --chat-lines-per-minute 1000000000 --signups-per-address-hour 1000000)
 

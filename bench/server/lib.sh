@@ -1,7 +1,6 @@
 # Helpers of the server benchmark scripts (sourced after WORK, PIDS, SERVER and PLAYERS are set):
 # free ports, CPU time of processes, one wrk run, a server, signed-in players, and a durable
 # PostgreSQL cluster of the run's own.
-
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 # CPU time (user + system, clock ticks) of processes and their threads.
 cpu_ticks() {
@@ -22,7 +21,7 @@ run_wrk() {
   before=$(cpu_ticks "$@")
   # shellcheck disable=SC2086
   pg_before=$(cpu_ticks $backends)
-  wrk -t"$WRK_THREADS" -c"$CONNECTIONS" -d"${DURATION}s" --latency -s "$ROOT/bench/server/form.lua" \
+  "${PIN_WRK[@]}" wrk -t"$WRK_THREADS" -c"$CONNECTIONS" -d"${DURATION}s" --latency -s "$ROOT/bench/server/form.lua" \
     "$url/zof_server.php" -- "$mix" "$WORK/tokens" >"$WORK/$name.txt" 2>&1
   after=$(cpu_ticks "$@")
   # shellcheck disable=SC2086
@@ -47,11 +46,13 @@ run_wrk() {
 # limits here.
 SERVER_ARGS=(--log-level warn --chat-lines-per-minute 1000000000 --signups-per-address-hour 1000000)
 
-# launch_server DB THREADS: starts one server, sets SERVER_PID and SERVER_URL.
+# launch_server DB THREADS [INSTANCE]: starts one server (on that instance's cores, default the
+# first's), sets SERVER_PID and SERVER_URL.
 launch_server() {
   local db=$1 threads=$2 port
+  pinned_to "${3:-1}"
   port=$(free_port)
-  "$SERVER" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" "${SERVER_ARGS[@]}" \
+  "${PINNED[@]}" "$SERVER" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" "${SERVER_ARGS[@]}" \
     >"$WORK/server-$port.out" 2>"$WORK/server-$port.err" &
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
@@ -81,7 +82,7 @@ start_pg() {
     >"$WORK/initdb.log" 2>&1 || { cat "$WORK/initdb.log" >&2; return 1; }
   local port
   port=$(free_port)
-  "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w -t 60 \
+  "${PIN_PG[@]}" "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w -t 60 \
     -o "-c listen_addresses='' -p $port -k $PG_DIR -c max_connections=500 -c shared_buffers=512MB \
         -c fsync=on -c synchronous_commit=on -c full_page_writes=on -c wal_sync_method=fdatasync" \
     start >/dev/null || { cat "$PG_DIR/server.log" >&2; return 1; }
