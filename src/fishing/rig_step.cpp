@@ -152,7 +152,7 @@ void print_buoy_pos::step_fight(float dt) {
     result_type = 2;
     is_hit = false;
     lose_tackle(fish_power);
-    engine::Log::debug("게이지로 인한 채비손실");
+    engine::Log::debug("게이지로 인한 채비손실 (rig lost: the line tension gauge ran out)");
   }
 
   if (is_reel_btn && !is_groggy && remain <= 0) line_gage += 3 * fish_power_random * dt;
