@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev clang-format
   wrk nginx-light haproxy time python3
+  emscripten dpkg-dev vorbis-tools brotli chromium
 )
 
 missing=()

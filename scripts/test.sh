@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, checks the source layout (.clang-format), builds everything once under
 # AddressSanitizer and UndefinedBehaviorSanitizer and once optimised (the build the play command
-# uses, so it cannot rot unseen), starts what the tests need, and runs every test of the
+# uses, so it cannot rot unseen) and for browsers, starts what the tests need, and runs every test of the
 # sanitized build in parallel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,6 +15,8 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
+# The browser build (build/web), so that it cannot rot either; the browser test serves it.
+SALTLINE_WEB_JOBS="$(nproc)" bash scripts/web.sh
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_AUDIODRIVER=dummy

@@ -95,6 +95,11 @@ int main(int argc, char** argv) {
   app.add_option("--trusted-proxy", options.trusted_proxies,
                  "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
       ->envname("SALTLINE_SERVER_TRUSTED_PROXY");
+  std::string web_dir;
+  app.add_option("--web", web_dir,
+                 "Serve the browser build in this folder (scripts/web.sh writes build/web) at /, beside the "
+                 "game's endpoint")
+      ->envname("SALTLINE_SERVER_WEB");
   std::string audit_db;
   CLI::App* audit = app.add_subcommand(
       "audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
   try {
     if (audit->parsed()) return run_audit(audit_db);
     options.log_level = server::api::parse_log_level(log_level);
+    if (!web_dir.empty()) options.web_dir = web_dir;
     options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
 
     // Signals go to this thread only, which waits for them after the server starts.

@@ -33,6 +33,9 @@ struct ServerOptions {
   int db_write_lanes = store::StoreOptions{}.write_lanes;  // PostgreSQL group-commit lanes
   // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
   std::vector<std::string> trusted_proxies;
+  // The browser build's folder (scripts/web.sh writes build/web), served at "/" beside the
+  // game's endpoint; unset = only the endpoint.
+  std::optional<std::filesystem::path> web_dir;
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).
