@@ -20,11 +20,22 @@ PACKAGES=(
   emscripten dpkg-dev vorbis-tools brotli chromium
 )
 
+# The browser tests' npm packages (puppeteer-core drives Debian's chromium), as locked.
+install_browser_test_packages() {
+  [ -d tests/browser/node_modules/puppeteer-core ] && return 0
+  echo "setup: installing the browser tests' npm packages"
+  (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+}
+cd "$(dirname "$0")/.."
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  install_browser_test_packages
+  exit 0
+fi
 
 echo "setup: installing ${missing[*]}"
 SUDO=""
@@ -32,3 +43,4 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+install_browser_test_packages

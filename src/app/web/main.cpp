@@ -3,6 +3,8 @@
 // the game caps (30 a second), never blocking the page.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "app/game/first_scene.h"
 #include "app/game/session.h"
 #include "app/game/window_hookup.h"
+#include "app/web/probe.h"
 #include "net/session.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/web/fetch_transport.h"
@@ -65,6 +68,15 @@ void frame(void*) {
 // Frames the game has run, for the page's frame-rate measurement.
 extern "C" EMSCRIPTEN_KEEPALIVE double saltline_web_frames() {
   return the_game ? static_cast<double>(the_game->session.engine().clock().frame_count()) : 0;
+}
+
+// The object at `path` for the page's tests (app/web/probe.h); the caller frees the text.
+extern "C" EMSCRIPTEN_KEEPALIVE char* saltline_web_probe(const char* path) {
+  const std::string out =
+      the_game ? app::web::probe_object(the_game->session.engine(), path) : std::string(R"({"found":false})");
+  char* copy = static_cast<char*>(std::malloc(out.size() + 1));
+  std::memcpy(copy, out.c_str(), out.size() + 1);
+  return copy;
 }
 
 int main() {
