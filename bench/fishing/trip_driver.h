@@ -17,7 +17,8 @@ class NoServer : public game::fishing::TripCommands {
   void lose_item(engine::Component&, float) override {}
   void use_item(engine::Component&, int) override {}
   void equip(engine::Component&) override {}
-  void update_catched_fish(engine::Component&, int, float) override {}
+  void update_catched_fish(engine::Component&, int, float, const std::string&) override {}
+  void trip_seed(engine::Component&) override {}
   void update_coin(engine::Component&) override {}
   void insert_notice(engine::Component&, int, float, int) override {}
   void save_restrict_time(engine::Component&) override {}

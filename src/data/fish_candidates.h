@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "data/rows.h"
+#include "rules/competition_rules.h"
 
 namespace data {
 
 inline constexpr int kLayerMidWater = 2;
 inline constexpr int kLayerBottom = 3;
-inline constexpr int kBoatGround = 10;
+using rules::kBoatGround;
 // A trip's weather: tide 4 to 8 kn, wind 2 m/s up to the tide's value.
 inline constexpr float kTripTideMinKnots = 4.0f;
 inline constexpr float kTripTideMaxKnots = 8.0f;

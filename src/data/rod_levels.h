@@ -10,4 +10,12 @@ namespace data {
 // both line_gage_max and rill_power. Other types are left unchanged.
 void raise_rod_for_level(game::RodItem& rod, int level);
 
+// What one level adds to each value for a rod of `type` (all 0 for a type with no step).
+struct RodLevelStep {
+  float road_power = 0;
+  float line_gage_max = 0;
+  float rill_power = 0;
+};
+RodLevelStep rod_level_step(int type);
+
 }  // namespace data

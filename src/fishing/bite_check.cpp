@@ -150,6 +150,7 @@ void print_buoy_pos::start_bite() {
 
   scenekit::set_text(_effect_sizeup, "+" + std::to_string(10 * variables.prehit_count + 10) + "%");
   play(_effect_sizeup);
+  start_bite_cue();
   if (water_level > set_water_level - 1)
     set_scale(_fish_power_gage, {0.65f, bouy_sensitive * fish_power / 5, 1});
 
@@ -161,6 +162,7 @@ void print_buoy_pos::start_bite() {
     variables.is_result = true;
     result_type = 3;
     pre_hit = is_hit = false;
+    end_bite_cue();
     variables.base_bait -= 1;
     if (!is_dbreq) {
       lose_tackle(-1);
@@ -170,10 +172,13 @@ void print_buoy_pos::start_bite() {
 }
 
 void print_buoy_pos::step_bite_window(float dt) {
-  if (!(hit_count > 0 && float_y() <= 1)) return;
+  // The window counts on the clock from the bite, wherever the swell carries the float: the
+  // player sees the cue for exactly the time a strike can be made.
+  if (!(hit_count > 0)) return;
   hit_count -= dt;
   if (hit_count < 0) {
     pre_hit = false;
+    end_bite_cue();
     hit_count = hit_count_default;
     restart_bite_checks_after_miss();
     variables.prehit_count += 1;
@@ -189,6 +194,7 @@ void print_buoy_pos::step_bite_window(float dt) {
   const bool jerk_on_taut_line = is_rod_btn && remain <= 0.7f * rod_lift();
   if (!(jerk_on_taut_line || fish_active_rate == 1)) return;
   pre_hit = false;
+  end_bite_cue();
   is_hit = true;
   if (hit_count >= kStunWindow) {
     is_groggy = true;
@@ -201,6 +207,14 @@ void print_buoy_pos::step_bite_window(float dt) {
   line_gage = 0.5f * line_gage_max;
   engine().scheduler().invoke_repeating(*this, "fish_random_calc", 0, 0.2);
 }
+
+void print_buoy_pos::start_bite_cue() {
+  scenekit::show(_bite_glow);
+  play(_SoundManager_bite);
+  if (variables.is_vibration == 1) engine().device().vibrate();
+}
+
+void print_buoy_pos::end_bite_cue() { scenekit::hide(_bite_glow); }
 
 void print_buoy_pos::restart_bite_checks_after_miss() {
   auto& random = engine().random();

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "fishing/record_text.h"
+#include "rules/catch_rules.h"
+#include "rules/competition_rules.h"
 
 namespace game::fishing {
 
@@ -14,9 +16,6 @@ constexpr float kMaxFishPower = 5;
 constexpr float kSizeTopShare = 0.6f;      // the band's top is 0.6 x length_max
 constexpr float kTimeFactorShare = 0.15f;  // competition time factor 1 - 0.15 r
 
-// The competition groups of element 15: which fish a larger size applies to.
-constexpr std::array<std::array<int, 3>, 4> kSizeGroups = {
-    {{39, 67, 71}, {26, 47, 51}, {38, 42, 73}, {16, 55, 58}}};
 }  // namespace
 
 int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, engine::Random& random) {
@@ -26,11 +25,8 @@ int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, 
 }
 
 float competition_size_factor(const std::string& group, int fish_number) {
-  for (std::size_t g = 0; g < kSizeGroups.size(); ++g) {
-    if (group != std::to_string(g + 1)) continue;
-    for (int f : kSizeGroups[g])
-      if (f == fish_number) return 1.2f;
-  }
+  for (int g = 1; g <= static_cast<int>(rules::kSizeGroups.size()); ++g)
+    if (group == std::to_string(g)) return rules::group_size_factor(g, fish_number);
   return 1;
 }
 
@@ -63,7 +59,7 @@ SizeResult fish_size_of(const FishItem& fish, const SizeInputs& in, engine::Rand
   size = std::floor(size * (1 - kTimeFactorShare * in.time_ratio));
   size = std::max(size, static_cast<float>(fish.length_min));
   r.before_charm = size;
-  if (in.big_fish_charm) size = std::ceil(size * random.U(1.0f, 1.1f));
+  if (in.big_fish_charm) size = std::ceil(size * random.U(1.0f, rules::kCharmSizeFactor));
   r.size = size;
   return r;
 }

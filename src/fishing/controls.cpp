@@ -36,11 +36,18 @@ print_buoy_pos::print_buoy_pos() {
   expose("equip_hook", [this] { equip_hook(); });
 }
 
-void print_buoy_pos::click_rod_btn(int param) { is_rod_btn = param == 1; }
+void print_buoy_pos::click_rod_btn(int param) {
+  is_rod_btn = param == 1;
+  if (is_rod_btn) record_input(rules::TripInputKind::Strike);
+}
 
-void print_buoy_pos::click_reel_btn(int param) { is_reel_btn = param == 1; }
+void print_buoy_pos::click_reel_btn(int param) {
+  is_reel_btn = param == 1;
+  record_input(is_reel_btn ? rules::TripInputKind::ReelPress : rules::TripInputKind::ReelRelease);
+}
 
 void print_buoy_pos::click_net_btn() {
+  record_input(rules::TripInputKind::Net);
   move_float({0, 0, kNetReach});
   play(_SoundManager_landing_net);
   add_to_element(variables.owned_etc, kLandingNet, -1);
@@ -51,6 +58,8 @@ void print_buoy_pos::casting() {
   if (variables.my_hook_index != 0 && element_int(variables.owned_hook, variables.my_hook_index) < 1) {
     variables.my_hook_index = 0;
     play(_SoundManager_touch);
+    // A scene change closes the result popup that raised the flag, as every navigation does.
+    variables.is_popup = false;
     scenekit::load_scene(engine(), "Ready_scene");
     return;
   }
@@ -68,6 +77,7 @@ void print_buoy_pos::casting() {
   is_finish_power = false;
   is_dbreq = false;
   hit_count = hit_count_default;
+  end_bite_cue();
 
   object().transform().set_position(buoy_default);
   play(scenekit::child_of(_SoundManager, "casting"));
@@ -77,6 +87,7 @@ void print_buoy_pos::casting() {
   set_buoyancy_weight(2 + bouy_power * 0.2f);
   remain = engine().random().U(0.5f * wind_speed, wind_speed);
   is_bait_minus = false;
+  record_cast();
 
   if (variables.base_bait <= 0) {
     variables.is_result = true;

@@ -37,6 +37,14 @@ FightEnd fight_end(float float_z, float line_gage, float line_gage_max) {
   return FightEnd::None;
 }
 
+TensionZone tension_zone(float k) {
+  if (k < kSlackBelow) return TensionZone::Slack;
+  if (k < kSafeFrom) return TensionZone::RiskyLow;
+  if (k <= kSafeTo) return TensionZone::Safe;
+  if (k < kBreakingFrom) return TensionZone::RiskyHigh;
+  return TensionZone::Breaking;
+}
+
 glm::vec4 line_gage_color(float k, bool groggy, glm::vec4 current) {
   glm::vec4 c = current;
   if (k >= 0 && k <= 1) c = {1, 0, 0, 0.4f};

@@ -23,14 +23,6 @@ int rod_level_bonus(int row, int rod_lv) {
 }
 }  // namespace
 
-int dedicated_hook_of(int fish) {
-  for (std::size_t e = 0; e < kCompetitionFish.size(); ++e)
-    if (kCompetitionFish[e] == fish) return static_cast<int>(e) + 1;
-  return 0;
-}
-
-int round_half_even(float value) { return static_cast<int>(std::nearbyint(value)); }
-
 Weighing weigh_candidates(const std::vector<FishItem>& fishlist, const MapItem& ground,
                           const WeighingInputs& in) {
   Weighing w;

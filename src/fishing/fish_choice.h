@@ -8,14 +8,15 @@
 
 #include "data/rows.h"
 #include "engine/core/random.h"
+#include "rules/catch_rules.h"
+#include "rules/competition_rules.h"
 
 namespace game::fishing {
 
-// The twelve competition fish (row positions and fish numbers), in the order of their
-// dedicated hooks 1..12 and of variables.fish12_catch_rate.
-inline constexpr std::array<int, 12> kCompetitionFish = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
-// Dedicated hook index of fish number `fish`, 0 when it has none.
-int dedicated_hook_of(int fish);
+// The twelve competition fish (row positions and fish numbers) and their dedicated hooks 1..12,
+// in the order of variables.fish12_catch_rate: the shared rules of rules/competition_rules.h.
+using rules::dedicated_hook_of;
+using rules::kCompetitionFish;
 
 // What the weighing reads from the trip.
 struct WeighingInputs {
@@ -56,6 +57,6 @@ struct Draw {
 Draw draw_candidate(const std::vector<FishItem>& candidates, engine::Random& random);
 
 // Nearest integer, halves to even.
-int round_half_even(float value);
+using rules::round_half_even;
 
 }  // namespace game::fishing

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
+#include "rules/catch_rules.h"
+#include "rules/trip_record.h"
 
 namespace engine {
 class Object;
@@ -46,6 +49,17 @@ class print_buoy_pos : public engine::Component {
   // The success popup's dedicated-hook button (results.cpp).
   void equip_hook();
 
+  // How a bound scene object is found: among the shown objects by the last name of its path,
+  // or by its path from a root of the scene or of the kept objects (hidden children too).
+  enum class ObjectLookup { Shown, Path };
+  struct ObjectBinding {
+    engine::Object* print_buoy_pos::*member;
+    ObjectLookup lookup;
+    const char* path;  // "Canvas/gage/line_gage", "SoundManager/reel"
+  };
+  // Every scene object the controller uses, bound at scene start (scene_binding.cpp).
+  static const std::vector<ObjectBinding>& object_bindings();
+
   // Read-only views for tests and tools.
   bool pre_hit_now() const { return pre_hit; }
   bool is_hit_now() const { return is_hit; }
@@ -58,6 +72,7 @@ class print_buoy_pos : public engine::Component {
   float rod_angle_now() const { return rod_angle; }
   float rod_lift_now() const { return rod_lift(); }
   float hit_count_now() const { return hit_count; }
+  float hit_count_default_now() const { return hit_count_default; }
   float fish_size_now() const { return fish_size; }
   float fish_power_now() const { return fish_power; }
   int hook_count_now() const { return hook_count; }
@@ -101,7 +116,7 @@ class print_buoy_pos : public engine::Component {
   int fish_active_line = 0;
   float fish_active_random = 0;
   float fish_active_rate = 0;
-  float fish_point_rate = 0.7f;
+  float fish_point_rate = rules::kFishPointRate;  // the shared points rule applies it
   float fish_finish_power_rate = 0;
   int hook_count = 0;
   int hook_pcs = 0;
@@ -161,6 +176,8 @@ class print_buoy_pos : public engine::Component {
   engine::Object* _SoundManager_down_float = nullptr;
   engine::Object* _SoundManager_landing_net = nullptr;
   engine::Object* _SoundManager_touch = nullptr;
+  engine::Object* _SoundManager_bite = nullptr;
+  engine::Object* _bite_glow = nullptr;
   engine::Object* _effect_sizeup = nullptr;
   engine::Object* _effect_miss = nullptr;
   engine::Object* _effect_great = nullptr;
@@ -224,9 +241,13 @@ class print_buoy_pos : public engine::Component {
 
   // The buoyancy weight factor last given to the float's body.
   float buoyancy_weight = 2;
+  // The trip record (trip_recording.cpp): inputs by fixed step since the scene started.
+  rules::TripRecorder trip_recorder;
+  std::int64_t step_no = 0;  // fixed steps run since the scene started
 
-  // trip_setup.cpp
+  // scene_binding.cpp
   void bind_objects();
+  // trip_setup.cpp
   void read_rig();
   void show_ground();
   void set_fixed_labels();
@@ -256,6 +277,9 @@ class print_buoy_pos : public engine::Component {
   void size_the_fish();
   void start_bite();
   void step_bite_window(float dt);
+  // The bite cue: the rod button's glow, a splash and the vibration, for the whole window.
+  void start_bite_cue();
+  void end_bite_cue();
   void restart_bite_checks_after_miss();
   // results.cpp
   void step_result(float dt);
@@ -263,6 +287,11 @@ class print_buoy_pos : public engine::Component {
   void open_result_popup();
   void land_the_fish();
   void show_nobait(int points);
+  // trip_recording.cpp
+  void start_trip_record();
+  void record_input(rules::TripInputKind kind);
+  void record_cast();
+  std::string trip_record_text() const;
   // overlay.cpp
   void start_tips();
   void cancel_tips();

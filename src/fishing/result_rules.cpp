@@ -3,13 +3,7 @@
 
 #include <algorithm>
 
-#include "fishing/fish_choice.h"
-
 namespace game::fishing {
-
-int catch_points(float fish_point_rate, float fish_rank, float fish_size, int hook_count) {
-  return round_half_even(fish_point_rate * (fish_rank * fish_size * static_cast<float>(hook_count)));
-}
 
 int competition_score(int get_point, int fish_point, const std::string& element14) {
   if (element14 == "0") return get_point + fish_point;

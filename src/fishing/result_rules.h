@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "rules/catch_rules.h"
+
 namespace game::fishing {
 
-// rate x (rank x size x hook count), to the nearest integer with halves to even.
-int catch_points(float fish_point_rate, float fish_rank, float fish_size, int hook_count);
+// The points of a landed fish: the shared rule of rules/catch_rules.h, which the server credits.
+using rules::catch_points;
 
 // The competition score after a catch: element 14 "0" adds the points; any other value keeps
 // the best single fish.

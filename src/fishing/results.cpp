@@ -6,6 +6,7 @@
 #include "fishing/result_rules.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -14,7 +15,6 @@ namespace game::fishing {
 namespace {
 constexpr float kLandingS = 2;
 constexpr float kMapRisePerS = 0.495f;
-constexpr int kBoatGround = 10;
 constexpr int kCompetitionMode = 14;  // competition_info element: "0" sums the catches
 
 const HookItem* hook_row(int index) {
@@ -56,7 +56,7 @@ void print_buoy_pos::freeze_for_result() {
   scenekit::hide(_net_button);
   is_reel_btn = false;
   for (engine::Object* panel : {_status, _gage, _windtide, _league_ui, _ranking_info}) scenekit::hide(panel);
-  if (variables.selected_map == kBoatGround) {
+  if (variables.selected_map == rules::kBoatGround) {
     if (_land) _land->transform().set_local_position(land_y_default);
     boat_max = 50;
     boat_vector = 1;
@@ -85,7 +85,7 @@ void print_buoy_pos::open_result_popup() {
 }
 
 void print_buoy_pos::land_the_fish() {
-  variables.fish_point = catch_points(fish_point_rate, fish_rank, fish_size, hook_count);
+  variables.fish_point = catch_points(fish_rank, fish_size, hook_count);
   play(_SoundManager_catch_fish);
   if (is_big_catch(variables.fish_point)) play(_SoundManager_catch_big);
 
@@ -115,7 +115,8 @@ void print_buoy_pos::land_the_fish() {
   if (catched_fish_index == variables.target_fish_index) variables.target_fish_count += 1;
 
   auto& commands = trip_commands();
-  commands.update_catched_fish(*this, catched_fish_index, fish_size);
+  record_input(rules::TripInputKind::Landed);
+  commands.update_catched_fish(*this, catched_fish_index, fish_size, trip_record_text());
   commands.update_coin(*this);
   if (element_int(variables.competition_info, 0) >= 1 && element_text(variables.competition_info, 1) != "0")
     commands.insert_notice(*this, catched_fish_index, fish_size, variables.fish_point);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/vec3.hpp>
 
 #include "data/colors.h"
@@ -33,6 +34,11 @@ std::array<glm::vec2, kLinePoints> line_points(glm::vec2 tip, glm::vec2 to, floa
     points[static_cast<std::size_t>(i)] = tip + span * u - glm::vec2(0, 4 * u * (1 - u) * sag);
   }
   return points;
+}
+
+float bite_dip(float seconds) {
+  return kBiteDipCanvas +
+         kBiteBobCanvas * std::sin(2 * glm::pi<float>() * kBiteBobHz * std::max(seconds, 0.0f));
 }
 
 float rod_tip_distance(float box, float road_height) {

@@ -24,6 +24,13 @@ inline constexpr int kLinePoints = 13;
 inline constexpr float kMaxSagShare = 0.18f;
 std::array<glm::vec2, kLinePoints> line_points(glm::vec2 tip, glm::vec2 to, float slackness);
 
+// How far below the water line the float's picture is drawn, in canvas units, `seconds` into
+// a bite: pulled well under at once and bobbing hard (6 times a second) for the whole window.
+inline constexpr float kBiteDipCanvas = 34, kBiteBobCanvas = 9, kBiteBobHz = 6;
+float bite_dip(float seconds);
+// The float's opacity while it is under: the sea shows through it.
+inline constexpr float kFloatUnderAlpha = 0.6f;
+
 // Distance in canvas units from the rod picture's pivot to its tip, for a picture `box` units
 // square with its pivot at a tenth of each side and a rod of this lift (table `road_height`):
 // the pictures lay longer-lifting rods out longer along the diagonal.

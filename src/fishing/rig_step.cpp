@@ -12,6 +12,7 @@
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -22,7 +23,6 @@ constexpr float kCameraPitch = 30;  // degrees, resting pitch of the camera
 constexpr float kMapRisePerDegree = 0.00351f;
 constexpr float kNetReachZ = 36;  // the net shows from this float z in
 constexpr float kNearBoatM = 12;  // distance of the near-boat threshold drop
-constexpr int kBoatGround = 10;
 
 // Pitch of a camera in degrees, -180 .. 180.
 float pitch_of(const engine::Object& camera) {
@@ -71,6 +71,7 @@ void print_buoy_pos::fixed_update() {
     step_idle(dt);
   if (engine().input().back_pressed() && !variables.is_popup) try_exit();
   is_rod_btn = false;
+  ++step_no;
 }
 
 void print_buoy_pos::step_reel(float dt) {
@@ -110,7 +111,8 @@ void print_buoy_pos::step_rod_jerk() {
   if (engine::Log::enabled())
     engine::Log::debug(std::string(pre_hit ? "True" : "False") + "," + log_number(hit_count) + "," +
                        log_number(float_y()));
-  if (hit_count == hit_count_default) play(_effect_miss);
+  // A jerk with no bite window open misses; one in the window's first step strikes.
+  if (!pre_hit && hit_count == hit_count_default) play(_effect_miss);
 }
 
 void print_buoy_pos::step_fight(float dt) {
@@ -238,7 +240,7 @@ void print_buoy_pos::step_idle(float dt) {
 }
 
 void print_buoy_pos::step_boat(float dt) {
-  if (variables.selected_map != kBoatGround) return;
+  if (variables.selected_map != rules::kBoatGround) return;
   if (boat_max > 0) {
     boat_max -= 10 * dt;
     if (_land) _land->transform().translate({0, boat_vector * 0.2f * dt, 0});

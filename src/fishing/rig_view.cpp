@@ -42,7 +42,7 @@ void rig_view::start() {
   if (line_)
     for (const auto& piece : line_->children()) line_pieces_.push_back(piece.get());
 
-  line_light_ = glm::vec3(1);
+  line_light_ = float_light_ = glm::vec3(1);
   if (const SkyItem* sky = row_at(variables.skylist, variables.now_time)) {
     const glm::vec4 light = scenery_light(*sky);
     auto tint = [](engine::Object* o, glm::vec3 rgb) {
@@ -51,7 +51,7 @@ void rig_view::start() {
     for (const char* picture : {"horizon", "land", "sea_land"})
       tint(scenekit::canvas_child(engine(), std::string("horizon_view/2d_map/") + picture), glm::vec3(light));
     tint(rod_, glm::vec3(gear_light(*sky, kRodLift)));
-    tint(float_view_, glm::vec3(gear_light(*sky, kFloatLift)));
+    float_light_ = glm::vec3(gear_light(*sky, kFloatLift));
     line_light_ = glm::vec3(gear_light(*sky, kFloatLift));
   }
   if (const FloatItem* f = row_at(variables.floatlist, variables.my_float_index))
@@ -79,11 +79,14 @@ void rig_view::update() {
     }
   }
 
-  // The float where the camera sees it.
+  // The float where the camera sees it; during a bite, pulled under and bobbing hard.
   const glm::vec3 vp = camera->world_to_viewport_point(object().transform().position());
-  const glm::vec2 at = glm::vec2(vp.x, vp.y) * kCanvas;
+  glm::vec2 at = glm::vec2(vp.x, vp.y) * kCanvas;
+  const bool biting = controller->pre_hit_now();
+  if (biting) at.y -= bite_dip(controller->hit_count_default_now() - controller->hit_count_now());
   const bool in_view = vp.z > 0 && !variables.is_result;
   if (float_view_) float_view_->transform().set_local_position({at.x, at.y, 0});
+  scenekit::set_image_color(float_view_, {float_light_, biting ? kFloatUnderAlpha : 1.0f});
   scenekit::set_shown(float_view_, in_view);
 
   // The rod, lowered from its rest direction as the rod angle drops.

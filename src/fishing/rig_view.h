@@ -37,6 +37,7 @@ class rig_view : public engine::Component {
   std::vector<engine::Object*> line_pieces_;  // the children of "fishing_line", tip first
   float rod_tip_ = 0;                         // canvas units from the rod's pivot to its tip
   glm::vec3 line_light_{1};                   // the line's colour under the trip's sky
+  glm::vec3 float_light_{1};                  // the float's tint under the trip's sky
 };
 
 }  // namespace game::fishing

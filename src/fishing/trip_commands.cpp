@@ -16,9 +16,11 @@ class ServerCommands : public TripCommands {
     owner.start_routine(dbreq::use_item(item_no));
   }
   void equip(engine::Component& owner) override { owner.start_routine(dbreq::equip()); }
-  void update_catched_fish(engine::Component& owner, int fish_no, float fish_size) override {
-    owner.start_routine(dbreq::update_catched_fish(fish_no, fish_size));
+  void update_catched_fish(engine::Component& owner, int fish_no, float fish_size,
+                           const std::string& trip_record) override {
+    owner.start_routine(dbreq::update_catched_fish(fish_no, fish_size, trip_record));
   }
+  void trip_seed(engine::Component& owner) override { owner.start_routine(dbreq::trip_seed()); }
   void update_coin(engine::Component& owner) override { owner.start_routine(dbreq::update_coin()); }
   void insert_notice(engine::Component& owner, int fish_no, float fish_size, int point) override {
     owner.start_routine(dbreq::insert_notice(fish_no, fish_size, point));

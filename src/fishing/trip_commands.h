@@ -2,6 +2,8 @@
 // them: by default each starts the dbreq routine on the calling component.
 #pragma once
 
+#include <string>
+
 namespace engine {
 class Component;
 }
@@ -14,7 +16,9 @@ class TripCommands {
   virtual void lose_item(engine::Component& owner, float fish_power) = 0;
   virtual void use_item(engine::Component& owner, int item_no) = 0;
   virtual void equip(engine::Component& owner) = 0;
-  virtual void update_catched_fish(engine::Component& owner, int fish_no, float fish_size) = 0;
+  virtual void update_catched_fish(engine::Component& owner, int fish_no, float fish_size,
+                                   const std::string& trip_record) = 0;
+  virtual void trip_seed(engine::Component& owner) = 0;
   virtual void update_coin(engine::Component& owner) = 0;
   virtual void insert_notice(engine::Component& owner, int fish_no, float fish_size, int point) = 0;
   virtual void save_restrict_time(engine::Component& owner) = 0;

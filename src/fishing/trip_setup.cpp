@@ -10,6 +10,7 @@
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
+#include "fishing/trip_commands.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -51,6 +52,9 @@ void print_buoy_pos::start() {
   read_rig();
   show_ground();
   place_float_at_cast();
+  start_trip_record();
+  record_cast();
+  trip_commands().trip_seed(*this);
 
   if (variables.selected_map == 0) {
     variables.is_popup = false;
@@ -73,89 +77,6 @@ void print_buoy_pos::start() {
     start_bite_checks();
   }
   dedicated_hook_index = dedicated_hook_of(variables.target_fish_index);
-}
-
-void print_buoy_pos::bind_objects() {
-  auto& scenes = engine().scenes();
-  camera_main = scenes.find("Ocean Camera");
-  _reel_dot = scenes.find("reel_dot");
-  _SoundManager = scenes.find("SoundManager");
-  _2d_map = scenes.find("2d_map");
-  _land = scenes.find("land");
-  _wind = scenes.find("wind");
-  _tide = scenes.find("tide");
-  _distance = scenes.find("distance");
-  _angle_gage_top = scenes.find("angle_gage_top");
-  _speed = scenes.find("speed");
-  _remain_distance = scenes.find("remain_distance");
-  _base_bait = scenes.find("base_bait");
-  _line_gage = scenes.find("line_gage");
-  _fish_power_gage = scenes.find("fish_power_gage");
-
-  auto sound = [&](std::string_view name) { return scenekit::child_of(_SoundManager, name); };
-  _SoundManager_reel = sound("reel");
-  _SoundManager_draw_rod = sound("draw_rod");
-  _SoundManager_drag = sound("drag");
-  _SoundManager_hit = sound("hit");
-  _SoundManager_catch_fish = sound("catch_fish");
-  _SoundManager_catch_big = sound("catch_big");
-  _SoundManager_groggy = sound("groggy");
-  _SoundManager_down_float = sound("down_float");
-  _SoundManager_landing_net = sound("landing_net");
-  _SoundManager_touch = sound("touch");
-
-  auto canvas = [&](std::string_view name) { return scenekit::canvas_child(engine(), name); };
-  _effect_sizeup = canvas("effect_sizeup");
-  _effect_miss = canvas("effect_miss");
-  _effect_great = canvas("effect_great");
-  _effect_hit = canvas("effect_hit");
-  _disable_layer = canvas("disable_layer");
-  _net_button = canvas("net_button");
-  _grandpa_back = canvas("grandpa_back");
-  _main_button = canvas("main_button");
-  _status = canvas("status");
-  _windtide = canvas("windtide");
-  _gage = canvas("gage");
-  _league_ui = canvas("league_ui");
-  _ranking_info = canvas("ranking_info");
-  _pop_success = canvas("pop_success");
-  _pop_fail3 = canvas("pop_fail3");
-  _pop_fail2 = canvas("pop_fail2");
-  _pop_fail1 = canvas("pop_fail1");
-  _pop_nobait = canvas("pop_nobait");
-  _result = canvas("result");
-  _pop_exit = canvas("pop_exit");
-  _tutorial_layer = canvas("tutorial_layer");
-  _tutorial_layer2 = canvas("tutorial_layer2");
-  _hook_info = canvas("hook_info");
-
-  using scenekit::child_of;
-  _rod_btn = child_of(_main_button, "rod_btn");
-  _reel_btn = child_of(_main_button, "reel_btn");
-  _pop_exit_point = child_of(_pop_exit, "point");
-  _tutorial_text = child_of(_grandpa_back, "tutorial_text");
-  _grandpa = child_of(_grandpa_back, "grandpa");
-  _league_ui_Text = child_of(_league_ui, "Text");
-  _league_ui_Text2 = child_of(_league_ui, "Text2");
-  _1st = child_of(_ranking_info, "1st");
-  _flag1 = child_of(_ranking_info, "flag1");
-  _rank1_name = child_of(_ranking_info, "rank1_name");
-  _2st = child_of(_ranking_info, "2st");
-  _flag2 = child_of(_ranking_info, "flag2");
-  _rank2_name = child_of(_ranking_info, "rank2_name");
-  _3st = child_of(_ranking_info, "3st");
-  _flag3 = child_of(_ranking_info, "flag3");
-  _rank3_name = child_of(_ranking_info, "rank3_name");
-  _fish_name = child_of(_pop_success, "fish_name");
-  _fish_image = child_of(_pop_success, "fish_image");
-  _length_value = child_of(_pop_success, "length_value");
-  _hook_buff = child_of(_pop_success, "hook_buff");
-  _star = child_of(_pop_success, "star");
-  _point = child_of(_pop_success, "point");
-  _hook_img = child_of(_hook_info, "hook");
-  _hook_pcs = child_of(_hook_info, "hook_pcs");
-  _hook_pcs_back = child_of(_hook_info, "hook_pcs_back");
-  _dedicated_hook_button = child_of(_hook_info, "hook_change_Button");
 }
 
 void print_buoy_pos::read_rig() {

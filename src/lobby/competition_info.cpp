@@ -5,6 +5,7 @@
 
 #include "net/dbreq.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 
 namespace game::lobby {
 
@@ -24,24 +25,12 @@ bool no_competition(const std::vector<std::string>& info) {
   return minutes == "-1" || minutes == "-0" || info_at(info, 1) == "0";
 }
 
-int sushi_unit(std::string_view length) {
-  if (length == "60") return 1;
-  if (length == "90") return 2;
-  if (length == "180") return 3;
-  if (length == "360") return 6;
-  if (length == "1440") return 24;
-  return 0;
-}
+namespace {
+// The competition length in minutes, 0 for a text that is not a plain number.
+int length_minutes(std::string_view length) { return static_cast<int>(int_or(length, 0)); }
+}  // namespace
 
-std::string moving_cost(std::string_view length, const std::string& boat_fee) {
-  if (length == "60") return "1000";
-  if (length == "90") return "3000";
-  if (length == "180") return "5000";
-  if (length == "360") return "10000";
-  if (length == "1440") return boat_fee;
-  if (length == "300") return "10000";
-  return "";
-}
+int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minutes(length)); }
 
 std::string total_reward_text(const std::vector<std::string>& info) {
   const std::string& prize = info_at(info, 1);
@@ -51,15 +40,6 @@ std::string total_reward_text(const std::vector<std::string>& info) {
 
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
   return country.empty() ? "-" : name + "  [" + score + "]";
-}
-
-bool entered(const std::vector<std::string>& info) {
-  const std::string& place = info_at(info, 13);
-  return !place.empty() && place != "-1";
-}
-
-std::string trip_cost(const std::vector<std::string>& info, const std::string& boat_fee) {
-  return entered(info) ? "0" : moving_cost(info_at(info, 11), boat_fee);
 }
 
 std::string entrants_text(const std::vector<std::string>& info) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/entry_fee.h"
+
 namespace game::lobby {
 
 // Element `index`, or "" when the list is shorter.
@@ -18,14 +20,10 @@ bool no_competition(const std::vector<std::string>& info);
 // Sushi prize unit k by competition length: 1, 2, 3, 6, 24 for "60", "90", "180", "360",
 // "1440"; 0 for any other length.
 int sushi_unit(std::string_view length);
-// Entry fee by length: "1000", "3000", "5000", "10000" for "60" to "360", `boat_fee` for
-// "1440", "10000" for the event "300", "" otherwise.
-std::string moving_cost(std::string_view length, const std::string& boat_fee);
-// The player has a place in it (element 13 is not "-1"): the entry fee is paid once per
-// competition, so later trips into it are free.
-bool entered(const std::vector<std::string>& info);
-// What the next trip into it costs: `moving_cost`, or "0" once entered.
-std::string trip_cost(const std::vector<std::string>& info, const std::string& boat_fee);
+// The entry fee: a rule the fee's reply handler shares (net/entry_fee.h).
+using net::entered;
+using net::moving_cost;
+using net::trip_cost;
 // The prize: element 1 with thousands separators; for the event ("300") element 1 / 10000 with
 // separators followed by string 384.
 std::string total_reward_text(const std::vector<std::string>& info);

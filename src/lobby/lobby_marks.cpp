@@ -4,6 +4,7 @@
 #include "lobby/competition_info.h"
 #include "lobby/ground_texts.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -12,7 +13,6 @@ namespace game::lobby {
 using namespace scenekit;
 
 namespace {
-constexpr int kBoatGround = 10;
 constexpr int kBoatSpecies = 10;  // species needed to board
 }  // namespace
 
@@ -37,7 +37,8 @@ void draw_start_cover(engine::Engine& engine) {
 
 void draw_boat_window(engine::Engine& engine) {
   const auto& v = variables;
-  if (v.boat_remain_day.empty() || v.selected_map != kBoatGround || v.catched_fish_count < kBoatSpecies)
+  if (v.boat_remain_day.empty() || v.selected_map != rules::kBoatGround ||
+      v.catched_fish_count < kBoatSpecies)
     return;
   engine::Object* start = find(engine, "go_main_btn");
   if (info_at(v.competition_info, 1) != "0") {

@@ -5,8 +5,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scrollbar.h"
+#include "lobby/beginner_course.h"
 #include "lobby/chat_message.h"
 #include "lobby/competition_info.h"
 #include "lobby/competition_panel.h"
@@ -17,6 +19,7 @@
 #include "lobby/trip_roll.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 #include "scenekit/header.h"
 #include "scenekit/input.h"
 #include "scenekit/objects.h"
@@ -37,8 +40,8 @@ constexpr double kChatRefreshS = 1;
 constexpr double kNoticeRefreshS = 5;
 constexpr double kTipFirstS = 0.5;
 constexpr double kTipRefreshS = 5;
-constexpr int kBeginnerGround = 0;
-constexpr int kBoatGround = 10;
+using rules::kBeginnerGround;
+using rules::kBoatGround;
 constexpr float kUnchosenOpacity = 0.3f;
 constexpr int kTargetGauges = 12;
 
@@ -103,19 +106,9 @@ void now_location::start() {
   start_routine(dbreq::assist_info("select", 0));
   start_routine(dbreq::vipinfo("1", "0"));
 
-  if (v.beginner_check.value_or("") == "0") open_beginner_course();
-}
-
-void now_location::open_beginner_course() {
-  call_operation(find(engine(), "Main Camera"), "change_scene", "setting");
-  engine::Object* beginner = canvas_child(engine(), "beginner");
-  show(beginner);
-  set_text(child_of(beginner, "grandpa_text"), net::string_or_blank(322));
-  const int tip_strings[] = {319, 320, 321};
-  for (int k = 0; k < 3; ++k) {
-    engine::Object* tip = canvas_child(engine(), "beginner_tip" + std::to_string(k + 1));
-    show(tip);
-    set_text(child_of(tip, "Text"), net::string_or_blank(tip_strings[k]));
+  if (v.beginner_check.value_or("") == "0") {
+    open_beginner_course(engine());
+    tips_wait_for_settings_ = true;
   }
 }
 
@@ -216,12 +209,21 @@ void now_location::close_popup() { scenekit::close_popup(canvas_child(engine(), 
 void now_location::close_popup2() { scenekit::close_popup(canvas_child(engine(), "buy_result")); }
 void now_location::exit_popup() { open_popup(canvas_child(engine(), "exit_popup")); }
 void now_location::close_popup3() { scenekit::close_popup(canvas_child(engine(), "exit_popup")); }
-void now_location::close_credit() { scenekit::close_popup(canvas_child(engine(), "credit")); }
-void now_location::close_setting() { scenekit::close_popup(canvas_child(engine(), "setting")); }
+void now_location::close_credit() {
+  scenekit::close_popup(canvas_child(engine(), "credit"));
+  // The credits open from the settings dialog, which is still a popup once they close.
+  if (engine::Object* setting = canvas_child(engine(), "setting"); setting && setting->shown())
+    variables.is_popup = true;
+}
+
+// The dialog's close mark: the fisherman's welcome, which belongs to the dialog, goes with it.
+void now_location::close_setting() {
+  scenekit::close_popup(canvas_child(engine(), "setting"));
+  hide(canvas_child(engine(), "beginner"));
+}
 
 void now_location::close_beginner_tip(int tip) {
-  scenekit::close_popup(canvas_child(engine(), "beginner_tip" + std::to_string(tip)));
-  if (tip == 3) start_routine(dbreq::update_finish());
+  if (lobby::close_beginner_tip(engine(), tip)) start_routine(dbreq::update_finish());
 }
 
 void now_location::now_coin() { start_routine(dbreq::coininfo()); }
@@ -281,6 +283,11 @@ void now_location::update() {
   }
   draw_competition_panel(engine());
   draw_boat_window(engine());
+  // The course's tips start once its settings dialog has closed, whichever button closed it.
+  if (tips_wait_for_settings_ && !beginner_settings_open(engine())) {
+    tips_wait_for_settings_ = false;
+    show_beginner_tip(engine(), 1);
+  }
 
   engine::Object* cover = canvas_child(engine(), "letterbox_cover");
   if (cover && cover->shown()) {

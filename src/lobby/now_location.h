@@ -49,7 +49,8 @@ class now_location : public engine::Component {
 
  private:
   void describe_ground(int n);
-  void open_beginner_course();
+
+  bool tips_wait_for_settings_ = false;  // a new player's tips come after the settings dialog
 };
 
 }  // namespace game::lobby

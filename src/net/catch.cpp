@@ -110,15 +110,27 @@ engine::Routine dbreq::update_finish() {
                           [](engine::Engine&, const std::string&) { variables.beginner_check = "1"; });
 }
 
-engine::Routine dbreq::update_catched_fish(int fish_no, float fish_size) {
+engine::Routine dbreq::update_catched_fish(int fish_no, float fish_size, std::string trip_record) {
   return net::run_command(
       {.number = 22, .prefix = "[update_catched_fish] ", .first_log_line = "바늘손실처리값_서버전송"},
       [=] {
-        return with_fields(net::version_and_no(),
-                           {{"fish_no", net::encode_int(fish_no)},
-                            {"fish_size", net::encode_int(net::round_half_even(fish_size))}});
+        net::Form form = with_fields(net::version_and_no(),
+                                     {{"fish_no", net::encode_int(fish_no)},
+                                      {"fish_size", net::encode_int(net::round_half_even(fish_size))}});
+        if (!trip_record.empty()) form = with_fields(std::move(form), {{"trip_record", trip_record}});
+        return form;
       },
       apply_update_catched_fish);
+}
+
+engine::Routine dbreq::trip_seed() {
+  return net::run_command(
+      {.number = 39, .prefix = "[trip_seed] "},
+      [] {
+        return with_fields(net::version_and_no(), {{"map_no", net::encode_int(variables.selected_map)},
+                                                   {"bait", net::encode_int(variables.base_bait)}});
+      },
+      [](engine::Engine&, const std::string& reply) { variables.trip_seed = reply; });
 }
 
 engine::Routine dbreq::catched_fish() {

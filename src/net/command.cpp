@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/system_language.h"
 #include "engine/core/log.h"
 #include "net/reply.h"
 #include "net/session.h"
+#include "net/texts.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -18,6 +20,31 @@ constexpr std::string_view kNetworkFailureMessage =
     "Cannot reach the game server.\nPlease check the connection and try again.";
 constexpr std::string_view kLoadFailureMessage =
     "Part of the game could not be loaded.\nPlease restart the game; if this happens again, reinstall it.";
+
+// A banned account's replies: HTTP 403 with "Banned: " and the operator's reason.
+constexpr long kForbiddenStatus = 403;
+constexpr std::string_view kBannedPrefix = "Banned: ";
+constexpr int kSuspendedString = 424;  // "This account has been suspended. Reason: d1"
+constexpr std::size_t kReasonMaxBytes = 300;
+
+// String 424 with the reason, or empty when the reply is no ban. At sign-in the player's
+// language is not known yet: then the string in the device's sign-in language.
+std::string suspension_message(engine::Engine& engine, const engine::http::Exchange& request) {
+  const std::string& body = request.body();
+  if (request.failed() || request.http_status() != kForbiddenStatus || body.rfind(kBannedPrefix, 0) != 0)
+    return {};
+  std::string reason;
+  for (char c : body.substr(kBannedPrefix.size(), kReasonMaxBytes))
+    if (c != '\n' && c != '\r' && c != '<' && c != '>') reason += c;  // no rich-text tags from the reply
+  std::string message = string_or_blank(kSuspendedString);
+  if (message.empty())
+    message = string_in_language(engine.resources(), sign_in_language_code(engine.device().system_language()),
+                                 kSuspendedString);
+  if (message.empty()) message = "This account has been suspended. Reason: d1";
+  const std::size_t at = message.find("d1");
+  if (at != std::string::npos) message.replace(at, 2, reason);
+  return message;
+}
 
 bool sends_player_number(const Form& form) {
   return std::any_of(form.begin(), form.end(), [](const auto& f) { return f.name == "no"; });
@@ -71,6 +98,11 @@ Form version_and_no() { return {{"version", variables.version}, {"no", variables
 
 bool res_exception(engine::Engine& engine, const engine::http::Exchange& request) {
   const long status = request.http_status();
+  if (const std::string suspended = suspension_message(engine, request); !suspended.empty()) {
+    show_error_layer(engine, suspended);
+    variables.error_type = 0;
+    return false;
+  }
   if (request.failed() || status < 200 || status > 299) {
     show_error_layer(engine, kNetworkFailureMessage);
     variables.error_type = 0;

@@ -48,8 +48,9 @@ using ReplyHandler = std::function<void(engine::Engine& engine, const std::strin
 engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler handle = {});
 
 // The reply check: a network failure or a non-2xx status shows the error layer with the
-// network-failure text and error_type 0; the reply "101" shows it with the update message and
-// error_type 2. True when the reply may be parsed.
+// network-failure text and error_type 0 (a banned account's 403 with string 424 and the
+// server's reason instead); the reply "101" shows it with the update message and error_type 2.
+// True when the reply may be parsed.
 bool res_exception(engine::Engine& engine, const engine::http::Exchange& request);
 
 // A scene or resource that could not be loaded: the error layer of the scene the player is

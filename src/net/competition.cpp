@@ -3,13 +3,16 @@
 // ranking, the hall of fame and the fee that starts a trip.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "net/command.h"
 #include "net/dbreq.h"
+#include "net/entry_fee.h"
 #include "net/reply.h"
 #include "net/session.h"
 #include "net/texts.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -18,10 +21,9 @@ namespace {
 
 using net::with_fields;
 
-// Fish-table rows of the twelve target fish, in the order of the rates.
-constexpr std::array<int, 12> kTargetFishRows = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
 constexpr std::size_t kCompetitionPieces = 17;
 constexpr int kMarkedGrounds = 9;  // map markers "1" to "9"
+constexpr int kBeginnerGround = 0;
 
 // Rate k after the ground's exclusions: ground 1 has no fish 1, 2, 3, 6, 9; grounds 1 to 6 none of 11.
 float excluded_rate(int ground, std::size_t k, float rate) {
@@ -62,9 +64,15 @@ void apply_competition_expand_info(engine::Engine& engine, const std::string& re
     v.fish12_catch_rate[k] = rates[k];
   }
   v.target_fish_index = -1;
+  // The beginner ground has no target fish, whatever the rates: a target would hook itself and
+  // never snag, which a new player's first trip should not depend on.
+  if (v.selected_map == kBeginnerGround) {
+    update_expand_panel(engine, rates);
+    return;
+  }
   const int entry = draw_target_entry(rates, engine.random());
   if (entry >= 0) {
-    const int row = kTargetFishRows[static_cast<std::size_t>(entry)];
+    const int row = rules::kCompetitionFish[static_cast<std::size_t>(entry)];
     if (static_cast<std::size_t>(row) >= v.fishlist.size())
       throw net::ReplyStop("target fish row " + std::to_string(row) + " outside the fish table");
     v.target_fish_index = v.fishlist[static_cast<std::size_t>(row)].index;
@@ -129,7 +137,13 @@ void show_reward_refusal(engine::Engine& engine, int string_no) {
 void apply_update_reward(engine::Engine& engine, int type, const std::string& reply) {
   scenekit::hide(scenekit::child_of(engine, "Canvas", "buy_popup"));
   if (reply == "401") {
-    if (type == 1) scenekit::restart_sound(engine, "buy");
+    if (type == 1) {
+      scenekit::restart_sound(engine, "buy");
+      // The fee the player confirmed is paid: the coins shown until the next refresh (the rig
+      // screen during the trip) are the server's.
+      const std::string fee = net::trip_cost(variables.competition_info, variables.boat_fee);
+      variables.my_coin -= std::atoi(fee.c_str());
+    }
     variables.is_ingame = true;
     scenekit::show(scenekit::child_of(engine, "Canvas", "letterbox_cover"));
   } else if (reply == "201") {

@@ -38,10 +38,14 @@ class dbreq : public engine::Component {
   static engine::Routine insert_notice(int fish_no, float fish_size, int point);  // 10
   static engine::Routine select_notice();                                         // 11
   static engine::Routine update_finish();                                         // 21
-  static engine::Routine update_catched_fish(int fish_no, float fish_size);       // 22
-  static engine::Routine catched_fish();                                          // 23
-  static engine::Routine boat_remain_time();                                      // 25
-  static engine::Routine recently_record();                                       // 26
+  // `trip_record` (rules/trip_record.h) goes as the extra field "trip_record" when not empty.
+  static engine::Routine update_catched_fish(int fish_no, float fish_size,
+                                             std::string trip_record = "");  // 22
+  // Ours: the open trip's seed (into variables.trip_seed), asked for by the fishing scene.
+  static engine::Routine trip_seed();         // 39
+  static engine::Routine catched_fish();      // 23
+  static engine::Routine boat_remain_time();  // 25
+  static engine::Routine recently_record();   // 26
 
   // Competitions, rankings and rewards.
   static engine::Routine select_competition();       // 7

@@ -29,21 +29,4 @@ std::string encode_float(float value) {
   return std::string(out, result.ptr);
 }
 
-int round_half_even(float value) {
-  const double v = value;
-  if (std::isnan(v)) return 0;
-  double floor_v = std::floor(v);
-  const double diff = v - floor_v;
-  double r;
-  if (diff > 0.5)
-    r = floor_v + 1;
-  else if (diff < 0.5)
-    r = floor_v;
-  else
-    r = std::fmod(floor_v, 2.0) == 0 ? floor_v : floor_v + 1;
-  if (r >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return static_cast<int>(r);
-}
-
 }  // namespace game::net

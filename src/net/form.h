@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/http_client.h"
+#include "rules/catch_rules.h"
 
 namespace game::net {
 
@@ -21,8 +22,7 @@ std::string encode_int(int value);
 // Shortest decimal text of `value` with at most 7 significant digits, "." as the separator and
 // no exponent: 12.5f -> "12.5", 3.0f -> "3", 0.1f -> "0.1", -1.0f -> "-1".
 std::string encode_float(float value);
-// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2); clamped to
-// the int range.
-int round_half_even(float value);
+// Nearest integer, halves to the even neighbour (the shared rule of rules/catch_rules.h).
+using rules::round_half_even;
 
 }  // namespace game::net

@@ -12,7 +12,8 @@ namespace game::shop {
 
 inline constexpr int kRodValues = 6;
 
-// A float in its short decimal form, at most 7 significant digits: 0.1f reads "0.1".
+// A float in its short decimal form, at most 7 significant digits and 4 decimals: 0.1f reads
+// "0.1".
 std::string short_number(float value);
 
 // road_height, road_power, line_gage_max, rill_power, road_sensitive, groggy1 x groggy2.

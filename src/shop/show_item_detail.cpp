@@ -9,6 +9,7 @@
 #include "scenekit/lists.h"
 #include "scenekit/objects.h"
 #include "scenekit/tint.h"
+#include "shop/depth_view.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/rod_values.h"
@@ -58,8 +59,10 @@ void show_item::show_big_item(const std::string& item_index) {
   engine::Object* rod_info = sk::canvas_child(engine(), "rod_info");
   const bool values_open = rod_info && rod_info->shown_self();
 
+  hide_depth_view(picture);
   if (menu->kind == ItemKind::Depth) {
     sk::set_sprite(picture, kBlankPicture);
+    show_depth_view(picture, number);
     sk::set_text(sk::find(engine(), "item_name"), net::string_or_blank(kDepthTitleString));
     sk::set_text(sk::find(engine(), "item_desc"), param.size() > 1 ? param[1] + "m" : "m");
     remember_scroll(*menu);

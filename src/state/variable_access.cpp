@@ -176,6 +176,7 @@ const std::vector<Field>& fields() {
       SALTLINE_FIELD(tide_power),
       SALTLINE_FIELD(wind_speed),
       SALTLINE_FIELD(base_bait),
+      SALTLINE_FIELD(trip_seed),
       SALTLINE_FIELD(prehit_count),
       SALTLINE_FIELD(target_fish_index),
       SALTLINE_FIELD(target_fish_count),

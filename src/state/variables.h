@@ -41,6 +41,7 @@ struct Variables {
   float tide_power = 0;        // knots
   float wind_speed = 0;        // m/s
   int base_bait = 0;           // baits left on this trip
+  std::string trip_seed;       // the server's seed of the trip ("" until trip_seed answers)
   int prehit_count = 0;
   int target_fish_index = 0;  // catalogue number; -1 on the beginner ground
   int target_fish_count = 0;

@@ -1,6 +1,7 @@
 // The title scene's sign-in.
 #include "title/server_connect.h"
 
+#include "data/system_language.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -10,19 +11,6 @@
 #include "state/variables.h"
 
 namespace game {
-
-int sign_in_language_code(engine::SystemLanguage language) {
-  switch (language) {
-    case engine::SystemLanguage::Korean:
-      return 23;
-    case engine::SystemLanguage::Japanese:
-      return 22;
-    case engine::SystemLanguage::ChineseTraditional:
-      return 6;
-    default:
-      return 10;
-  }
-}
 
 std::string test_script_address(std::string_view server_address) {
   const std::size_t slash = server_address.rfind('/');

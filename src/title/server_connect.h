@@ -25,9 +25,6 @@ class server_connect : public engine::Component {
   void on_sign_in(bool success);
 };
 
-// Language code asked for at first sign-in: Korean 23, Japanese 22, Traditional Chinese 6,
-// any other language (Simplified Chinese included) 10.
-int sign_in_language_code(engine::SystemLanguage language);
 // The test script beside `server_address`: its last path segment becomes "zof_server_test.php".
 std::string test_script_address(std::string_view server_address);
 

@@ -3,6 +3,8 @@
 # or a rod upgraded (EXPECT_UPGRADE) as the summary says, the coins it reports are the account's
 # in the server's database, and the server's ledger audit is clean.
 # SEED_ARGS: account_seed options applied after a first sign-in, before the run.
+# BOT_ARGS: more options of the bot (--bot-novice); MIN_CAUGHT: fish it must land (default 1);
+# EXPECT_NO_PURCHASE: nothing may have been bought.
 # EXPECT: "column=regex;..." the account's columns in the server's database must match.
 file(REMOVE_RECURSE "${DATA_DIR}")
 file(MAKE_DIRECTORY "${DATA_DIR}")
@@ -20,7 +22,8 @@ if(SEED_ARGS)
     message(FATAL_ERROR "seeding the account failed")
   endif()
 endif()
-execute_process(COMMAND "${GAME}" --headless --bot ${TRIPS} --seed 7
+separate_arguments(bot_args UNIX_COMMAND "${BOT_ARGS}")
+execute_process(COMMAND "${GAME}" --headless --bot ${TRIPS} --seed 7 ${bot_args}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
 if(NOT result EQUAL 0)
@@ -41,8 +44,11 @@ string(JSON upgrade_type TYPE "${summary}" first_upgrade_trip)
 if(NOT trips EQUAL TRIPS)
   message(FATAL_ERROR "played ${trips} trips, asked for ${TRIPS}")
 endif()
-if(caught LESS 1)
-  message(FATAL_ERROR "no fish landed in ${casts} casts")
+if(NOT MIN_CAUGHT)
+  set(MIN_CAUGHT 1)
+endif()
+if(caught LESS MIN_CAUGHT)
+  message(FATAL_ERROR "${caught} fish landed in ${casts} casts, expected at least ${MIN_CAUGHT}")
 endif()
 math(EXPR results "${caught} + ${lost} + ${snagged} + ${stolen}")
 if(NOT results EQUAL casts)
@@ -50,6 +56,9 @@ if(NOT results EQUAL casts)
 endif()
 if(EXPECT_PURCHASE AND NOT purchase_type STREQUAL "NUMBER")
   message(FATAL_ERROR "no gear bought")
+endif()
+if(EXPECT_NO_PURCHASE AND NOT purchase_type STREQUAL "NULL")
+  message(FATAL_ERROR "gear was bought")
 endif()
 if(EXPECT_UPGRADE AND NOT upgrade_type STREQUAL "NUMBER")
   message(FATAL_ERROR "no rod upgraded")

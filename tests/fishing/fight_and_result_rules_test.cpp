@@ -52,10 +52,9 @@ TEST(FightRules, LineGaugeColours) {
 }
 
 TEST(ResultRules, Points) {
-  EXPECT_EQ(catch_points(0.7f, 10, 50, 1), 350);
-  EXPECT_EQ(catch_points(0.7f, 5, 15, 2), 105);
-  EXPECT_EQ(catch_points(0.5f, 1, 5, 1), 2) << "2.5 rounds to even";
-  EXPECT_EQ(catch_points(0.5f, 1, 7, 1), 4) << "3.5 rounds to even";
+  EXPECT_EQ(catch_points(10, 50, 1), 350);
+  EXPECT_EQ(catch_points(5, 15, 2), 105);
+  EXPECT_EQ(catch_points(1, 15, 1), 10) << "10.5 rounds to even";
   EXPECT_FALSE(is_big_catch(999));
   EXPECT_TRUE(is_big_catch(1000));
   EXPECT_EQ(hook_buff_text(1), "");

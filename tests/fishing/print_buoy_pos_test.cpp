@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "rules/trip_record.h"
 #include "state/variables.h"
 #include "trip_fixture.h"
 
@@ -86,19 +87,52 @@ TEST_F(TripTest, RodPressedTwiceBetweenStepsGivesOneJerk) {
   EXPECT_NEAR(rig->rod_angle_now(), 60 - 90 * 0.02f, 1e-4) << "the rod rests: no second jerk";
 }
 
-TEST_F(TripTest, BiteWindowCountsOnlyWhileTheFloatIsUnder) {
+TEST_F(TripTest, BiteWindowCountsOnTheClockWhereverTheSwellCarriesTheFloat) {
   open_scene();
   bite();
+  EXPECT_TRUE(shown("Canvas/main_button/rod_btn/bite_glow")) << "the cue shows with the bite";
+  EXPECT_TRUE(shown("SoundManager/bite_splash"));
+  EXPECT_EQ(dynamic_cast<engine::HeadlessDevice&>(engine_->device()).vibrations(), 1);
   place_float({0, 3, 30});
   step(10);
-  EXPECT_FLOAT_EQ(rig->hit_count_now(), 0.8f) << "frozen with the float above y 1";
+  EXPECT_NEAR(rig->hit_count_now(), 0.6f, 1e-5) << "counting with the float above y 1";
   rig->set_remain_for_test(0);
   rig->click_rod_btn(1);
   step();
-  EXPECT_FALSE(rig->is_hit_now()) << "no strike while the window is frozen";
-  place_float({0, 0.5f, 30});
-  step();
-  EXPECT_NEAR(rig->hit_count_now(), 0.78f, 1e-5);
+  EXPECT_TRUE(rig->is_hit_now()) << "a strike counts wherever the float is";
+  EXPECT_FALSE(shown("Canvas/main_button/rod_btn/bite_glow")) << "the cue ends with the strike";
+}
+
+TEST_F(TripTest, BiteCueLastsTheWholeWindowAndEndsWithAMiss) {
+  open_scene();
+  bite();
+  step(39);
+  EXPECT_TRUE(rig->pre_hit_now());
+  EXPECT_TRUE(shown("Canvas/main_button/rod_btn/bite_glow")) << "still showing 0.78 s in";
+  step(2);
+  EXPECT_FALSE(rig->pre_hit_now()) << "0.8 s of game time, then the bite is missed";
+  EXPECT_FALSE(shown("Canvas/main_button/rod_btn/bite_glow"));
+  EXPECT_EQ(variables.prehit_count, 1);
+}
+
+TEST_F(TripTest, MissShowsOnlyForAJerkWithoutABite) {
+  struct Case {
+    bool biting;
+    bool miss;
+  } cases[] = {{false, true}, {true, false}};
+  for (const auto& c : cases) {
+    SetUp();
+    open_scene();
+    if (c.biting) {
+      hook(0);
+      EXPECT_TRUE(shown("Canvas/effect_great"));
+    } else {
+      rig->click_rod_btn(1);
+      step();
+    }
+    EXPECT_EQ(shown("Canvas/effect_miss"), c.miss) << "a strike in the window's first step is not a miss";
+    TearDown();
+  }
 }
 
 TEST_F(TripTest, StrikeStunsWithinTheFirstFourTenths) {
@@ -116,7 +150,8 @@ TEST_F(TripTest, StrikeStunsWithinTheFirstFourTenths) {
     // Half the line's limit, less the rod's relief in the same step unless the fish is stunned.
     EXPECT_NEAR(rig->line_gage_now(), c.stunned ? 75 : 75 - 10 * 0.02f, 1e-4);
     EXPECT_TRUE(scheduled(*engine_, *rig, "fish_random_calc"));
-    EXPECT_EQ(dynamic_cast<engine::HeadlessDevice&>(engine_->device()).vibrations(), 1);
+    EXPECT_EQ(dynamic_cast<engine::HeadlessDevice&>(engine_->device()).vibrations(), 2)
+        << "the bite, the strike";
     TearDown();
   }
 }
@@ -201,7 +236,9 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
     }
     variables.get_point = c.points_before;
     variables.prehit_count = 2;
+    variables.trip_seed = "12345";  // the server's answer to the scene's trip_seed
     open_scene();
+    EXPECT_EQ(commands.trip_seeds_asked, 1) << "the scene asks for the trip's seed when it starts";
     hook();
     const float size = rig->fish_size_now();
     const int fish = rig->catched_fish_index_now();
@@ -235,6 +272,24 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
                      std::to_string(points) + ")");
     std::erase_if(commands.sent, [](const std::string& s) { return s.starts_with("select_"); });
     EXPECT_EQ(commands.sent, sent);
+
+    // The catch carries the trip's record: the seed, the cast with its depth and gear, the
+    // strike, and the landing two seconds (100 steps) after the fish came in.
+    ASSERT_EQ(commands.trip_records.size(), 1u);
+    const auto record = rules::decode_trip_record(commands.trip_records[0]);
+    ASSERT_TRUE(record) << commands.trip_records[0];
+    EXPECT_EQ(record->seed, 12345u);
+    ASSERT_GE(record->inputs.size(), 3u) << commands.trip_records[0];
+    const rules::TripInput& cast = record->inputs.front();
+    EXPECT_EQ(cast.kind, rules::TripInputKind::Cast);
+    EXPECT_EQ(cast.step, 0);
+    EXPECT_EQ(cast.gear, (rules::CastGear{variables.my_waterlevel, variables.my_rod_index, 3, 2, 0}));
+    const rules::TripInput& strike = record->inputs[record->inputs.size() - 2];
+    const rules::TripInput& landed = record->inputs.back();
+    EXPECT_EQ(strike.kind, rules::TripInputKind::Strike);
+    EXPECT_EQ(landed.kind, rules::TripInputKind::Landed);
+    EXPECT_NEAR(landed.step - strike.step, 1 + 100, 1)
+        << "the strike, the step the fish comes in, two seconds";
     TearDown();
   }
 }

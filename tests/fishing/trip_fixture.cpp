@@ -39,6 +39,7 @@ const char* const kObjects[] = {
     "SoundManager/landing_net*",
     "SoundManager/touch*",
     "SoundManager/casting*",
+    "SoundManager/bite_splash*",
     "Canvas",
     "Canvas/status",
     "Canvas/status/wind",
@@ -67,6 +68,7 @@ const char* const kObjects[] = {
     "Canvas/grandpa_back/grandpa!",
     "Canvas/main_button",
     "Canvas/main_button/rod_btn",
+    "Canvas/main_button/rod_btn/bite_glow*!",
     "Canvas/main_button/reel_btn*",
     "Canvas/league_ui*",
     "Canvas/league_ui/Text",
@@ -230,6 +232,8 @@ void TripTest::set_trip_defaults() {
 void TripTest::SetUp() {
   set_trip_defaults();
   commands.sent.clear();
+  commands.trip_records.clear();
+  commands.trip_seeds_asked = 0;
   game::fishing::set_trip_commands(&commands);
   engine::EngineConfig config;
   config.seed = 12345;

@@ -23,8 +23,10 @@ class RecordedCommands : public game::fishing::TripCommands {
     add("use_item(" + std::to_string(item_no) + ")");
   }
   void equip(engine::Component&) override { add("equip()"); }
-  void update_catched_fish(engine::Component&, int fish_no, float size) override {
+  void update_catched_fish(engine::Component&, int fish_no, float size,
+                           const std::string& trip_record) override {
     add("update_catched_fish(" + std::to_string(fish_no) + "," + num(size) + ")");
+    trip_records.push_back(trip_record);
   }
   void update_coin(engine::Component&) override { add("update_coin()"); }
   void insert_notice(engine::Component&, int fish_no, float size, int point) override {
@@ -33,8 +35,11 @@ class RecordedCommands : public game::fishing::TripCommands {
   void save_restrict_time(engine::Component&) override { add("save_restrict_time()"); }
   void select_notice(engine::Component&) override { add("select_notice()"); }
   void select_competition(engine::Component&) override { add("select_competition()"); }
+  void trip_seed(engine::Component&) override { ++trip_seeds_asked; }
 
   std::vector<std::string> sent;
+  std::vector<std::string> trip_records;  // the record sent with each catch
+  int trip_seeds_asked = 0;
   // A number as the records write it ("%g").
   static std::string num(float v);
 

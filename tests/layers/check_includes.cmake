@@ -1,11 +1,14 @@
 # Fails when a source file includes a layer above its own: the engine includes neither the
-# platform backends nor game, server or program code; game code reaches the platform only
-# through engine interfaces and never includes the server or the programs.
+# platform backends nor game, server or program code; the shared rules include only the base;
+# game code reaches the platform only through engine interfaces and never includes the server
+# or the programs.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
-set(engine_forbidden platform state data diag scenekit title net fishing lobby shop screens sea server app)
+set(engine_forbidden rules platform state data diag scenekit title net fishing lobby shop screens sea server app)
 set(game_forbidden platform server app)
 set(game_folders state data diag scenekit title net fishing lobby shop screens sea)
+# The shared rules link only the base library, so the server can use them without the engine.
+set(rules_forbidden engine platform state data diag scenekit title net fishing lobby shop screens sea server app)
 
 set(offences "")
 function(check folder)
@@ -24,6 +27,7 @@ function(check folder)
 endfunction()
 
 check(engine ${engine_forbidden})
+check(rules ${rules_forbidden})
 foreach(folder IN LISTS game_folders)
   check(${folder} ${game_forbidden})
 endforeach()

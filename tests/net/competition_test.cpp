@@ -61,6 +61,14 @@ TEST_F(Competition, GroundOneNeverDrawsItsExcludedFish) {
   EXPECT_EQ(game::variables.fish12_catch_rate[11], 1.0f);
 }
 
+TEST_F(Competition, TheBeginnerGroundKeepsNoTargetFish) {
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    game::variables.target_fish_index = 555;
+    EXPECT_EQ(draw(0, twelve("0"), seed), -1) << "seed " << seed;
+  }
+  for (float rate : game::variables.fish12_catch_rate) EXPECT_EQ(rate, 1.0f) << "the rates still apply";
+}
+
 TEST_F(Competition, RatesFromTheReply) {
   struct Case {
     const char* name;

@@ -62,6 +62,25 @@ TEST_F(Frame, ReplyCheck) {
   }
 }
 
+TEST_F(Frame, ABannedAccountSeesTheSuspensionWithTheServersReason) {
+  const struct {
+    testing_http::CannedReply reply;
+    const char* error_text;
+  } cases[] = {
+      {{403, "Banned: impossible catches\n"}, "Suspended. Reason: impossible catches"},
+      {{403, "Banned: <size=200>loud</size>\n"}, "Suspended. Reason: size=200loud/size"},
+      {{403, "Forbidden"}, kNetworkText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply.body);
+    game::variables.error_type = 5;
+    send(c.reply, dbreq::coininfo());
+    EXPECT_TRUE(error_shown());
+    EXPECT_EQ(game::variables.error_type, 0) << "the popup's button quits";
+    EXPECT_EQ(text("Canvas/error_layer/error_text"), c.error_text);
+  }
+}
+
 TEST_F(Frame, NoServerShowsTheNetworkError) {
   game::variables.server_addres = closed_address();
   game::variables.error_type = 2;

@@ -25,6 +25,7 @@ void fill_tables() {
   for (int n = 0; n < 2000; ++n) v.stringlist.push_back({"s" + std::to_string(n)});
   v.stringlist[295].str = " caught!";
   v.stringlist[409].str = "Friend d1 found";
+  v.stringlist[424].str = "Suspended. Reason: d1";
   v.fishlist.clear();
   for (int row = 0; row < 80; ++row) {
     game::FishItem fish;

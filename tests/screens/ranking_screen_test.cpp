@@ -81,6 +81,22 @@ TEST_F(RankingScreen, HallOfFameNamesTheAnglerOfTheYearOnlyForTwelveMonths) {
   }
 }
 
+TEST_F(RankingScreen, EachTabShowsItsOwnRowsFromTheRepliesItHas) {
+  server.queue(hof_reply(12));  // arrives while the ranking tab shows, so it is not drawn yet
+  open("LeaderBoard_scene");
+  ASSERT_EQ(rows(kList).size(), 3u);
+  click("Canvas/rank2");
+  auto list = rows(kList);
+  ASSERT_EQ(list.size(), 12u) << "the hall of fame, not the season ranking";
+  EXPECT_EQ(game::scenekit::text_of(list[0]->find_child("rank")), "2019-01");
+  EXPECT_TRUE(shown("Canvas/hof_desc/aoty_layer"));
+  click("Canvas/rank1");
+  list = rows(kList);
+  ASSERT_EQ(list.size(), 3u) << "back on the ranking, its own rows";
+  EXPECT_EQ(game::scenekit::text_of(list[0]->find_child("nickname")), "Top");
+  EXPECT_EQ(text("Canvas/my_line/my_rank"), "2");
+}
+
 TEST_F(RankingScreen, AFailedHallOfFameRequestShowsTheErrorLayerAndKeepsTheList) {
   open("LeaderBoard_scene");
   call("Main Camera", "sub_menu", "rank_btn2");

@@ -102,6 +102,14 @@ engine::Object& ScreenTest::at(const std::string& path) {
   return *found;
 }
 
+void ScreenTest::click(const std::string& path) {
+  auto* button = at(path).get_component<engine::ui::Button>();
+  ASSERT_NE(button, nullptr) << path << " is not a button";
+  ASSERT_TRUE(shown(path) && button->interactable()) << path << " cannot be clicked";
+  engine::ui::invoke_all(button->on_click());
+  settle();
+}
+
 void ScreenTest::type(const std::string& path, const std::string& typed) {
   auto* field = at(path).get_component<engine::ui::InputField>();
   ASSERT_NE(field, nullptr) << path << " is not an input field";

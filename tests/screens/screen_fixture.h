@@ -29,6 +29,10 @@ class ScreenTest : public ::testing::Test {
   void call(const std::string& path, const std::string& type, const std::string& operation,
             const engine::Arg& arg = {});
 
+  // Clicks the button at `path` as a player would (only when shown and interactable): every
+  // binding of its click runs, then the fixture settles.
+  void click(const std::string& path);
+
   // Objects of the open scene by path ("Canvas/result/item_name"); fails the test when missing.
   engine::Object& at(const std::string& path);
   std::string text(const std::string& path);

@@ -63,11 +63,25 @@ TEST_F(VipScreen, VipWordShowsInItsColourAndIsSentWithoutSemicolons) {
   EXPECT_FALSE(shown("Canvas/input_myword_back"));
 }
 
+TEST_F(VipScreen, TheWordEditorStartsFromTheWordAndColourThePlayerHas) {
+  with_vip({"0", "0", "0", "10", "Hi", "ff0000", "0", "0"});
+  open("Vip_scene");
+  call("Main Camera", "show_vip", "open_edit_myword");
+  EXPECT_EQ(text("Canvas/input_myword_back/InputField"), "Hi");
+  EXPECT_EQ(text("Canvas/input_myword_back/InputField/input_word_holder"), "Hi");
+  EXPECT_EQ(text("Canvas/input_myword_back/InputField2"), "ff0000");
+  EXPECT_EQ(text("Canvas/input_myword_back/InputField2/color_code_holder"), "ff0000");
+  type("Canvas/input_myword_back/InputField2", "00FF00");  // only the colour changes
+  call("Main Camera", "show_vip", "edit_myword");
+  EXPECT_EQ(last_fields(), "type=5&param=Hi;00FF00") << "the word the player paid for stays";
+}
+
 TEST_F(VipScreen, PacksCheaperWithAFriendsCode) {
   with_vip({"0", "0", "0", "0", "", "D9D9D9", "0", "0"}, "7");
   open("Vip_scene");
   EXPECT_FALSE(interactable("Canvas/get_vp2/get_vp2_buy")) << "10 sushi at the normal price";
   call("Main Camera", "show_vip", "open_enter_vpcode");
+  EXPECT_EQ(text("Canvas/input_vpcode_back/Button3/Text"), "Check code") << "checking costs nothing";
   type("Canvas/input_vpcode_back/vpcode", "777");
   server.queue("Friend");
   call("Main Camera", "show_vip", "enter_vpcode");

@@ -87,6 +87,56 @@ TEST_P(Competitions, TenEntrantsShareSushiPrizes) {
   EXPECT_TRUE(audit_clean());
 }
 
+TEST_P(Competitions, PrizesGoOnlyToEntrantsWhoCaughtSomethingThatScored) {
+  // One angler lands a fish; one lands a fish claimed at 0 points; nine enter and catch nothing.
+  Player fisher = angler("fisher");
+  ASSERT_EQ(call(8, {{"map_no", "1"}}, &fisher).body, "401");
+  land(fisher, 1, 30);
+  Player zero = angler("zero");
+  ASSERT_EQ(call(8, {{"map_no", "1"}}, &zero).body, "401");
+  advance(8000);
+  call(22, {{"fish_no", "5"}, {"fish_size", "30"}}, &zero);
+  call(2, {{"fish_point", "0"}, {"map_no", "1"}}, &zero);
+  std::vector<Player> idle;
+  for (int i = 0; i < 9; ++i) {
+    idle.push_back(angler("idle" + std::to_string(i)));
+    ASSERT_EQ(call(8, {{"map_no", "1"}}, &idle.back()).body, "401");
+  }
+  auto comp = split(call(7, {{"map_no", "1"}}, &fisher).body, ':');
+  ASSERT_EQ(comp.size(), 17u);
+  EXPECT_EQ(comp[12], "11");
+  // Two entrants caught something: two tenths of the 20,000 seed, and half of eleven fees.
+  EXPECT_EQ(comp[1], std::to_string(4000 + 5500));
+  const std::int64_t sushi_before = account_value(fisher, "sushi");
+  advance(std::stoll(comp[0]) * kMinute);
+  call(13, {}, &fisher);  // pays the ended competition out
+  EXPECT_NE(call(6, {{"mail_no", "0"}}, &fisher).body.find(",2,1,1,4750,0;"), std::string::npos);
+  EXPECT_EQ(account_value(fisher, "sushi"), sushi_before) << "sushi needs ten entrants who caught something";
+  for (const Player* p : {&zero, &idle[0], &idle[1], &idle[8]})
+    EXPECT_EQ(call(6, {{"mail_no", "0"}}, p).body.find(",2,1,"), std::string::npos) << "a prize for nothing";
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM ledger WHERE reason = 'competition_prize'")[0].integer(0), 1);
+  EXPECT_TRUE(audit_clean());
+}
+
+TEST_P(Competitions, PlacesAreExactToAHundredThenReadAsAHundredPlus) {
+  // 101 entrants ahead by score; then ties broken by the earlier entry.
+  Player me = angler("me");
+  ASSERT_EQ(call(8, {{"map_no", "1"}}, &me).body, "401");
+  for (int i = 0; i < 101; ++i) {
+    const Player p = sign_in("ahead" + std::to_string(i));
+    sql("INSERT INTO comp_entries (comp_key, account_id, map_no, end_ms, score, fees, entered_ms, catches) "
+        "SELECT comp_key, $2, map_no, end_ms, $3, 0, entered_ms + $4, 1 FROM comp_entries WHERE account_id = "
+        "$1",
+        {std::stoll(me.no), std::stoll(p.no), std::int64_t{i < 98 ? 500 : 100}, std::int64_t{i - 99}});
+  }
+  sql("UPDATE comp_entries SET score = 100 WHERE account_id = $1", {std::stoll(me.no)});
+  // 98 score more; of three with the same score one entered earlier, one at the same time (a
+  // later account) and one later: 99 ahead.
+  EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &me).body, ':')[13], "100");
+  sql("UPDATE comp_entries SET score = 99 WHERE account_id = $1", {std::stoll(me.no)});
+  EXPECT_EQ(split(call(7, {{"map_no", "1"}}, &me).body, ':')[13], "100+");
+}
+
 TEST_P(Competitions, TheBoatSailsOnSaturdaysForTenSpeciesAndItsFee) {
   EXPECT_EQ(call(25, {}).body, "2:14:20000") << "Wednesday 10:00: two days and fourteen hours to go";
   Player p = angler("sailor");
@@ -100,7 +150,8 @@ TEST_P(Competitions, TheBoatSailsOnSaturdaysForTenSpeciesAndItsFee) {
   const std::int64_t before = account_value(p, "coins");
   EXPECT_EQ(call(8, {{"map_no", "10"}}, &p).body, "401");
   EXPECT_EQ(account_value(p, "coins"), before - 20000);
-  EXPECT_EQ(split(call(7, {{"map_no", "10"}}, &p).body, ':')[1], "1010000") << "seed plus half the fee";
+  EXPECT_EQ(split(call(7, {{"map_no", "10"}}, &p).body, ':')[1], "110000")
+      << "a tenth of the seed until ten entrants have caught something, plus half the fee";
   EXPECT_TRUE(audit_clean());
 }
 
@@ -118,7 +169,8 @@ TEST_P(Competitions, EventAndBoatResultsComeAsTheirOwnMailKinds) {
   for (const Case& c : cases) {
     advance(c.wait_ms);
     ASSERT_EQ(call(8, {{"map_no", c.map}}, &p).body, "401") << c.map;
-    land(p, std::stoi(c.map));
+    // A scoring catch (only those win prizes); fish 5 does not bite on these grounds.
+    sql("UPDATE comp_entries SET score = 420, catches = 1 WHERE account_id = $1", {std::stoll(p.no)});
     advance(std::stoll(split(call(7, {{"map_no", c.map}}, &p).body, ':')[0]) * kMinute);
     call(13, {}, &p);  // pays the ended competition out
     EXPECT_NE(call(6, {{"mail_no", "0"}}, &p).body.find(c.mail), std::string::npos) << c.map;

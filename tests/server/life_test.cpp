@@ -72,35 +72,36 @@ TEST_P(Life, FromFirstSignInToReset) {
   EXPECT_EQ(call(8, {{"map_no", "2"}}, &a).body, "501") << "ground 2 needs two species";
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &a).body, "401");
   land(a, 30, 420, 1);
+  // The catch notice the game sends with the landing.
+  EXPECT_EQ(call(10, {{"map_no", "1"}, {"fish_no", "5"}, {"fish_size", "30"}, {"point", "420"}}, &a).body,
+            "1");
+  EXPECT_EQ(piece(call(11, {{"map_no", "1"}, {"notice_no", "-1"}}), ',', 0), "Angler A");
   land(b, 20, 280, 0);
   EXPECT_EQ(call(8, {{"map_no", "1"}}, &b).body, "401");
   land(b, 20, 280, 1);
   HttpReply comp = call(7, {{"map_no", "1"}}, &a);
   auto p = split(comp.body, ':');
   ASSERT_EQ(p.size(), 17u) << comp.body;
-  EXPECT_EQ(p[1], "21000");
+  EXPECT_EQ(p[1], "5000") << "two tenths of the seed (two entrants caught something), half the fees";
   EXPECT_EQ((std::vector<std::string>{p[2], p[3], p[4], p[5], p[6], p[7], p[8]}),
             (std::vector<std::string>{"KR", "Angler A", "420", "US", "Ben", "280", ""}));
   EXPECT_EQ(p[12], "2");
   EXPECT_EQ(p[13], "1");
-  EXPECT_EQ(call(10, {{"map_no", "1"}, {"fish_no", "5"}, {"fish_size", "30"}, {"point", "420"}}, &a).body,
-            "1");
-  EXPECT_EQ(piece(call(11, {{"map_no", "1"}, {"notice_no", "-1"}}), ',', 0), "Angler A");
 
   const std::int64_t coins_before = account_value(a, "coins");
   advance(std::stoll(p[0]) * kMinute + kMinute);
   EXPECT_EQ(call(13, {}, &a).body, "1") << "the prize mail arrived";
   HttpReply mail = call(6, {{"mail_no", "0"}}, &a);
-  EXPECT_NE(mail.body.find(",2,1,1,10500,0;"), std::string::npos) << mail.body;
-  EXPECT_EQ(account_value(a, "coins"), coins_before + 10500);
-  EXPECT_NE(call(6, {{"mail_no", "0"}}, &b).body.find(",2,1,2,6300,0;"), std::string::npos);
+  EXPECT_NE(mail.body.find(",2,1,1,2500,0;"), std::string::npos) << mail.body;
+  EXPECT_EQ(account_value(a, "coins"), coins_before + 2500);
+  EXPECT_NE(call(6, {{"mail_no", "0"}}, &b).body.find(",2,1,2,1500,0;"), std::string::npos);
   EXPECT_EQ(call(12, {}, &a).body, "1");
   EXPECT_EQ(call(13, {}, &a).body, "0");
   HttpReply ranking = call(14, {});
-  EXPECT_NE(ranking.body.find(";1,KR,Angler A,10500;2,US,Ben,6300;"), std::string::npos) << ranking.body;
+  EXPECT_NE(ranking.body.find(";1,KR,Angler A,2500;2,US,Ben,1500;"), std::string::npos) << ranking.body;
   EXPECT_EQ(call(16, {{"year", "2026"}}).body, "");
   advance(10LL * 24 * 60 * kMinute);  // into January 2027
-  EXPECT_EQ(call(16, {{"year", "2026"}}).body, "2026-12-01,KR,Angler A,10500:");
+  EXPECT_EQ(call(16, {{"year", "2026"}}).body, "2026-12-01,KR,Angler A,2500:");
   EXPECT_EQ(call(15, {}).body, "2027");
   EXPECT_EQ(sign_in("life-a").info[22], "1") << "last season's winner gets the ranking bonus";
 

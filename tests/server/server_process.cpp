@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -55,14 +56,30 @@ ServerProcess::ServerProcess(const std::string& db_url, const ProcessOptions& op
     close(out[0]);
     throw std::runtime_error("cannot start " + args.front());
   }
-  std::string line;
-  char c;
-  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
-  close(out[0]);
+  const auto read_line = [fd = out[0]] {
+    std::string line;
+    char c;
+    while (read(fd, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+  };
+  const std::string line = read_line();
   const std::size_t at = line.find("http://");
-  if (at == std::string::npos)
+  if (at == std::string::npos) {
+    close(out[0]);
     throw std::runtime_error("saltline-server did not report its address: " + line + " " + log());
+  }
   url_ = line.substr(at);
+  const bool admin = std::find(args.begin(), args.end(), "--admin-listen") != args.end();
+  if (admin) {
+    const std::string admin_line = read_line();
+    const std::size_t port_at = admin_line.rfind(' ');
+    if (admin_line.find("admin listener") == std::string::npos || port_at == std::string::npos) {
+      close(out[0]);
+      throw std::runtime_error("saltline-server did not report its admin port: " + admin_line + " " + log());
+    }
+    admin_port_ = static_cast<std::uint16_t>(std::stoi(admin_line.substr(port_at + 1)));
+  }
+  close(out[0]);
 }
 
 ServerProcess::~ServerProcess() {
@@ -82,6 +99,21 @@ int ServerProcess::terminate() {
   ::kill(pid_, SIGTERM);
   int status = 0;
   waitpid(pid_, &status, 0);
+  pid_ = -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int ServerProcess::terminate_within(std::chrono::milliseconds wait) {
+  ::kill(pid_, SIGTERM);
+  const auto until = std::chrono::steady_clock::now() + wait;
+  int status = 0;
+  while (waitpid(pid_, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= until) {
+      kill_now();
+      return -2;
+    }
+    usleep(10000);
+  }
   pid_ = -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,14 +28,19 @@ class ServerProcess {
   void kill_now();
   // SIGTERM and wait; the exit status, -1 when it did not exit by itself.
   int terminate();
+  // SIGTERM and wait at most `wait`; -2 (and a SIGKILL) when it had not exited by then.
+  int terminate_within(std::chrono::milliseconds wait);
   const std::string& url() const { return url_; }
   std::uint16_t port() const;
+  // The admin listener's port when started with --admin-listen, else 0.
+  std::uint16_t admin_port() const { return admin_port_; }
   // What the server wrote to stderr so far.
   std::string log() const;
 
  private:
   pid_t pid_ = -1;
   std::string url_;
+  std::uint16_t admin_port_ = 0;
   std::string log_file_;
 };
 

@@ -89,6 +89,18 @@ TEST(RodUpgrade, EachTypeShowsTheOldValuesWithItsStepAndIsRaisedOnce) {
   }
 }
 
+TEST(RodUpgrade, ThePowerStepReadsAsTheRulesTenthAtEveryLevel) {
+  // Raised level by level, the float sums reach values whose difference prints as 0.0999999.
+  for (const float start : {1.0f, 1.5f, 2.0f, 2.2f}) {
+    RodItem rod{.road_power = start, .line_gage_max = 100, .type = 2};
+    for (int level = 1; level < 15; ++level) {
+      const std::string text = raise_one_level(rod).values[1].value_or("");
+      EXPECT_TRUE(text.ends_with(" + 0.1")) << start << " at level " << level << ": " << text;
+      EXPECT_EQ(text.find("99"), std::string::npos) << text;
+    }
+  }
+}
+
 TEST(Menus, NumbersLettersAndTheirFreeRows) {
   EXPECT_EQ(menu_of(4), nullptr);
   EXPECT_EQ(menu_of(6), nullptr);

@@ -1,6 +1,6 @@
 // The fishing screen's own pictures under "fishing/": the round rod, reel and net buttons,
 // the exit button, the rod-angle dial, the podium places, the lost-part cross, the empty hook
-// of a stolen bait and the hook-swap mark.
+// of a stolen bait, the hook-swap mark and the bite's glow round the rod button.
 #include <cmath>
 #include <string>
 
@@ -135,6 +135,17 @@ void paint_fishing(Canvas& c, Rng&, const PictureRequest& req) {
   } else if (has(name, "net_button")) {
     round_button(cr, w, h, {0.2, 0.65, 0.4});
     net_mark(cr, w, h);
+  } else if (has(name, "bite_glow")) {
+    // A warm ring that fades outwards, drawn round the rod button while a bite can be struck.
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, w * 0.36, w / 2, h / 2, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.3, 0);
+    cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 0.9, 0.3, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 0.75, 0.15, 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.6, 0.1, 0);
+    cairo_set_source(cr, g);
+    cairo_arc(cr, w / 2, h / 2, w * 0.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
   } else if (has(name, "exit_button")) {
     round_button(cr, w, h, {0.35, 0.4, 0.48});
     cross(cr, w, h, {1, 1, 1}, w * 0.09);

@@ -1,6 +1,7 @@
 // The lobby's frames and buttons: header and navigation bars, the ground card, the
-// competition panel, the speech bubble, the tip note, the start button and its cover, the grey
-// and red buttons, the send button, the input field and the three share buttons.
+// competition panel, the speech bubble, the tip note with its arrows and spotlight, the start
+// button and its cover, the grey and red buttons, the send button, the input field and the
+// three share buttons.
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,54 @@ void framed(cairo_t* cr, double w, double h, double r, Rgb top, Rgb bottom, Rgb 
   gradient(cr, 0, h, top, bottom, alpha);
   set(cr, edge);
   cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
+// The tip note's colours: paper from top to bottom and its edge.
+constexpr Rgb kTipTop{1.0, 0.98, 0.85}, kTipBottom{0.98, 0.9, 0.65}, kTipEdge{0.75, 0.5, 0.15};
+constexpr double kTipEdgeWidth = 5;
+// The shade that dims the lobby round a tip's spotlight (also the spotlight's corners).
+constexpr Rgb kTipShade{0.0, 0.03, 0.08};
+constexpr double kTipShadeAlpha = 0.62;
+
+// The note's pointer: a triangle of paper whose base covers the note's edge where it overlaps
+// it (8 px), outlined along its two slanted sides only, so it reads as part of the note.
+void tip_arrow(cairo_t* cr, double w, double h, bool up) {
+  const double base_y = up ? h : 0, apex_y = up ? 3 : h - 3;
+  cairo_move_to(cr, 3, base_y);
+  cairo_line_to(cr, w / 2, apex_y);
+  cairo_line_to(cr, w - 3, base_y);
+  cairo_close_path(cr);
+  set(cr, up ? kTipTop : kTipBottom);
+  cairo_fill(cr);
+  cairo_move_to(cr, 3, base_y);
+  cairo_line_to(cr, w / 2, apex_y);
+  cairo_line_to(cr, w - 3, base_y);
+  set(cr, kTipEdge);
+  cairo_set_line_width(cr, kTipEdgeWidth);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+// A rounded window in the shade: clear inside, the shade in its corners, a gold rim with a
+// soft glow outside it. Stretched over the square hole the shade leaves round the target.
+void spotlight(cairo_t* cr, double w, double h) {
+  const double r = 34, in = 6;
+  cairo_rectangle(cr, 0, 0, w, h);
+  rounded_rect(cr, in, in, w - 2 * in, h - 2 * in, r);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  set(cr, kTipShade, kTipShadeAlpha);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  for (int k = 3; k >= 1; --k) {
+    rounded_rect(cr, in, in, w - 2 * in, h - 2 * in, r);
+    set(cr, {1.0, 0.85, 0.35}, 0.12);
+    cairo_set_line_width(cr, 4.0 + 4.0 * k);
+    cairo_stroke(cr);
+  }
+  rounded_rect(cr, in, in, w - 2 * in, h - 2 * in, r);
+  set(cr, {1.0, 0.84, 0.3});
+  cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
 
@@ -109,10 +158,11 @@ void paint_lobby_frame(Canvas& c, Rng&, const PictureRequest& req) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   } else if (name == "tip") {
-    framed(cr, w, h, 26, {1.0, 0.98, 0.85}, {0.98, 0.9, 0.65}, {0.75, 0.5, 0.15}, 1, 5);
-    set(cr, {0.85, 0.2, 0.2});
-    cairo_arc(cr, w / 2, 20, 9, 0, 2 * M_PI);
-    cairo_fill(cr);
+    framed(cr, w, h, 26, kTipTop, kTipBottom, kTipEdge, 1, kTipEdgeWidth);
+  } else if (name == "tip_arrow_up" || name == "tip_arrow_down") {
+    tip_arrow(cr, w, h, name == "tip_arrow_up");
+  } else if (name == "spotlight") {
+    spotlight(cr, w, h);
   } else if (name == "cover") {
     rounded_rect(cr, 2, 2, w - 4, h - 4, 22);
     set(cr, {0.1, 0.1, 0.12}, 0.82);

@@ -1,6 +1,6 @@
 // Pictures of the social and progress screens ("screens/..."): the sea backdrop behind their
-// lists, the four assist helpers, the VIP charms, word bubble, megaphone and VP badge, the
-// friend's-code coupon and the mail envelope.
+// lists, the four assist helpers, the VIP word bubble, megaphone and VP badge, the friend's-code
+// coupon and the mail envelope (the VIP charms: paint_vip.cpp).
 #include <cmath>
 #include <string>
 
@@ -153,36 +153,6 @@ void helper(cairo_t* cr, int w, int h, int n) {
   }
 }
 
-// An omamori charm: a rounded pouch with a cord and an emblem fish.
-void charm(cairo_t* cr, int w, int h, Rgb cloth, bool giant) {
-  rounded_rect(cr, w * 0.22, h * 0.2, w * 0.56, h * 0.72, w * 0.12);
-  set(cr, cloth);
-  cairo_fill_preserve(cr);
-  set(cr, mix(cloth, {0, 0, 0}, 0.4));
-  cairo_set_line_width(cr, w * 0.025);
-  cairo_stroke(cr);
-  cairo_move_to(cr, w * 0.5, h * 0.2);
-  cairo_curve_to(cr, w * 0.35, h * 0.02, w * 0.65, h * 0.02, w * 0.5, h * 0.2);
-  set(cr, {0.95, 0.85, 0.3});
-  cairo_set_line_width(cr, w * 0.04);
-  cairo_stroke(cr);
-  // The fish emblem, bigger on the giant charm.
-  const double s = giant ? 1.25 : 1.0, cx = w * 0.5, cy = h * 0.58;
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, s, s);
-  cairo_move_to(cr, -w * 0.16, 0);
-  cairo_curve_to(cr, -w * 0.08, -h * 0.1, w * 0.08, -h * 0.1, w * 0.12, 0);
-  cairo_curve_to(cr, w * 0.08, h * 0.1, -w * 0.08, h * 0.1, -w * 0.16, 0);
-  cairo_move_to(cr, w * 0.1, 0);
-  cairo_line_to(cr, w * 0.2, -h * 0.07);
-  cairo_line_to(cr, w * 0.2, h * 0.07);
-  cairo_close_path(cr);
-  set(cr, {1.0, 0.85, 0.25});
-  cairo_fill(cr);
-  cairo_restore(cr);
-}
-
 void speech_bubble(cairo_t* cr, int w, int h) {
   rounded_rect(cr, w * 0.1, h * 0.15, w * 0.8, h * 0.55, w * 0.15);
   cairo_move_to(cr, w * 0.3, h * 0.68);
@@ -248,10 +218,6 @@ void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req) {
     backdrop(cr, w, h);
   else if (leaf.starts_with("helper"))
     helper(cr, w, h, std::atoi(leaf.c_str() + 6));
-  else if (leaf == "charm_trophy")
-    charm(cr, w, h, {0.8, 0.15, 0.2}, false);
-  else if (leaf == "charm_giant")
-    charm(cr, w, h, {0.2, 0.3, 0.75}, true);
   else if (leaf == "word_bubble")
     speech_bubble(cr, w, h);
   else if (leaf == "megaphone")

@@ -19,6 +19,8 @@ struct NamedPicture {
   PictureLayout layout;
 };
 const NamedPicture kNamedPictures[] = {
+    {"ui/depth_card", {240, 240, {}, paint_depth}},
+    {"ui/depth_weight", {32, 48, {}, paint_depth}},
     {"ui/shop_row", {128, 64, {20, 20, 20, 20}, paint_shop, true}},
     {"ui/shop_tab", {128, 128, {24, 24, 24, 24}, paint_shop, true}},
     {"ui/shop_highlight", {128, 128, {28, 28, 28, 28}, paint_shop, true}},
@@ -43,6 +45,8 @@ const NamedPicture kNamedPictures[] = {
     {"sea/", {256, 256, {}, paint_sea, true}},
     {"screens/backdrop", {720, 1280, {}, paint_screens, true}},
     {"screens/coupon", {160, 88, {}, paint_screens}},
+    {"screens/charm_", {192, 192, {}, paint_vip}},
+    {"screens/perk_", {128, 128, {}, paint_vip, true}},
     {"screens/", {192, 192, {}, paint_screens}},
 };
 

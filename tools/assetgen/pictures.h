@@ -61,6 +61,8 @@ void paint_title_subplate(Canvas& c, Rng& rng, const PictureRequest& req);  // p
 void paint_title_start(Canvas& c, Rng& rng, const PictureRequest& req);     // paint_title.cpp
 void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_icon.cpp
 void paint_screens(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_screens.cpp
+void paint_depth(Canvas& c, Rng& rng, const PictureRequest& req);           // paint_depth.cpp (line depth)
+void paint_vip(Canvas& c, Rng& rng, const PictureRequest& req);             // paint_vip.cpp (VIP perks)
 void paint_shop(Canvas& c, Rng& rng, const PictureRequest& req);            // paint_shop.cpp (shop screens)
 void paint_fishing(Canvas& c, Rng& rng, const PictureRequest& req);         // paint_fishing.cpp (fishing HUD)
 void paint_sea(Canvas& c, Rng& rng, const PictureRequest& req);             // paint_sea.cpp (sea textures)

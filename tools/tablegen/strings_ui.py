@@ -89,7 +89,7 @@ _TEXT = """
 317|Fish Book|물고기 도감|魚図鑑|魚類圖鑑|鱼类图鉴
 318|Best|최고 기록|最高記録|最佳紀錄|最佳纪录
 319|Pick a fishing ground on the map, then press Go fishing.|지도에서 낚시터를 고른 뒤 낚시 시작을 누르세요.|地図で釣り場を選び、「釣りに出発」を押しましょう。|在地圖上選好釣場，再按「出發釣魚」。|在地图上选好钓场，再按“出发钓鱼”。
-320|In the Rig screen you can change your rod, float, sinker, hook and line depth.|채비 화면에서 낚싯대, 찌, 봉돌, 바늘, 수심을 바꿀 수 있습니다.|仕掛け画面でロッド、ウキ、オモリ、ハリ、タナを変更できます。|在釣組畫面可以更換釣竿、浮標、鉛墜、魚鉤和水深。|在钓组界面可以更换钓竿、浮漂、铅坠、鱼钩和水深。
+320|In My Tackle you change your rod, float, sinker, hook and line depth.|내 장비에서 낚싯대, 찌, 봉돌, 바늘, 수심을 바꿀 수 있습니다.|「マイタックル」でロッド、ウキ、オモリ、ハリ、タナを変更できます。|在「我的釣具」可以更換釣竿、浮標、鉛墜、魚鉤和水深。|在“我的钓具”可以更换钓竿、浮漂、铅坠、鱼钩和水深。
 321|Catch new kinds of fish to open new fishing grounds. Good luck!|새로운 물고기를 낚으면 새 낚시터가 열립니다. 행운을 빌어요!|新しい魚を釣ると新しい釣り場が開きます。幸運を祈るよ！|釣到新的魚種就能開放新的釣場。祝你好運！|钓到新的鱼种就能开放新的钓场。祝你好运！
 322|Welcome, young angler! I am the old fisherman of this coast. Let me show you around.|어서 오게, 젊은 낚시꾼! 나는 이 바닷가의 늙은 어부라네. 내가 하나씩 알려 주지.|よく来たな、若い釣り人よ！わしはこの浜の老漁師じゃ。いろいろ教えてやろう。|歡迎你，年輕的釣客！我是這片海岸的老漁夫，讓我帶你認識一下。|欢迎你，年轻的钓客！我是这片海岸的老渔夫，让我带你认识一下。
 323|Catch d1 kinds of fish to open|물고기 d1종을 낚으면 열립니다|d1種類の魚を釣ると開放|釣到d1種魚即可開放|钓到d1种鱼即可开放

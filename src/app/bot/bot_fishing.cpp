@@ -13,6 +13,7 @@
 #include "engine/ui/actions.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "fishing/fight_rules.h"
 
 namespace app::bot {
 namespace {
@@ -24,6 +25,10 @@ constexpr float kEaseAbove = 0.72f;     // tension ratio over which the reel is 
 constexpr double kAnswerAfterS = 0.4;   // a player reads a result popup before tapping on
 // Bites let pass on one cast before striking anyway: the bait is stolen after 5 to 7.
 constexpr int kBitesLetPass = 2;
+// A novice taps the rod button this long after the bite cue starts (a human's reaction).
+constexpr double kNoviceStrikeAfterS = 0.5;
+// The rod button's glow: shown for as long as a bite can be struck.
+constexpr const char* kBiteCue = "Canvas/main_button/rod_btn/bite_glow";
 
 float text_alpha(engine::Object* o) {
   auto* text = o ? o->get_component<engine::ui::Text>() : nullptr;
@@ -73,7 +78,9 @@ bool FishingHand::fight(engine::Engine& engine) {
   // A close fish goes into the net at once.
   if (tap(engine, "Canvas/net_button")) return true;
   const float k = tension(engine);
-  const bool want_reel = fish_stunned(engine) || k < kReelBelow || (reeling_ && k < kEaseAbove);
+  const bool want_reel = style_ == BotStyle::Novice
+                             ? novice_wants_reel(engine)
+                             : fish_stunned(engine) || k < kReelBelow || (reeling_ && k < kEaseAbove);
   if (want_reel && !reeling_) reeling_ = engine::ui::hold(*reel);
   if (!want_reel && reeling_) {
     engine::ui::let_go(*reel);
@@ -110,6 +117,34 @@ void FishingHand::wait_for_bite(engine::Engine& engine) {
     tap(engine, "Canvas/main_button/rod_btn");
     last_jerk_s_ = t;
     return;
+  }
+}
+
+// The tips' words: keep the gauge in its safe zone and reel; in the breaking zone let go of the
+// reel. Between the two the novice keeps doing what it did.
+bool FishingHand::novice_wants_reel(engine::Engine& engine) const {
+  switch (game::fishing::tension_zone(tension(engine))) {
+    case game::fishing::TensionZone::Breaking:
+      return false;
+    case game::fishing::TensionZone::RiskyHigh:
+      return reeling_;
+    default:
+      return true;
+  }
+}
+
+void FishingHand::novice_wait_for_bite(engine::Engine& engine) {
+  const double t = engine.clock().time_since_start();
+  const bool cue = shown_at(engine, kBiteCue) != nullptr;
+  if (cue && !last_bite_shown_) {
+    bite_seen_ = true;
+    bite_at_s_ = t;
+  }
+  last_bite_shown_ = cue;
+  if (bite_seen_ && t - bite_at_s_ >= kNoviceStrikeAfterS) {
+    bite_seen_ = false;
+    tap(engine, "Canvas/main_button/rod_btn");
+    last_jerk_s_ = t;
   }
 }
 
@@ -167,7 +202,12 @@ std::optional<CastResult> FishingHand::step(engine::Engine& engine, bool& trip_o
   }
   popup_since_s_ = -1;
   if (fight(engine)) return std::nullopt;
-  if (shown_at(engine, "Canvas/main_button/rod_btn")) wait_for_bite(engine);
+  if (shown_at(engine, "Canvas/main_button/rod_btn")) {
+    if (style_ == BotStyle::Novice)
+      novice_wait_for_bite(engine);
+    else
+      wait_for_bite(engine);
+  }
   return std::nullopt;
 }
 

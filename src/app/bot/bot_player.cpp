@@ -13,12 +13,13 @@
 #include "engine/ui/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "rules/competition_rules.h"
 #include "state/variables.h"
 
 namespace app::bot {
 namespace {
 
-constexpr int kBoatGround = 10;
+using rules::kBoatGround;
 constexpr double kThinkS = 0.5;        // a player's pause between two taps in the menus
 constexpr double kLobbySettleS = 3.0;  // the lobby's requests answer before the first choice
 constexpr double kCoinRefreshS = 2.0;  // time for the closing coin refresh to answer
@@ -62,8 +63,13 @@ std::vector<std::string> rose(const Counts& before, const Counts& after) {
 
 }  // namespace
 
-BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line, std::optional<int> ground)
-    : trips_wanted_(trips), only_ground_(ground), log_line_(std::move(log_line)) {}
+BotPlayer::BotPlayer(int trips, std::function<void(const std::string&)> log_line, std::optional<int> ground,
+                     BotStyle style)
+    : trips_wanted_(trips),
+      only_ground_(ground),
+      style_(style),
+      log_line_(std::move(log_line)),
+      hand_(style) {}
 
 void BotPlayer::step(engine::Engine& engine) {
   const std::string scene = engine.scenes().active_name();
@@ -197,7 +203,7 @@ void BotPlayer::next_probe() {
 }
 
 bool BotPlayer::visit_assists(engine::Engine& engine) {
-  if (assists_visited_) return false;
+  if (assists_visited_ || style_ == BotStyle::Novice) return false;
   assists_visited_ = true;
   // What the lobby's assist request brought: the running assist ("0" none) and its time left,
   // below 1 once it is over (the assist button's "new" mark).
@@ -222,6 +228,7 @@ std::vector<std::pair<std::string, long long>> BotPlayer::counts_on(Menu menu) {
 }
 
 bool BotPlayer::visit_gear_screens(engine::Engine& engine) {
+  if (style_ == BotStyle::Novice) return false;
   const long long reserve = moving_cost(engine);
   GearView gear = current_gear(probe_ground_);
   // The median trip: a competition prize now and then says little about the next trip.

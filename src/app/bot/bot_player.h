@@ -22,9 +22,14 @@ class Object;
 
 namespace app::bot {
 
+// How the bot plays: as a skilled player (it times strikes by the float, lets early bites pass,
+// shops and rigs between trips) or as a novice who only does what the tutorial's words say.
+enum class BotStyle { Skilled, Novice };
+
 // The fishing screen's side of the bot: strikes, the fight and the result popups.
 class FishingHand {
  public:
+  explicit FishingHand(BotStyle style = BotStyle::Skilled) : style_(style) {}
   // One frame on "Main_scene". Returns the result of a cast when its popup has just been
   // answered, and sets `trip_over` when the no-bait popup sent the player back to the lobby.
   std::optional<CastResult> step(engine::Engine& engine, bool& trip_over);
@@ -36,6 +41,11 @@ class FishingHand {
  private:
   bool fight(engine::Engine& engine);
   void wait_for_bite(engine::Engine& engine);
+  // The novice's side: a strike a human delay after the bite cue, the reel by the gauge's zone.
+  void novice_wait_for_bite(engine::Engine& engine);
+  bool novice_wants_reel(engine::Engine& engine) const;
+
+  BotStyle style_;
   std::optional<CastResult> answer_result(engine::Engine& engine, bool& trip_over);
 
   bool reeling_ = false;
@@ -52,9 +62,10 @@ class FishingHand {
 class BotPlayer {
  public:
   // `trips`: trips to play; `log_line` receives one line per trip; `ground`: the ground to fish
-  // whenever it is open and can be paid, instead of the best one opened.
+  // whenever it is open and can be paid, instead of the best one opened; `style`: a novice
+  // neither shops nor rigs nor sends assists out.
   BotPlayer(int trips, std::function<void(const std::string&)> log_line,
-            std::optional<int> ground = std::nullopt);
+            std::optional<int> ground = std::nullopt, BotStyle style = BotStyle::Skilled);
 
   // One frame's decisions; call after each frame.
   void step(engine::Engine& engine);
@@ -84,6 +95,7 @@ class BotPlayer {
   void finish(engine::Engine& engine);
   int trips_wanted_;
   std::optional<int> only_ground_;
+  BotStyle style_;
   std::function<void(const std::string&)> log_line_;
   Phase phase_ = Phase::Title;
   BotReport report_;

@@ -34,8 +34,8 @@ int run_bot(const GameOptions& options) {
   });
   const ServerLink server(session, options);
   bot::BotPlayer player(
-      *options.bot_trips, [](const std::string& line) { std::cout << line << std::endl; },
-      options.bot_ground);
+      *options.bot_trips, [](const std::string& line) { std::cout << line << std::endl; }, options.bot_ground,
+      options.bot_novice ? bot::BotStyle::Novice : bot::BotStyle::Skilled);
   BotInput input(session.engine(), player);
   session.engine().add_system(input);
   open_first_scene(session, std::nullopt);

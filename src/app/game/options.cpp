@@ -52,6 +52,11 @@ void add_run_options(CLI::App& app, GameOptions& o) {
                  "of the best ground the catches have opened (for measuring one ground)")
       ->check(CLI::Range(0, 10))
       ->needs(bot);
+  app.add_flag("--bot-novice", o.bot_novice,
+               "With --bot: play as a new player who does only what the tutorial says: strike 0.5 s after "
+               "the bite cue, reel while the tension gauge is in its safe zone, let go in the breaking zone, "
+               "net when the net shows; no shopping, rigging or assists")
+      ->needs(bot);
   app.add_option_function<std::string>(
          "--bot-start",
          [&o](const std::string& text) {

@@ -22,6 +22,7 @@ struct GameOptions {
   bool check_data = false;            // --check-data: check the shipped tables and exit
   std::optional<int> bot_trips;       // --bot TRIPS: a bot plays TRIPS trips (headless)
   std::optional<int> bot_ground;      // --bot-ground N: the bot fishes ground N when it can
+  bool bot_novice = false;            // --bot-novice: the bot plays as a new player would
   // --bot-start YYYY-MM-DDTHH:MM: the built-in server's clock of a bot run starts at this UTC
   // time (milliseconds since 1970) instead of now.
   std::optional<std::int64_t> bot_start_ms;

@@ -57,9 +57,10 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
     server_options.threads = kEmbeddedThreads;
     server_options.log_level = server::api::LogLevel::warn;
     server_options.resources = session.engine().resources();  // one read of the tables for both
-    if (options.bot_trips && runs_on_virtual_clock(options)) {
-      // A bot plays hours of game time in seconds: the server's rules that count time (a cast's
-      // length between catches, competitions, re-entry bars) then run on the game's clock.
+    if (runs_on_virtual_clock(options)) {
+      // A bot or a script plays minutes or hours of game time in seconds: the server's rules
+      // that count time (a cast's length between catches, a trip record's clock against the
+      // wall, competitions, re-entry bars) then run on the game's clock.
       const std::int64_t start_ms = options.bot_start_ms.value_or(server::api::system_clock()());
       server_options.clock = [start_ms, now = game_ms_] { return start_ms + now->load(); };
       session.add_settle_hook([now = game_ms_, &session] {

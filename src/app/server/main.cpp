@@ -1,12 +1,16 @@
 // saltline-server: the game server program. Serves until SIGTERM or SIGINT (finishing the
-// requests in flight); `saltline-server audit --db URL` checks every balance against its ledger.
+// requests in flight); `saltline-server audit --db URL` checks every balance against its ledger;
+// `saltline-server admin ...` is the operators' console.
 #include <pthread.h>
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
+#include "app/server/admin_cli.h"
 #include "server/api/server.h"
 #include "server/core/audit.h"
 #include "server/store/store.h"
@@ -92,6 +96,19 @@ int main(int argc, char** argv) {
       ->envname("SALTLINE_SERVER_REFUSALS_LOGGED_PER_HOUR")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  double db_timeout_s = 10;
+  app.add_option("--db-timeout", db_timeout_s,
+                 "PostgreSQL: seconds a statement may run and (plus 1) an answer may take before the "
+                 "connection is replaced and the request fails with 500")
+      ->envname("SALTLINE_SERVER_DB_TIMEOUT")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  double stop_grace_s = 10;
+  app.add_option("--stop-grace", stop_grace_s,
+                 "Seconds a stop waits for requests in flight before it exits anyway")
+      ->envname("SALTLINE_SERVER_STOP_GRACE")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--trusted-proxy", options.trusted_proxies,
                  "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
       ->envname("SALTLINE_SERVER_TRUSTED_PROXY");
@@ -100,17 +117,34 @@ int main(int argc, char** argv) {
                  "Serve the browser build in this folder (scripts/web.sh writes build/web) at /, beside the "
                  "game's endpoint")
       ->envname("SALTLINE_SERVER_WEB");
+  app.add_option("--admin-listen", options.admin_listen,
+                 "HOST:PORT of the admin listener (GET /metrics, /healthz, /readyz); off when unset")
+      ->envname("SALTLINE_SERVER_ADMIN_LISTEN");
+  app.add_flag("--admin-allow-remote", options.admin_allow_remote,
+               "Allow --admin-listen on an address other than the loopback (behind a firewall only)")
+      ->envname("SALTLINE_SERVER_ADMIN_ALLOW_REMOTE");
+  double drain_s = 0;
+  app.add_option("--drain-seconds", drain_s,
+                 "After SIGTERM, seconds to keep serving with /readyz answering 503 before stopping, so "
+                 "load balancers move the players first")
+      ->envname("SALTLINE_SERVER_DRAIN_SECONDS")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   std::string audit_db;
   CLI::App* audit = app.add_subcommand(
       "audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
   audit->add_option("--db", audit_db, "Database URL to audit")->required()->envname("SALTLINE_SERVER_DB");
+  server::app::AdminCli admin(app);
   CLI11_PARSE(app, argc, argv);
 
   try {
     if (audit->parsed()) return run_audit(audit_db);
+    if (admin.parsed()) return admin.run();
     options.log_level = server::api::parse_log_level(log_level);
     if (!web_dir.empty()) options.web_dir = web_dir;
     options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
+    options.db_timeout = std::chrono::milliseconds(static_cast<long long>(db_timeout_s * 1000));
+    options.stop_grace = std::chrono::milliseconds(static_cast<long long>(stop_grace_s * 1000));
 
     // Signals go to this thread only, which waits for them after the server starts.
     sigset_t signals;
@@ -123,11 +157,27 @@ int main(int argc, char** argv) {
     server::api::Server server(options);
     server.start();
     std::cout << "saltline-server listening on " << server.url() << std::endl;
+    if (server.admin_port() != 0)
+      std::cout << "saltline-server admin listener on port " << server.admin_port() << std::endl;
     int received = 0;
     sigwait(&signals, &received);
+    server.drain();
+    if (drain_s > 0) {
+      std::cerr << "saltline-server: draining (signal " << received << "), /readyz answers 503 for "
+                << drain_s << " s" << std::endl;
+      // A second signal ends the wait at once.
+      timespec wait{static_cast<time_t>(drain_s), static_cast<long>((drain_s - std::floor(drain_s)) * 1e9)};
+      sigtimedwait(&signals, nullptr, &wait);
+    }
     std::cerr << "saltline-server: stopping (signal " << received << "), finishing requests in flight"
               << std::endl;
     server.stop();
+    if (server.abandoned_threads()) {
+      // Threads stuck in the database still use the server's memory: end without cleanup.
+      std::cerr << "saltline-server: stopped, leaving requests the database never answered" << std::endl;
+      std::fflush(stdout);
+      std::_Exit(0);
+    }
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "saltline-server: " << e.what() << std::endl;

@@ -1,11 +1,11 @@
-// The twelve competition fish (fish table rows) and their dedicated hooks 1 to 12, in order.
+// The twelve competition fish (fish table rows) and their dedicated hooks 1 to 12, in order:
+// the shared list of rules/competition_rules.h.
 #pragma once
 
-#include <array>
+#include "rules/competition_rules.h"
 
 namespace data {
 
-inline constexpr std::array<int, 12> kDedicatedHookFishRows = {58, 71, 39, 51, 26, 67,
-                                                               16, 42, 73, 38, 47, 55};
+inline constexpr const auto& kDedicatedHookFishRows = rules::kCompetitionFish;
 
 }  // namespace data

@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "net/dbreq.h"
+#include "scenekit/input.h"
 #include "scenekit/objects.h"
 #include "screens/screen_texts.h"
 #include "screens/vip/vip_rules.h"
@@ -15,6 +16,9 @@
 namespace game::screens {
 namespace {
 namespace kit = scenekit;
+
+// The friend's-code check button has its own label: the reroll's "(10 VP)" read as a price.
+constexpr int kCheckCodeString = 423;
 
 // Element `i` for an optimistic local write, the list grown to hold it.
 std::string& grown_element(std::vector<std::string>& list, std::size_t i) {
@@ -89,8 +93,11 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "myvp"), element_at(info, 0));
   kit::set_text(kit::find(e, "my_vpcode1"), str(406));
   kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
-  for (const VpPack& pack : kVpPacks)
+  for (const VpPack& pack : kVpPacks) {
     if (sushi() > pack.price - 1) kit::set_interactable(kit::find(e, pack.button), true);
+    kit::set_text(kit::child_of(kit::find(e, pack.panel), "vp_amount"),
+                  dbreq::addComma(std::to_string(pack.vp)) + " VP");
+  }
 
   const std::pair<const char*, int> labels[] = {
       {"vp_buy_popup/Text", 305},
@@ -102,7 +109,7 @@ void show_vip::start() {
       {"input_announcer_back/Text2", 421},
       {"input_announcer_back/close/close_text", 39},
       {"input_vpcode_back/Text", 407},
-      {"input_vpcode_back/Button3/Text", 417},
+      {"input_vpcode_back/Button3/Text", kCheckCodeString},
       {"input_vpcode_back/btn_ok/Text", 38},
       {"input_vpcode_back/Button2/Text", 362},
   };
@@ -123,10 +130,11 @@ void show_vip::open_edit_myword() {
   engine::Object* editor = canvas("input_myword_back");
   kit::show(editor);
   const auto& info = variables.vip_info;
-  kit::set_text(kit::child_of(editor, "input_word_holder"), element_at(info, 4));
-  kit::set_text(kit::find(engine(), "InputField"), element_at(info, 4));
-  kit::set_text(kit::child_of(editor, "color_code_holder"), element_at(info, 5));
-  kit::set_text(kit::find(engine(), "InputField2"), element_at(info, 5));
+  // The fields start from the word and colour the player has, so changing one keeps the other.
+  kit::set_text(kit::child_of(editor, "InputField/input_word_holder"), element_at(info, 4));
+  kit::set_input_text(kit::child_of(editor, "InputField"), element_at(info, 4));
+  kit::set_text(kit::child_of(editor, "InputField2/color_code_holder"), element_at(info, 5));
+  kit::set_input_text(kit::child_of(editor, "InputField2"), element_at(info, 5));
 }
 
 void show_vip::edit_myword() {

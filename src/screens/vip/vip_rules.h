@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "rules/vip_packs.h"
 
 namespace engine {
 class Random;
@@ -31,20 +34,31 @@ inline constexpr std::array<Perk, 4> kPerks = {{
     {"buy_announcer", 100, "10", "announcer_remain", 6, "bujuk4_off", "announcer_buy_text"},
 }};
 
-// A VP pack bought with sushi, at the normal and at the friend's-code price.
+// A VP pack bought with sushi, at the normal and at the friend's-code price, and the VP it gives
+// (shown on its card as "<vp> VP").
 struct VpPack {
+  const char* panel;
   const char* button;
   const char* price_label;
   const char* coupon;
   int price;
   int friend_price;
   const char* type;
+  std::int64_t vp;
 };
 inline constexpr std::array<VpPack, 3> kVpPacks = {{
-    {"get_vp2_buy", "vp2_price", "coupon1", 10, 7, "7"},
-    {"get_vp3_buy", "vp3_price", "coupon2", 20, 14, "8"},
-    {"get_vp4_buy", "vp4_price", "coupon3", 40, 28, "9"},
+    {"get_vp2", "get_vp2_buy", "vp2_price", "coupon1", 10, 7, "7", rules::kPackVp[1]},
+    {"get_vp3", "get_vp3_buy", "vp3_price", "coupon2", 20, 14, "8", rules::kPackVp[2]},
+    {"get_vp4", "get_vp4_buy", "vp4_price", "coupon3", 40, 28, "9", rules::kPackVp[3]},
 }};
+constexpr bool packs_priced_as_the_server_prices_them() {
+  for (std::size_t i = 0; i < kVpPacks.size(); ++i)
+    if (kVpPacks[i].price != rules::kPackSushi[i + 1] ||
+        kVpPacks[i].friend_price != rules::kPackSushiWithCode[i + 1])
+      return false;
+  return true;
+}
+static_assert(packs_priced_as_the_server_prices_them());
 
 inline constexpr int kRerollVpAbove = 9;
 inline constexpr int kAnnouncerPictures = 137;

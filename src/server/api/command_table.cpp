@@ -1,4 +1,5 @@
-// The 34 commands with their fields in the order the game sends them.
+// The 34 commands of the protocol with their fields in the order the game sends them, and
+// our trip_seed.
 #include "server/api/command_table.h"
 
 #include <algorithm>
@@ -59,6 +60,8 @@ const std::vector<Command>& all_commands() {
       {35, "vipinfo", {"version", "no", "type", "param"}, W, false, cmd_vipinfo},
       {36, "vpcode_check", {"version", "no", "vpcode"}, R, false, cmd_vpcode_check},
       {38, "save_restrict_time", {"version", "no", "map_no", "bait"}, W, false, cmd_save_restrict_time},
+      // Ours: the open trip's seed, asked for when the fishing scene starts.
+      {39, "trip_seed", {"version", "no", "map_no", "bait"}, W, false, cmd_trip_seed},
   };
   return table;
 }

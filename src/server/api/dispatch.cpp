@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "server/api/command_table.h"
 #include "server/api/multipart.h"
+#include "server/api/request_metrics.h"
 #include "server/core/commands.h"
 #include "server/core/rules.h"
 #include "server/core/text.h"
@@ -78,6 +79,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   }
 
   std::string reply;
+  core::CommandEvents events;
   try {
     connection.run(
         command->kind,
@@ -89,16 +91,20 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
           if (command->signed_in()) {
             account = core::load_account(tx, player_id);
             if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};
+            if (!account->banned_reason.empty()) throw core::Banned(account->banned_reason);
             loaded = account;
             ctx.account = &*account;
           }
           reply = command->run(ctx);
           if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
+          events = std::move(ctx.events);
         },
         player_id);
   } catch (const Unauthorized&) {
     return status(401, "Unauthorized: the session token does not belong to this player; sign in again",
                   command->name);
+  } catch (const core::Banned& e) {
+    return status(403, std::string("Banned: ") + e.what(), command->name);
   } catch (const core::RateLimited& e) {
     return status(429, std::string("Too many requests: ") + e.what(), command->name);
   } catch (const core::BadRequest& e) {
@@ -107,6 +113,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
     base::Log::error(std::string("storage failure in ") + std::string(command->name) + ": " + e.what());
     return status(500, "Server error: storage failure, try again", command->name);
   }
+  RequestMetrics::global().record_events(events);
   return Reply{200, std::move(reply), command->name};
 }
 

@@ -24,6 +24,12 @@ void EmbeddedServer::stop() {
   port_ = 0;
 }
 
+std::uint16_t EmbeddedServer::admin_port() const { return server_ ? server_->admin_port() : 0; }
+
+void EmbeddedServer::drain() {
+  if (server_) server_->drain();
+}
+
 bool EmbeddedServer::running() const { return server_ != nullptr; }
 
 }  // namespace server::api

@@ -25,6 +25,10 @@ class EmbeddedServer {
   void stop();
   bool running() const;
   std::uint16_t port() const { return port_; }
+  // The admin listener's port (options.admin_listen), 0 without one.
+  std::uint16_t admin_port() const;
+  // /readyz answers 503 from now on; the players are still served.
+  void drain();
 
  private:
   std::unique_ptr<Server> server_;

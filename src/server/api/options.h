@@ -31,8 +31,17 @@ struct ServerOptions {
   Clock clock;                                             // empty = the system clock
   core::Limits limits;                                     // abuse limits
   int db_write_lanes = store::StoreOptions{}.write_lanes;  // PostgreSQL group-commit lanes
+  // PostgreSQL: the longest a statement may run and (with a second's slack) any answer may
+  // take before the connection is replaced and the request answered 500.
+  std::chrono::milliseconds db_timeout{10000};
+  // A stop waits this long for the requests in flight; threads still stuck then are left.
+  std::chrono::milliseconds stop_grace{10000};
   // Peers (load balancers) whose X-Forwarded-For names the client; its last address counts.
   std::vector<std::string> trusted_proxies;
+  // HOST:PORT of the admin listener (metrics, health, console); "" = none. A host other than
+  // the loopback needs admin_allow_remote.
+  std::string admin_listen;
+  bool admin_allow_remote = false;
   // The browser build's folder (scripts/web.sh writes build/web), served at "/" beside the
   // game's endpoint; unset = only the endpoint.
   std::optional<std::filesystem::path> web_dir;

@@ -19,6 +19,10 @@
 #include <unordered_set>
 
 #include "base/log.h"
+#include "server/api/admin_listener.h"
+#include "server/api/admin_routes.h"
+#include "server/api/listen_address.h"
+#include "server/api/request_metrics.h"
 #include "server/api/server_log.h"
 #include "server/api/web_files.h"
 #include "server/core/tables.h"
@@ -36,7 +40,6 @@ constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 constexpr std::size_t kMaxHeaderBytes = 16 * 1024;
 constexpr int kListenBacklog = 4096;
 constexpr auto kSweepInterval = std::chrono::seconds(1);
-constexpr auto kStopGrace = std::chrono::seconds(10);
 // A connection with no complete request for this long is closed (idle or trickling).
 constexpr auto kReadTimeout = std::chrono::minutes(5);
 constexpr long kPruneEverySweeps = 60;
@@ -58,20 +61,6 @@ long raise_open_file_limit() {
     if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
   }
   return limit.rlim_cur == RLIM_INFINITY ? 1L << 20 : static_cast<long>(limit.rlim_cur);
-}
-
-std::pair<std::string, std::uint16_t> split_listen(const std::string& listen) {
-  const std::size_t colon = listen.rfind(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == listen.size())
-    throw std::runtime_error("--listen must be HOST:PORT, e.g. 127.0.0.1:8080, not \"" + listen + "\"");
-  std::string host = listen.substr(0, colon);
-  if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-  const std::string port_text = listen.substr(colon + 1);
-  char* end = nullptr;
-  const long port = std::strtol(port_text.c_str(), &end, 10);
-  if (*end != '\0' || port < 0 || port > 65535)
-    throw std::runtime_error("--listen has a bad port \"" + port_text + "\"");
-  return {host, static_cast<std::uint16_t>(port)};
 }
 
 }  // namespace
@@ -104,6 +93,7 @@ struct Worker {
   long refused = 0;
   bool stopping = false;
   std::thread thread;
+  std::atomic<bool> exited{false};  // the thread has left its loop
 
   bool idle_posted = false;
   // After a request: once the thread has run what is ready, the database connection finishes
@@ -145,6 +135,12 @@ struct Server::Impl {
   std::atomic<int> open_connections{0};
   int max_connections = 0;
   long sweeps = 0;
+  std::atomic<bool> draining{false};
+  std::unique_ptr<AdminRoutes> admin_routes;
+  std::unique_ptr<AdminListener> admin;
+  std::uint16_t admin_port = 0;
+
+  void start_admin();
 
   void accept(Worker& w);
   void sweep(Worker& w);
@@ -162,11 +158,13 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         peer_(std::move(peer)),
         deadline_(worker.io) {
     worker_.open_connections->fetch_add(1);
+    RequestMetrics::global().open_connections().add(1);
   }
 
   ~Session() override {
     worker_.sessions.erase(this);
     worker_.open_connections->fetch_sub(1);
+    RequestMetrics::global().open_connections().add(-1);
   }
 
   void start() {
@@ -273,9 +271,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       res.version(req.version());
     }
     res.keep_alive(keep_alive && !worker_.stopping);
+    const auto us =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+    RequestMetrics::global().record(command, outcome_of(res.result_int(), res.body()), us.count());
     if (log_enabled(LogLevel::info)) {
-      const auto us =
-          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
       log_line(LogLevel::info, "access " + peer_ + " " + std::to_string(res.result_int()) + " " +
                                    (command.empty() ? std::string("-") : std::string(command)) + " " +
                                    std::to_string(res.body().size()) + "B " + std::to_string(us.count()) +
@@ -458,7 +457,8 @@ std::uint16_t Server::start() {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
                              " (set SALTLINE_ASSETS to the folder that holds tables/)");
   }
-  s.database = store::open_database(s.options.db, store::StoreOptions{s.options.db_write_lanes});
+  s.database =
+      store::open_database(s.options.db, store::StoreOptions{s.options.db_write_lanes, s.options.db_timeout});
   s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock, s.options.limits);
   if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
     if (s.options.tls_cert.empty() || s.options.tls_key.empty())
@@ -474,7 +474,7 @@ std::uint16_t Server::start() {
     }
   }
   if (s.options.web_dir) s.web = std::make_unique<WebFiles>(*s.options.web_dir);
-  auto [host, port] = split_listen(s.options.listen);
+  auto [host, port] = parse_listen_address(s.options.listen, "--listen");
   s.host = host;
   beast::error_code ec;
   const auto address = asio::ip::make_address(host, ec);
@@ -513,28 +513,55 @@ std::uint16_t Server::start() {
     s.workers.push_back(std::move(w));
   }
   s.port = port;
+  s.start_admin();  // before any thread runs, so a bad admin address leaves nothing running
   s.sweep_timer = std::make_unique<asio::steady_timer>(s.workers.front()->io);
   s.sweep(*s.workers.front());
   for (auto& w : s.workers) {
     s.accept(*w);
-    w->thread = std::thread([&io = w->io] {
+    w->thread = std::thread([&io = w->io, &exited = w->exited] {
       for (;;) {
         try {
           io.run();
-          return;
+          break;
         } catch (const std::exception& e) {
           log_line(LogLevel::error, std::string("request failed: ") + e.what());
         }
       }
+      exited = true;
     });
   }
   s.running = true;
   return port;
 }
 
+void Server::Impl::start_admin() {
+  if (options.admin_listen.empty()) return;
+  const ListenAddress admin_address = parse_listen_address(options.admin_listen, "--admin-listen");
+  if (!is_loopback_host(admin_address.host) && !options.admin_allow_remote)
+    throw std::runtime_error(
+        "--admin-listen " + options.admin_listen +
+        " is not a loopback address; the admin listener serves the metrics and the "
+        "console, so bind it to 127.0.0.1 (or add --admin-allow-remote behind a firewall)");
+  if (admin_address.port != 0 && admin_address.port == port)
+    throw std::runtime_error("--admin-listen must not share the players' port " + std::to_string(port));
+  admin_routes = std::make_unique<AdminRoutes>(*database, draining);
+  admin = std::make_unique<AdminListener>(
+      admin_address.host, admin_address.port,
+      [routes = admin_routes.get()](const AdminRequest& req, const std::string& peer) {
+        return routes->handle(req, peer);
+      });
+  admin_port = admin->start();
+  log_line(LogLevel::info, "admin listener on " + admin_address.host + ":" + std::to_string(admin_port));
+}
+
+void Server::drain() { impl_->draining = true; }
+
+std::uint16_t Server::admin_port() const { return impl_->admin_port; }
+
 void Server::stop() {
   Impl& s = *impl_;
   if (!s.running.exchange(false)) return;
+  s.draining = true;
   for (auto& w : s.workers) {
     asio::post(w->io, [&s, wp = w.get()] {
       wp->stopping = true;
@@ -546,17 +573,43 @@ void Server::stop() {
         session->close_if_idle();
     });
   }
-  const auto deadline = std::chrono::steady_clock::now() + kStopGrace;
+  const auto deadline = std::chrono::steady_clock::now() + s.options.stop_grace;
+  int stuck = 0;
   for (auto& w : s.workers) {
     while (!w->io.stopped() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     w->io.stop();
-    if (w->thread.joinable()) w->thread.join();
+    // A thread still inside a request (a database that does not answer) is not waited for.
+    while (!w->exited && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (w->exited) {
+      w->thread.join();
+    } else {
+      w->thread.detach();
+      ++stuck;
+    }
+  }
+  if (stuck > 0) {
+    log_line(LogLevel::error, "stopping: " + std::to_string(stuck) + " serving threads still busy after " +
+                                  std::to_string(s.options.stop_grace.count()) +
+                                  " ms (the database does not answer); leaving them");
+    // What those threads use stays allocated: the server is given up, not freed.
+    static std::vector<Impl*>* abandoned = new std::vector<Impl*>;
+    abandoned->push_back(impl_.release());
+    impl_ = std::make_unique<Impl>();
+    abandoned_ = true;
+    return;
   }
   s.sweep_timer.reset();  // before the io_context it belongs to
   for (auto& w : s.workers) w->accept_retry.reset();
   s.workers.clear();
+  // Last, so /readyz answers 503 until the players' listener is gone.
+  if (s.admin) s.admin->stop();
+  s.admin.reset();
+  s.admin_routes.reset();
 }
+
+bool Server::abandoned_threads() const { return abandoned_; }
 
 std::string Server::url() const {
   const Impl& s = *impl_;

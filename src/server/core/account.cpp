@@ -47,6 +47,7 @@ const std::array kColumns = {
     Column{"trip_baits_used", &Account::trip_baits_used},
     Column{"trip_notices", &Account::trip_notices},
     Column{"trip_started_ms", &Account::trip_started_ms},
+    Column{"trip_seed", &Account::trip_seed},
     Column{"catch_fish", &Account::catch_fish},
     Column{"catch_size", &Account::catch_size},
     Column{"catch_max_points", &Account::catch_max_points},
@@ -56,6 +57,9 @@ const std::array kColumns = {
     Column{"claim_map", &Account::claim_map},
     Column{"claim_ms", &Account::claim_ms},
     Column{"claim_open", &Account::claim_open},
+    Column{"notice_owed_ms", &Account::notice_owed_ms},
+    Column{"notice_asked_ms", &Account::notice_asked_ms},
+    Column{"notice_asked_fish", &Account::notice_asked_fish},
     Column{"restrict_map", &Account::restrict_map},
     Column{"restrict_until_ms", &Account::restrict_until_ms},
     Column{"assist_no", &Account::assist_no},
@@ -72,6 +76,7 @@ const std::array kColumns = {
     Column{"announcer", &Account::announcer},
     Column{"created_ms", &Account::created_ms},
     Column{"chat_busy_until_us", &Account::chat_busy_until_us},
+    Column{"banned_reason", &Account::banned_reason},
 };
 
 const std::string& column_list() {

@@ -23,9 +23,13 @@ struct Account {
   std::int64_t trip_seq = 0, trip_map = 0;
   std::string trip_comp;  // competition entered on this trip, "" for none
   std::int64_t trip_baits_used = 0, trip_notices = 0, trip_started_ms = 0;
+  std::int64_t trip_seed = 0;  // drawn when the trip opens (trips.h)
   // The last landed catch and the coin claim that pairs with it.
   std::int64_t catch_fish = 0, catch_size = 0, catch_max_points = 0, catch_ms = 0, catch_open = 0;
   std::int64_t claim_points = 0, claim_map = 0, claim_ms = 0, claim_open = 0;
+  // The notice of a credited competition catch: owed since (no notice asked yet), or a notice
+  // that came first, asked at that time for that fish.
+  std::int64_t notice_owed_ms = 0, notice_asked_ms = 0, notice_asked_fish = 0;
   std::int64_t restrict_map = -1, restrict_until_ms = 0;
   std::int64_t assist_no = 0, assist_started_ms = 0;
   // The running assist's reward, drawn when it started and never sent before it is collected.
@@ -36,6 +40,8 @@ struct Account {
   std::int64_t created_ms = 0;
   // Chat quota: used up until this time (microseconds); each line adds a minute / the limit.
   std::int64_t chat_busy_until_us = 0;
+  // Set by an operator: the account's commands are refused with this reason; "" = not banned.
+  std::string banned_reason;
 };
 
 std::optional<Account> load_account(store::Tx& tx, std::int64_t id);

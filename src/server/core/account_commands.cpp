@@ -126,6 +126,7 @@ std::string cmd_userinfo(Ctx& ctx) {
   std::optional<Account> found = find_account_by_login(ctx.tx, login_hash);
   Account a;
   if (found) {
+    if (!found->banned_reason.empty()) throw Banned(found->banned_reason);
     a = std::move(*found);
     a.token_hash = sha256_hex(token);
     save_account(ctx.tx, a);
@@ -148,6 +149,7 @@ std::string cmd_userinfo(Ctx& ctx) {
     insert_account(ctx.tx, a);
     ctx.tx.exec("INSERT INTO signups (account_id, address_hash, at_ms) VALUES ($1, $2, $3)",
                 {id, address_hash, ctx.now_ms});
+    ctx.events.signed_up = true;
     ctx.account = &a;
     change_balance(ctx, a, Currency::coin, kStartCoins, "start");
     change_balance(ctx, a, Currency::sushi, kStartSushi, "start");

@@ -1,13 +1,12 @@
 // Assists: one timed errand at a time, collected when its time is up or at once for sushi;
 // the reward is drawn from a secure random source when the errand starts and kept hidden on
 // the account until it is collected, so cancelling and restarting cannot pick a reward.
-#include <openssl/rand.h>
-
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
 #include "server/core/lists.h"
 #include "server/core/rules.h"
+#include "server/core/tokens.h"
 #include "server/core/wallet.h"
 
 namespace server::core {
@@ -17,14 +16,6 @@ struct Reward {
   int kind = -1;  // 1 float, 2 sinker, 3 hook, 4 nets, 5 coins, 6 rod
   std::int64_t row = 0, coins = 0, nets = 0;
 };
-
-// A uniform random number from the operating system's secure source.
-std::uint64_t secure_random() {
-  std::uint64_t value = 0;
-  if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1)
-    throw store::StoreError("the secure random source failed");
-  return value;
-}
 
 Reward draw_reward(const GameTables& t, const Account& a) {
   const std::uint64_t roll = secure_random();

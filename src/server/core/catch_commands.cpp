@@ -2,43 +2,28 @@
 // claim (the two requests may arrive in either order) and only then credited.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "data/fish_candidates.h"
+#include "rules/trip_record.h"
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
 #include "server/core/lists.h"
+#include "server/core/notices.h"
 #include "server/core/rules.h"
 #include "server/core/schedule.h"
+#include "server/core/trips.h"
 #include "server/core/wallet.h"
 
 namespace server::core {
 namespace {
 
-bool is_target_fish(int fish_no) {
-  return std::find(kTargetFish.begin(), kTargetFish.end(), fish_no) != kTargetFish.end();
-}
-
 std::string stock_key(int map, std::int64_t now_ms) {
   auto running = running_competition(map, now_ms);
   if (running) return running->key;
   return "m" + std::to_string(map) + ":h" + std::to_string(now_ms / kHourMs);
-}
-
-// A free trip starts on its own (the beginner ground sends no entry) when none is open, or
-// when the last one is used up and has lasted long enough for its baits.
-bool ensure_trip(Account& a, std::int64_t now_ms) {
-  const bool expired = a.trip_seq == 0 || now_ms - a.trip_started_ms > kTripMaxMs;
-  const bool used_up = a.trip_baits_used >= kBaitsPerTrip;
-  if (!expired && !used_up) return true;
-  if (!expired && now_ms - a.trip_started_ms < kMinTripMs) return false;
-  a.trip_seq += 1;
-  a.trip_map = 0;
-  a.trip_comp.clear();
-  a.trip_baits_used = 0;
-  a.trip_notices = 0;
-  a.trip_started_ms = now_ms;
-  return true;
 }
 
 // True when the fish choice could have offered `fish` on `ground` to the account's equipped
@@ -55,6 +40,21 @@ bool can_bite_on(const GameTables& t, const Account& a, std::int64_t ground, con
                       t.floats[static_cast<std::size_t>(a.float_index)],
                       t.weights[static_cast<std::size_t>(a.weight_index)], static_cast<float>(a.waterlevel));
   return data::can_bite_within(fish, t.maps[static_cast<std::size_t>(ground)], reach);
+}
+
+// Why a trip record cannot belong to the catch it came with on `trip`, or nullopt. The record
+// must carry the trip's seed, end in a landing, and cover no more simulated time than has
+// passed on the wall since the trip opened (a fast client gains nothing by running trips in
+// parallel).
+std::optional<std::string> record_refusal_reason(const rules::TripRecord& record, const Account& trip,
+                                                 std::int64_t now_ms) {
+  if (trip.trip_seed == 0 || record.seed != static_cast<std::uint64_t>(trip.trip_seed))
+    return "a trip record with another trip's seed";
+  if (record.inputs.empty() || record.inputs.back().kind != rules::TripInputKind::Landed)
+    return "a trip record that does not end in a landing";
+  const double wall_s = static_cast<double>(now_ms - trip.trip_started_ms + kRecordClockSlackMs) / 1000.0;
+  if (record.simulated_s() > wall_s) return "a trip record whose clock runs ahead of the wall";
+  return std::nullopt;
 }
 
 void add_record(Ctx& ctx, const Account& a, const game::FishItem& fish, std::size_t fish_row,
@@ -93,7 +93,7 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
   change_balance(ctx, a, Currency::coin, points, "catch");
   auto row = ctx.tables.fish_row(static_cast<int>(a.catch_fish));
   if (row) add_record(ctx, a, ctx.tables.fish[*row], *row, a.catch_size, points, map);
-  if (is_target_fish(static_cast<int>(a.catch_fish))) {
+  if (rules::is_competition_fish(static_cast<int>(a.catch_fish))) {
     ctx.tx.exec(
         "INSERT INTO fish_stock (stock_key, fish_no, caught) VALUES ($1, $2, 1) "
         "ON CONFLICT (stock_key, fish_no) DO UPDATE SET caught = fish_stock.caught + 1",
@@ -101,17 +101,15 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
   }
   auto running = running_competition(static_cast<int>(map), ctx.now_ms);
   if (running && a.trip_map == map && a.trip_comp == running->key) {
-    ctx.tx.exec(running->kind == 0
-                    ? "UPDATE comp_entries SET score = score + $3 WHERE comp_key = $1 AND account_id = $2"
-                    : "UPDATE comp_entries SET score = CASE WHEN score < $3 THEN $3 ELSE score END "
-                      "WHERE comp_key = $1 AND account_id = $2",
-                {running->key, a.id, points});
+    count_competition_catch(ctx, a, *running, points);
+    announce_credited_catch(ctx, a);
   }
 }
 
 }  // namespace
 
 void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason, std::string_view detail) {
+  ctx.events.refusals.emplace_back(reason);
   // A few rows an hour per account for review; beyond that a refusal is only counted.
   const std::int64_t account = ctx.account ? ctx.account->id : 0;
   auto logged = ctx.tx.query_one(
@@ -157,12 +155,19 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
     return refuse("a catch sooner after the trip began than a cast takes");
   if (!can_bite_on(t, a, trip.trip_map, fish))
     return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
+  if (const std::string* text = ctx.form.find(kTripRecordField)) {
+    std::string error;
+    const auto record = rules::decode_trip_record(*text, &error);
+    if (!record) throw BadRequest("trip_record: " + error);
+    if (auto reason = record_refusal_reason(*record, trip, ctx.now_ms)) return refuse(*reason);
+  }
   a.trip_seq = trip.trip_seq;
   a.trip_map = trip.trip_map;
   a.trip_comp = trip.trip_comp;
   a.trip_baits_used = trip.trip_baits_used;
   a.trip_notices = trip.trip_notices;
   a.trip_started_ms = trip.trip_started_ms;
+  a.trip_seed = trip.trip_seed;
 
   // The catch stands: count off the hook used (never the free hook 0), keep the best size.
   std::int64_t hook = a.hook_index;
@@ -186,6 +191,23 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   ctx.changed();
   if (a.claim_open && ctx.now_ms - a.claim_ms <= kClaimWindowMs) settle_pair(ctx, a, "update_coin");
   return reply();
+}
+
+std::string cmd_trip_seed(Ctx& ctx) {
+  Account& a = ctx.player();
+  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int bait = ctx.integer("bait");
+  const Account before = a;
+  // The beginner ground sends no entry: a scene that starts with a full set of baits there
+  // starts a new free trip, as update_reward does for ground 0. Elsewhere the trip is the one
+  // update_reward opened.
+  if (map == rules::kBeginnerGround && bait >= kBaitsPerTrip)
+    open_trip(a, map, "", ctx.now_ms);
+  else
+    ensure_trip(a, ctx.now_ms);
+  if (a.trip_seed == 0) a.trip_seed = new_trip_seed();  // a trip opened before trips had seeds
+  if (a.trip_seq != before.trip_seq || a.trip_seed != before.trip_seed) ctx.changed();
+  return std::to_string(a.trip_seed);
 }
 
 std::string cmd_update_coin(Ctx& ctx) {
@@ -213,65 +235,6 @@ std::string cmd_catched_fish(Ctx& ctx) {
   return join_counts(parse_counts(ctx.player().best_sizes, ctx.tables.fish.size()));
 }
 
-std::string cmd_insert_notice(Ctx& ctx) {
-  Account& a = ctx.player();
-  const GameTables& t = ctx.tables;
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int fish_no = ctx.integer("fish_no");
-  const double size_value = ctx.decimal("fish_size");
-  const int point = ctx.integer("point");
-  const auto size = static_cast<std::int64_t>(std::nearbyint(size_value));
-  auto refuse = [&](std::string_view reason) {
-    record_refusal(
-        ctx, "insert_notice", reason,
-        "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm, " + std::to_string(point));
-    return std::string("0");
-  };
-  auto row = t.fish_row(fish_no);
-  if (!row) return refuse("no such fish");
-  const game::FishItem& fish = t.fish[*row];
-  if (size < fish.length_min || size > max_size(fish, a.perk2_until_ms > ctx.now_ms))
-    return refuse("size outside what the species reaches");
-  if (point < 0 || point > max_points(t, fish, size, a.hook_index))
-    return refuse("points above what the catch can score");
-  if (!can_bite_on(t, a, map, fish))
-    return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
-  auto running = running_competition(map, ctx.now_ms);
-  if (!running || a.trip_map != map || a.trip_comp != running->key)
-    return refuse("not in this ground's competition");
-  if (a.trip_notices >= kBaitsPerTrip) return refuse("more notices than baits on this trip");
-  a.trip_notices += 1;
-  ctx.changed();
-  const std::int64_t announcer = a.announcer_until_ms > ctx.now_ms ? a.announcer : 0;
-  ctx.tx.exec(
-      "INSERT INTO notices (id, map_no, nickname, fish_row, size, points, announcer, at_ms) "
-      "VALUES ($1, $2, $3, $4, $5, $6, $7, $8)",
-      {next_counter(ctx.tx, "notice"), std::int64_t{map}, a.nickname, static_cast<std::int64_t>(*row), size,
-       std::int64_t{point}, announcer, ctx.now_ms});
-  return "1";
-}
-
-std::string cmd_select_notice(Ctx& ctx) {
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int after = ctx.integer("notice_no");
-  const std::int64_t fresh = ctx.now_ms - kNoticeFreshMs;
-  auto row = after < 0 ? ctx.tx.query_one(
-                             "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
-                             "WHERE map_no = $1 AND at_ms >= $2 ORDER BY id DESC LIMIT 1",
-                             {std::int64_t{map}, fresh})
-                       : ctx.tx.query_one(
-                             "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "
-                             "WHERE map_no = $1 AND at_ms >= $2 AND id > $3 ORDER BY id ASC LIMIT 1",
-                             {std::int64_t{map}, fresh, std::int64_t{after}});
-  if (!row) return ",,,,,,";
-  std::string reply;
-  for (std::size_t i = 0; i < 7; ++i) {
-    if (i) reply += ',';
-    reply += row->text(i);
-  }
-  return reply;
-}
-
 std::string cmd_update_finish(Ctx& ctx) {
   ctx.player().beginner_check = "1";
   ctx.changed();
@@ -281,7 +244,7 @@ std::string cmd_update_finish(Ctx& ctx) {
 std::string cmd_boat_remain_time(Ctx& ctx) {
   const std::int64_t wait = boat_opens_in_ms(ctx.now_ms);
   return std::to_string(wait / kDayMs) + ":" + std::to_string(wait % kDayMs / kHourMs) + ":" +
-         std::to_string(kBoatFee);
+         std::to_string(rules::kBoatFee);
 }
 
 std::string cmd_recently_record(Ctx& ctx) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/core/context.h"
+#include "server/core/schedule.h"
 
 namespace server::core {
 
@@ -24,6 +25,7 @@ std::string cmd_use_item(Ctx& ctx);
 std::string cmd_rod_upgrade(Ctx& ctx);
 // Catches and trips.
 std::string cmd_update_catched_fish(Ctx& ctx);
+std::string cmd_trip_seed(Ctx& ctx);
 std::string cmd_catched_fish(Ctx& ctx);
 std::string cmd_insert_notice(Ctx& ctx);
 std::string cmd_select_notice(Ctx& ctx);
@@ -51,6 +53,9 @@ std::string cmd_vpcode_check(Ctx& ctx);
 // Pays out every competition that has ended and is not yet settled (prizes, sushi, mail,
 // season rewards). Runs inside the caller's transaction; returns how many were settled.
 int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_t now_ms);
+// A credited catch of `points` on a trip that entered competition `c`: the entry's score and
+// catch count, and the competition's count of entrants with a catch.
+void count_competition_catch(Ctx& ctx, const Account& a, const Competition& c, std::int64_t points);
 
 // Drops history nobody is shown any more: chat beyond the newest 1,000 lines, notices older
 // than a day, recent records beyond the newest 1,000, refused catches older than 90 days,

@@ -8,6 +8,7 @@
 #include "server/core/rules.h"
 #include "server/core/schedule.h"
 #include "server/core/text.h"
+#include "server/core/trips.h"
 #include "server/core/wallet.h"
 
 namespace server::core {
@@ -20,18 +21,56 @@ int species_caught(const Account& a, const GameTables& t) {
   return n;
 }
 
-std::int64_t pool_of(store::Tx& tx, const Competition& c) {
-  auto row = tx.query_one("SELECT COALESCE(SUM(fees), 0) FROM comp_entries WHERE comp_key = $1", {c.key});
-  return base_pool(c.length_min) + (row ? row->integer(0) : 0) * kPoolFeePercent / 100;
+// Entrants, fees paid and entrants with a credited catch of one competition (kept on entry and
+// on an entry's first credited catch, so no read counts the entries).
+struct Totals {
+  std::int64_t entrants = 0, fees = 0, catching = 0;
+};
+
+Totals totals_of(store::Tx& tx, const std::string& key) {
+  auto row = tx.query_one("SELECT entrants, fees, catching FROM comp_totals WHERE comp_key = $1", {key});
+  return row ? Totals{row->integer(0), row->integer(1), row->integer(2)} : Totals{};
 }
 
-// Standings: account, nickname, country, score; best first, earlier entry first on ties.
-store::Rows standings(store::Tx& tx, const std::string& key) {
-  return tx.query(
-      "SELECT e.account_id, a.nickname, a.country, e.score FROM comp_entries e JOIN accounts a ON a.id = "
-      "e.account_id "
-      "WHERE e.comp_key = $1 ORDER BY e.score DESC, e.entered_ms ASC, e.account_id ASC",
-      {key});
+// The house seed counts a tenth for each entrant with a credited catch (at least one tenth, so
+// a running competition always shows a pool), in full from ten; the pool adds half the fees.
+std::int64_t pool_of(const Competition& c, const Totals& t) {
+  const std::int64_t counted = std::clamp<std::int64_t>(t.catching, 1, kSeedFullFromEntrants);
+  return base_pool(c.length_min) * counted / kSeedFullFromEntrants + t.fees * kPoolFeePercent / 100;
+}
+
+// The first `limit` of the standings (account, nickname, country, score): best first, earlier
+// entry first on ties; `prized` keeps only entries a prize may go to (a credited catch and a
+// score above 0). Read along the standings index, so the cost does not grow with the entrants.
+store::Rows leaders(store::Tx& tx, const std::string& key, std::int64_t limit, bool prized) {
+  return tx.query(std::string("SELECT e.account_id, a.nickname, a.country, e.score FROM comp_entries e JOIN "
+                              "accounts a ON a.id = e.account_id WHERE e.comp_key = $1") +
+                      (prized ? " AND e.score > 0 AND e.catches > 0" : "") +
+                      " ORDER BY e.score DESC, e.entered_ms ASC, e.account_id ASC LIMIT $2",
+                  {key, limit});
+}
+
+// The player's place ("-1" when not entered): exact up to kPlacesCounted, beyond that
+// kPlacesCounted followed by "+"; counts at most that many entries ahead.
+std::string place_of(store::Tx& tx, const std::string& key, std::int64_t account_id) {
+  auto own =
+      tx.query_one("SELECT score, entered_ms FROM comp_entries WHERE comp_key = $1 AND account_id = $2",
+                   {key, account_id});
+  if (!own) return "-1";
+  const std::int64_t score = own->integer(0), entered = own->integer(1);
+  auto ahead = tx.query_one(
+      "SELECT (SELECT COUNT(*) FROM (SELECT 1 FROM comp_entries WHERE comp_key = $1 AND score > $2 LIMIT $5) "
+      "a) + "
+      "(SELECT COUNT(*) FROM (SELECT 1 FROM comp_entries WHERE comp_key = $1 AND score = $2 AND entered_ms < "
+      "$3 "
+      "LIMIT $5) b) + "
+      "(SELECT COUNT(*) FROM (SELECT 1 FROM comp_entries WHERE comp_key = $1 AND score = $2 AND entered_ms = "
+      "$3 "
+      "AND account_id < $4 LIMIT $5) c)",
+      {key, score, entered, account_id, std::int64_t{kPlacesCounted}});
+  const std::int64_t before = ahead ? ahead->integer(0) : 0;
+  if (before >= kPlacesCounted) return std::to_string(kPlacesCounted) + "+";
+  return std::to_string(before + 1);
 }
 
 // Result mails: 14 the special event, 15 the boat tournament, 2 every other competition.
@@ -65,9 +104,12 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
     const std::int64_t end_ms = d.integer(2);
     const Competition c =
         competition_at(map, end_ms - kGroundLengthMin.at(static_cast<std::size_t>(map)) * kMinuteMs);
-    const std::int64_t pool = pool_of(tx, c);
-    const store::Rows ranked = standings(tx, key);
-    const bool sushi = c.length_min != 300 && static_cast<int>(ranked.size()) >= kSushiPrizeMinEntrants;
+    const Totals totals = totals_of(tx, key);
+    const std::int64_t pool = pool_of(c, totals);
+    // Prizes go only to entrants who caught something that scored; sushi needs ten entrants
+    // with a credited catch.
+    const store::Rows ranked = leaders(tx, key, 3, true);
+    const bool sushi = c.length_min != 300 && totals.catching >= kSushiPrizeMinEntrants;
     for (std::size_t place = 0; place < ranked.size() && place < 3; ++place) {
       auto winner = load_account(tx, ranked[place].integer(0));
       if (!winner) continue;
@@ -76,8 +118,8 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
       Ctx ctx{tx, tables, now_ms, no_form};
       change_balance(ctx, *winner, Currency::coin, prize, "competition_prize");
       if (sushi)
-        change_balance(ctx, *winner, Currency::sushi,
-                       sushi_unit(c.length_min) * static_cast<std::int64_t>(3 - place), "competition_sushi");
+        change_balance(ctx, *winner, Currency::sushi, sushi_prize(static_cast<int>(place) + 1, c.length_min),
+                       "competition_sushi");
       send_mail(tx, *winner, "", now_ms, mail_type_for(map), map, std::to_string(place + 1),
                 std::to_string(prize));
       save_account(tx, *winner);
@@ -91,8 +133,21 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
         "INSERT INTO comp_settled (comp_key, settled_ms) VALUES ($1, $2) ON CONFLICT (comp_key) DO NOTHING",
         {key, now_ms});
     tx.exec("DELETE FROM comp_pending WHERE comp_key = $1", {key});
+    tx.exec("DELETE FROM comp_totals WHERE comp_key = $1", {key});
   }
   return static_cast<int>(due.size());
+}
+
+void count_competition_catch(Ctx& ctx, const Account& a, const Competition& c, std::int64_t points) {
+  auto entry = ctx.tx.query_one(
+      c.kind == 0
+          ? "UPDATE comp_entries SET score = score + $3, catches = catches + 1 WHERE comp_key = $1 AND "
+            "account_id = $2 RETURNING catches"
+          : "UPDATE comp_entries SET score = CASE WHEN score < $3 THEN $3 ELSE score END, catches = "
+            "catches + 1 WHERE comp_key = $1 AND account_id = $2 RETURNING catches",
+      {c.key, a.id, points});
+  if (entry && entry->integer(0) == 1)
+    ctx.tx.exec("UPDATE comp_totals SET catching = catching + 1 WHERE comp_key = $1", {c.key});
 }
 
 std::string cmd_select_competition(Ctx& ctx) {
@@ -102,9 +157,10 @@ std::string cmd_select_competition(Ctx& ctx) {
   if (map == 0) {
     // The beginner ground never has one.
   } else if (auto c = running_competition(map, ctx.now_ms)) {
-    const store::Rows ranked = standings(ctx.tx, c->key);
+    const store::Rows ranked = leaders(ctx.tx, c->key, 3, false);
+    const Totals totals = totals_of(ctx.tx, c->key);
     p[0] = std::to_string((c->end_ms - ctx.now_ms + kMinuteMs - 1) / kMinuteMs);
-    p[1] = std::to_string(pool_of(ctx.tx, *c));
+    p[1] = std::to_string(pool_of(*c, totals));
     for (std::size_t place = 0; place < 3; ++place) {
       const bool has = place < ranked.size();
       p[2 + 3 * place] = has ? ranked[place].text(2) : "";
@@ -112,9 +168,8 @@ std::string cmd_select_competition(Ctx& ctx) {
       p[4 + 3 * place] = has ? ranked[place].text(3) : "0";
     }
     p[11] = std::to_string(c->length_min);
-    p[12] = std::to_string(ranked.size());
-    for (std::size_t i = 0; i < ranked.size(); ++i)
-      if (ranked[i].integer(0) == a.id) p[13] = std::to_string(i + 1);
+    p[12] = std::to_string(totals.entrants);
+    p[13] = place_of(ctx.tx, c->key, a.id);
     p[14] = std::to_string(c->kind);
     p[15] = std::to_string(c->group);
     p[16] = restrict_piece(a, map, ctx.now_ms);
@@ -142,10 +197,10 @@ std::string cmd_competition_expand_info(Ctx& ctx) {
       c ? c->key : "m" + std::to_string(map) + ":h" + std::to_string(ctx.now_ms / kHourMs);
   auto rows = ctx.tx.query("SELECT fish_no, caught FROM fish_stock WHERE stock_key = $1", {key});
   std::string reply;
-  for (std::size_t k = 0; k < kTargetFish.size(); ++k) {
+  for (std::size_t k = 0; k < kCompetitionFish.size(); ++k) {
     std::int64_t caught = 0;
     for (const auto& r : rows)
-      if (r.integer(0) == kTargetFish[k]) caught = r.integer(1);
+      if (r.integer(0) == kCompetitionFish[k]) caught = r.integer(1);
     reply += (k ? "," : "") + short_decimal(static_cast<double>(caught) / kStockCatchesPerTenth);
   }
   return reply;
@@ -154,17 +209,12 @@ std::string cmd_competition_expand_info(Ctx& ctx) {
 std::string cmd_update_reward(Ctx& ctx) {
   Account& a = ctx.player();
   const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  auto open_trip = [&](const std::string& comp) {
-    a.trip_seq += 1;
-    a.trip_map = map;
-    a.trip_comp = comp;
-    a.trip_baits_used = 0;
-    a.trip_notices = 0;
-    a.trip_started_ms = ctx.now_ms;
+  auto open = [&](const std::string& comp) {
+    open_trip(a, map, comp, ctx.now_ms);
     ctx.changed();
   };
   if (map == 0) {
-    open_trip("");
+    open("");
     return "401";
   }
   if (species_caught(a, ctx.tables) < map) return "501";  // ground still locked
@@ -172,7 +222,7 @@ std::string cmd_update_reward(Ctx& ctx) {
   if (map == kBoatGround && !c) return "501";  // the boat is not out
   if (c && a.restrict_map == map && a.restrict_until_ms > ctx.now_ms) return "301";
   if (!c) {
-    open_trip("");
+    open("");
     return "401";
   }
   // The fee enters the competition: later trips into the same one are not charged again.
@@ -190,8 +240,12 @@ std::string cmd_update_reward(Ctx& ctx) {
         "INSERT INTO comp_pending (comp_key, map_no, end_ms) VALUES ($1, $2, $3) ON CONFLICT (comp_key) DO "
         "NOTHING",
         {c->key, std::int64_t{map}, c->end_ms});
+    ctx.tx.exec(
+        "INSERT INTO comp_totals (comp_key, entrants, fees, catching) VALUES ($1, 1, $2, 0) ON CONFLICT "
+        "(comp_key) DO UPDATE SET entrants = comp_totals.entrants + 1, fees = comp_totals.fees + $2",
+        {c->key, fee});
   }
-  open_trip(c->key);
+  open(c->key);
   return "401";
 }
 

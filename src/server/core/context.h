@@ -29,11 +29,24 @@ class RateLimited : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A command of a banned account (HTTP 403); what() is the operator's reason.
+class Banned : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // The decoded form: (name, value) pairs in the order sent.
 struct Form {
   std::vector<std::pair<std::string, std::string>> fields;
   // The value of `name`, or nullptr when absent.
   const std::string* find(std::string_view name) const;
+};
+
+// What a command did that the server counts (metrics), read once its transaction committed.
+struct CommandEvents {
+  std::vector<std::string> refusals;  // reasons of refused catches, claims and notices
+  bool signed_up = false;
+  bool chat_line = false;
 };
 
 struct Ctx {
@@ -45,6 +58,7 @@ struct Ctx {
   bool account_changed = false;
   const Limits& limits = kDefaultLimits;
   std::string_view client_address;  // the player's address (behind a trusted proxy, its client's)
+  CommandEvents events;
 
   const std::string& text(std::string_view name) const;
   // A 32-bit decimal integer ("-" allowed, no spaces, no "+").

@@ -35,15 +35,12 @@ std::int64_t max_points(const GameTables& t, const game::FishItem& fish, std::in
     const game::HookItem& h = t.hooks[static_cast<std::size_t>(hook)];
     if (h.fish_index == fish.index && h.count > 1) count = h.count;
   }
-  const float points = static_cast<float>(kPointRate) *
-                       (fish.fish_rank * static_cast<float>(size) * static_cast<float>(count));
-  return static_cast<std::int64_t>(std::nearbyint(points));
+  return rules::catch_points(fish.fish_rank, static_cast<float>(size), count);
 }
 
 std::int64_t max_size(const game::FishItem& fish, bool size_charm) {
   if (!size_charm) return fish.length_max;
-  return static_cast<std::int64_t>(
-      std::ceil(static_cast<float>(fish.length_max) * static_cast<float>(kCharmSizeFactor)));
+  return rules::charm_size_ceiling(fish.length_max);
 }
 
 }  // namespace server::core

@@ -5,7 +5,22 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/catch_rules.h"
+#include "rules/competition_rules.h"
+#include "rules/vip_packs.h"
+
 namespace server::core {
+
+// The rules the fishing scene applies too live once in src/rules/.
+using rules::base_pool;
+using rules::entry_fee;
+using rules::kBoatGround;
+using rules::kCompetitionFish;
+using rules::kEventGround;
+using rules::kPoolFeePercent;
+using rules::kPrizeSharePercent;
+using rules::kSushiPrizeMinEntrants;
+using rules::sushi_prize;
 
 // Protocol.
 inline constexpr const char* kProtocolVersion = "zof225";
@@ -27,44 +42,37 @@ inline constexpr int kHookCountMax = 100;
 // Rod upgrade: one spare copy and level x this many coins.
 inline constexpr std::int64_t kRodUpgradeCoinsPerLevel = 100000;
 
-// Catches.
-inline constexpr double kPointRate = 0.7;        // points = 0.7 x rank x size x hooks
-inline constexpr double kCharmSizeFactor = 1.1;  // perk 2 may raise a size by 10 %
+// Catches (points and the size charm: rules/catch_rules.h).
 inline constexpr int kBaitsPerTrip = 5;
 // The shortest fishing cycle: the first bite check 5 s after a cast (or the trip's start), a
 // bite window and a fight that can end at once (a self-hooking fish, the landing net), the
 // two-second landing, and a recast that can follow at once. Two catches, and a trip's start
 // and its first catch, are at least this far apart.
 inline constexpr std::int64_t kMinCatchIntervalMs = 7000;
-inline constexpr std::int64_t kClaimWindowMs = 3000;  // a catch and its coin claim pair up within
-inline constexpr std::int64_t kMinTripMs = 60000;     // a used-up free trip renews after this
+inline constexpr std::int64_t kClaimWindowMs = 3000;
+// update_catched_fish's extra field: the trip's record (rules/trip_record.h).
+inline constexpr const char* kTripRecordField = "trip_record";
+// A record's simulated time may run this far ahead of the wall time since its trip opened:
+// the fishing scene counts steps from its start, a round trip before the seed arrives.
+inline constexpr std::int64_t kRecordClockSlackMs = 2000;  // a catch and its coin claim pair up within
+inline constexpr std::int64_t kMinTripMs = 60000;          // a used-up free trip renews after this
 inline constexpr std::int64_t kTripMaxMs = 6LL * 3600 * 1000;
 
 // Line losses by the fish's power (1 to 5); a snag (-1) loses hook and sinker.
 inline constexpr double kLoseSinkerPower = 2.5;
 inline constexpr double kLoseFloatPower = 4.0;
 
+// Prize pools: the house seed counts a tenth for each entrant with a credited catch, in full
+// from this many.
+inline constexpr std::int64_t kSeedFullFromEntrants = 10;
+// A player's place in a competition is exact up to this; beyond it the reply says "100+".
+inline constexpr std::int64_t kPlacesCounted = 100;
+
 // Competitions: lengths in minutes of grounds 1..10 (ground 9 holds the daily event, ground
 // 10 the weekly boat).
 inline constexpr std::array<int, 11> kGroundLengthMin = {0, 60, 60, 90, 90, 180, 180, 360, 360, 300, 1440};
-inline constexpr int kEventGround = 9;
-inline constexpr int kBoatGround = 10;
 inline constexpr int kEventStartHourUtc = 12;  // daily 12:00-17:00 UTC
 inline constexpr int kBoatWeekdayUtc = 6;      // Saturdays (0 = Sunday), the whole day
-inline constexpr std::int64_t kBoatFee = 20000;
-inline constexpr std::int64_t kEventFee = 10000;
-// Entry fee (moving cost) by length in minutes.
-std::int64_t entry_fee(int length_min);
-// Coins the house seeds each prize pool with, by length; the pool also gets this share of
-// the entry fees paid.
-std::int64_t base_pool(int length_min);
-inline constexpr std::int64_t kEventPool = 2000000;
-inline constexpr int kPoolFeePercent = 50;
-// Shares of the pool for places 1 to 3 (percent).
-inline constexpr std::array<int, 3> kPrizeSharePercent = {50, 30, 20};
-// Sushi for places 1..3 when at least this many took part: 3k, 2k, k.
-inline constexpr int kSushiPrizeMinEntrants = 10;
-int sushi_unit(int length_min);
 // Assist rewards: coin ranges of assists 2..4, nets of assists 1..4, the rod chance of
 // assist 4 (percent).
 inline constexpr std::array<std::int64_t, 5> kAssistCoinsMin = {0, 0, 2000, 6000, 15000};
@@ -75,7 +83,6 @@ inline constexpr int kAssistRodPercent = 5;
 inline constexpr std::int64_t kRestrictMs = 10LL * 60 * 1000;
 // Catches of one competition fish that take a tenth off its rate.
 inline constexpr int kStockCatchesPerTenth = 3;
-inline constexpr std::array<int, 12> kTargetFish = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
 
 // Rankings: the season is the calendar month (UTC); the ranking lists this many.
 inline constexpr int kRankingSize = 50;
@@ -100,10 +107,10 @@ inline constexpr std::int64_t kPerkHours = 7 * 24;  // a week, as the buy labels
 inline constexpr int kAnnouncerPictures = 137;
 inline constexpr std::size_t kVipWordMaxChars = 16;
 // VP packs 1..3: sushi price, with a friend's code, VP granted; the friend gets a tenth.
-inline constexpr std::array<std::int64_t, 4> kPackSushi = {0, 10, 20, 40};
-inline constexpr std::array<std::int64_t, 4> kPackSushiWithCode = {0, 7, 14, 28};
-inline constexpr std::array<std::int64_t, 4> kPackVp = {0, 100, 220, 480};
-inline constexpr int kFriendBonusPercent = 10;
+using rules::kFriendBonusPercent;
+using rules::kPackSushi;
+using rules::kPackSushiWithCode;
+using rules::kPackVp;
 
 // Shares 1..3: one-time coins.
 inline constexpr std::int64_t kShareRewardCoins = 1000;

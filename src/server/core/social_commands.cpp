@@ -65,6 +65,7 @@ std::string cmd_save_chat(Ctx& ctx) {
   ctx.changed();
   ctx.tx.exec("INSERT INTO chat (id, nickname, content, at_ms, account_id) VALUES ($1, $2, $3, $4, $5)",
               {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms, ctx.player().id});
+  ctx.events.chat_line = true;
   return "1";
 }
 

@@ -7,6 +7,8 @@
 
 #include <stdexcept>
 
+#include "server/store/store.h"
+
 namespace server::core {
 namespace {
 std::string hex(const unsigned char* bytes, std::size_t n) {
@@ -19,6 +21,13 @@ std::string hex(const unsigned char* bytes, std::size_t n) {
   return out;
 }
 }  // namespace
+
+std::uint64_t secure_random() {
+  std::uint64_t value = 0;
+  if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1)
+    throw store::StoreError("the secure random source failed");
+  return value;
+}
 
 std::string new_session_token() {
   unsigned char bytes[32];

@@ -32,17 +32,23 @@ std::string_view currency_name(Currency c) {
 
 std::int64_t balance(const Account& a, Currency c) { return slot(const_cast<Account&>(a), c); }
 
-bool change_balance(Ctx& ctx, Account& a, Currency c, std::int64_t delta, std::string_view reason) {
+bool change_balance(store::Tx& tx, std::int64_t now_ms, Account& a, Currency c, std::int64_t delta,
+                    std::string_view reason) {
   std::int64_t& value = slot(a, c);
   if (value + delta < 0) return false;
   if (delta == 0) return true;
   value += delta;
   a.ledger_seq += 1;
-  ctx.tx.exec(
+  tx.exec(
       "INSERT INTO ledger (account_id, seq, currency, delta, balance, reason, at_ms) VALUES ($1, $2, $3, $4, "
       "$5, $6, $7)",
-      {a.id, a.ledger_seq, std::string(currency_name(c)), delta, value, std::string(reason), ctx.now_ms});
-  if (&a == ctx.account) ctx.changed();
+      {a.id, a.ledger_seq, std::string(currency_name(c)), delta, value, std::string(reason), now_ms});
+  return true;
+}
+
+bool change_balance(Ctx& ctx, Account& a, Currency c, std::int64_t delta, std::string_view reason) {
+  if (!change_balance(ctx.tx, ctx.now_ms, a, c, delta, reason)) return false;
+  if (delta != 0 && &a == ctx.account) ctx.changed();
   return true;
 }
 

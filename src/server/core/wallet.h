@@ -17,5 +17,8 @@ std::int64_t balance(const Account& a, Currency c);
 // Adds `delta` (negative to spend). Returns false and changes nothing when the balance would
 // fall below zero.
 bool change_balance(Ctx& ctx, Account& a, Currency c, std::int64_t delta, std::string_view reason);
+// The same outside a command (operators' grants): the caller saves the account.
+bool change_balance(store::Tx& tx, std::int64_t now_ms, Account& a, Currency c, std::int64_t delta,
+                    std::string_view reason);
 
 }  // namespace server::core

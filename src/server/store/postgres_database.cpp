@@ -1,15 +1,22 @@
 // PostgreSQL connections over libpq in pipeline mode: statements prepared once per connection,
 // transaction and savepoint commands sent ahead with the next statement, so a statement costs
 // one round trip; SQLSTATE 40001 / 40P01 (and unique races, 23505) turned into conflicts.
+// Every wait for the database has a deadline; a write whose COMMIT answer is lost is looked up
+// by its transaction id on a fresh connection instead of being run again.
 #include "server/store/postgres_database.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 
+#include "server/metrics/metrics.h"
 #include "server/store/write_combiner.h"
 
 namespace server::store {
@@ -37,6 +44,30 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
+// TCP keepalive probes: the first after this many idle seconds, then one every interval; the
+// connection is dead after this many unanswered.
+constexpr const char* kKeepaliveIdleS = "10";
+constexpr const char* kKeepaliveIntervalS = "5";
+constexpr const char* kKeepaliveCount = "3";
+// Without a configured timeout: sent data unacknowledged this long ends the connection.
+constexpr long kDefaultTcpUserTimeoutMs = 30000;
+// Slack on top of the statement timeout before the server stops waiting for an answer.
+constexpr std::chrono::milliseconds kAnswerSlack{1000};
+// After a reconnect failed, requests fail at once for this long instead of each waiting.
+constexpr std::chrono::milliseconds kReconnectPause{1000};
+// A lost COMMIT is looked up for this long (the database may be restarting) before the
+// outcome is reported unknown.
+constexpr std::chrono::milliseconds kResolveWindow{15000};
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The outcome of a write whose COMMIT answer never arrived could not be learnt: nothing is
+// run again, the caller answers with a storage failure.
+class CommitUnknown : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
 bool is_conflict_state(const char* state) {
   return state && (std::strcmp(state, "40001") == 0 || std::strcmp(state, "40P01") == 0 ||
                    std::strcmp(state, "23505") == 0);
@@ -50,8 +81,30 @@ bool is_conflict_state(const char* state) {
 // when the thread falls idle).
 class PgLink final : public Connection, private Tx {
  public:
-  explicit PgLink(const std::string& url) {
-    conn_ = PQconnectdb(url.c_str());
+  PgLink(const std::string& url, std::chrono::milliseconds timeout) : timeout_(timeout) {
+    // Our defaults first: a setting in the URL overrides them.
+    const long user_timeout_ms =
+        timeout.count() > 0 ? static_cast<long>((timeout + kAnswerSlack).count()) : kDefaultTcpUserTimeoutMs;
+    const std::string user_timeout = std::to_string(user_timeout_ms);
+    const std::string connect_timeout = std::to_string(
+        timeout.count() > 0 ? std::max<long>(2, static_cast<long>(timeout.count() / 1000)) : 10);
+    const char* keys[] = {"keepalives",
+                          "keepalives_idle",
+                          "keepalives_interval",
+                          "keepalives_count",
+                          "tcp_user_timeout",
+                          "connect_timeout",
+                          "dbname",
+                          nullptr};
+    const char* values[] = {"1",
+                            kKeepaliveIdleS,
+                            kKeepaliveIntervalS,
+                            kKeepaliveCount,
+                            user_timeout.c_str(),
+                            connect_timeout.c_str(),
+                            url.c_str(),
+                            nullptr};
+    conn_ = PQconnectdbParams(keys, values, 1);
     if (PQstatus(conn_) != CONNECTION_OK) {
       std::string message = std::string("cannot connect to PostgreSQL: ") + PQerrorMessage(conn_) +
                             " (check the --db URL and that the server is running)";
@@ -63,12 +116,18 @@ class PgLink final : public Connection, private Tx {
   }
   ~PgLink() override { PQfinish(conn_); }
 
+  // Migrations and set-up: blocking, without the statement timeout (an index build may take
+  // long); keepalives still end a dead connection.
   void exec_script(std::string_view sql) override {
     idle();
     drain();
     PQexitPipelineMode(conn_);
+    PQsetnonblocking(conn_, 0);
+    Result unlimited(PQexec(conn_, "SET statement_timeout = 0"));
     Result r(PQexec(conn_, std::string(sql).c_str()));
+    Result limited(PQexec(conn_, statement_timeout_sql().c_str()));
     PQenterPipelineMode(conn_);
+    PQsetnonblocking(conn_, 1);
     check(r.get(), "PostgreSQL script");
   }
 
@@ -95,7 +154,16 @@ class PgLink final : public Connection, private Tx {
       return;
     }
     pending_.push_back("COMMIT");
-    flush();
+    const std::int64_t xid = xid_;
+    try {
+      flush();
+    } catch (const ConnectionLost& lost) {
+      // The COMMIT may or may not have landed: ask, never guess.
+      if (!committed_after_loss(xid, lost_pid_, lost.what()))
+        throw ConflictError(
+            std::string("PostgreSQL: the transaction was rolled back when its connection failed (") +
+            lost.what() + ")");
+    }
   }
   void rollback() noexcept override {
     in_tx_ = false;
@@ -171,6 +239,7 @@ class PgLink final : public Connection, private Tx {
   struct Expected {
     bool prepare;
     std::string sql;
+    bool xid = false;  // the answer is the transaction id
   };
 
   // The commands waiting to go out, this statement, a sync: one round trip.
@@ -198,6 +267,12 @@ class PgLink final : public Connection, private Tx {
     }
     for (const char* sql : pending_) send(sql, {});
     pending_.clear();
+    if (in_tx_ && !begun_ && kind_ == TxKind::write) {
+      // The transaction's id, so that a lost COMMIT can be looked up.
+      xid_ = 0;
+      send("SELECT txid_current()", {});
+      expected_.back().xid = true;
+    }
     if (in_tx_) begun_ = true;
   }
 
@@ -227,6 +302,53 @@ class PgLink final : public Connection, private Tx {
 
   void sync() {
     if (!PQpipelineSync(conn_)) broken("sync");
+    flush_out();
+  }
+
+  // The deadline of the wait that starts now.
+  void arm() {
+    deadline_ =
+        timeout_.count() > 0 ? SteadyClock::now() + timeout_ + kAnswerSlack : SteadyClock::time_point::max();
+  }
+
+  // Waits until the socket is ready for `events`, at most until the deadline.
+  short wait_socket(short events) {
+    for (;;) {
+      int wait_ms = -1;
+      if (deadline_ != SteadyClock::time_point::max()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - SteadyClock::now());
+        if (left.count() <= 0)
+          broken("gave no answer within " + std::to_string((timeout_ + kAnswerSlack).count()) + " ms");
+        wait_ms = static_cast<int>(left.count());
+      }
+      pollfd p{PQsocket(conn_), events, 0};
+      if (p.fd < 0) broken("socket");
+      const int n = ::poll(&p, 1, wait_ms);
+      if (n > 0) return p.revents;
+      if (n < 0 && errno != EINTR) broken("poll");
+    }
+  }
+
+  // Sends what libpq holds (non-blocking), reading meanwhile so neither side's buffers jam.
+  void flush_out() {
+    arm();
+    for (;;) {
+      const int r = PQflush(conn_);
+      if (r == 0) return;
+      if (r < 0) broken("send");
+      if (wait_socket(POLLIN | POLLOUT) & POLLIN)
+        if (!PQconsumeInput(conn_)) broken("read");
+    }
+  }
+
+  // The next result, waiting for it at most until the deadline.
+  PGresult* next_result() {
+    while (PQisBusy(conn_)) {
+      wait_socket(POLLIN);
+      if (!PQconsumeInput(conn_)) broken("read");
+    }
+    return PQgetResult(conn_);
   }
 
   // Reads the answers up to the sync; returns the last execution's result or throws the first
@@ -234,16 +356,18 @@ class PgLink final : public Connection, private Tx {
   Result collect() {
     std::vector<Expected> expected;
     expected.swap(expected_);
+    arm();
     Result last, error;
     for (const Expected& e : expected) {
-      Result r(PQgetResult(conn_));
+      Result r(next_result());
       if (!r) broken("answer");
       const ExecStatusType status = PQresultStatus(r.get());
-      while (PGresult* extra = PQgetResult(conn_)) PQclear(extra);  // up to the command's end
+      while (PGresult* extra = next_result()) PQclear(extra);  // up to the command's end
       const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
       if (!ok && e.prepare) statements_.erase(e.sql);
       if (!ok && status != PGRES_PIPELINE_ABORTED && !error) error = std::move(r);
-      if (ok && !e.prepare) last = std::move(r);
+      if (ok && e.xid && PQntuples(r.get()) == 1) xid_ = std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
+      if (ok && !e.prepare && !e.xid) last = std::move(r);
     }
     read_sync();
     if (error) check(error.get(), "PostgreSQL statement");
@@ -252,7 +376,7 @@ class PgLink final : public Connection, private Tx {
 
   void read_sync() {
     for (int nulls = 0;;) {
-      Result r(PQgetResult(conn_));
+      Result r(next_result());
       if (!r) {
         if (PQstatus(conn_) == CONNECTION_BAD || ++nulls > 2) broken("sync answer");
         continue;
@@ -264,6 +388,7 @@ class PgLink final : public Connection, private Tx {
 
   // Reads the answers of read-only COMMITs sent earlier.
   void drain() {
+    if (unread_ > 0) arm();
     for (; unread_ > 0; --unread_) read_sync();
   }
 
@@ -277,12 +402,77 @@ class PgLink final : public Connection, private Tx {
     throw StoreError(message);
   }
 
-  // The connection failed: a fresh one replaces it and the transaction is run again.
+  // The connection failed (or gave no answer in time): a fresh one replaces it and the
+  // transaction may run again (ConnectionLost). When no fresh one can be had, a StoreError:
+  // the request fails at once, and so do the next ones for a moment.
   [[noreturn]] void broken(const std::string& what) {
-    std::string message = "PostgreSQL " + what + ": " + PQerrorMessage(conn_);
+    const std::string message = "PostgreSQL " + what + ": " + PQerrorMessage(conn_);
+    lost_pid_ = backend_pid_;
+    if (!reconnect())
+      throw StoreError(message + "; cannot reconnect: " + PQerrorMessage(conn_) +
+                       " (check that PostgreSQL is running and reachable)");
+    throw ConnectionLost(message + " (reconnected)");
+  }
+
+  // A fresh session in place of the failed one; false when the database cannot be reached
+  // (tried at most once a second).
+  bool reconnect() {
+    in_tx_ = begun_ = commit_owed_ = false;
+    pending_.clear();
+    expected_.clear();
+    unread_ = 0;
+    const auto now = SteadyClock::now();
+    if (now < reconnect_after_) return false;
     PQreset(conn_);
-    if (PQstatus(conn_) == CONNECTION_OK) set_up();
-    throw ConflictError(message + " (connection reset)");
+    if (PQstatus(conn_) == CONNECTION_OK) {
+      try {
+        set_up();
+        return true;
+      } catch (const StoreError&) {
+      }
+    }
+    reconnect_after_ = SteadyClock::now() + kReconnectPause;
+    return false;
+  }
+
+  // The answer to the COMMIT of transaction `xid` was lost with the session of backend `pid`:
+  // true when it committed, false when it was rolled back; CommitUnknown when neither can be
+  // learnt in time. A transaction still open on the lost session is ended first, so the
+  // answer is final.
+  bool committed_after_loss(std::int64_t xid, int pid, const std::string& cause) {
+    if (xid == 0) return false;  // its first statement never came back: nothing was committed
+    const auto give_up = SteadyClock::now() + kResolveWindow;
+    bool ended_old = false;
+    while (SteadyClock::now() < give_up) {
+      try {
+        if (PQstatus(conn_) != CONNECTION_OK && !reconnect()) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          continue;
+        }
+        auto status = query_one("SELECT txid_status($1)", {xid});
+        const std::string text = status ? status->text(0) : "";
+        if (text == "committed") return true;
+        if (text == "aborted") return false;
+        if (text != "in progress") break;  // too old to know
+        if (!ended_old) {
+          query(
+              "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE pid = $1 AND "
+              "backend_xid::text::bigint = $2",
+              {std::int64_t{pid}, xid % (std::int64_t{1} << 32)});
+          ended_old = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      } catch (const ConnectionLost&) {
+      } catch (const StoreError&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+    }
+    throw CommitUnknown("PostgreSQL: a COMMIT's answer was lost (" + cause +
+                        ") and whether it committed could not be learnt; nothing was run again");
+  }
+
+  std::string statement_timeout_sql() const {
+    return "SET statement_timeout = " + std::to_string(timeout_.count());
   }
 
   // A fresh session: settings, the control commands prepared, pipeline mode.
@@ -293,13 +483,17 @@ class PgLink final : public Connection, private Tx {
     unread_ = 0;
     in_tx_ = begun_ = commit_owed_ = false;
     PQexitPipelineMode(conn_);  // a reset connection may still say it is in one
+    PQsetnonblocking(conn_, 0);
+    backend_pid_ = PQbackendPID(conn_);
     Result settings(PQexec(conn_, "SET client_min_messages = warning"));
+    Result limit(PQexec(conn_, statement_timeout_sql().c_str()));
     for (const char* sql : kControl) {
       std::string name = "s" + std::to_string(next_name_++);
       Result prepared(PQprepare(conn_, name.c_str(), sql, 0, nullptr));
       if (PQresultStatus(prepared.get()) == PGRES_COMMAND_OK) statements_.emplace(sql, std::move(name));
     }
     if (!PQenterPipelineMode(conn_)) throw StoreError("PostgreSQL: cannot enter pipeline mode");
+    PQsetnonblocking(conn_, 1);
   }
 
   PGconn* conn_ = nullptr;
@@ -312,6 +506,12 @@ class PgLink final : public Connection, private Tx {
   bool in_tx_ = false;
   bool begun_ = false;        // the BEGIN has been sent
   bool commit_owed_ = false;  // a read's COMMIT is still to be sent
+  const std::chrono::milliseconds timeout_;
+  SteadyClock::time_point deadline_ = SteadyClock::time_point::max();
+  SteadyClock::time_point reconnect_after_{};
+  std::int64_t xid_ = 0;  // the open write transaction's id, 0 before its first answer
+  int backend_pid_ = 0;   // the session's backend
+  int lost_pid_ = 0;      // the backend of the session that failed last
 };
 
 // A write lane: its own connection and queue. Bodies queued together run in savepoints of one
@@ -319,8 +519,8 @@ class PgLink final : public Connection, private Tx {
 // (another lane's or another server's) is rolled back alone and runs again in the next
 // transaction, after the others have committed; a conflicting commit runs them all again.
 struct PgLane {
-  explicit PgLane(const std::string& url)
-      : link(url),
+  PgLane(const std::string& url, std::chrono::milliseconds timeout)
+      : link(url, timeout),
         combiner(kLaneBatch, [this](const std::vector<WriteCombiner::Job*>& batch) { run(batch); }) {}
 
   void run(const std::vector<WriteCombiner::Job*>& batch) {
@@ -332,7 +532,9 @@ struct PgLane {
       try {
         link.begin(TxKind::write);
         run_in_savepoints(link.tx(), control, pending);
+        const auto commit_started = std::chrono::steady_clock::now();
         link.commit();
+        observe_commit(commit_started);
         committed = true;
       } catch (const ConflictError&) {
         link.rollback();
@@ -348,6 +550,7 @@ struct PgLane {
       for (WriteCombiner::Job* job : pending)
         if (is_conflict(job->error) || !committed) again.push_back(job);
       if (again.empty() || attempt >= kMaxTxAttempts) return;
+      metrics::store_metrics().conflict_retries.add(again.size());
       pending.swap(again);
       back_off_after_conflict(attempt);
     }
@@ -362,7 +565,8 @@ namespace {
 // A thread's connection: its reads on its own link, its writes on the database's lanes.
 class PostgresConnection final : public Connection {
  public:
-  PostgresConnection(const std::string& url, PostgresDatabase& db) : reads_(url), db_(db) {}
+  PostgresConnection(const std::string& url, std::chrono::milliseconds timeout, PostgresDatabase& db)
+      : reads_(url, timeout), db_(db) {}
 
   void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0) override {
     if (kind == TxKind::read) return reads_.run(kind, body);
@@ -384,17 +588,18 @@ class PostgresConnection final : public Connection {
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(std::string url, int write_lanes)
-    : url_(std::move(url)), lane_count_(std::max(1, write_lanes)) {}
+PostgresDatabase::PostgresDatabase(std::string url, int write_lanes, std::chrono::milliseconds timeout)
+    : url_(std::move(url)), lane_count_(std::max(1, write_lanes)), timeout_(timeout) {}
 
 PostgresDatabase::~PostgresDatabase() = default;
 
 std::unique_ptr<Connection> PostgresDatabase::connect() {
   {
     std::lock_guard<std::mutex> g(lanes_once_);
-    while (static_cast<int>(lanes_.size()) < lane_count_) lanes_.push_back(std::make_unique<PgLane>(url_));
+    while (static_cast<int>(lanes_.size()) < lane_count_)
+      lanes_.push_back(std::make_unique<PgLane>(url_, timeout_));
   }
-  return std::make_unique<PostgresConnection>(url_, *this);
+  return std::make_unique<PostgresConnection>(url_, timeout_, *this);
 }
 
 PgLane& PostgresDatabase::lane(std::int64_t affinity) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,7 +18,8 @@ struct PgLane;
 
 class PostgresDatabase : public Database {
  public:
-  PostgresDatabase(std::string url, int write_lanes);
+  // `timeout`: see StoreOptions::timeout.
+  PostgresDatabase(std::string url, int write_lanes, std::chrono::milliseconds timeout = {});
   ~PostgresDatabase() override;
   std::unique_ptr<Connection> connect() override;
   std::string_view backend() const override { return "postgresql"; }
@@ -28,6 +30,7 @@ class PostgresDatabase : public Database {
  private:
   std::string url_;
   int lane_count_;
+  std::chrono::milliseconds timeout_;
   std::mutex lanes_once_;
   std::vector<std::unique_ptr<PgLane>> lanes_;
   std::atomic<unsigned> next_lane_{0};

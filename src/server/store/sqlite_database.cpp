@@ -12,6 +12,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "server/metrics/metrics.h"
 #include "server/store/write_combiner.h"
 
 namespace server::store {
@@ -183,6 +184,7 @@ void run_batch(SqliteHandle& handle, const std::vector<WriteCombiner::Job*>& bat
       handle.simple("BEGIN IMMEDIATE");
       break;
     } catch (const ConflictError&) {
+      metrics::store_metrics().conflict_retries.add();
       if (attempt >= kBeginAttempts) {
         batch_error = std::current_exception();
         break;
@@ -197,7 +199,9 @@ void run_batch(SqliteHandle& handle, const std::vector<WriteCombiner::Job*>& bat
     try {
       run_in_savepoints(
           handle, [&](const char* sql) { handle.simple(sql); }, batch);
+      const auto commit_started = std::chrono::steady_clock::now();
       handle.simple("COMMIT");
+      observe_commit(commit_started);
     } catch (...) {
       batch_error = std::current_exception();
       try {

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "server/metrics/metrics.h"
 #include "server/store/migrations.h"
 #include "server/store/postgres_database.h"
 #include "server/store/sqlite_database.h"
@@ -49,6 +50,12 @@ void back_off_after_conflict(int attempt) {
   std::this_thread::sleep_for(std::chrono::microseconds(jitter() % cap_us + 1));
 }
 
+void observe_commit(std::chrono::steady_clock::time_point started) {
+  metrics::store_metrics().commit_latency.observe_us(
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+          .count());
+}
+
 void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t) {
   for (int attempt = 1;; ++attempt) {
     try {
@@ -59,6 +66,7 @@ void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int
     } catch (const ConflictError&) {
       rollback();
       if (attempt >= kMaxTxAttempts) throw;
+      metrics::store_metrics().conflict_retries.add();
       back_off_after_conflict(attempt);
     } catch (...) {
       rollback();
@@ -76,7 +84,7 @@ std::unique_ptr<Database> open_database(const std::string& url, const StoreOptio
       throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
     db = std::make_unique<SqliteDatabase>(path);
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
-    db = std::make_unique<PostgresDatabase>(url, options.write_lanes);
+    db = std::make_unique<PostgresDatabase>(url, options.write_lanes, options.timeout);
   } else {
     throw StoreError("unknown database URL \"" + url +
                      "\": use sqlite:PATH or postgresql://USER@HOST:PORT/DBNAME");

@@ -3,6 +3,7 @@
 // Backends: SQLite (sqlite:PATH) and PostgreSQL (postgresql://...); the SQL is shared.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,12 @@ class StoreError : public std::runtime_error {
 class ConflictError : public StoreError {
  public:
   using StoreError::StoreError;
+};
+// The connection failed before the transaction's COMMIT was sent, and a fresh one replaced it:
+// the transaction did not happen and may be run again.
+class ConnectionLost : public ConflictError {
+ public:
+  using ConflictError::ConflictError;
 };
 
 enum class TxKind { read, write };
@@ -90,6 +97,11 @@ struct StoreOptions {
   // PostgreSQL: connections that combine write transactions (group commit), each with its
   // own queue; an account's writes always take the same one.
   int write_lanes = 8;
+  // PostgreSQL: the longest a statement may run (statement_timeout) and, with a second's
+  // slack, the longest the server waits for any answer before it gives the connection up and
+  // opens a new one; also the connect timeout. 0 = no limit (keepalives still end a dead
+  // connection).
+  std::chrono::milliseconds timeout{0};
 };
 
 // Opens "sqlite:PATH" or "postgresql://..." (also "postgres://...") and applies the schema
@@ -104,5 +116,7 @@ inline constexpr int kMaxTxAttempts = 200;
 // After attempt `attempt` of a transaction conflicted: sleeps a random few microseconds, longer
 // after repeated conflicts, so the racing transactions spread out.
 void back_off_after_conflict(int attempt);
+// Adds the time since `started` to the commit latency metric.
+void observe_commit(std::chrono::steady_clock::time_point started);
 
 }  // namespace server::store

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "server/metrics/metrics.h"
+
 namespace server::store {
 namespace {
 // Batches a combiner runs for others once its own body is done, so that its own connections
@@ -17,6 +19,7 @@ void WriteCombiner::run(const std::function<void(Tx&)>& body) {
   Job job{&body};
   std::unique_lock<std::mutex> lock(mutex_);
   queue_.push_back(&job);
+  metrics::store_metrics().write_queue_depth.add(1);
   // Each caller sleeps on its own job, so a commit wakes only the callers it served.
   job.wake.wait(lock, [&] { return job.done || !combining_; });
   if (!job.done) {
@@ -26,6 +29,7 @@ void WriteCombiner::run(const std::function<void(Tx&)>& body) {
       const std::size_t n = std::min(queue_.size(), max_batch_);
       std::vector<Job*> batch(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
       queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+      metrics::store_metrics().write_queue_depth.add(-static_cast<std::int64_t>(n));
       lock.unlock();
       runner_(batch);
       lock.lock();
