@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "base/text.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
 #include "rules/competition_rules.h"
@@ -40,6 +41,15 @@ std::string total_reward_text(const std::vector<std::string>& info) {
 
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
   return country.empty() ? "-" : name + "  [" + score + "]";
+}
+
+std::string remain_text(const std::string& minutes) {
+  constexpr int kMinutesPerHour = 60;
+  const long long m = int_or(minutes, -1);
+  if (m < kMinutesPerHour) return minutes + net::string_or_blank(273);
+  return base::replace_all(
+      base::replace_all(net::string_or_blank(432), "d1", std::to_string(m / kMinutesPerHour)), "d2",
+      std::to_string(m % kMinutesPerHour));
 }
 
 std::string entrants_text(const std::vector<std::string>& info) {

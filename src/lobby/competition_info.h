@@ -29,6 +29,9 @@ using net::trip_cost;
 std::string total_reward_text(const std::vector<std::string>& info);
 // A leader's label: "-" without a country, else name + "  [" + score + "]".
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score);
+// The time left: minutes under an hour as the minutes and string 273 (" min"); an hour or more
+// as hours and minutes (string 432, "d1 h d2 min"), so 335 reads "5 h 35 min".
+std::string remain_text(const std::string& minutes);
 // The player's place ("-" for "-1"), " / ", the number of entrants.
 std::string entrants_text(const std::vector<std::string>& info);
 

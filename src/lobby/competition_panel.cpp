@@ -28,6 +28,13 @@ void hide_fee(engine::Engine& engine) {
 }
 
 void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
+  // Before anyone has a score the three rows would read "1 -", "2 -", "3 -": one line says so.
+  const bool nobody = info_at(info, kPlaces[0].country).empty();
+  set_shown(child_of(panel, "no_entrants"), nobody);
+  for (int k = 1; k <= 3; ++k) {
+    set_shown(child_of(panel, "place" + std::to_string(k)), !nobody);
+    set_shown(child_of(panel, "rank" + std::to_string(k) + "_name"), !nobody);
+  }
   for (const Place& place : kPlaces) {
     const std::string& country = info_at(info, place.country);
     engine::Object* flag = child_of(panel, place.flag);
@@ -86,7 +93,7 @@ void draw_competition_panel(engine::Engine& engine) {
   set_text(find(engine, "info4"), net::string_or_blank(276));
   set_text(find(engine, "info5"), net::string_or_blank(277));
   set_text(find(engine, "info6"), net::string_or_blank(278));
-  set_text(find(engine, "remain_time"), info_at(info, 0) + net::string_or_blank(273));
+  set_text(find(engine, "remain_time"), remain_text(info_at(info, 0)));
 
   set_text(find(engine, "total_reward"), total_reward_text(info));
   if (info_at(info, 11) == "300") show(event_icon);

@@ -43,6 +43,9 @@ constexpr Label kLabels[] = {
     {"beginner_tip3", "Button/Text", 36},
     {"credit", "text", 1},
     {"setting", "credit_btn/Text", 0},
+    {"competition", "no_entrants", 433},
+    {"competition_expand", "title", 430},
+    {"competition_expand", "gauge_legend", 431},
 };
 }  // namespace
 

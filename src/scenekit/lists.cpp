@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/scenefile/scenefile.h"
 #include "engine/ui/scrollbar.h"
+#include "scenekit/objects.h"
 #include "scenekit/rows.h"
 
 namespace game::scenekit {
@@ -42,6 +43,12 @@ void set_scrollbar_size(engine::Object* bar, float size) {
 void check_row_template(engine::Engine& engine, std::string_view template_path) {
   engine::Object scratch(engine, "template check");
   engine::scenefile::instantiate(engine, template_path, scratch);
+}
+
+void show_empty_line(engine::Engine& engine, bool empty, std::string text) {
+  engine::Object* line = canvas_child(engine, "empty_list");
+  set_shown(line, empty);
+  if (empty) set_text(line, std::move(text));
 }
 
 }  // namespace game::scenekit

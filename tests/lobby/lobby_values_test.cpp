@@ -18,13 +18,15 @@ class LobbyValues : public ::testing::Test {
   LobbyValues() {
     game::reset_variables();
     auto& strings = game::variables.stringlist;
-    strings.resize(400);
+    strings.resize(440);
     strings[72].str = "Sand";
     strings[73].str = "Rock";
     strings[74].str = "Coral";
     strings[75].str = "Sea grass";
     strings[323].str = "Catch d1 kinds (d1)";
     strings[384].str = " x 10,000";
+    strings[273].str = " min";
+    strings[432].str = "d1 h d2 min";
   }
   ~LobbyValues() override { game::reset_variables(); }
 };
@@ -82,6 +84,15 @@ TEST_F(LobbyValues, PanelTextsOfACompetition) {
   info[0] = "45";
   info[1] = "0";
   EXPECT_TRUE(no_competition(info));
+}
+
+TEST_F(LobbyValues, TimeLeftReadsInHoursFromAnHourOn) {
+  struct Case {
+    const char* minutes;
+    const char* text;
+  } cases[] = {{"0", "0 min"},        {"59", "59 min"},        {"60", "1 h 0 min"},
+               {"335", "5 h 35 min"}, {"1439", "23 h 59 min"}, {"x", "x min"}};
+  for (const Case& c : cases) EXPECT_EQ(remain_text(c.minutes), c.text) << c.minutes;
 }
 
 TEST_F(LobbyValues, AnEnteredCompetitionCostsNothingMore) {

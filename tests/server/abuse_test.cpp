@@ -153,7 +153,65 @@ TEST_P(SignupLimit, OneAddressOpensOnlySoManyAccountsAnHour) {
   EXPECT_EQ(client_->post(fourth).status, 200) << "an hour later";
 }
 
+// Behind a trusted balancer that appends the client's address to X-Forwarded-For, as
+// docs/deploy.md sets haproxy up: whatever the client wrote before it does not count.
+class SignupLimitBehindAProxy : public ServerTest {
+ protected:
+  void configure(api::ServerOptions& options) override {
+    options.limits.signups_per_address_hour = 3;
+    options.trusted_proxies = {"127.0.0.1"};
+  }
+  int accepted(const std::vector<std::string>& headers, const std::string& prefix, int attempts) {
+    Client c(url_);
+    c.extra_headers = headers;
+    int ok = 0;
+    for (int i = 0; i < attempts; ++i) {
+      const HttpReply r = c.post({{"command", "1"},
+                                  {"gpgs_id", prefix + std::to_string(i)},
+                                  {"gpgs_nickname", "X"},
+                                  {"lang_code", "10"},
+                                  {"version", "zof225"}});
+      if (r.status == 200) ++ok;
+    }
+    return ok;
+  }
+};
+
+TEST_P(SignupLimitBehindAProxy, OnlyTheAddressTheBalancerAppendedCounts) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> headers;  // for each attempt; "%" becomes the attempt number
+  };
+  // Each case from a client address of its own (the balancer's entry, last); the client forges
+  // a new address before it on every attempt.
+  const std::vector<Case> cases = {
+      {"a forged entry first on the line", {"X-Forwarded-For: 10.9.%.1, 203.0.113.1"}},
+      {"a forged line before the balancer's", {"X-Forwarded-For: 10.8.%.1", "X-Forwarded-For: 203.0.113.2"}},
+      {"IPv6 addresses of one /64", {"X-Forwarded-For: 2001:db8:1:2::%"}},
+      {"junk counts as the balancer itself", {"X-Forwarded-For: x%"}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    int ok = 0;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      std::vector<std::string> lines;
+      for (std::string line : c.headers) {
+        if (const auto at = line.find('%'); at != std::string::npos)
+          line.replace(at, 1, std::to_string(attempt + 1));
+        lines.push_back(line);
+      }
+      ok += accepted(lines, "proxied-" + std::to_string(n) + "-" + std::to_string(attempt) + "-", 1);
+    }
+    EXPECT_EQ(ok, 3) << c.what;
+    ++n;
+  }
+  EXPECT_EQ(accepted({"X-Forwarded-For: 2001:db8:1:3::1"}, "other-block-", 1), 1)
+      << "another /64 is another subscriber";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, SignupLimit, ::testing::Values("sqlite", "postgresql"), backend_name);
+INSTANTIATE_TEST_SUITE_P(Backends, SignupLimitBehindAProxy, ::testing::Values("sqlite", "postgresql"),
+                         backend_name);
 
 }  // namespace
 }  // namespace server::test

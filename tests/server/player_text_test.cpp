@@ -74,6 +74,35 @@ TEST_P(PlayerText, NicknamesAreNormalisedVisibleAndUniqueWhateverTheirCase) {
   (void)first;
 }
 
+TEST_P(PlayerText, OverLongNicknameInputIsRefusedUnread) {
+  // Normalising runs of combining marks takes time that grows with the square of their length:
+  // such input is refused before anything normalises it.
+  std::string marks_60k = "a";
+  for (int i = 0; i < 15000; ++i) marks_60k += "\xCC\x81";  // U+0301
+  for (int i = 0; i < 15000; ++i) marks_60k += "\xCC\x96";  // U+0316
+  std::string e_with_31_marks = "e";
+  for (int i = 0; i < 31; ++i) e_with_31_marks += "\xCC\x81";
+  std::string padded = "Marlin";
+  for (int i = 0; i < 90; ++i) padded += "\xE2\x80\x8B";  // zero-width spaces: 276 bytes
+  struct Case {
+    const char* what;
+    std::string nick;
+  };
+  const std::vector<Case> cases = {
+      {"a 60 KB run of combining marks", marks_60k},
+      {"more combining marks in a row than stream-safe text has", e_with_31_marks},
+      {"more than 256 bytes", padded},
+  };
+  const Player p = sign_in("text-long", "Tuna");
+  int n = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(call(18, {{"nick", c.nick}, {"cont", "KR"}, {"lang", "10"}}, &p).body, "201") << c.what;
+    const Player fresh = sign_in("text-long-" + std::to_string(n++), c.nick);
+    EXPECT_EQ(fresh.info[1], "Angler" + fresh.no) << c.what << ": the sign-in takes the default name";
+  }
+  EXPECT_EQ(sign_in("text-long").info[1], "Tuna");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, PlayerText, ::testing::Values("sqlite", "postgresql"), backend_name);
 
 }  // namespace

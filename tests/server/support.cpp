@@ -63,6 +63,7 @@ HttpReply Client::post(const Fields& fields, const std::string& token, const std
   curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
   if (!token.empty()) headers = curl_slist_append(headers, ("Authorization: Bearer " + token).c_str());
+  for (const std::string& line : extra_headers) headers = curl_slist_append(headers, line.c_str());
   HttpReply reply = perform(curl, headers);
   curl_mime_free(mime);
   return reply;

@@ -39,6 +39,8 @@ class Client {
   // Posts a raw body with the given Content-Type.
   HttpReply post_raw(const std::string& content_type, const std::string& body);
   HttpReply get(const std::string& path);
+  // Header lines ("Name: value") sent with every post from now on.
+  std::vector<std::string> extra_headers;
 
  private:
   void* curl_;

@@ -172,6 +172,17 @@ _TEXT = """
 420|Enter a colour as six hex digits, for example FFC600.|색상을 16진수 여섯 자리로 입력하세요. 예: FFC600|色を16進数6桁で入力してください。例：FFC600|請以六位十六進位數字輸入顏色，例如 FFC600。|请以六位十六进制数字输入颜色，例如 FFC600。
 421|Your announcer presents your big catches to every angler.|아나운서가 나의 대어 소식을 모든 낚시꾼에게 알립니다.|アナウンサーがあなたの大物を全員に知らせます。|播報員會向所有釣客宣布你的大魚。|播报员会向所有钓客宣布你的大鱼。
 422|Buying...|구매 중...|購入中…|購買中…|购买中…
+423|Check code|코드 확인|コードを確認|查詢代碼|查询代码
+424|This account has been suspended. Reason: d1|이 계정은 이용이 정지되었습니다. 사유: d1|このアカウントは利用停止中です。理由：d1|此帳號已被停權。原因：d1|此账号已被停用。原因：d1
+425|No prizes won this month yet. Win a competition to top the board!|이번 달에는 아직 상금을 받은 낚시꾼이 없습니다. 대회에서 우승해 1위에 오르세요!|今月はまだ誰も賞金を獲得していません。大会で勝って1位を目指そう！|本月還沒有人贏得獎金。參加比賽，登上榜首吧！|本月还没有人赢得奖金。参加比赛，登上榜首吧！
+426|No Angler of the Month in this year yet.|이 해에는 아직 월별 낚시왕이 없습니다.|この年の月間チャンピオンはまだいません。|這一年還沒有每月釣魚王。|这一年还没有每月钓鱼王。
+427|Your mailbox is empty.|우편함이 비어 있습니다.|メールボックスは空です。|信箱是空的。|邮箱是空的。
+428|No records yet. Land a big fish and it will show here!|아직 기록이 없습니다. 대어를 낚으면 여기에 표시됩니다!|まだ記録がありません。大物を釣るとここに表示されます！|還沒有紀錄。釣到大魚就會顯示在這裡！|还没有记录。钓到大鱼就会显示在这里！
+429|Ranked by this month's prizes (top 50)|이번 달 상금 순위 (상위 50명)|今月の賞金で順位（上位50人）|依本月獎金排名（前50名）|按本月奖金排名（前50名）
+430|Fish in these waters|이곳의 물고기|この海の魚|這片海域的魚|这片海域的鱼
+431|Each bar shows how many of that fish are left; it falls as anglers catch them. MAX: none caught yet.|막대는 남아 있는 물고기의 양입니다. 잡힐수록 줄어듭니다. MAX: 아직 아무도 잡지 않음.|バーはその魚の残りの数です。釣られるほど減ります。MAX：まだ誰も釣っていません。|長條表示該魚剩下的數量，被釣走越多就越短。MAX：還沒有人釣到。|长条表示该鱼剩下的数量，被钓走越多就越短。MAX：还没有人钓到。
+432|d1 h d2 min|d1시간 d2분|d1時間d2分|d1小時d2分鐘|d1小时d2分钟
+433|No one has entered yet. Be the first!|아직 참가자가 없습니다. 첫 참가자가 되어 보세요!|まだ参加者はいません。一番乗りしよう！|還沒有人參賽，搶先成為第一位吧！|还没有人参赛，抢先成为第一位吧！
 """
 
 

@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "net/dbreq.h"
+#include "scenekit/lists.h"
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "screens/inbox/mail_text.h"
@@ -11,6 +12,10 @@
 
 namespace game::screens {
 namespace kit = scenekit;
+
+namespace {
+constexpr int kEmptyMailboxString = 427;
+}  // namespace
 
 show_inbox::show_inbox() {
   expose("set_mail", [this] { set_mail(); });
@@ -34,6 +39,7 @@ void show_inbox::set_mail() {
     if (auto message = mail_message(*it)) kit::set_text(kit::child_of(obj_, "msg"), std::move(*message));
     if (it->is_read == 1) kit::hide(kit::child_of(obj_, "new"));
   }
+  kit::show_empty_line(engine(), mails.empty(), str(kEmptyMailboxString));
   start_routine(dbreq::readcheck());
 }
 

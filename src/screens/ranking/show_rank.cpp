@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/dropdown.h"
 #include "net/dbreq.h"
+#include "scenekit/lists.h"
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "screens/ranking/hof_rules.h"
@@ -14,6 +15,10 @@
 namespace game::screens {
 namespace {
 namespace kit = scenekit;
+
+constexpr int kNoRankString = 425;
+constexpr int kNoHofString = 426;
+constexpr int kRankNoteString = 429;
 
 std::string flag_of(const std::string& country_code) { return "flag/" + country_code; }
 }  // namespace
@@ -99,6 +104,13 @@ void show_rank::show_ranking() {
       kit::set_text(kit::child_of(layer, "aoty"), *angler);
     }
   }
+  // An empty list says so, and a player without a place learns how places are won.
+  const bool ranking = rank_type_ == 1;
+  kit::show_empty_line(e, ranking ? v.ranklist.empty() : v.hoflist.empty(),
+                       str(ranking ? kNoRankString : kNoHofString));
+  engine::Object* note = kit::child_of(kit::canvas_child(e, "my_line"), "rank_note");
+  kit::set_text(note, str(kRankNoteString));
+  kit::set_shown(note, my_rank_.empty());
 }
 
 void show_rank::select_year() {

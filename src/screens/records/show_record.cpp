@@ -3,6 +3,7 @@
 
 #include "engine/core/engine.h"
 #include "net/dbreq.h"
+#include "scenekit/lists.h"
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "screens/records/record_row.h"
@@ -11,6 +12,10 @@
 
 namespace game::screens {
 namespace kit = scenekit;
+
+namespace {
+constexpr int kNoRecordsString = 428;
+}  // namespace
 
 show_record::show_record() {
   expose("set_record", [this] { set_record(); });
@@ -47,6 +52,7 @@ void show_record::set_record() {
       kit::set_text(word, *row.myword);
     }
   }
+  kit::show_empty_line(engine(), records.size() < 2, str(kNoRecordsString));
 }
 
 }  // namespace game::screens

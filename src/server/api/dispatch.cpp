@@ -78,9 +78,24 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
     token_digest = core::sha256_hex(token);
   }
 
+  // Nicknames are normalised here, outside the transaction: other writers never wait for it.
+  std::optional<core::NicknameInput> nickname;
+  for (std::string_view field : command->fields)
+    if (field == "gpgs_nickname" || field == "nick") nickname = core::read_nickname(*form.find(field));
+
   std::string reply;
   core::CommandEvents events;
   try {
+    if (command->signed_in() && command->kind == store::TxKind::write) {
+      // A wrong token is refused on this thread's own read connection, before the write queues
+      // for the account's lane, where it would hold up that lane's other writers.
+      bool token_ok = false;
+      connection.run(store::TxKind::read, [&](store::Tx& tx) {
+        auto row = tx.query_one("SELECT token_hash FROM accounts WHERE id = $1", {player_id});
+        token_ok = row && core::same_digest(row->text(0), token_digest);
+      });
+      if (!token_ok) throw Unauthorized{};
+    }
     connection.run(
         command->kind,
         [&](store::Tx& tx) {
@@ -88,6 +103,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
           if (command->settles) core::settle_due_competitions(tx, tables_, now);
           std::optional<core::Account> account, loaded;
           core::Ctx ctx{tx, tables_, now, form, nullptr, false, limits_, client_address};
+          if (nickname) ctx.nickname = &*nickname;
           if (command->signed_in()) {
             account = core::load_account(tx, player_id);
             if (!account || !core::same_digest(account->token_hash, token_digest)) throw Unauthorized{};

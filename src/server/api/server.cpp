@@ -21,6 +21,7 @@
 #include "base/log.h"
 #include "server/api/admin_listener.h"
 #include "server/api/admin_routes.h"
+#include "server/api/client_address.h"
 #include "server/api/listen_address.h"
 #include "server/api/request_metrics.h"
 #include "server/api/server_log.h"
@@ -332,17 +333,13 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     read();
   }
 
-  // The peer, or behind a trusted proxy the last address its X-Forwarded-For names.
+  // The address the per-address limits count (client_address.h).
   std::string client_address(const http::request<http::string_body>& req) const {
-    const auto& proxies = *worker_.trusted_proxies;
-    if (proxies.empty() || std::find(proxies.begin(), proxies.end(), peer_) == proxies.end()) return peer_;
-    const auto forwarded = req["X-Forwarded-For"];
-    const std::string_view list(forwarded.data(), forwarded.size());
-    const std::size_t comma = list.rfind(',');
-    std::string_view last = comma == std::string_view::npos ? list : list.substr(comma + 1);
-    while (!last.empty() && last.front() == ' ') last.remove_prefix(1);
-    while (!last.empty() && last.back() == ' ') last.remove_suffix(1);
-    return last.empty() ? peer_ : std::string(last);
+    std::vector<std::string_view> forwarded;
+    const auto [first, last] = req.equal_range("X-Forwarded-For");
+    for (auto field = first; field != last; ++field)
+      forwarded.emplace_back(field->value().data(), field->value().size());
+    return api::client_address(peer_, forwarded, *worker_.trusted_proxies);
   }
 
   static http::response<http::string_body> plain(http::status status, std::string body) {

@@ -140,8 +140,9 @@ std::string cmd_userinfo(Ctx& ctx) {
       throw RateLimited("this address has created " + std::to_string(ctx.limits.signups_per_address_hour) +
                         " accounts in the last hour; sign in with an existing one or try again later");
     const std::int64_t id = next_counter(ctx.tx, "account");
+    const NicknameInput asked = ctx.nickname_input("gpgs_nickname");
     std::string nickname =
-        clean_player_text(normalised_nickname(ctx.text("gpgs_nickname")), kNicknameMaxChars);
+        asked.refused ? std::string() : clean_player_text(asked.normalised, kNicknameMaxChars);
     if (!is_acceptable_nickname(nickname) || nickname_taken(ctx.tx, nickname, id))
       nickname = default_nickname(id);
     a = new_account(ctx, id, login_hash, nickname, lang);
@@ -203,8 +204,9 @@ std::string cmd_update_setting(Ctx& ctx) {
   if (!ctx.tables.has_country(country))
     throw BadRequest("field \"cont\" is not a country of the country table");
   // Stored NFKC-normalised; invisible characters, separators and tag brackets refuse it.
-  const std::string nick = normalised_nickname(ctx.text("nick"));
-  if (nick != nfkc(ctx.text("nick"))) return "201";  // it had invisible characters
+  const NicknameInput asked = ctx.nickname_input("nick");
+  if (asked.refused || asked.had_invisible) return "201";  // over-long, or invisible characters
+  const std::string& nick = asked.normalised;
   if (!is_acceptable_nickname(nick)) return "201";
   if (nickname_taken(ctx.tx, nick, a.id)) return "203";
   a.nickname = nick;

@@ -74,4 +74,8 @@ Account& Ctx::player() const {
   return *account;
 }
 
+NicknameInput Ctx::nickname_input(std::string_view name) const {
+  return nickname ? *nickname : read_nickname(text(name));
+}
+
 }  // namespace server::core

@@ -12,6 +12,7 @@
 #include "server/core/account.h"
 #include "server/core/limits.h"
 #include "server/core/tables.h"
+#include "server/core/text.h"
 #include "server/store/store.h"
 
 namespace server::core {
@@ -59,6 +60,11 @@ struct Ctx {
   const Limits& limits = kDefaultLimits;
   std::string_view client_address;  // the player's address (behind a trusted proxy, its client's)
   CommandEvents events;
+  // The command's nickname field, read before the transaction; nullptr = read it here.
+  const NicknameInput* nickname = nullptr;
+
+  // The nickname field `name` as read before the transaction (or now).
+  NicknameInput nickname_input(std::string_view name) const;
 
   const std::string& text(std::string_view name) const;
   // A 32-bit decimal integer ("-" allowed, no spaces, no "+").

@@ -123,6 +123,28 @@ std::string normalised_nickname(std::string_view text) {
   return out;
 }
 
+bool fits_for_normalising(std::string_view text, std::size_t max_bytes) {
+  if (text.size() > max_bytes) return false;
+  std::size_t run = 0;
+  bool fits = true;
+  for_each_code_point(text, [&](utf8proc_int32_t cp, std::string_view) {
+    run = utf8proc_get_property(cp)->combining_class != 0 ? run + 1 : 0;
+    if (run > kMaxCombiningRun) fits = false;
+  });
+  return fits;
+}
+
+NicknameInput read_nickname(std::string_view raw) {
+  NicknameInput in;
+  if (!fits_for_normalising(raw, kNicknameInputMaxBytes)) {
+    in.refused = true;
+    return in;
+  }
+  in.normalised = normalised_nickname(raw);
+  in.had_invisible = in.normalised != nfkc(raw);
+  return in;
+}
+
 bool has_visible_character(std::string_view text) {
   bool visible = false;
   for_each_code_point(text, [&](utf8proc_int32_t cp, std::string_view) {

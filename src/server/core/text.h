@@ -25,6 +25,22 @@ std::string nfkc(std::string_view text);
 // controls, unassigned code points).
 // Empty when `text` is not valid UTF-8.
 std::string normalised_nickname(std::string_view text);
+// Nickname input is refused unread beyond these: NFKC reorders a run of combining marks in
+// time that grows with the square of its length, so a 64 KiB run would stall the server.
+inline constexpr std::size_t kNicknameInputMaxBytes = 256;
+inline constexpr std::size_t kMaxCombiningRun = 30;  // as Unicode's stream-safe text format
+// False when `text` holds more bytes than `max_bytes` or more than kMaxCombiningRun combining
+// marks in a row; checked in one pass before anything normalises it.
+bool fits_for_normalising(std::string_view text, std::size_t max_bytes);
+
+// A nickname field read (outside the transaction): the stored form, or refused.
+struct NicknameInput {
+  bool refused = false;        // over-long (fits_for_normalising): never normalised
+  bool had_invisible = false;  // normalising removed characters besides NFKC's changes
+  std::string normalised;      // normalised_nickname(raw); "" when refused
+};
+NicknameInput read_nickname(std::string_view raw);
+
 // True when `text` has a letter, digit, punctuation mark or symbol (not only spaces and marks).
 bool has_visible_character(std::string_view text);
 // The key names are compared by where they must be unique: NFKC with case folding.
