@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the benchmarks and the game need.
+# Installs every Debian package the build, the tests, the benchmarks and the game need, and the
+# browser tests' npm packages (tests/browser, from its package-lock.json).
 # Idempotent: prints nothing and installs nothing when everything is already there.
 set -euo pipefail
 
@@ -17,30 +18,28 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev clang-format
   wrk nginx-light haproxy time python3
-  emscripten dpkg-dev vorbis-tools brotli chromium
+  emscripten dpkg-dev vorbis-tools brotli chromium nodejs
 )
-
-# The browser tests' npm packages (puppeteer-core drives Debian's chromium), as locked.
-install_browser_test_packages() {
-  [ -d tests/browser/node_modules/puppeteer-core ] && return 0
-  echo "setup: installing the browser tests' npm packages"
-  (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-}
-cd "$(dirname "$0")/.."
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  install_browser_test_packages
-  exit 0
+# Debian's nodejs comes without npm; a nodejs that bundles it needs no package.
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-echo "setup: installing ${missing[*]}"
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-install_browser_test_packages
+# The browser tests' packages, exactly as locked; again only when the lock changed.
+browser="$(dirname "$0")/../tests/browser"
+if [ ! -f "$browser/node_modules/.package-lock.json" ] ||
+   [ "$browser/package-lock.json" -nt "$browser/node_modules/.package-lock.json" ]; then
+  echo "setup: installing the browser tests' npm packages"
+  (cd "$browser" && npm ci --no-audit --no-fund --silent)
+fi

@@ -1,9 +1,13 @@
-// The sea's surface: wave normals roughened by two scrolling normal textures, deep and
-// shallow water colours, the sky reflected by Fresnel's law, the sun's glitter, foam on the
-// crests, and haze towards the horizon.
+// The sea's surface: wave normals roughened by two scrolling normal textures (faded out with
+// distance), deep and shallow water colours, the sky reflected by Fresnel's law, the sun's
+// glitter, foam on the crests, haze towards the horizon, and a soft shoulder on the highlights
+// so that bright glitter stays coloured instead of clipping to white.
 in vec3 v_world;
 in vec3 v_wave_normal;
 in float v_crest;
+in vec3 v_haze;         // the sky's horizon colour behind this point, and
+in float v_haze_amount; // how much of it the distance lays over the sea
+in float v_detail;      // 1 near, falling to 0 far away: how much the normal textures count
 uniform mat4 u_view;
 uniform sampler2D wv_NormalMap0;
 uniform vec4 wv_NormalMap0_ST;
@@ -21,7 +25,7 @@ uniform float wv_DeepWaterScalar;    // deep-water brightness for the sun's heig
 uniform vec4 wv_ShallowWaterColor;   // light through the crests
 uniform float wv_NormalStrength;     // how much the normal textures roughen the waves
 uniform float wv_FoamStrength;
-uniform float wv_HazeDistance;       // metres at which the sea has faded half into the sky's haze
+uniform float wv_SeaLowDetail;       // 1: one normal texture and no foam (the Low quality)
 out vec4 o_color;
 
 vec3 sky(vec3 dir) {
@@ -30,16 +34,29 @@ vec3 sky(vec3 dir) {
   return texture(wv_SkyMap, vec2(0.5 + 0.25 * dir.x, 0.97 - 0.9 * sqrt(up))).rgb;
 }
 
+// Above `knee` a channel bends smoothly towards 1 and never reaches it: highlights keep their hue.
+vec3 shoulder(vec3 c) {
+  const float knee = 0.78;
+  vec3 over = max(c - knee, 0.0);
+  return min(c, vec3(knee)) + (1.0 - knee) * (1.0 - exp(-over / (1.0 - knee)));
+}
+
 void main() {
   vec3 cam = -transpose(mat3(u_view)) * u_view[3].xyz;
-  vec3 to_eye = cam - v_world;
-  float dist = length(to_eye);
-  vec3 V = to_eye / max(dist, 1e-4);
-  vec2 uv0 = v_world.xz * wv_NormalMap0_ST.xy + wv_NormalMap0_ST.zw;
-  vec2 uv1 = v_world.xz * wv_NormalMap1_ST.xy + wv_NormalMap1_ST.zw;
-  vec2 detail = (texture(wv_NormalMap0, uv0).xy * 2.0 - 1.0) + (texture(wv_NormalMap1, uv1).xy * 2.0 - 1.0);
-  float fade = 1.0 / (1.0 + dist * 0.01);  // calmer detail far away, less shimmer
-  vec3 N = normalize(v_wave_normal + vec3(detail.x, 0.0, detail.y) * wv_NormalStrength * fade);
+  vec3 V = normalize(cam - v_world);
+  vec3 N = v_wave_normal;
+  if (v_detail > 0.02) {
+    // Near sea: ripples from the normal textures (mipmapped, so the far ones do not sparkle).
+    vec2 uv0 = v_world.xz * wv_NormalMap0_ST.xy + wv_NormalMap0_ST.zw;
+    vec2 detail = texture(wv_NormalMap0, uv0).xy * 2.0 - 1.0;
+    if (wv_SeaLowDetail < 0.5) {
+      vec2 uv1 = v_world.xz * wv_NormalMap1_ST.xy + wv_NormalMap1_ST.zw;
+      detail += texture(wv_NormalMap1, uv1).xy * 2.0 - 1.0;
+    } else {
+      detail *= 1.6;
+    }
+    N = normalize(N + vec3(detail.x, 0.0, detail.y) * wv_NormalStrength * v_detail);
+  }
   vec3 L = normalize(wv_LightDir.xyz);
   vec3 R = reflect(-V, N);
   R.y = abs(R.y);
@@ -55,13 +72,16 @@ void main() {
   // so the dull moon of a night sky does not light the whole sea.
   float spread = (wv_SunPow + 8.0) / 608.0;
   float glitter = pow(max(dot(R, L), 0.0), wv_SunPow) * step(0.0, L.y) * spread;
-  colour += wv_SunColor.rgb * glitter * 2.0;
+  // Compressed, so that where the ripples face the sun over a wide patch it stays a bright
+  // glitter of the sun's colour instead of a flat white blotch.
+  colour += wv_SunColor.rgb * (0.8 * glitter / (0.35 + glitter));
 
-  vec2 foam_uv = v_world.xz * wv_FoamMap_ST.xy + wv_FoamMap_ST.zw;
-  float foam = texture(wv_FoamMap, foam_uv).r * smoothstep(0.62, 1.0, v_crest) * wv_FoamStrength;
-  colour = mix(colour, vec3(0.92, 0.95, 0.97) * (0.5 + 0.5 * max(L.y, 0.2)), clamp(foam, 0.0, 1.0));
+  if (wv_SeaLowDetail < 0.5 && v_crest > 0.62) {
+    vec2 foam_uv = v_world.xz * wv_FoamMap_ST.xy + wv_FoamMap_ST.zw;
+    float foam = texture(wv_FoamMap, foam_uv).r * smoothstep(0.62, 1.0, v_crest) * wv_FoamStrength;
+    colour = mix(colour, vec3(0.92, 0.95, 0.97) * (0.5 + 0.5 * max(L.y, 0.2)), clamp(foam, 0.0, 1.0));
+  }
 
-  float haze = dist / (dist + wv_HazeDistance);
-  colour = mix(colour, sky(vec3(V.x * -1.0, 0.0, 0.0)), haze * haze);
+  colour = mix(shoulder(colour), v_haze, v_haze_amount);
   o_color = vec4(colour, 1.0);
 }

@@ -18,11 +18,17 @@ uniform vec4 wv_WaveDirection01;
 uniform vec4 wv_WaveDirection23;
 uniform vec4 wv_WaveConstants;
 uniform vec4 wv_WaveDerivativeConstants;
+uniform sampler2D wv_SkyMap;    // the sky picture: its horizon colour is the haze
+uniform float wv_HazeDistance;  // metres at which the sea has faded half into the sky's haze
+uniform float wv_DetailDistance; // metres at which the normal textures count half (unset: 100)
 out vec3 v_world;       // world position on the waves
 out vec3 v_wave_normal; // world normal of the wave sum
 out float v_crest;      // 0 at the base, 1 at the highest possible crest
 out vec3 v_normal;      // view-space normal (depth-and-normals picture)
 out float v_depth;      // view-space depth (depth-and-normals picture)
+out vec3 v_haze;        // the sky's horizon colour behind the point
+out float v_haze_amount;
+out float v_detail;     // weight of the normal textures: 1 near, 0 far
 
 void main() {
   vec2 uv = a_position.xy;
@@ -46,5 +52,16 @@ void main() {
   vec4 view = u_view * vec4(world, 1.0);
   v_normal = normalize(mat3(u_view) * v_wave_normal);
   v_depth = -view.z;
+  // Haze and the fading of the ripples follow the distance, which changes slowly over a
+  // grid cell: worked out per vertex, not per pixel.
+  vec3 cam = -transpose(mat3(u_view)) * u_view[3].xyz;
+  vec3 to_point = world - cam;
+  float dist = length(to_point);
+  float haze = dist / (dist + max(wv_HazeDistance, 1e-3));
+  v_haze_amount = haze * haze;
+  float side = dist > 0.0 ? to_point.x / dist : 0.0;
+  v_haze = textureLod(wv_SkyMap, vec2(0.5 + 0.25 * side, 0.97), 0.0).rgb;
+  float detail = 1.0 / (1.0 + dist / (wv_DetailDistance > 0.0 ? wv_DetailDistance : 100.0));
+  v_detail = clamp((detail - 0.1) / 0.9, 0.0, 1.0);
   gl_Position = wv_Proj * view;
 }

@@ -1,9 +1,12 @@
 // render_bench: draws the title screen, a dense list (80 ranking rows in a scroll view, each
 // a panel, a flag and three labels) and the fishing screen waiting for a bite for N frames each, and an empty
 // frame (clear and present only) at the same size; prints the mean time per frame, the ratio to the empty
-// frame, and the process's peak resident memory.
+// frame, and the process's peak resident memory. The fishing screen is drawn at each of the
+// sea's qualities, each with where its frame's time goes (each drawing step timed on its own),
+// the UI's overdraw and the meshes' vertex count.
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +27,7 @@
 #include "engine/ui/ui.h"
 #include "platform/sdl/sdl_platform.h"
 #include "sea/register.h"
+#include "sea/sea_quality.h"
 
 namespace {
 
@@ -172,6 +177,31 @@ struct Result {
   int text_pieces;
 };
 
+// Draws `frames` more frames with each drawing step timed (the driver finishes at every step,
+// so their sum is a little over the frame time above) and prints the steps.
+void print_steps(engine::Engine& engine, platform::sdl::SdlPlatform& window, int frames, double empty_ms) {
+  platform::sdl::PassTimer& timer = window.pass_timer();
+  timer.reset();
+  timer.set_enabled(true);
+  for (int i = 0; i < frames; ++i) engine.frame();
+  timer.set_enabled(false);
+  for (const auto& [name, total] : timer.totals_ms()) {
+    const double ms = total / timer.frames();
+    std::printf("  fishing step: %-38s %8.3f ms/frame  %6.2fx empty\n", name.c_str(), ms, ms / empty_ms);
+  }
+  const glm::ivec2 px = window.window().drawable_size();
+  std::printf("  ui overdraw: %.2f screens of pixels\n",
+              window.ui_pixels_last_frame() / (px.x * double(px.y)));
+  std::size_t vertices = 0, triangles = 0;
+  engine.scenes().visit([&](engine::Object& o) {
+    auto* filter = o.get_component<engine::render::MeshFilter>();
+    if (!o.shown() || !filter || !filter->mesh) return;
+    vertices += filter->mesh->vertex_count();
+    triangles += filter->mesh->indices().size() / 3;
+  });
+  std::printf("  meshes: %zu vertices, %zu triangles\n", vertices, triangles);
+}
+
 Result time_frames(engine::Engine& engine, platform::sdl::SdlPlatform& window, int frames) {
   for (int i = 0; i < 10; ++i) engine.frame();  // warm the caches
   glFinish();
@@ -215,24 +245,41 @@ int main(int argc, char** argv) {
 
   const std::string title_json = title_widgets_only(engine.resources().read_scene("Start_scene"));
   const std::string fishing_json = fishing_widgets_only(engine.resources().read_scene("Main_scene"));
-  std::function<void(engine::Scene&)> builders[] = {
-      [](engine::Scene&) {},
-      [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, title_json, "Start_scene"); },
-      build_dense_list,
-      [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, fishing_json, "Main_scene"); },
+  const auto fishing = [&](engine::Scene& s) {
+    engine::scenefile::build_scene(engine, s, fishing_json, "Main_scene");
   };
-  const char* names[] = {"empty frame (clear + present)", "title (Start_scene, ready)",
-                         "dense list (80 rows)", "fishing (Main_scene, waiting)"};
+  struct Screen {
+    const char* name;
+    std::function<void(engine::Scene&)> build;
+    std::optional<game::SeaQuality> sea;
+  };
+  const Screen screens[] = {
+      {"empty frame (clear + present)", [](engine::Scene&) {}, std::nullopt},
+      {"title (Start_scene, ready)",
+       [&](engine::Scene& s) { engine::scenefile::build_scene(engine, s, title_json, "Start_scene"); },
+       std::nullopt},
+      {"dense list (80 rows)", build_dense_list, std::nullopt},
+      {"fishing, High (Main_scene, waiting)", fishing, game::SeaQuality::High},
+      {"fishing, Medium (Main_scene, waiting)", fishing, game::SeaQuality::Medium},
+      {"fishing, Low (Main_scene, waiting)", fishing, game::SeaQuality::Low},
+  };
   double empty_ms = 0;
-  for (int k = 0; k < 4; ++k) {
-    engine.scenes().set_builder(builders[k]);
+  int k = 0;
+  for (const Screen& screen : screens) {
+    engine.scenes().set_builder(screen.build);
     engine.scenes().load(std::string("bench") + std::to_string(k));
+    if (screen.sea) {
+      engine.frame();  // the scene starts
+      game::sea::apply_sea_quality(engine, *screen.sea);
+    }
     const Result r = time_frames(engine, window, frames);
     if (k == 0) empty_ms = r.ms_per_frame;
-    std::printf("%-32s %8.3f ms/frame  %6.2fx empty  %4d text pieces\n", names[k], r.ms_per_frame,
+    std::printf("%-38s %8.3f ms/frame  %6.2fx empty  %4d text pieces\n", screen.name, r.ms_per_frame,
                 r.ms_per_frame / empty_ms, r.text_pieces);
+    if (screen.sea) print_steps(engine, window, std::max(10, frames / 3), empty_ms);
     if (!shots.empty())
       window.save_screenshot(std::filesystem::path(shots) / ("screen" + std::to_string(k) + ".png"));
+    ++k;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

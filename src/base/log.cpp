@@ -1,10 +1,19 @@
-// Debug log gate and sink; warnings and errors to stderr.
+// Debug log gate and sink; warnings and errors to stderr, each line in one write so that lines
+// of different threads never interleave.
 #include "base/log.h"
 
-#include <iostream>
+#include <cstdio>
+#include <string>
 
 namespace base {
 namespace {
+void write_line(std::string_view prefix, std::string_view line) {
+  std::string text;
+  text.reserve(prefix.size() + line.size() + 1);
+  text.append(prefix).append(line).push_back('\n');
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 struct LogState {
   std::function<bool()> gate;
   Log::Sink sink;
@@ -22,7 +31,7 @@ void Log::debug(std::string_view line) {
   if (state().sink) {
     state().sink(line);
   } else {
-    std::cerr << "[debug] " << line << '\n';
+    write_line("[debug] ", line);
   }
 }
 
@@ -30,13 +39,13 @@ void Log::info(std::string_view line) {
   if (state().sink) {
     state().sink(line);
   } else {
-    std::cerr << "[info] " << line << '\n';
+    write_line("[info] ", line);
   }
 }
 
 void Log::set_gate(std::function<bool()> gate) { state().gate = std::move(gate); }
 void Log::set_sink(Sink sink) { state().sink = std::move(sink); }
-void Log::warn(std::string_view line) { std::cerr << "warning: " << line << '\n'; }
-void Log::error(std::string_view line) { std::cerr << "error: " << line << '\n'; }
+void Log::warn(std::string_view line) { write_line("warning: ", line); }
+void Log::error(std::string_view line) { write_line("error: ", line); }
 
 }  // namespace base

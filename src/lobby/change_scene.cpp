@@ -41,6 +41,7 @@ change_scene::change_scene() {
   expose("print_flag", [this] { print_flag(); });
   expose("sound_option", [this] { sound_option(); });
   expose("vibration_option", [this] { vibration_option(); });
+  expose("sea_quality_option", [this] { sea_quality_option(); });
   expose("support", [this] { support(); });
   expose("reset", [this] { reset(); });
   expose("reset_yes", [this] { reset_yes(); });
@@ -64,6 +65,7 @@ void change_scene::setting() { open_settings_dialog(engine()); }
 void change_scene::print_flag() { show_chosen_flag(engine()); }
 void change_scene::sound_option() { toggle_option(engine(), Toggle::Sound); }
 void change_scene::vibration_option() { toggle_option(engine(), Toggle::Vibration); }
+void change_scene::sea_quality_option() { cycle_sea_quality(engine()); }
 
 void change_scene::support() {
   const auto& v = variables;

@@ -20,6 +20,7 @@ class change_scene : public engine::Component {
   void setting();
   void print_flag();
   void sound_option();
+  void sea_quality_option();
   void vibration_option();
   void support();
   void reset();

@@ -13,6 +13,7 @@
 #include "scenekit/input.h"
 #include "scenekit/objects.h"
 #include "scenekit/popup.h"
+#include "state/sea_quality_setting.h"
 #include "state/variables.h"
 
 namespace game::lobby {
@@ -32,6 +33,15 @@ int country_position(const std::string& code) {
   for (std::size_t i = 0; i < list.size(); ++i)
     if (list[i].country_code == code) position = static_cast<int>(i);
   return position;
+}
+
+void show_sea_quality(engine::Object* dialog, SeaQuality quality) {
+  set_text(child_of(dialog, "sea_quality_option/Text"), net::string_or_blank(sea_quality_string(quality)));
+}
+
+// Before the first trip has measured the device, the sea is drawn at High.
+SeaQuality current_sea_quality(engine::Engine& engine) {
+  return stored_sea_quality(engine.settings()).value_or(SeaQuality::High);
 }
 
 void show_toggle_picture(engine::Object* option, Toggle which, int value) {
@@ -65,13 +75,12 @@ void open_settings_dialog(engine::Engine& engine) {
 
   show_toggle_picture(child_of(dialog, "sound_option"), Toggle::Sound, v.is_sound);
   show_toggle_picture(child_of(dialog, "vibration_option"), Toggle::Vibration, v.is_vibration);
-  const std::pair<const char*, int> labels[] = {{"sound_option/Text", 325},
-                                                {"vibration_option/Text", 326},
-                                                {"support_btn/Text", 327},
-                                                {"share_btn/Text", 328},
-                                                {"reset_option/Text", 403}};
+  const std::pair<const char*, int> labels[] = {
+      {"sound_option/Text", 325}, {"vibration_option/Text", 326}, {"support_btn/Text", 327},
+      {"share_btn/Text", 328},    {"reset_option/Text", 403},     {"sea_quality_text", kSeaDetailString}};
   for (const auto& [path, string_no] : labels)
     set_text(child_of(dialog, path), net::string_or_blank(string_no));
+  show_sea_quality(dialog, current_sea_quality(engine));
 }
 
 void show_chosen_flag(engine::Engine& engine) {
@@ -121,6 +130,12 @@ void toggle_option(engine::Engine& engine, Toggle which) {
   const char* option = which == Toggle::Sound ? "sound_option" : "vibration_option";
   show_toggle_picture(child_of(canvas_child(engine, "setting"), option), which, value);
   if (which == Toggle::Sound) engine::audio::set_global_volume(engine, value == 1 ? 1.0f : 0.0f);
+}
+
+void cycle_sea_quality(engine::Engine& engine) {
+  const SeaQuality next = next_sea_quality(current_sea_quality(engine));
+  store_sea_quality(engine.settings(), next);
+  show_sea_quality(canvas_child(engine, "setting"), next);
 }
 
 }  // namespace game::lobby

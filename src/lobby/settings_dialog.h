@@ -1,6 +1,6 @@
 // The settings dialog "setting": opening it with the account's values, closing it (or
-// returning to the title after a language change), and the sound and vibration toggles that
-// are stored on the device at once.
+// returning to the title after a language change), and the sound, vibration and sea-quality
+// options that are stored on the device at once.
 #pragma once
 
 namespace engine {
@@ -23,5 +23,9 @@ enum class Toggle { Sound, Vibration };
 // Flips the setting (any value other than 1 becomes 1), stores it under "is_sound" or
 // "is_vibration", saves the store and shows the on/off picture; sound also sets the volume.
 void toggle_option(engine::Engine& engine, Toggle which);
+
+// Moves the sea's quality one step along Low, Medium, High (from High when none is stored yet),
+// stores it on the device and shows its name; the next trip draws the sea at it.
+void cycle_sea_quality(engine::Engine& engine);
 
 }  // namespace game::lobby

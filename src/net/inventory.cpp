@@ -45,7 +45,9 @@ void apply_buy(engine::Engine& engine, const std::string& type, int item_no, int
   v.my_coin -= price;
   scenekit::restart_sound(engine, "buy");
   scenekit::set_text(scenekit::find(engine, "my_coin"), dbreq::addComma(std::to_string(v.my_coin)));
-  if (type == "a") scenekit::call_operation(scenekit::find(engine, "Content"), "show_item", "select_menu", 0);
+  engine::Object* content = scenekit::find(engine, "Content");
+  if (type == "a") scenekit::call_operation(content, "show_item", "select_menu", 0);
+  scenekit::call_operation(content, "show_item", "show_bought", type + ":" + std::to_string(item_no));
 }
 
 // One lost part: remembered for the lost-part display, and one taken unless it is the free row.

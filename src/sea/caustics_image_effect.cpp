@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/params.h"
 #include "engine/render/settings_json.h"
@@ -76,6 +77,22 @@ void CausticsImageEffect::SendParamsToShader(const engine::render::Camera& camer
   global.set_matrix("wv_InvViewProj", glm::inverse(camera.projection() * world_to_view));
   // The shader's own: where the depth-and-normals picture's depths start and end.
   p.set_vector("wv_CameraClip", {camera.near_clip, camera.far_clip, 0, 0});
+}
+
+bool CausticsImageEffect::changes_picture(const engine::render::Camera& camera) const {
+  if (!mat) return false;
+  const float eye_y = camera.object().transform().position().y;
+  bool hidden_under_a_sea = false;
+  engine().scenes().visit([&](engine::Object& o) {
+    if (hidden_under_a_sea || !o.shown()) return;
+    const auto* ocean = o.get_component<Ocean>();
+    const auto* surface = o.get_component<engine::render::MeshRenderer>();
+    if (ocean && surface && surface->material &&
+        surface->material->blend() == engine::render::BlendMode::Opaque && surface->visible_to(camera) &&
+        eye_y > ocean->positionTop)
+      hidden_under_a_sea = true;
+  });
+  return !hidden_under_a_sea;
 }
 
 engine::render::Material* CausticsImageEffect::prepare_pass(engine::render::Camera& camera) {

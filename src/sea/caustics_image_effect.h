@@ -27,6 +27,9 @@ class CausticsImageEffect : public engine::render::FullScreenPass {
   void update() override;
   // Sends the values and returns the material to draw the picture through (none: a copy).
   engine::render::Material* prepare_pass(engine::render::Camera& camera) override;
+  // Caustics light only what lies under the water. Seen from above the highest wave of a
+  // shown sea, the opaque surface hides all of it, so the pass would change nothing.
+  bool changes_picture(const engine::render::Camera& camera) const override;
 
   engine::render::MaterialPtr CausticsMaterial() const { return mat; }
   void SetCausticsMaterial(engine::render::MaterialPtr m) { mat = std::move(m); }

@@ -45,6 +45,8 @@ void Ocean::SetFoamMapAngle(float v) { foamMapAngle = clamp_angle(v); }
 void Ocean::SetFoamMapSpeed(float v) { foamMapSpeed = at_least_zero(v); }
 void Ocean::SetSceneCameraFarPlane(float v) { sceneCameraFarPlane = at_least_zero(v); }
 
+void Ocean::SetGridCellPixels(int v) { gridCellPixels = std::max(v, 0); }
+
 void Ocean::SetScreenSpaceMeshResolutionX(int v) {
   v = std::max(v, 1);
   if (v == meshResolutionX) return;

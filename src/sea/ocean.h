@@ -73,6 +73,10 @@ class Ocean : public engine::Component {
   void SetScreenSpaceMeshResolutionX(int v);  // >= 1; rebuilds the mesh when it changes
   int ScreenSpaceMeshResolutionY() const { return meshResolutionY; }
   void SetScreenSpaceMeshResolutionY(int v);  // >= 1; rebuilds the mesh when it changes
+  // Grid cells of about this many pixels of the camera's picture: the grid's resolution then
+  // follows the screen (0: the fixed resolution above).
+  int GridCellPixels() const { return gridCellPixels; }
+  void SetGridCellPixels(int v);  // >= 0
   float ScreenSpaceMeshBoundsSize() const { return meshBoundsSize; }
   void SetScreenSpaceMeshBoundsSize(float v);  // >= 0; rebuilds the mesh when it changes
   bool MainCameraOnly() const { return mainCameraOnly; }
@@ -122,6 +126,7 @@ class Ocean : public engine::Component {
   glm::vec2 foamMapOffset{0};
   int meshResolutionX = 128;
   int meshResolutionY = 128;
+  int gridCellPixels = 0;
   float meshBoundsSize = 10000;
   bool mainCameraOnly = false;
   bool sceneCameraFixFarPlane = true;

@@ -101,6 +101,12 @@ void Ocean::PreRender(render::Camera& cam) {
   if (IsSceneViewCamera(cam) && sceneCameraFixFarPlane) cam.far_clip = sceneCameraFarPlane;
   if (mainCameraOnly && &cam != render::Camera::main(engine().scenes())) return;
   if (!mat) return;
+  if (gridCellPixels > 0) {
+    const glm::ivec4 px = cam.pixel_rect();
+    const auto cell = static_cast<float>(gridCellPixels);
+    SetScreenSpaceMeshResolutionX(std::max(1, static_cast<int>(std::ceil(static_cast<float>(px.z) / cell))));
+    SetScreenSpaceMeshResolutionY(std::max(1, static_cast<int>(std::ceil(static_cast<float>(px.w) / cell))));
+  }
   std::vector<glm::vec3> points;
   IntersectFrustumWaterPlane(cam, points);
   if (points.empty()) return;

@@ -46,6 +46,7 @@ void Ocean::configure(const nlohmann::json& s) {
   setters["ScreenSpaceMeshResolutionY"] = [this](const nlohmann::json& v) {
     SetScreenSpaceMeshResolutionY(v.get<int>());
   };
+  setters["GridCellPixels"] = [this](const nlohmann::json& v) { SetGridCellPixels(v.get<int>()); };
   setters["MainCameraOnly"] = [this](const nlohmann::json& v) { SetMainCameraOnly(v.get<bool>()); };
   setters["SceneCameraFixFarPlane"] = [this](const nlohmann::json& v) {
     SetSceneCameraFixFarPlane(v.get<bool>());

@@ -7,6 +7,7 @@
 #include "sea/ocean.h"
 #include "sea/ocean_camera.h"
 #include "sea/ocean_value_setting.h"
+#include "sea/sea_quality_pick.h"
 
 namespace game::sea {
 
@@ -20,6 +21,7 @@ void register_components(engine::ComponentRegistry& registry) {
   registry.add<SetCenterOfMass>("SetCenterOfMass");
   registry.add<CausticsImageEffect>("CausticsImageEffect");
   registry.add<ocean_value_setting>("ocean_value_setting");
+  registry.add<sea_quality_pick>("sea_quality_pick");
 }
 
 }  // namespace game::sea

@@ -33,6 +33,9 @@ show_item::show_item() {
   expose("buy_item_ok", [this] { buy_item_ok(); });
   expose("close_popup", [this] { close_popup(); });
   expose("close_popup2", [this] { close_popup2(); });
+  expose("show_bought", [this](const engine::Arg& a) { show_bought(engine::arg_string(a)); });
+  expose("equip_bought", [this] { equip_bought(); });
+  expose("close_bought", [this] { close_bought(); });
   expose("equip_item", [this] { equip_item(); });
   expose("equip_req", [this] { equip_req(); });
   expose("view_rod_lv", [this] { view_rod_lv(); });

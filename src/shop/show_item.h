@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "shop/menus.h"
 
 namespace engine {
 class Object;
@@ -48,6 +49,10 @@ class show_item : public engine::Component {
   void buy_item_ok();
   void close_popup();
   void close_popup2();
+  // After a purchase: what was bought ("b:4"), with the offer to equip it at once.
+  void show_bought(const std::string& item_name);
+  void equip_bought();
+  void close_bought();
   void equip_item();
   void equip_req();
   void view_rod_lv();
@@ -70,6 +75,9 @@ class show_item : public engine::Component {
   int buy_item_count = 1;  // hooks per purchase
 
  private:
+  ItemKind bought_kind_ = ItemKind::Rod;
+  int bought_number_ = -1;
+
   bool inventory_mode() const;  // "Button5" exists
   bool in_scene(const char* name) const;
   bool upgrades_here() const;  // rig screen before a trip
@@ -81,6 +89,8 @@ class show_item : public engine::Component {
   void add_gear_row(const Menu& menu, int number, const std::string& count_text);
   void add_blank_rows();
   void show_first_detail(const Menu& menu);
+  // Equips item `number` of `kind`, tells the server, and redraws the rig summary.
+  void equip(ItemKind kind, int number);
   void colour_rows(const std::string& selected_name);
   // The shown item's number (param[1]) as an integer; -1 when absent.
   int shown_number() const;

@@ -1,5 +1,6 @@
 // show_item: buying in the shop. The hook quantity control, the purchase popup, the `buy`
 // command (the server decides whether the coins suffice), and closing the popups.
+#include "base/text.h"
 #include "engine/core/object.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
@@ -16,8 +17,22 @@ namespace game::shop {
 namespace sk = scenekit;
 
 namespace {
-constexpr int kBuyQuestionString = 305;
 constexpr int kBuyingString = 422;
+constexpr int kBuyNamedString = 434;  // "Buy d1 for d2 coins?"
+constexpr int kBoughtString = 435;    // "You bought d1!"
+constexpr int kEquipString = 436;
+constexpr int kCloseString = 39;
+
+// The item's name as the popups write it: a hook purchase with its count ("Red Sea Bream Hook ×10").
+std::string named(const GearView& gear, ItemKind kind, int count) {
+  std::string name = net::string_or_blank(gear.name_string);
+  if (kind == ItemKind::Hook) name += " \u00d7" + std::to_string(count);
+  return name;
+}
+
+std::string filled(int string_no, const std::string& d1, const std::string& d2 = "") {
+  return base::replace_all(base::replace_all(net::string_or_blank(string_no), "d1", d1), "d2", d2);
+}
 }  // namespace
 
 void show_item::buy_option(bool is_plus) {
@@ -34,8 +49,39 @@ void show_item::buy_item() {
   sk::open_popup(popup);
   sk::set_interactable(sk::child_of(popup, "btn_ok"), true);
   sk::set_interactable(sk::child_of(popup, "btn_cancel"), true);
-  sk::set_text(sk::child_of(popup, "result_text"), net::string_or_blank(kBuyQuestionString));
+  // The question names what is bought, how many and for how much.
+  const Menu* menu = param.empty() ? nullptr : menu_of_letter(param[0]);
+  const std::optional<GearView> gear = menu ? gear_view(menu->kind, shown_number()) : std::nullopt;
+  const int count = menu && menu->kind == ItemKind::Hook ? buy_item_count : 1;
+  sk::set_text(sk::child_of(popup, "result_text"),
+               gear ? filled(kBuyNamedString, named(*gear, menu->kind, count),
+                             dbreq::addComma(std::to_string(gear->price * count)))
+                    : net::string_or_blank(305));
 }
+
+void show_item::show_bought(const std::string& item_name) {
+  const std::size_t colon = item_name.find(':');
+  const Menu* menu = colon == std::string::npos ? nullptr : menu_of_letter(item_name.substr(0, colon));
+  if (!menu) return;
+  bought_kind_ = menu->kind;
+  bought_number_ = leading_int(item_name.substr(colon + 1), -1);
+  const std::optional<GearView> gear = gear_view(bought_kind_, bought_number_);
+  if (!gear) return;
+  engine::Object* popup = sk::canvas_child(engine(), "bought_popup");
+  sk::open_popup(popup);
+  sk::set_sprite(sk::child_of(popup, "item_img"), gear->picture);
+  const int count = bought_kind_ == ItemKind::Hook ? buy_item_count : 1;
+  sk::set_text(sk::child_of(popup, "text"), filled(kBoughtString, named(*gear, bought_kind_, count)));
+  sk::set_text(sk::child_of(popup, "btn_equip/Text"), net::string_or_blank(kEquipString));
+  sk::set_text(sk::child_of(popup, "btn_close/Text"), net::string_or_blank(kCloseString));
+}
+
+void show_item::equip_bought() {
+  equip(bought_kind_, bought_number_);
+  close_bought();
+}
+
+void show_item::close_bought() { sk::close_popup(sk::canvas_child(engine(), "bought_popup")); }
 
 void show_item::buy_item_ok() {
   engine::Object* popup = sk::canvas_child(engine(), "buy_popup");

@@ -11,6 +11,7 @@
 #include "scenekit/tint.h"
 #include "shop/depth_view.h"
 #include "shop/gear.h"
+#include "shop/gear_stats.h"
 #include "shop/menus.h"
 #include "shop/rod_values.h"
 #include "shop/shop_colours.h"
@@ -60,6 +61,7 @@ void show_item::show_big_item(const std::string& item_index) {
   const bool values_open = rod_info && rod_info->shown_self();
 
   hide_depth_view(picture);
+  sk::set_text(sk::find(engine(), "item_stats"), gear_stats(menu->kind, number));
   if (menu->kind == ItemKind::Depth) {
     sk::set_sprite(picture, kBlankPicture);
     show_depth_view(picture, number);

@@ -31,10 +31,11 @@ int rod_level(int rod) {
 
 void show_item::equip_item() {
   if (param.size() < 2) return;
-  const Menu* menu = menu_of_letter(param[0]);
-  if (!menu) return;
-  const int number = shown_number();
-  switch (menu->kind) {
+  if (const Menu* menu = menu_of_letter(param[0])) equip(menu->kind, shown_number());
+}
+
+void show_item::equip(ItemKind kind, int number) {
+  switch (kind) {
     case ItemKind::Rod:
       variables.my_rod_index = number;
       break;

@@ -1,7 +1,8 @@
 # Runs `saltline --headless --bot TRIPS` in a fresh data folder, then checks its summary: the
 # trips were played, fish were landed, every cast has a result, gear was bought (EXPECT_PURCHASE)
 # or a rod upgraded (EXPECT_UPGRADE) as the summary says, the coins it reports are the account's
-# in the server's database, and the server's ledger audit is clean.
+# in the server's database, every fish it landed was credited and none refused, and the
+# server's ledger audit is clean.
 # SEED_ARGS: account_seed options applied after a first sign-in, before the run.
 # BOT_ARGS: more options of the bot (--bot-novice); MIN_CAUGHT: fish it must land (default 1);
 # EXPECT_NO_PURCHASE: nothing may have been bought.
@@ -79,6 +80,18 @@ execute_process(COMMAND sqlite3 "${db}" "SELECT coins FROM accounts"
   RESULT_VARIABLE sql_result OUTPUT_VARIABLE stored_coins OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT sql_result EQUAL 0 OR NOT stored_coins STREQUAL coins_end)
   message(FATAL_ERROR "the bot reports ${coins_end} coins, the server keeps '${stored_coins}'")
+endif()
+# Every catch the bot saw landed was credited by the server and none refused, with the trip
+# records it sent. (A catch notice may be refused when a competition ends between the landing
+# and the notice; that is no catch.)
+set(catch_refusals "command IN ('update_catched_fish', 'update_coin')")
+execute_process(COMMAND sqlite3 "${db}"
+  "SELECT (SELECT COUNT(*) FROM ledger WHERE reason = 'catch') || ',' || (SELECT COUNT(*) FROM refused_catches WHERE ${catch_refusals})"
+  OUTPUT_VARIABLE credit_counts OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT credit_counts STREQUAL "${caught},0")
+  execute_process(COMMAND sqlite3 "${db}" "SELECT command, reason, detail FROM refused_catches WHERE ${catch_refusals}"
+    OUTPUT_VARIABLE refused_rows)
+  message(FATAL_ERROR "the bot landed ${caught} fish; credited, refused: ${credit_counts}\n${refused_rows}")
 endif()
 string(REGEX MATCHALL "trip [0-9]+: ground [0-9]+, [0-9]+ casts, [0-9]+ caught, [0-9]+ coins" trip_lines "${out}")
 list(LENGTH trip_lines trip_line_count)

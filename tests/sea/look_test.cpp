@@ -8,11 +8,16 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_hooks.h"
 #include "engine/render/params.h"
 #include "engine/render/renderers.h"
 #include "sea/caustics_image_effect.h"
+#include "sea/ocean.h"
+#include "sea/ocean_camera.h"
 #include "sea/ocean_value_setting.h"
+#include "sea/sea_quality.h"
 #include "state/variables.h"
 
 namespace {
@@ -115,6 +120,110 @@ TEST_F(CausticsFixture, SendsTheOffsetsTheViewSpaceUpTheSunsHeightAndTheInverseV
   fx->sun = nullptr;
   fx->prepare_pass(*cam);
   EXPECT_FLOAT_EQ(g.get_float("wv_ZenithScalar"), 1.0f);
+}
+
+// Caustics light only what is under the water; seen from above an opaque sea nothing under
+// it shows, so the pass (and the depth-and-normals picture it reads) is left out.
+TEST_F(CausticsFixture, ThePassIsWantedOnlyWhereSomethingUnderTheWaterCanBeSeen) {
+  EXPECT_FALSE(fx->changes_picture(*cam)) << "no material: nothing to draw";
+  fx->mat = std::make_shared<engine::render::Material>("caustics");
+  EXPECT_TRUE(fx->changes_picture(*cam)) << "no sea: the sea floor or a wreck may be in view";
+  engine::Object& sea = engine.scenes().active()->create("Ocean");
+  sea.add_component<engine::render::MeshFilter>();
+  auto& surface = sea.add_component<engine::render::MeshRenderer>();
+  auto& ocean = sea.add_component<game::sea::Ocean>();
+  engine.frame();
+  EXPECT_TRUE(fx->changes_picture(*cam)) << "a sea without a material draws nothing";
+  surface.material = std::make_shared<engine::render::Material>("sea");
+  ocean.SetOceanMaterial(surface.material);
+  engine.frame();
+  ASSERT_LT(ocean.positionTop, 5.0f);
+  EXPECT_FALSE(fx->changes_picture(*cam)) << "camera at 5 m above the highest wave";
+  cam->object().transform().set_position({1, ocean.positionTop - 0.1f, -3});
+  EXPECT_TRUE(fx->changes_picture(*cam)) << "camera among the waves";
+  cam->object().transform().set_position({1, 5, -3});
+  surface.material->set_blend(engine::render::BlendMode::Alpha);
+  EXPECT_TRUE(fx->changes_picture(*cam)) << "a see-through sea";
+  surface.material->set_blend(engine::render::BlendMode::Opaque);
+  sea.set_shown(false);
+  EXPECT_TRUE(fx->changes_picture(*cam)) << "a hidden sea";
+}
+
+// Each quality sets the sea camera's resolution, the grid's cell size and the shader's detail;
+// the stored choice is read back, and a value outside the three is no choice.
+TEST(SeaQuality, AppliesToTheSeaAndItsCameraAndIsKeptOnTheDevice) {
+  engine::Engine engine;
+  engine::render::Camera* cam = nullptr;
+  game::sea::Ocean* ocean = nullptr;
+  engine::render::MeshRenderer* surface = nullptr;
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    engine::Object& c = s.create("Main Camera");
+    cam = &c.add_component<engine::render::Camera>();
+    c.add_component<game::sea::OceanCamera>();
+    engine::Object& o = s.create("Ocean");
+    o.add_component<engine::render::MeshFilter>();
+    surface = &o.add_component<engine::render::MeshRenderer>();
+    surface->material = std::make_shared<engine::render::Material>("sea");
+    ocean = &o.add_component<game::sea::Ocean>();
+  });
+  engine.scenes().load("S");
+  engine.frame();
+  using game::SeaQuality;
+  for (SeaQuality q : {SeaQuality::Low, SeaQuality::Medium, SeaQuality::High}) {
+    game::sea::apply_sea_quality(engine, q);
+    const game::sea::SeaLook look = game::sea::sea_look(q);
+    EXPECT_EQ(cam->resolution_scale(), look.resolution_scale);
+    EXPECT_EQ(ocean->GridCellPixels(), look.grid_cell_pixels);
+    EXPECT_EQ(surface->material->params().get_float("wv_SeaLowDetail", -1), look.low_detail ? 1.0f : 0.0f);
+  }
+  EXPECT_LT(game::sea::sea_look(SeaQuality::Low).resolution_scale,
+            game::sea::sea_look(SeaQuality::High).resolution_scale);
+
+  engine::Settings settings;
+  EXPECT_FALSE(game::stored_sea_quality(settings)) << "nothing picked before the first trip";
+  game::store_sea_quality(settings, SeaQuality::Medium);
+  EXPECT_EQ(game::stored_sea_quality(settings), SeaQuality::Medium);
+  settings.set_int(game::kSeaQualityKey, 7);
+  EXPECT_FALSE(game::stored_sea_quality(settings));
+
+  struct Pick {
+    double work_ms;
+    SeaQuality quality;
+  };
+  for (const Pick p : {Pick{4, SeaQuality::High}, Pick{16, SeaQuality::High}, Pick{16.5, SeaQuality::Medium},
+                       Pick{28, SeaQuality::Medium}, Pick{40, SeaQuality::Low}})
+    EXPECT_EQ(game::quality_for_frame_work(p.work_ms), p.quality) << p.work_ms;
+  EXPECT_EQ(game::next_sea_quality(SeaQuality::Low), SeaQuality::Medium);
+  EXPECT_EQ(game::next_sea_quality(SeaQuality::High), SeaQuality::Low);
+}
+
+// The grid follows the screen: cells of the chosen size in the camera's pixels.
+TEST(SeaQuality, TheGridFollowsTheScreensPixels) {
+  engine::Engine engine;
+  engine::render::Camera* cam = nullptr;
+  game::sea::Ocean* ocean = nullptr;
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    engine::Object& c = s.create("Main Camera");
+    c.transform().set_position({0, 6, 0});
+    c.transform().set_euler_angles({30, 0, 0});
+    cam = &c.add_component<engine::render::Camera>();
+    engine::Object& o = s.create("Ocean");
+    o.add_component<engine::render::MeshFilter>();
+    o.add_component<engine::render::MeshRenderer>().material =
+        std::make_shared<engine::render::Material>("sea");
+    ocean = &o.add_component<game::sea::Ocean>();
+  });
+  engine.scenes().load("S");
+  engine.frame();
+  cam->set_target_size(720, 1280);
+  ocean->SetGridCellPixels(16);
+  engine::render::camera_hooks(engine).run_before_cull(*cam);
+  EXPECT_EQ(ocean->ScreenSpaceMeshResolutionX(), 45);
+  EXPECT_EQ(ocean->ScreenSpaceMeshResolutionY(), 80);
+  ocean->SetGridCellPixels(0);
+  ocean->SetScreenSpaceMeshResolutionX(128);
+  engine::render::camera_hooks(engine).run_before_cull(*cam);
+  EXPECT_EQ(ocean->ScreenSpaceMeshResolutionX(), 128) << "0: the fixed resolution";
 }
 
 TEST(OceanLook, ColourTextsAreReadWithOrWithoutPrefixesAndAlpha) {

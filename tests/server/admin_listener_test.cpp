@@ -86,6 +86,7 @@ TEST_P(AdminListener, HealthAndReadinessFollowTheDatabaseAndDraining) {
   EXPECT_EQ(admin_get("/healthz").status, 200);
   EXPECT_EQ(admin_get("/readyz").status, 200);
   EXPECT_EQ(admin_get("/nothing").status, 404);
+  EXPECT_EQ(admin_get("/").status, 503) << "no console without a password hash";
   EXPECT_EQ(client_->get("/metrics").status, 404) << "the players' listener never serves the metrics";
   EXPECT_EQ(client_->get("/readyz").status, 404);
 

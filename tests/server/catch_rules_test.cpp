@@ -82,6 +82,22 @@ TEST_P(CatchRules, ATripHasFiveBaitsAndCastsTakeTime) {
   EXPECT_TRUE(audit_clean());
 }
 
+TEST_P(CatchRules, ACoinClaimNamesTheTripsGround) {
+  Player p = sign_in("rules-4");
+  land(p, 5, 30, 420);  // the first species opens ground 1
+  ASSERT_EQ(call(8, {{"map_no", "1"}}, &p).body, "401");
+  const auto records = [&] { return sql("SELECT COUNT(*) FROM records")[0].integer(0); };
+  const std::int64_t before = records();
+  EXPECT_EQ(land(p, 5, 30, 420, 3), 0) << "a catch on ground 1 claimed for ground 3";
+  EXPECT_EQ(records(), before) << "no record booked on another ground";
+  EXPECT_EQ(
+      sql("SELECT COUNT(*) FROM refused_catches WHERE reason LIKE 'a coin claim for another ground%'")[0]
+          .integer(0),
+      1);
+  EXPECT_EQ(land(p, 5, 30, 420, 1), 420) << "the trip's own ground";
+  EXPECT_EQ(records(), before + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CatchRules, ::testing::Values("sqlite", "postgresql"), backend_name);
 
 }  // namespace

@@ -76,6 +76,8 @@ TEST(Connections, AnIdleFloodBeyondTheFileLimitDoesNotLockOutNewClients) {
   }
   for (const int fd : idle) ::close(fd);
   EXPECT_EQ(server.log().find("accepting a connection failed"), std::string::npos) << server.log();
+  EXPECT_NE(server.log().find("closed the longest-idle connection"), std::string::npos)
+      << "players' idle connections were closed without a word: " << server.log();
   drop_database(db);
 }
 

@@ -134,7 +134,7 @@ TEST_P(Life, FromFirstSignInToReset) {
   // buyer who has caught fish and finished the beginner course.
   EXPECT_EQ(call(21, {}, &a).body, "1");
   grant(a, "sushi", 20);
-  EXPECT_EQ(call(36, {{"vpcode", b.no}}, &a).body, "Ben");
+  EXPECT_EQ(call(36, {{"vpcode", b.no}}, &a).body, "B**");
   EXPECT_EQ(piece(call(35, {{"type", "7"}, {"param", b.no}}, &a), ';', 0), "100");
   EXPECT_EQ(account_value(a, "sushi"), 15) << "pack 1 costs 7 sushi with a friend's code";
   EXPECT_EQ(account_value(b, "vp"), 10);

@@ -187,7 +187,7 @@ TEST_P(Protocol, EveryCommandAnswersInItsLayout) {
       {31, {{"chat_index", "-1"}}, "1&Layout2#hi  there"},
       {31, {{"chat_index", "1"}}, "1&"},
       {35, {{"type", "1"}, {"param", "0"}}, "0;0;0;0;;D9D9D9;0;0"},
-      {36, {{"vpcode", p.no}}, "Layout2"},
+      {36, {{"vpcode", p.no}}, "L\\*\\*\\*\\*\\*2"},
       {36, {{"vpcode", "999999"}}, ""},
       {38, {{"map_no", "1"}, {"bait", "3"}}, "1"},
       {34, {}, "1"},
@@ -209,7 +209,7 @@ TEST_P(Protocol, NicknamesTheGameWouldMisreadAreRefused) {
     Player p = sign_in("reserved-" + nick, nick);
     EXPECT_EQ(p.info[1], "Angler" + p.no) << nick;
     EXPECT_EQ(call(18, {{"nick", nick}, {"cont", "US"}, {"lang", "10"}}, &p).body, "201") << nick;
-    EXPECT_EQ(call(36, {{"vpcode", p.no}}, &p).body, "Angler" + p.no) << nick;
+    EXPECT_EQ(call(36, {{"vpcode", p.no}}, &p).body, "A*****" + p.no) << nick;
     EXPECT_EQ(call(32, {{"chat_content", "hello"}}, &p).body, "1");
   }
   for (const std::string& record : split(split(call(31, {{"chat_index", "-1"}}).body, '&').at(1), '$'))

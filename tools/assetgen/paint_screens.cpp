@@ -19,7 +19,7 @@ void backdrop(cairo_t* cr, int w, int h) {
   cairo_set_source(cr, sea);
   cairo_paint(cr);
   cairo_pattern_destroy(sea);
-  // Light shafts from the surface.
+  // Light shafts from the surface, fading out with depth (no edge where they end).
   for (int i = 0; i < 6; ++i) {
     const double x = w * (0.1 + 0.17 * i);
     cairo_move_to(cr, x - 18, 0);
@@ -27,8 +27,13 @@ void backdrop(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, x + 90 + 20 * i, h * 0.75);
     cairo_line_to(cr, x + 30 + 20 * i, h * 0.75);
     cairo_close_path(cr);
-    set(cr, {0.7, 0.9, 1.0}, 0.05);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, h * 0.75);
+    cairo_pattern_add_color_stop_rgba(fade, 0.0, 0.7, 0.9, 1.0, 0.07);
+    cairo_pattern_add_color_stop_rgba(fade, 0.6, 0.7, 0.9, 1.0, 0.04);
+    cairo_pattern_add_color_stop_rgba(fade, 1.0, 0.7, 0.9, 1.0, 0.0);
+    cairo_set_source(cr, fade);
     cairo_fill(cr);
+    cairo_pattern_destroy(fade);
   }
   // Rising bubbles.
   Rng bubbles("screens/backdrop bubbles");

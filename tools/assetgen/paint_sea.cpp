@@ -134,15 +134,17 @@ double fractal(const std::vector<TilingNoise>& octaves, double u, double v) {
   return n / total;
 }
 
-// Foam: patches of fractal noise laced with bubble edges.
+// Foam: patches of fractal noise, mottled by a finer noise of bubbles (soft speckle, no cell
+// edges: drawn over a wave face, a net of edges reads as cracked glass).
 void paint_foam(Canvas& c, Rng& rng) {
   std::vector<TilingNoise> octaves;
   for (int cells : {6, 12, 24, 48}) octaves.emplace_back(rng, cells);
-  const TilingCells bubbles(rng, 14);
+  std::vector<TilingNoise> bubbles;
+  for (int cells : {32, 64}) bubbles.emplace_back(rng, cells);
   fill(c, [&](int x, int y) {
     const double u = static_cast<double>(x) / c.width, v = static_cast<double>(y) / c.height;
     const double patch = std::clamp((fractal(octaves, u, v) - 0.42) / 0.22, 0.0, 1.0);
-    const double lace = 0.6 + 0.4 * bubbles.edge(u, v, 0.3);
+    const double lace = 0.65 + 0.35 * fractal(bubbles, u, v);
     const double g = patch * patch * (3 - 2 * patch) * lace;
     put(c, x, y, g, g, g);
   });

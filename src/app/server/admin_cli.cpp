@@ -8,6 +8,7 @@
 #include <iostream>
 #include <optional>
 
+#include "server/api/admin_password.h"
 #include "server/core/admin.h"
 #include "server/core/calendar.h"
 #include "server/store/store.h"
@@ -18,7 +19,7 @@ namespace admin = core::admin;
 struct AdminCli::State {
   CLI::App* admin = nullptr;
   CLI::App *ban = nullptr, *unban = nullptr, *grant = nullptr, *mail = nullptr, *find = nullptr,
-           *show = nullptr, *refusals = nullptr;
+           *show = nullptr, *refusals = nullptr, *hash_password = nullptr;
   std::string db, reason, by;
   std::int64_t player = 0;
   admin::Amounts amounts;
@@ -67,7 +68,8 @@ void print_section(const char* title, const std::vector<std::string>& lines) {
 
 AdminCli::AdminCli(CLI::App& app) : state_(std::make_unique<State>()) {
   State& s = *state_;
-  s.admin = app.add_subcommand("admin", "Operators' console: ban, unban, grant, mail, find, show, refusals");
+  s.admin = app.add_subcommand(
+      "admin", "Operators' console: ban, unban, grant, mail, find, show, refusals, hash-password");
   s.admin->require_subcommand(1, 1);
   const auto common = [&s](CLI::App* sub) {
     sub->add_option("--db", s.db, "Database URL (sqlite:PATH or postgresql://...)")
@@ -115,6 +117,10 @@ AdminCli::AdminCli(CLI::App& app) : state_(std::make_unique<State>()) {
   s.show = common(
       s.admin->add_subcommand("show", "A player's balances, ledger, catches, refusals, mails and audit"));
   s.show->add_option("--player", s.player, "Player number")->required();
+  s.hash_password =
+      s.admin->add_subcommand("hash-password",
+                              "Read the admin console's password from the standard input and print the "
+                              "--admin-password-hash setting for it");
   s.refusals = common(s.admin->add_subcommand("refusals", "The players with the most refused catches"));
   s.refusals->add_option("--hours", s.hours, "Over the last so many hours")->capture_default_str();
   s.refusals->add_option("--limit", s.limit, "Players listed")
@@ -128,6 +134,18 @@ bool AdminCli::parsed() const { return state_->admin->parsed(); }
 
 int AdminCli::run() {
   State& s = *state_;
+  if (s.hash_password->parsed()) {
+    std::string password;
+    std::getline(std::cin, password);
+    if (password.size() < 12) {
+      std::cerr << "saltline-server admin hash-password: give a password of at least 12 characters on the "
+                   "standard input"
+                << std::endl;
+      return 1;
+    }
+    std::cout << api::hash_admin_password(password) << std::endl;
+    return 0;
+  }
   if (s.db.rfind("sqlite:", 0) == 0 && !std::filesystem::exists(s.db.substr(7))) {
     std::cerr << "saltline-server admin: no database at " << s.db.substr(7)
               << "; give the path of the server's SQLite file" << std::endl;

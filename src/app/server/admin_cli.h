@@ -1,5 +1,6 @@
 // `saltline-server admin ...`: the operators' console on the command line (ban, unban, grant,
-// mail, find, show, refusals), each action written to the audit log.
+// mail, find, show, refusals), each action written to the audit log; and hash-password for the
+// web console's setting.
 #pragma once
 
 #include <CLI/CLI.hpp>

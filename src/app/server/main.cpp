@@ -123,6 +123,16 @@ int main(int argc, char** argv) {
   app.add_flag("--admin-allow-remote", options.admin_allow_remote,
                "Allow --admin-listen on an address other than the loopback (behind a firewall only)")
       ->envname("SALTLINE_SERVER_ADMIN_ALLOW_REMOTE");
+  app.add_option(
+         "--admin-password-hash", options.admin_password_hash,
+         "The admin console's password as `saltline-server admin hash-password` prints it (console off "
+         "when unset); best kept in the --config file")
+      ->envname("SALTLINE_SERVER_ADMIN_PASSWORD_HASH");
+  int session_minutes = 30;
+  app.add_option("--admin-session-minutes", session_minutes, "An admin console session unused this long ends")
+      ->envname("SALTLINE_SERVER_ADMIN_SESSION_MINUTES")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 24 * 60));
   double drain_s = 0;
   app.add_option("--drain-seconds", drain_s,
                  "After SIGTERM, seconds to keep serving with /readyz answering 503 before stopping, so "
@@ -141,6 +151,7 @@ int main(int argc, char** argv) {
     if (audit->parsed()) return run_audit(audit_db);
     if (admin.parsed()) return admin.run();
     options.log_level = server::api::parse_log_level(log_level);
+    options.admin_session_idle = std::chrono::minutes(session_minutes);
     if (!web_dir.empty()) options.web_dir = web_dir;
     options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
     options.db_timeout = std::chrono::milliseconds(static_cast<long long>(db_timeout_s * 1000));

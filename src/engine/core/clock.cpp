@@ -21,12 +21,14 @@ void Clock::begin_frame() {
   double dt = 0;
   if (mode_ == Mode::Virtual) {
     dt = frames_ == 0 ? 0.0 : frame_length();
+    work_s_ = dt;
   } else {
     auto now = std::chrono::steady_clock::now();
     if (!started_) {
       started_ = true;
       last_ = now;
     } else {
+      work_s_ = std::chrono::duration<double>(now - last_).count();
       if (target_fps_ > 0 && !paced_by_host_) {
         const auto next = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(1.0 / target_fps_));

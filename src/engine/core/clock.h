@@ -23,6 +23,9 @@ class Clock {
   bool vsync() const { return vsync_; }
 
   double delta_time() const { return delta_s_; }
+  // The last frame's time without the wait for the frame cap: what drawing and updating took
+  // (the frame's length on a virtual clock).
+  double work_time() const { return work_s_; }
   double fixed_delta_time() const { return kFixedStepS; }
   double time_since_start() const { return time_s_; }
   int fixed_steps_due() const { return fixed_steps_; }
@@ -50,6 +53,7 @@ class Clock {
   bool vsync_ = false;
   bool paced_by_host_ = false;
   double delta_s_ = 0;
+  double work_s_ = 0;
   double time_s_ = 0;
   double fixed_accumulator_s_ = 0;
   int fixed_steps_ = 0;

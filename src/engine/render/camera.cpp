@@ -1,6 +1,7 @@
 // Camera matrices, viewport fitting and scene-file settings.
 #include "engine/render/camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -61,6 +62,8 @@ void Camera::configure(const nlohmann::json& s) {
       is_main = v.get<bool>();
     } else if (key == "depth_normals") {
       depth_normals = v.get<bool>();
+    } else if (key == "resolution_scale") {
+      set_resolution_scale(v.get<float>());
     } else {
       throw std::invalid_argument("component \"Camera\" has no setting \"" + key + "\"");
     }
@@ -68,6 +71,8 @@ void Camera::configure(const nlohmann::json& s) {
   if (near_clip <= 0 || far_clip <= near_clip)
     throw std::invalid_argument("Camera clip planes need 0 < near < far");
 }
+
+void Camera::set_resolution_scale(float scale) { resolution_scale_ = std::clamp(scale, 0.25f, 1.0f); }
 
 void Camera::set_target_size(int width_px, int height_px) {
   target_w_ = width_px > 0 ? width_px : 1;

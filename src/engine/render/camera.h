@@ -48,6 +48,11 @@ class Camera : public Component {
   std::uint32_t culling_mask = 0xFFFFFFFFu;
   bool is_main = false;        // the scene's main camera
   bool depth_normals = false;  // also produce the depth-and-normals picture
+  // Share of the viewport's pixels, along each side, the camera draws at (0.25 .. 1); below 1
+  // its picture is drawn smaller and stretched over the viewport, which costs a fraction of
+  // the fill. Set with set_resolution_scale, which clamps.
+  float resolution_scale() const { return resolution_scale_; }
+  void set_resolution_scale(float scale);
 
   // The size in pixels of the picture the camera draws into (the window's), set by the
   // backend before drawing; aspect() follows the viewport's share of it.
@@ -67,6 +72,7 @@ class Camera : public Component {
   static Camera* main(const SceneManager& scenes);
 
  private:
+  float resolution_scale_ = 1.0f;
   int target_w_ = 720;
   int target_h_ = 1280;
 };

@@ -1,10 +1,20 @@
 // Mesh data checks, bounds and the built-in quad.
 #include "engine/render/mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
 namespace engine::render {
+
+namespace {
+// One sequence for every mesh of the process: a mesh made where a freed one lived never
+// repeats its version, so a backend that caches uploads by address uploads it again.
+std::uint64_t next_version() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+}  // namespace
 
 void Mesh::set_vertices(std::vector<glm::vec3> positions, std::vector<glm::vec2> uvs,
                         std::vector<glm::vec3> normals) {
@@ -22,7 +32,7 @@ void Mesh::set_vertices(std::vector<glm::vec3> positions, std::vector<glm::vec2>
   uvs_ = std::move(uvs);
   normals_ = std::move(normals);
   recalculate_bounds();
-  ++version_;
+  version_ = next_version();
 }
 
 void Mesh::set_indices(std::vector<std::uint32_t> indices) {
@@ -34,7 +44,7 @@ void Mesh::set_indices(std::vector<std::uint32_t> indices) {
       throw std::invalid_argument("mesh \"" + name_ + "\": index " + std::to_string(i) +
                                   " past the last of " + std::to_string(positions_.size()) + " vertices");
   indices_ = std::move(indices);
-  ++version_;
+  version_ = next_version();
 }
 
 void Mesh::recalculate_bounds() {

@@ -42,7 +42,8 @@ class Mesh {
   void set_bounds(Bounds bounds) { bounds_ = bounds; }
   void recalculate_bounds();
 
-  // Grows with every change, so a backend knows when to upload again.
+  // Grows with every change, so a backend knows when to upload again; unique in the process
+  // (no two meshes share a version).
   std::uint64_t version() const { return version_; }
 
  private:

@@ -38,6 +38,9 @@ class MeshRenderer : public Component {
 class FullScreenPass : public Component {
  public:
   virtual Material* prepare_pass(Camera& camera) = 0;
+  // False when drawing the pass this frame would change no pixel of the camera's picture: the
+  // renderer then skips it, and the depth-and-normals picture only a pass reads.
+  virtual bool changes_picture(const Camera& /*camera*/) const { return true; }
 };
 
 // Registers "Camera", "MeshFilter" and "MeshRenderer".

@@ -41,6 +41,7 @@ void Batch::begin(glm::ivec2 size_px) {
   texture_ = 0;
   clip_.reset();
   draw_calls_ = 0;
+  pixels_covered_ = 0;
 }
 
 void Batch::set_texture(GLuint texture) {
@@ -59,6 +60,8 @@ void Batch::triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
   vertices_.push_back(a);
   vertices_.push_back(b);
   vertices_.push_back(c);
+  const glm::vec2 u = b.position - a.position, v = c.position - a.position;
+  pixels_covered_ += 0.5 * std::abs(static_cast<double>(u.x) * v.y - static_cast<double>(u.y) * v.x);
 }
 
 void Batch::quad(glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1, glm::vec4 color) {

@@ -46,6 +46,8 @@ class Batch {
   void flush();
   // Draw calls issued since begin() (for the benchmark).
   int draw_calls() const { return draw_calls_; }
+  // Pixels covered by the triangles added since begin(), counting overlaps (the UI's overdraw).
+  double pixels_covered() const { return pixels_covered_; }
 
  private:
   GlProgram program_;
@@ -55,6 +57,7 @@ class Batch {
   glm::ivec2 size_{1, 1};
   std::vector<Vertex> vertices_;
   int draw_calls_ = 0;
+  double pixels_covered_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 #include "platform/sdl/scene_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -23,9 +24,11 @@ SceneRenderer::SceneRenderer(const engine::Resources& resources, TextureCache& t
   glGenVertexArrays(1, &empty_vao_);
   const unsigned char white[4] = {255, 255, 255, 255};
   white_ = TextureCache::upload(white, {1, 1}).id;
-  // Pictures are stored clamped for the UI; as material textures they repeat.
+  // Pictures are stored clamped for the UI; as material textures they repeat, filtered through
+  // their mipmaps (a picture without them has only its one level, which this filter reads too),
+  // so that a texture tiled small into the distance, as the sea's normals are, does not sparkle.
   glGenSamplers(1, &repeat_sampler_);
-  glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glSamplerParameteri(repeat_sampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glSamplerParameteri(repeat_sampler_, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -139,7 +142,7 @@ void SceneRenderer::release_samplers() {
 }
 
 void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
-  const glm::ivec4 px = cam.pixel_rect();
+  const glm::ivec4 px = rect_;
   // Copy the camera's picture (its viewport) out of the frame, then draw it back through the
   // material, so the pass's texture coordinates 0..1 span exactly the camera's picture.
   const glm::ivec2 pic{px.z, px.w};
@@ -177,6 +180,7 @@ void SceneRenderer::draw_pass(render::Camera& cam, render::Material* material) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   release_samplers();
+  if (timer_) timer_->mark("full-screen pass: " + (material ? material->shader() : std::string("copy")));
 }
 
 void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers,
@@ -232,6 +236,8 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
     glDrawElements(GL_TRIANGLES, g.count, GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     release_samplers();
+    if (timer_ && timer_->enabled())
+      timer_->mark((override_program ? "depth and normals: " : "mesh: ") + r->material->shader());
   }
 }
 
@@ -239,7 +245,7 @@ void SceneRenderer::draw_depth_normals(render::Camera& cam,
                                        const std::vector<render::MeshRenderer*>& renderers) {
   GlProgram* prog = program("depth_normals", false);
   if (!prog) return;
-  const glm::ivec4 px = cam.pixel_rect();
+  const glm::ivec4 px = rect_;
   const glm::ivec2 size{px.z, px.w};
   GLint frame = 0;  // the frame's framebuffer, bound again afterwards
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
@@ -263,13 +269,38 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     if (auto* r = o.get_component<render::MeshRenderer>()) renderers.push_back(r);
   });
   std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  // The frame is cleared black (the bars beside a 9:16 picture) unless the first camera
+  // clears all of it anyway.
+  bool covered = false;
+  if (!cameras.empty() && cameras.front()->clear == render::ClearMode::Color) {
+    cameras.front()->set_target_size(target_px.x, target_px.y);
+    covered = cameras.front()->pixel_rect() == glm::ivec4(0, 0, target_px.x, target_px.y);
+  }
+  if (!covered) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  if (timer_) timer_->mark("frame clear");
   for (render::Camera* cam : cameras) {
     cam->set_target_size(target_px.x, target_px.y);
     render::camera_hooks(cam->engine()).run_before_cull(*cam);
     const glm::ivec4 px = cam->pixel_rect();
-    glViewport(px.x, px.y, px.z, px.w);
+    // A camera at a reduced resolution draws into its own smaller picture, stretched over its
+    // viewport at the end.
+    const float scale = cam->resolution_scale();
+    GLint frame = 0;
+    if (scale < 1.0f) {
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+      const glm::ivec2 size{std::max(1, static_cast<int>(std::lround(static_cast<float>(px.z) * scale))),
+                            std::max(1, static_cast<int>(std::lround(static_cast<float>(px.w) * scale)))};
+      reduced_.bind(size);
+      rect_ = {0, 0, size.x, size.y};
+    } else {
+      rect_ = px;
+    }
+    glViewport(rect_.x, rect_.y, rect_.z, rect_.w);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(px.x, px.y, px.z, px.w);
+    glScissor(rect_.x, rect_.y, rect_.z, rect_.w);
     if (cam->clear == render::ClearMode::Color) {
       glClearColor(cam->background.r, cam->background.g, cam->background.b, cam->background.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -277,13 +308,23 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
+    if (timer_) timer_->mark("camera clear");
     draw_meshes(*cam, renderers, nullptr);
     dn_valid_ = false;
-    if (cam->depth_normals) draw_depth_normals(*cam, renderers);
+    auto* pass = cam->object().get_component<render::FullScreenPass>();
+    const bool run_pass = pass && pass->changes_picture(*cam);
+    if (cam->depth_normals && run_pass) draw_depth_normals(*cam, renderers);
     glDisable(GL_DEPTH_TEST);
     render::camera_hooks(cam->engine()).run_after_draw(*cam);
-    if (auto* pass = cam->object().get_component<render::FullScreenPass>())
-      draw_pass(*cam, pass->prepare_pass(*cam));
+    if (run_pass) draw_pass(*cam, pass->prepare_pass(*cam));
+    if (scale < 1.0f) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, reduced_.framebuffer());
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(frame));
+      glBlitFramebuffer(0, 0, rect_.z, rect_.w, px.x, px.y, px.x + px.z, px.y + px.w, GL_COLOR_BUFFER_BIT,
+                        GL_LINEAR);
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+      if (timer_) timer_->mark("camera picture stretched");
+    }
   }
   glViewport(0, 0, target_px.x, target_px.y);
   return static_cast<int>(cameras.size());

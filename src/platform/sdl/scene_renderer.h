@@ -16,6 +16,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "platform/sdl/gl_program.h"
+#include "platform/sdl/pass_timer.h"
 #include "platform/sdl/render_target.h"
 #include "platform/sdl/textures.h"
 
@@ -39,9 +40,12 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  // Draws every shown camera into the bound framebuffer of `target_px`. Returns the number of
-  // cameras drawn.
+  // Clears the bound framebuffer of `target_px` black where no camera clears it, then draws
+  // every shown camera into it. Returns the number of cameras drawn.
   int draw(const engine::SceneManager& scenes, glm::ivec2 target_px);
+  // Each camera's clear, meshes (by shader), depth-and-normals picture and pass become steps
+  // of `timer` (nullptr: none).
+  void set_timer(PassTimer* timer) { timer_ = timer; }
 
  private:
   struct GpuMesh {
@@ -76,7 +80,11 @@ class SceneRenderer {
   GLuint empty_vao_ = 0, pass_source_ = 0, white_ = 0;  // white_: _MainTex of materials without one
   glm::ivec2 pass_size_{0, 0};
   RenderTarget depth_normals_{RenderTarget::Format{GL_NEAREST, /*depth_stencil=*/false}};
-  bool dn_valid_ = false;      // drawn for the camera being drawn
+  RenderTarget reduced_{
+      RenderTarget::Format{GL_LINEAR, /*depth_stencil=*/false}};  // a scaled camera's picture
+  glm::ivec4 rect_{0};     // where the camera being drawn draws: its viewport, or all of reduced_
+  bool dn_valid_ = false;  // drawn for the camera being drawn
+  PassTimer* timer_ = nullptr;
   GLuint repeat_sampler_ = 0;  // material textures: linear, repeating
   int sampled_units_ = 0;      // units 1 .. this have the repeating sampler bound
 };

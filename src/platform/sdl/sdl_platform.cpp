@@ -27,6 +27,7 @@ SdlPlatform::SdlPlatform(const PlatformOptions& options, const engine::Resources
       batch_(ui_program(resources, window_.gles())),
       ui_(batch_, textures_, text_),
       scene_(resources, textures_, window_.gles()) {
+  scene_.set_timer(&timer_);
   SDL_StopTextInput();  // SDL starts with text entry on; it is wanted only while a field is edited
   if (options.sound) {
     try {
@@ -107,16 +108,22 @@ void SdlPlatform::on_draw() {
     vsync_ = engine_->clock().vsync();
     SDL_GL_SetSwapInterval(vsync_ ? 1 : 0);
   }
+  timer_.begin();
   window_.begin_frame();
   const glm::ivec2 px = window_.drawable_size();
-  glClearColor(0, 0, 0, 1);  // the bars beside a 9:16 picture
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (engine_) scene_.draw(engine_->scenes(), px);
+  if (engine_) {
+    scene_.draw(engine_->scenes(), px);  // clears the frame too
+  } else {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   batch_.begin(px);
   if (engine_) ui_.draw(engine_->scenes(), screen(), engine_->clock().time_since_start());
   if (overlay_) ui_.draw_overlay(overlay_());
+  timer_.mark("ui");
   window_.present();
   text_.end_frame();
+  timer_.mark("present");
 }
 
 void SdlPlatform::save_screenshot(const std::filesystem::path& file) {

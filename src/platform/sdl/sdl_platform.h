@@ -68,6 +68,10 @@ class SdlPlatform : public engine::FrameSystem {
   UiRenderer& ui() { return ui_; }
   FontLibrary& fonts() { return fonts_; }
   int text_pieces_last_frame() const { return ui_.text_pieces_drawn(); }
+  // The drawn frame's steps (frame clear, cameras, UI, present), timed when switched on.
+  PassTimer& pass_timer() { return timer_; }
+  // Pixels the UI's triangles covered in the last frame, overlaps counted (its overdraw).
+  double ui_pixels_last_frame() const { return batch_.pixels_covered(); }
 
   // FrameSystem.
   void on_input(engine::Input& input) override;
@@ -75,6 +79,7 @@ class SdlPlatform : public engine::FrameSystem {
 
  private:
   Window window_;
+  PassTimer timer_;
   FontLibrary fonts_;
   TextureCache textures_;
   TextCache text_;

@@ -9,10 +9,19 @@
 namespace server::api {
 namespace http = boost::beast::http;
 
-AdminRoutes::AdminRoutes(store::Database& database, const std::atomic<bool>& draining)
-    : database_(database), draining_(draining) {}
+AdminRoutes::AdminRoutes(store::Database& database, const std::atomic<bool>& draining,
+                         AdminConsoleOptions console, std::function<std::int64_t()> now_ms)
+    : database_(database),
+      draining_(draining),
+      console_(
+          std::move(console), [this]() -> store::Connection& { return connection(); }, std::move(now_ms)) {}
 
-AdminResponse AdminRoutes::handle(const AdminRequest& request, const std::string&) {
+store::Connection& AdminRoutes::connection() {
+  if (!connection_) connection_ = database_.connect();
+  return *connection_;
+}
+
+AdminResponse AdminRoutes::handle(const AdminRequest& request, const std::string& peer) {
   const std::string_view target(request.target().data(), request.target().size());
   const std::string_view path = target.substr(0, target.find('?'));
   const bool get = request.method() == http::verb::get || request.method() == http::verb::head;
@@ -28,15 +37,24 @@ AdminResponse AdminRoutes::handle(const AdminRequest& request, const std::string
     if (path == "/healthz") return admin_text(http::status::ok, "ok\n");
     return ready();
   }
-  return admin_text(http::status::not_found,
-                    "Not found: the admin listener answers /metrics, /healthz and /readyz\n");
+  if (AdminConsole::serves(path)) {
+    try {
+      return console_.handle(request, peer);
+    } catch (const store::StoreError&) {
+      connection_.reset();  // a fresh connection next time
+      throw;
+    }
+  }
+  return admin_text(
+      http::status::not_found,
+      "Not found: the admin listener answers /metrics, /healthz, /readyz and the console at /\n");
 }
 
 AdminResponse AdminRoutes::ready() {
   if (draining_.load())
     return admin_text(http::status::service_unavailable, "draining: the server is stopping\n");
   try {
-    if (!connection_) connection_ = database_.connect();
+    connection();
     std::set<std::int64_t> applied;
     connection_->run(store::TxKind::read, [&](store::Tx& tx) {
       applied.clear();

@@ -20,6 +20,7 @@
 
 #include "base/log.h"
 #include "server/api/admin_listener.h"
+#include "server/api/admin_password.h"
 #include "server/api/admin_routes.h"
 #include "server/api/client_address.h"
 #include "server/api/listen_address.h"
@@ -92,6 +93,8 @@ struct Worker {
   std::chrono::steady_clock::time_point accept_logged{};
   long accept_failures = 0;
   long refused = 0;
+  long evicted = 0;  // idle connections closed to make room at the cap
+  std::chrono::steady_clock::time_point evict_logged{};
   bool stopping = false;
   std::thread thread;
   std::atomic<bool> exited{false};  // the thread has left its loop
@@ -389,7 +392,21 @@ void Server::Impl::accept(Worker& w) {
       return;
     }
     w.accept_backoff = kAcceptBackoffMin;
-    if (open_connections.load() >= max_connections && !w.drop_oldest_idle()) {
+    const bool at_cap = open_connections.load() >= max_connections;
+    const bool evicted = at_cap && w.drop_oldest_idle();
+    if (evicted) {
+      // A flood of new connections closes players' idle keep-alive ones: say so, now and then.
+      ++w.evicted;
+      const auto now = std::chrono::steady_clock::now();
+      if (now - w.evict_logged >= kAcceptLogInterval) {
+        w.evict_logged = now;
+        log_line(LogLevel::warn, "connection cap reached (" + std::to_string(max_connections) +
+                                     ", --max-connections): closed the longest-idle connection for a new "
+                                     "one; " +
+                                     std::to_string(w.evicted) + " closed so far on this thread");
+      }
+    }
+    if (at_cap && !evicted) {
       // At the cap with every connection of this thread busy: refuse the newcomer.
       ++w.refused;
       const auto now = std::chrono::steady_clock::now();
@@ -541,7 +558,12 @@ void Server::Impl::start_admin() {
         "console, so bind it to 127.0.0.1 (or add --admin-allow-remote behind a firewall)");
   if (admin_address.port != 0 && admin_address.port == port)
     throw std::runtime_error("--admin-listen must not share the players' port " + std::to_string(port));
-  admin_routes = std::make_unique<AdminRoutes>(*database, draining);
+  if (!options.admin_password_hash.empty() && !is_admin_password_hash(options.admin_password_hash))
+    throw std::runtime_error(
+        "--admin-password-hash is not a password hash; make one with `saltline-server admin hash-password`");
+  admin_routes = std::make_unique<AdminRoutes>(
+      *database, draining, AdminConsoleOptions{options.admin_password_hash, options.admin_session_idle},
+      options.clock);
   admin = std::make_unique<AdminListener>(
       admin_address.host, admin_address.port,
       [routes = admin_routes.get()](const AdminRequest& req, const std::string& peer) {

@@ -85,6 +85,13 @@ void settle_pair(Ctx& ctx, Account& a, std::string_view command) {
   a.catch_open = 0;
   a.claim_open = 0;
   ctx.changed();
+  if (map != a.trip_map) {
+    // The catch belongs to the trip's ground: its stock, records and standings are that one's.
+    record_refusal(
+        ctx, command, "a coin claim for another ground than the trip's",
+        "claimed for ground " + std::to_string(map) + ", the trip is on " + std::to_string(a.trip_map));
+    return;
+  }
   if (points > a.catch_max_points) {
     record_refusal(ctx, command, "points above what the catch can score",
                    "claimed " + std::to_string(points) + ", at most " + std::to_string(a.catch_max_points));

@@ -2,6 +2,7 @@
 // sushi, cheaper with a friend's code, whose owner gets a share and a mail.
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
 #include "server/core/calendar.h"
 #include "server/core/commands.h"
@@ -121,11 +122,34 @@ std::string cmd_vipinfo(Ctx& ctx) {
   return vip_state(a, now);
 }
 
+namespace {
+
+// What the VIP screen needs to confirm a friend's code: enough of the friend's name to know
+// it, not the name of whichever account a number belongs to.
+std::string masked_nickname(const std::string& nickname) {
+  std::vector<std::string> points;
+  for (std::size_t i = 0; i < nickname.size();) {
+    std::size_t n = 1;
+    while (i + n < nickname.size() && (static_cast<unsigned char>(nickname[i + n]) & 0xC0) == 0x80) ++n;
+    points.push_back(nickname.substr(i, n));
+    i += n;
+  }
+  // The first character, stars, and the last one of names of four or more.
+  if (points.empty()) return "*";
+  const bool keep_last = points.size() >= 4;
+  std::string out = points.front();
+  for (std::size_t i = 1; i < points.size() - (keep_last ? 1 : 0); ++i) out += '*';
+  if (keep_last) out += points.back();
+  return points.size() == 1 ? out + "*" : out;
+}
+
+}  // namespace
+
 std::string cmd_vpcode_check(Ctx& ctx) {
   auto code = parse_int32(ctx.text("vpcode"));
   if (!code || *code <= 0) return "";
   auto row = ctx.tx.query_one("SELECT nickname FROM accounts WHERE id = $1", {std::int64_t{*code}});
-  return row ? row->text(0) : "";
+  return row ? masked_nickname(row->text(0)) : "";
 }
 
 }  // namespace server::core

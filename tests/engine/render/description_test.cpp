@@ -1,6 +1,8 @@
 // Meshes, materials, shader parameters and camera hooks.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
@@ -30,6 +32,22 @@ TEST(Mesh, RejectsTrianglesThatPointPastTheVertices) {
   m.set_indices({2, 1, 0});
   EXPECT_GT(m.version(), before);
   EXPECT_EQ(m.bounds().size.x, 10000) << "explicit bounds survive an index change";
+}
+
+// The window caches uploads by the mesh's address and version: a grid rebuilt where a freed
+// one lived must not look like the old one (it drew the sea as one stretched quad).
+TEST(Mesh, NoTwoMeshesShareAVersion) {
+  auto build = [] {
+    auto m = std::make_unique<Mesh>("grid");
+    m->set_vertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    m->set_indices({0, 1, 2});
+    return m;
+  };
+  auto first = build();
+  const auto seen = first->version();
+  first.reset();
+  EXPECT_NE(build()->version(), seen);
+  EXPECT_NE(build()->version(), build()->version());
 }
 
 TEST(Params, TextureTilingAndOffsetAreKeptPerTexture) {

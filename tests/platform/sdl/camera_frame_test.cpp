@@ -1,5 +1,6 @@
 // Cameras drawn without a display: viewport and clear colour, a mesh through its material
-// (tiled textures repeat), the hooks around each camera, the full-screen pass; and every
+// (tiled textures repeat), the hooks around each camera, the full-screen pass (skipped when it
+// would change nothing), a camera at a reduced resolution; and every
 // shader compiling as OpenGL ES 3.0 as well as OpenGL 3.3 core.
 #include <gtest/gtest.h>
 
@@ -24,8 +25,10 @@ using namespace engine::render;
 struct RedOnly : FullScreenPass {
   Material material{"unlit"};
   int runs = 0;
+  bool changes = true;
   RedOnly() { material.params().set_vector("_Color", {1, 0, 0, 1}); }
   std::string_view type_name() const override { return "red_only"; }
+  bool changes_picture(const Camera&) const override { return changes; }
   Material* prepare_pass(Camera&) override {
     ++runs;
     return &material;
@@ -98,8 +101,38 @@ TEST_P(CameraFrameProfiles, CamerasClearTheirViewportDrawMeshesAndRunHooksAndPas
   EXPECT_EQ(pass.runs, 1);
   EXPECT_EQ(at(150, 100), glm::ivec3(255, 0, 0));
   EXPECT_EQ(at(105, 5), glm::ivec3(0, 0, 0)) << "green taken out by the pass";
+
+  // A pass that would change nothing is not drawn at all.
+  pass.changes = false;
+  engine.frame();
+  px = window.window().read_frame(size);
+  EXPECT_EQ(pass.runs, 1);
+  EXPECT_EQ(at(105, 5), glm::ivec3(0, 255, 0));
+  pass.changes = true;
+
+  // At half resolution the camera's picture is stretched over the same viewport; the bars
+  // beside it stay black.
+  cam->set_resolution_scale(0.5f);
+  engine.frame();
+  px = window.window().read_frame(size);
+  EXPECT_EQ(pass.runs, 2);
+  EXPECT_EQ(at(150, 100), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(at(105, 5), glm::ivec3(0, 0, 0)) << "the pass ran over the smaller picture";
+  EXPECT_EQ(at(50, 100), glm::ivec3(0, 0, 0));
+  cam->set_resolution_scale(0.1f);
+  EXPECT_EQ(cam->resolution_scale(), 0.25f) << "clamped";
+  cam->set_resolution_scale(1.0f);
+
   hooks.remove(before);
   hooks.remove(after);
+
+  // A camera over the whole window clears all of it (the frame's own clear is left out).
+  cam->viewport = {0, 0, 1, 1};
+  pass.changes = false;
+  engine.frame();
+  px = window.window().read_frame(size);
+  EXPECT_EQ(at(5, 195), glm::ivec3(0, 255, 0));
+  EXPECT_EQ(at(100, 100), glm::ivec3(255, 0, 0));
   window.detach();
 }
 
