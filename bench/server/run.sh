@@ -4,9 +4,12 @@
 # servers on that PostgreSQL behind haproxy. PostgreSQL is a cluster of the run's own, started
 # with fsync and synchronous_commit on (or SALTLINE_BENCH_PG_URL). Prints each run's requests/s,
 # latency percentiles and CPU time per request, then the whole table in Markdown. Loopback only;
-# every run is bounded by its duration.
+# every run is bounded by its duration. With --cores-per-instance K every process gets cores of
+# its own (taskset): wrk, PostgreSQL, haproxy, and K for each instance (the single-server runs
+# and nginx take the first instance's), so 1, 2, 4 instances compare as if on their own machines.
 #   bench/server/run.sh [--duration S] [--threads N] [--connections N] [--server-threads N]
-#                       [--pg-server-threads N] [--instances N]
+#                       [--pg-server-threads N] [--instances N] [--cores-per-instance K]
+#                       [--wrk-cores N] [--pg-cores N] [--haproxy-cores N] [--scale-out-only]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
@@ -16,6 +19,11 @@ CONNECTIONS=64
 SERVER_THREADS=$(nproc)
 PG_SERVER_THREADS=""
 INSTANCES=4
+CORES_PER_INSTANCE=0
+WRK_CORES=2
+PG_CORES=3
+HAPROXY_CORES=2
+SCALE_OUT_ONLY=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --duration) DURATION=$2; shift 2 ;;
@@ -24,7 +32,12 @@ while [ $# -gt 0 ]; do
     --server-threads) SERVER_THREADS=$2; shift 2 ;;
     --pg-server-threads) PG_SERVER_THREADS=$2; shift 2 ;;
     --instances) INSTANCES=$2; shift 2 ;;
-    -h|--help) sed -n 2,9p "$0"; exit 0 ;;
+    --cores-per-instance) CORES_PER_INSTANCE=$2; shift 2 ;;
+    --wrk-cores) WRK_CORES=$2; shift 2 ;;
+    --pg-cores) PG_CORES=$2; shift 2 ;;
+    --haproxy-cores) HAPROXY_CORES=$2; shift 2 ;;
+    --scale-out-only) SCALE_OUT_ONLY=1; shift ;;
+    -h|--help) sed -n 2,13p "$0"; exit 0 ;;
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -34,6 +47,29 @@ PG_SERVER_THREADS=${PG_SERVER_THREADS:-$CONNECTIONS}
 # One player per connection.
 PLAYERS=$CONNECTIONS
 command -v wrk >/dev/null || { echo "wrk is not installed: run scripts/setup.sh" >&2; exit 1; }
+
+# Disjoint core sets: WRK_SET, PG_SET, HAPROXY_SET and INSTANCE_SET[1..INSTANCES] ("" = unpinned).
+WRK_SET="" PG_SET="" HAPROXY_SET=""
+INSTANCE_SET=()
+PIN_WRK=() PIN_PG=() PIN_HAPROXY=()
+if [ "$CORES_PER_INSTANCE" -gt 0 ]; then
+  command -v taskset >/dev/null || { echo "taskset is missing (util-linux)" >&2; exit 1; }
+  need=$((WRK_CORES + PG_CORES + HAPROXY_CORES + CORES_PER_INSTANCE * INSTANCES))
+  [ "$need" -le "$(nproc)" ] || {
+    echo "--cores-per-instance $CORES_PER_INSTANCE with $INSTANCES instances needs $need cores (wrk $WRK_CORES," \
+         "PostgreSQL $PG_CORES, haproxy $HAPROXY_CORES); this machine has $(nproc)" >&2; exit 2; }
+  next_core=0
+  take_cores() { TAKEN="$next_core-$((next_core + $1 - 1))"; next_core=$((next_core + $1)); }
+  take_cores "$WRK_CORES"; WRK_SET=$TAKEN
+  take_cores "$PG_CORES"; PG_SET=$TAKEN
+  take_cores "$HAPROXY_CORES"; HAPROXY_SET=$TAKEN
+  for i in $(seq "$INSTANCES"); do take_cores "$CORES_PER_INSTANCE"; INSTANCE_SET[i]=$TAKEN; done
+  PIN_WRK=(taskset -c "$WRK_SET") PIN_PG=(taskset -c "$PG_SET") PIN_HAPROXY=(taskset -c "$HAPROXY_SET")
+  # One serving thread per core of the instance (SQLite, nginx).
+  SERVER_THREADS=$CORES_PER_INSTANCE
+fi
+# pinned_to INSTANCE: the taskset prefix of that instance's cores (none when unpinned).
+pinned_to() { PINNED=(); [ -n "${INSTANCE_SET[$1]:-}" ] && PINNED=(taskset -c "${INSTANCE_SET[$1]}"); true; }
 
 BUILD=${SALTLINE_BENCH_BUILD:-$ROOT/build/server-bench}
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALTLINE_WINDOW=OFF >/dev/null
@@ -75,7 +111,7 @@ run_wrk() {
   before=$(cpu_ticks "$@")
   # shellcheck disable=SC2086
   pg_before=$(cpu_ticks $backends)
-  wrk -t"$WRK_THREADS" -c"$CONNECTIONS" -d"${DURATION}s" --latency -s "$ROOT/bench/server/form.lua" \
+  "${PIN_WRK[@]}" wrk -t"$WRK_THREADS" -c"$CONNECTIONS" -d"${DURATION}s" --latency -s "$ROOT/bench/server/form.lua" \
     "$url/zof_server.php" -- "$mix" "$WORK/tokens" >"$WORK/$name.txt" 2>&1
   after=$(cpu_ticks "$@")
   # shellcheck disable=SC2086
@@ -100,11 +136,13 @@ run_wrk() {
 # limits here.
 SERVER_ARGS=(--log-level warn --chat-lines-per-minute 1000000000 --signups-per-address-hour 1000000)
 
-# launch_server DB THREADS: starts one server, sets SERVER_PID and SERVER_URL.
+# launch_server DB THREADS [INSTANCE]: starts one server (on that instance's cores, default the
+# first's), sets SERVER_PID and SERVER_URL.
 launch_server() {
   local db=$1 threads=$2 port
+  pinned_to "${3:-1}"
   port=$(free_port)
-  "$SERVER" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" "${SERVER_ARGS[@]}" \
+  "${PINNED[@]}" "$SERVER" --listen "127.0.0.1:$port" --db "$db" --threads "$threads" "${SERVER_ARGS[@]}" \
     >"$WORK/server-$port.out" 2>"$WORK/server-$port.err" &
   SERVER_PID=$!
   PIDS+=("$SERVER_PID")
@@ -134,7 +172,7 @@ start_pg() {
     >"$WORK/initdb.log" 2>&1 || { cat "$WORK/initdb.log" >&2; return 1; }
   local port
   port=$(free_port)
-  "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w -t 60 \
+  "${PIN_PG[@]}" "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -l "$PG_DIR/server.log" -w -t 60 \
     -o "-c listen_addresses='' -p $port -k $PG_DIR -c max_connections=500 -c shared_buffers=512MB \
         -c fsync=on -c synchronous_commit=on -c full_page_writes=on -c wal_sync_method=fdatasync" \
     start >/dev/null || { cat "$PG_DIR/server.log" >&2; return 1; }
@@ -155,13 +193,20 @@ START_UPTIME=$(uptime)
 echo "saltline-server benchmark $(date -u '+%Y-%m-%d %H:%M UTC'): wrk -t$WRK_THREADS -c$CONNECTIONS ${DURATION}s," \
      "$PLAYERS players, server threads $SERVER_THREADS (PostgreSQL: $PG_SERVER_THREADS), $(nproc) cores"
 echo "load at the start: $START_UPTIME"
+if [ "$CORES_PER_INSTANCE" -gt 0 ]; then
+  echo "pinned (taskset): wrk $WRK_SET, PostgreSQL $PG_SET, haproxy $HAPROXY_SET, instances ${INSTANCE_SET[*]}" \
+       "($CORES_PER_INSTANCE cores each; nginx and the single-server runs on ${INSTANCE_SET[1]})"
+fi
 
-if command -v nginx >/dev/null; then
+if [ "$SCALE_OUT_ONLY" -eq 1 ]; then
+  :
+elif command -v nginx >/dev/null; then
   NGINX_PORT=$(free_port)
   mkdir -p "$WORK/nginx"
   sed -e "s|@DIR@|$WORK/nginx|g" -e "s|@PORT@|$NGINX_PORT|g" -e "s|@WORKERS@|$SERVER_THREADS|g" \
     "$ROOT/bench/server/nginx.conf.in" >"$WORK/nginx/nginx.conf"
-  nginx -c "$WORK/nginx/nginx.conf" -p "$WORK/nginx" -g "daemon off;" 2>"$WORK/nginx/stderr" &
+  pinned_to 1
+  "${PINNED[@]}" nginx -c "$WORK/nginx/nginx.conf" -p "$WORK/nginx" -g "daemon off;" 2>"$WORK/nginx/stderr" &
   NGINX_MASTER=$!
   PIDS+=("$NGINX_MASTER")
   sleep 0.5
@@ -174,11 +219,13 @@ else
   echo "nginx is not installed: no yardstick (scripts/setup.sh installs nginx-light)"
 fi
 
-launch_server "sqlite:$WORK/bench.db" "$SERVER_THREADS"
-sign_in_players "$SERVER_URL"
-run_wrk sqlite-read "$SERVER_URL" read "$SERVER_PID"
-run_wrk sqlite-write "$SERVER_URL" write "$SERVER_PID"
-kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
+if [ "$SCALE_OUT_ONLY" -eq 0 ]; then
+  launch_server "sqlite:$WORK/bench.db" "$SERVER_THREADS"
+  sign_in_players "$SERVER_URL"
+  run_wrk sqlite-read "$SERVER_URL" read "$SERVER_PID"
+  run_wrk sqlite-write "$SERVER_URL" write "$SERVER_PID"
+  kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
+fi
 
 PG_URL=${SALTLINE_BENCH_PG_URL:-}
 if [ -n "$PG_URL" ]; then
@@ -188,7 +235,7 @@ elif ! start_pg; then
   PG_URL=""
 fi
 
-if [ -n "$PG_URL" ]; then
+if [ -n "$PG_URL" ] && [ "$SCALE_OUT_ONLY" -eq 0 ]; then
   launch_server "$PG_URL" "$PG_SERVER_THREADS"
   sign_in_players "$SERVER_URL"
   run_wrk postgresql-read "$SERVER_URL" read "$SERVER_PID"
@@ -202,14 +249,15 @@ if [ -n "$PG_URL" ] && [ "$INSTANCES" -gt 0 ]; then
   while [ "$count" -le "$INSTANCES" ]; do
     servers="" pids=()
     for i in $(seq "$count"); do
-      launch_server "$PG_URL" $(( (PG_SERVER_THREADS + count - 1) / count ))
+      launch_server "$PG_URL" $(( (PG_SERVER_THREADS + count - 1) / count )) "$i"
       servers+="  server s$i ${SERVER_URL#http://} maxconn 256"$'\n'
       pids+=("$SERVER_PID")
     done
     HAPROXY_PORT=$(free_port)
     awk -v servers="$servers" '{ gsub("@SERVERS@", servers); print }' "$ROOT/bench/server/haproxy.cfg.in" |
-      sed -e "s|@PORT@|$HAPROXY_PORT|" -e "s|@COUNT@|$count|" -e "s|@THREADS@|$WRK_THREADS|" >"$WORK/haproxy.cfg"
-    haproxy -f "$WORK/haproxy.cfg" -db >"$WORK/haproxy.log" 2>&1 &
+      sed -e "s|@PORT@|$HAPROXY_PORT|" -e "s|@COUNT@|$count|" \
+        -e "s|@THREADS@|$([ -n "$HAPROXY_SET" ] && echo "$HAPROXY_CORES" || echo "$WRK_THREADS")|" >"$WORK/haproxy.cfg"
+    "${PIN_HAPROXY[@]}" haproxy -f "$WORK/haproxy.cfg" -db >"$WORK/haproxy.log" 2>&1 &
     HAPROXY_PID=$!
     PIDS+=("$HAPROXY_PID")
     for _ in $(seq 100); do curl -s -o /dev/null "http://127.0.0.1:$HAPROXY_PORT/" && break; sleep 0.1; done
@@ -232,3 +280,11 @@ awk 'function commas(x,   s, out) { s = sprintf("%.0f", x); out = ""
      NR==FNR { if ($1=="nginx-fixed-text") n=$2; next }
      { printf "| %s | %s | %s | %s | %s | %s | %s |\n", $1, commas($2), $3, $4, $5, $6,
               (n > 0 ? sprintf("%.2f", $2 / n) : "-") }' "$WORK/results" "$WORK/results"
+# Scale-out: each pg-xN rate over pg-x1's, per mix.
+if grep -q '^pg-x1-' "$WORK/results"; then
+  echo
+  awk '$1 ~ /^pg-x[0-9]+-(read|write)$/ { split($1, p, "-"); n = substr(p[2], 2); mix = p[3]; rate[n, mix] = $2; seen[n] = 1 }
+       END { for (n in seen) if (n != 1)
+               printf "scale-out: %s instances serve %.2f x one on the read mix, %.2f x on the write mix\n", n,
+                      rate[n, "read"] / rate[1, "read"], rate[n, "write"] / rate[1, "write"] }' "$WORK/results" | sort -t: -k1,1
+fi

@@ -14,7 +14,7 @@ constexpr Language kLanguages[] = {
     {game::kLangKorean, "한국어", 1, 0},
     {game::kLangJapanese, "日本語", 3, 1},
     {game::kLangEnglish, "ENGLISH", 2, 2},
-    {game::kLangSimplifiedChinese, "簡略中文", 5, 3},
+    {game::kLangSimplifiedChinese, "简体中文", 5, 3},
     {game::kLangTraditionalChinese, "繁體中文", 4, 4},
 };
 
@@ -36,6 +36,8 @@ int string2langType(std::string_view name) {
   for (const Language& language : kLanguages) {
     if (name == language.shown_name) return language.code;
   }
+  // The name Simplified Chinese was once listed under, in Traditional characters.
+  if (name == "簡略中文") return kLangSimplifiedChinese;
   return kLangEnglish;
 }
 

@@ -17,9 +17,9 @@ inline constexpr int kLangTraditionalChinese = 6;
 inline constexpr std::array<int, 5> kLanguageCodes = {kLangKorean, kLangJapanese, kLangEnglish,
                                                       kLangSimplifiedChinese, kLangTraditionalChinese};
 
-// Shown name: "한국어", "日本語", "ENGLISH", "簡略中文", "繁體中文" ("ENGLISH" for unlisted codes).
+// Shown name: "한국어", "日本語", "ENGLISH", "简体中文", "繁體中文" ("ENGLISH" for unlisted codes).
 std::string langType2string(int lang_type);
-// Code of a shown name; anything else is 10.
+// Code of a shown name (also "簡略中文", Simplified Chinese's former name); anything else is 10.
 int string2langType(std::string_view name);
 // Settings drop-down position 0..4 (2 for unlisted codes).
 int langTypeTodropindex(int lang_type);

@@ -6,6 +6,7 @@
 #include "fishing/result_rules.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
+#include "net/texts.h"
 #include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
@@ -102,9 +103,9 @@ void print_buoy_pos::land_the_fish() {
 
   const int hook = variables.my_hook_index;
   if (const HookItem* row = hook_row(hook)) scenekit::set_sprite(_hook_img, row->src);
-  scenekit::set_text(_hook_pcs, hook != 0
-                                    ? std::to_string(element_int(variables.owned_hook, hook) - 1) + " pcs"
-                                    : std::string("∞ pcs"));
+  scenekit::set_text(_hook_pcs,
+                     net::pieces_text(hook != 0 ? std::to_string(element_int(variables.owned_hook, hook) - 1)
+                                                : std::string("∞")));
   scenekit::set_shown(_dedicated_hook_button, element_int(variables.owned_hook, dedicated_hook_index) >= 1 &&
                                                   catched_fish_index == variables.target_fish_index &&
                                                   hook != dedicated_hook_index);

@@ -11,6 +11,7 @@ namespace game::fishing {
 void print_buoy_pos::start_trip_record() {
   trip_recorder.start(0);
   step_no = 0;
+  variables.trip_seed.clear();  // no earlier trip's seed: the reply of trip_seed brings this one's
 }
 
 void print_buoy_pos::record_input(rules::TripInputKind kind) { trip_recorder.add(step_no, kind); }

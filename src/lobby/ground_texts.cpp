@@ -2,6 +2,7 @@
 #include "lobby/ground_texts.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "net/texts.h"
 
@@ -19,17 +20,12 @@ std::string depth_range_text(float water_level) {
 }
 
 std::string bottom_text(const MapItem& ground) {
-  std::string out;
-  auto add = [&](bool flag, int string_no) {
-    if (!flag) return;
-    if (!out.empty()) out += ", ";
-    out += net::string_or_blank(string_no);
-  };
-  add(ground.sand, 72);
-  add(ground.rock, 73);
-  add(ground.coral, 74);
-  add(ground.grass, 75);
-  return out;
+  std::vector<std::string> bottoms;
+  if (ground.sand) bottoms.push_back(net::string_or_blank(72));
+  if (ground.rock) bottoms.push_back(net::string_or_blank(73));
+  if (ground.coral) bottoms.push_back(net::string_or_blank(74));
+  if (ground.grass) bottoms.push_back(net::string_or_blank(75));
+  return net::joined_list(bottoms);
 }
 
 std::string replace_d1(std::string text, const std::string& with) {
@@ -39,7 +35,10 @@ std::string replace_d1(std::string text, const std::string& with) {
 }
 
 std::string lock_text(int ground) {
-  return "<color=#FFFF00>" + replace_d1(net::string_or_blank(323), std::to_string(ground)) + "</color>";
+  // String 446 is the singular of 323 ("Catch 1 kind of fish to open").
+  const std::string text =
+      ground == 1 ? net::string_or_blank(446) : replace_d1(net::string_or_blank(323), std::to_string(ground));
+  return "<color=#FFFF00>" + text + "</color>";
 }
 
 }  // namespace game::lobby

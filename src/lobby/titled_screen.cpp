@@ -14,7 +14,9 @@ namespace game::lobby {
 void titled_screen::configure(const nlohmann::json& s) {
   if (!s.is_object()) return;
   for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() == "title")
+    if (it.key() == "heading")
+      heading = it.value().get<int>();
+    else if (it.key() == "title")
       title = it.value().get<int>();
     else if (it.key() == "lines")
       lines = it.value().get<std::vector<int>>();
@@ -22,12 +24,13 @@ void titled_screen::configure(const nlohmann::json& s) {
       points = it.value().get<bool>();
     else
       throw std::invalid_argument("titled_screen: unknown setting \"" + it.key() +
-                                  "\" (title, lines, points)");
+                                  "\" (heading, title, lines, points)");
   }
 }
 
 void titled_screen::start() {
   using namespace scenekit;
+  set_text(canvas_child(engine(), "header_title"), net::string_or_blank(heading));
   set_text(canvas_child(engine(), "title"), net::string_or_blank(title));
   std::string body;
   if (points) body = net::string_or_blank(34) + std::to_string(variables.total_point);

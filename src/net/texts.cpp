@@ -1,11 +1,14 @@
 // Localised texts for reply handlers.
 #include "net/texts.h"
 
+#include "data/languages.h"
 #include "net/reply.h"
 #include "state/variables.h"
 
 namespace game::net {
 namespace {
+constexpr int kPiecesString = 447;  // "d1 pcs"
+
 template <class List>
 const auto& row_of(const List& list, int row, std::string_view table) {
   if (row < 0 || static_cast<std::size_t>(row) >= list.size())
@@ -41,6 +44,24 @@ std::string catch_notice_line(std::string_view nickname, std::string_view fish, 
   line += ground;
   line += "]</color></size>";
   return line;
+}
+
+std::string pieces_text(std::string_view count) {
+  std::string text = string_or_blank(kPiecesString);
+  if (const auto at = text.find("d1"); at != std::string::npos) text.replace(at, 2, count);
+  return text;
+}
+
+std::string joined_list(const std::vector<std::string>& items) {
+  const int lang = variables.lang_type;
+  const bool cjk_comma =
+      lang == kLangJapanese || lang == kLangSimplifiedChinese || lang == kLangTraditionalChinese;
+  std::string out;
+  for (const std::string& item : items) {
+    if (!out.empty()) out += cjk_comma ? "、" : ", ";
+    out += item;
+  }
+  return out;
 }
 
 }  // namespace game::net

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::net {
 
@@ -15,6 +16,12 @@ std::string string_or_blank(int n);
 const std::string& fish_name(int row);
 // The string numbered by MapItem.name of map-table row `row`.
 const std::string& ground_name(int row);
+
+// String 447, "d1 pcs" in the player's language, with d1 = `count`.
+std::string pieces_text(std::string_view count);
+// Items of a list joined as the player's language writes a list: "、" in Japanese and Chinese,
+// ", " in Korean and English.
+std::string joined_list(const std::vector<std::string>& items);
 
 // A catch notice as a chat line: a line break, the catcher in blue, the fish and size, the
 // points in gold, string 295 and the ground in brackets.

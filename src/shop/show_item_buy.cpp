@@ -41,7 +41,7 @@ void show_item::buy_option(bool is_plus) {
   if (hook)
     sk::set_text(sk::find(engine(), "price"), dbreq::addComma(std::to_string(hook->price * buy_item_count)));
   sk::set_text(sk::child_of(sk::canvas_child(engine(), "Item_big_img"), "buy_option/count"),
-               std::to_string(buy_item_count) + "pcs");
+               net::pieces_text(std::to_string(buy_item_count)));
 }
 
 void show_item::buy_item() {

@@ -98,7 +98,7 @@ void show_item::show_big_item(const std::string& item_index) {
       if (hook) {
         engine::Object* option = sk::child_of(picture, "buy_option");
         sk::show(option);
-        sk::set_text(sk::child_of(option, "count"), std::to_string(buy_item_count) + "pcs");
+        sk::set_text(sk::child_of(option, "count"), net::pieces_text(std::to_string(buy_item_count)));
       }
     }
     remember_scroll(*menu);

@@ -40,5 +40,27 @@ TEST(BotStart, OnlyABotRunOnTheBuiltInServerTakesIt) {
       << "another server keeps its own clock";
 }
 
+TEST(BotClock, VirtualOnTheBuiltInServerRealAgainstAnother) {
+  GameOptions o;
+  ASSERT_EQ(parse({"--headless", "--bot", "3"}, &o), -1);
+  EXPECT_TRUE(runs_on_virtual_clock(o));
+  ASSERT_EQ(parse({"--headless", "--bot", "3", "--server", "http://127.0.0.1:9"}, &o), -1);
+  EXPECT_FALSE(runs_on_virtual_clock(o)) << "the other server's rules count time by its clock";
+  ASSERT_EQ(parse({"--headless", "--frames", "30", "--server", "http://127.0.0.1:9"}, &o), -1);
+  EXPECT_TRUE(runs_on_virtual_clock(o)) << "a counted run without a bot stays fast";
+}
+
+TEST(Options, NoBotOfNoTripsNoTinyWindowAndAVersion) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--headless", "--bot", "0"},
+                                              {"--headless", "--bot", "-3"},
+                                              {"--headless", "--bot", "many"},
+                                              {"--window", "10x10"},
+                                              {"--window", "720x479"}})
+    EXPECT_EQ(parse(bad), 2) << bad.back();
+  GameOptions o;
+  EXPECT_EQ(parse({"--window", "270x480"}, &o), -1) << "the smallest window";
+  EXPECT_EQ(parse({"--version"}), 0);
+}
+
 }  // namespace
 }  // namespace app::game

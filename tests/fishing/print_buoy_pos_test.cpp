@@ -236,7 +236,6 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
     }
     variables.get_point = c.points_before;
     variables.prehit_count = 2;
-    variables.trip_seed = "12345";  // the server's answer to the scene's trip_seed
     open_scene();
     EXPECT_EQ(commands.trip_seeds_asked, 1) << "the scene asks for the trip's seed when it starts";
     hook();

@@ -208,7 +208,8 @@ void TripTest::set_trip_defaults() {
   fish.finish_power_rate = 0.05f;
   v.fishlist = std::vector<game::FishItem>(3, fish);
   for (int i = 0; i < 3; ++i) v.fishlist[static_cast<std::size_t>(i)].index = i;
-  for (int i = 0; i < 400; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
+  for (int i = 0; i < 450; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
+  v.stringlist[447].str = "d1 pcs";  // the hook count
   v.owned_rod = {"1"};
   v.owned_rod_lv = {"1"};
   v.owned_float = {"0", "0", "0", "1"};

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/trip_commands.h"
+#include "state/variables.h"
 
 namespace fishing_test {
 
@@ -35,7 +36,11 @@ class RecordedCommands : public game::fishing::TripCommands {
   void save_restrict_time(engine::Component&) override { add("save_restrict_time()"); }
   void select_notice(engine::Component&) override { add("select_notice()"); }
   void select_competition(engine::Component&) override { add("select_competition()"); }
-  void trip_seed(engine::Component&) override { ++trip_seeds_asked; }
+  // Answers as the server would, with a fixed seed.
+  void trip_seed(engine::Component&) override {
+    ++trip_seeds_asked;
+    game::variables.trip_seed = "12345";
+  }
 
   std::vector<std::string> sent;
   std::vector<std::string> trip_records;  // the record sent with each catch

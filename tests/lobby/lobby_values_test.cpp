@@ -2,6 +2,7 @@
 // sushi and leader texts, the cleaned chat message, and the rolled trip.
 #include <gtest/gtest.h>
 
+#include "data/languages.h"
 #include "engine/core/random.h"
 #include "lobby/chat_message.h"
 #include "lobby/competition_info.h"
@@ -18,12 +19,13 @@ class LobbyValues : public ::testing::Test {
   LobbyValues() {
     game::reset_variables();
     auto& strings = game::variables.stringlist;
-    strings.resize(440);
+    strings.resize(450);
     strings[72].str = "Sand";
     strings[73].str = "Rock";
     strings[74].str = "Coral";
     strings[75].str = "Sea grass";
     strings[323].str = "Catch d1 kinds (d1)";
+    strings[446].str = "Catch 1 kind";
     strings[384].str = " x 10,000";
     strings[273].str = " min";
     strings[432].str = "d1 h d2 min";
@@ -45,10 +47,17 @@ TEST_F(LobbyValues, BottomListsTheFlagsInTheirOrder) {
   EXPECT_EQ(bottom_text(none), "");
   EXPECT_EQ(bottom_text(one), "Rock");
   EXPECT_EQ(bottom_text(several), "Sand, Rock, Sea grass");
+  for (const int cjk : {game::kLangJapanese, game::kLangSimplifiedChinese, game::kLangTraditionalChinese}) {
+    game::variables.lang_type = cjk;
+    EXPECT_EQ(bottom_text(several), "Sand、Rock、Sea grass") << cjk;
+  }
+  game::variables.lang_type = game::kLangKorean;
+  EXPECT_EQ(bottom_text(several), "Sand, Rock, Sea grass");
 }
 
 TEST_F(LobbyValues, LockTextNamesTheCountEverywhereTheStringAsksForIt) {
   EXPECT_EQ(lock_text(4), "<color=#FFFF00>Catch 4 kinds (4)</color>");
+  EXPECT_EQ(lock_text(1), "<color=#FFFF00>Catch 1 kind</color>") << "one kind, in the singular";
 }
 
 TEST_F(LobbyValues, CompetitionFeesAndSushiByLength) {

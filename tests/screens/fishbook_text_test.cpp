@@ -1,8 +1,10 @@
 // Fish book habitat texts and the large view's scale.
 #include <gtest/gtest.h>
 
+#include "data/languages.h"
 #include "screen_strings.h"
 #include "screens/fishbook/habitat_text.h"
+#include "state/variables.h"
 
 namespace game::screens {
 namespace {
@@ -18,7 +20,10 @@ TEST(HabitatText, DepthClassRangeAndBottomsForBottomFish) {
   fish.waterlevel = 1;
   EXPECT_EQ(habitat_text(fish), S(313) + " / " + S(316) + "5 ~ 30m");
   fish.waterlevel = 3;
-  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5 ~ 30m / " + S(72) + " " + S(75) + " ");
+  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5 ~ 30m / " + S(72) + ", " + S(75));
+  game::variables.lang_type = game::kLangJapanese;  // a Japanese or Chinese list takes "、"
+  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5 ~ 30m / " + S(72) + "、" + S(75));
+  game::variables.lang_type = game::kLangEnglish;
   fish.waterlevel = 0;
   EXPECT_EQ(habitat_text(fish), " / " + S(316) + "5 ~ 30m");
 }

@@ -110,6 +110,9 @@ TEST_P(Life, FromFirstSignInToReset) {
   HttpReply chat = call(31, {{"chat_index", "-1"}});
   EXPECT_EQ(chat.body, "1&Ben#good morning");
   EXPECT_EQ(call(31, {{"chat_index", "1"}}).body, "1&");
+  // Ordinary punctuation stays; only the chat's separators and tag brackets go.
+  EXPECT_EQ(call(32, {{"chat_content", "hi, all: 3;4 <b>&#$!"}}, &b).body, "1");
+  EXPECT_EQ(call(31, {{"chat_index", "1"}}).body, "2&Ben#hi, all: 3;4 b!");
 
   // Assists: collected only when the time is up; finish-now costs sushi.
   a = sign_in("life-a");

@@ -33,6 +33,9 @@ int run_bot(const GameOptions& options) {
     return platform::headless::make_device(settings, platform::headless::HeadlessOptions{});
   });
   const ServerLink server(session, options);
+  if (options.server)
+    std::cerr << "saltline: the bot plays " << *options.server
+              << " on the real clock, as that server counts time by its own: each trip takes minutes\n";
   bot::BotPlayer player(
       *options.bot_trips, [](const std::string& line) { std::cout << line << std::endl; }, options.bot_ground,
       options.bot_novice ? bot::BotStyle::Novice : bot::BotStyle::Skilled);

@@ -2,6 +2,7 @@
 #include "app/game/options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -13,6 +14,18 @@ namespace app::game {
 namespace {
 
 constexpr int kExitUsage = 2;
+// The smallest window (points) whose screens can still be read and tapped: 3/8 of 720x1280.
+constexpr int kMinWindowWidth = 270;
+constexpr int kMinWindowHeight = 480;
+
+// CLI11's own check for a positive number names the whole range of a double; this says it plainly.
+std::string trips_problem(const std::string& text) {
+  int trips = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), trips);
+  if (ec != std::errc() || end != text.data() + text.size())
+    return "TRIPS must be a whole number, not " + text;
+  return trips >= 1 ? "" : "TRIPS must be 1 or more, not " + text;
+}
 
 void add_run_options(CLI::App& app, GameOptions& o) {
   app.add_flag("--headless", o.headless, "Run without a window on a virtual clock, with null backends");
@@ -41,9 +54,10 @@ void add_run_options(CLI::App& app, GameOptions& o) {
   auto* bot =
       app.add_option(
              "--bot", o.bot_trips,
-             "With --headless: a bot plays TRIPS trips on the virtual clock, printing a line per trip "
-             "and its summary as one JSON object")
-          ->check(CLI::PositiveNumber);
+             "With --headless: a bot plays TRIPS trips on the virtual clock (on the real clock against "
+             "--server, whose clock is its own), printing a line per trip and its summary as one JSON "
+             "object")
+          ->check(CLI::Validator(trips_problem, "TRIPS"));
   bot->needs("--headless");
   bot->excludes("--script");
   bot->excludes("--frames");
@@ -80,6 +94,10 @@ void add_window_options(CLI::App& app, GameOptions& o) {
       [&o](const std::string& text) {
         auto size = platform::headless::parse_screen_size(text);
         if (!size) throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, e.g. 720x1280");
+        if (size->width_px < kMinWindowWidth || size->height_px < kMinWindowHeight)
+          throw CLI::ValidationError(
+              "--window", "the window must be at least " + std::to_string(kMinWindowWidth) + "x" +
+                              std::to_string(kMinWindowHeight) + " points for the screens to be usable");
         o.window_size = {size->width_px, size->height_px};
       },
       "Window size in screen points, WIDTHxHEIGHT (default 720x1280, scaled down to fit the screen's usable "
@@ -89,8 +107,9 @@ void add_window_options(CLI::App& app, GameOptions& o) {
 void add_server_options(CLI::App& app, GameOptions& o) {
   app.add_option(
          "--server", o.server,
-         "Play against the game server at URL (https://host/zof_server.php; plain http only to 127.0.0.1) "
-         "instead of the built-in one")
+         "Play against the game server at URL instead of the built-in one: the address saltline-server "
+         "prints (http://127.0.0.1:8080) or its game script's (https://host/zof_server.php); plain http "
+         "only to 127.0.0.1")
       ->check([](const std::string& url) { return platform::http::refusal_reason(url).value_or(""); });
   app.add_flag(
       "--dev", o.dev,
@@ -116,6 +135,7 @@ std::optional<std::int64_t> parse_utc_minute(const std::string& text) {
 ParsedOptions parse_options(int argc, char** argv) {
   ParsedOptions parsed;
   CLI::App app{"Saltline, a sea-fishing game.", "saltline"};
+  app.set_version_flag("--version", "saltline " SALTLINE_VERSION);
   add_run_options(app, parsed.options);
   add_window_options(app, parsed.options);
   add_server_options(app, parsed.options);

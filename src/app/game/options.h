@@ -46,7 +46,7 @@ struct ParsedOptions {
 
 // Scripted runs, counted headless runs and screenshot runs go as fast as they can on the
 // virtual clock, with requests in flight waited for at the end of each frame; every other run
-// is paced by the wall clock.
+// is paced by the wall clock. A bot against --server is paced by the wall clock too.
 bool runs_on_virtual_clock(const GameOptions& options);
 
 // Milliseconds since 1970 of a UTC time written YYYY-MM-DDTHH:MM; nothing when the text is not one.

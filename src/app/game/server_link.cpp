@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/game/server_address.h"
 #include "engine/core/settings.h"
 #include "net/session.h"
 #include "platform/http/url_policy.h"
@@ -46,9 +47,9 @@ class DevelopmentDevice : public engine::Device {
 
 ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
   if (options.server) {
-    if (auto reason = platform::http::refusal_reason(*options.server))
+    address_ = game_address(*options.server);
+    if (auto reason = platform::http::refusal_reason(address_))
       throw std::runtime_error("--server " + *options.server + ": " + *reason);
-    address_ = *options.server;
   } else {
     const std::filesystem::path db = engine::user_data_dir(kAppDataName) / kEmbeddedDbFile;
     server::api::ServerOptions server_options;
@@ -76,7 +77,7 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
                                "\nCheck that " + db.parent_path().string() +
                                " is writable, or play against another server with --server URL");
     }
-    address_ = "http://127.0.0.1:" + std::to_string(port) + "/zof_server.php";
+    address_ = "http://127.0.0.1:" + std::to_string(port) + std::string(kGameScriptPath);
   }
   ::game::variables.server_addres = address_;
   transport_.attach(session.engine());

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   CLI::App app{
       "saltline-server: the Saltline game server (POST /zof_server.php, multipart forms, plain-text "
       "replies)"};
+  app.set_version_flag("--version", "saltline-server " SALTLINE_VERSION);
   app.set_config("--config", "", "Read settings from an INI/TOML file (keys as the long option names)");
   server::api::ServerOptions options;
   std::string log_level = "info";
@@ -143,12 +144,13 @@ int main(int argc, char** argv) {
   std::string audit_db;
   CLI::App* audit = app.add_subcommand(
       "audit", "Check that every coin, sushi and VP balance equals its ledger; exits 1 when one does not");
-  audit->add_option("--db", audit_db, "Database URL to audit")->required()->envname("SALTLINE_SERVER_DB");
+  audit->add_option("--db", audit_db, "Database URL to audit (default: the server's own, as for --db)")
+      ->envname("SALTLINE_SERVER_DB");
   server::app::AdminCli admin(app);
   CLI11_PARSE(app, argc, argv);
 
   try {
-    if (audit->parsed()) return run_audit(audit_db);
+    if (audit->parsed()) return run_audit(audit_db.empty() ? server::api::default_db_url() : audit_db);
     if (admin.parsed()) return admin.run();
     options.log_level = server::api::parse_log_level(log_level);
     options.admin_session_idle = std::chrono::minutes(session_minutes);
@@ -168,6 +170,8 @@ int main(int argc, char** argv) {
     server::api::Server server(options);
     server.start();
     std::cout << "saltline-server listening on " << server.url() << std::endl;
+    std::cout << "the game's address: " << server.url() << "/zof_server.php (saltline --server "
+              << server.url() << ")" << std::endl;
     if (server.admin_port() != 0)
       std::cout << "saltline-server admin listener on port " << server.admin_port() << std::endl;
     int received = 0;

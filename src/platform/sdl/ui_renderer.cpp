@@ -296,9 +296,43 @@ void UiRenderer::draw_dropdown_list(const ui::Dropdown& dd, const Mapping& m) {
   batch_.set_clip(std::nullopt);
 }
 
+void UiRenderer::fill_bars(const std::vector<ui::DrawItem>& items, const ui::Screen& screen) {
+  constexpr const char* kBackdropName = "background";
+  const ui::Rect vp = screen.viewport_px();
+  if (vp.width >= screen.window_px.x - 0.5f) return;  // no bars
+  for (const auto& item : items) {
+    const engine::Object& o = *item.object;
+    const auto* image = o.get_component<ui::Image>();
+    if (!image || o.name() != kBackdropName || !o.parent() || !o.parent()->get_component<ui::Canvas>())
+      continue;
+    const glm::vec2 canvas_size = item.canvas ? item.canvas->size() : ui::kReferenceCanvasSize;
+    const Mapping m{screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)};
+    const PixelRect column = rect_px(m, item.rect);
+    if (column.w <= 0) return;
+    batch_.set_clip(std::nullopt);
+    // Copies side by side, each mirrored against its neighbour, so their edges meet seamlessly.
+    const float window_w = screen.window_px.x;
+    for (int k = 1; column.x - static_cast<float>(k - 1) * column.w > 0 ||
+                    column.x + static_cast<float>(k) * column.w < window_w;
+         ++k) {
+      const bool mirrored = k % 2 == 1;
+      for (const float x :
+           {column.x - static_cast<float>(k) * column.w, column.x + static_cast<float>(k) * column.w})
+        draw_image(*image, {x, column.y, column.w, column.h}, glm::vec4(1.0f), {mirrored, false}, m.scale, {},
+                   0);
+    }
+    // Dimmed, so the game's own column stands out.
+    batch_.set_texture(0);
+    batch_.quad({0, 0}, {column.x, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
+    batch_.quad({column.x + column.w, 0}, {window_w, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
+    return;
+  }
+}
+
 void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& screen, double time_s) {
   text_pieces_ = 0;
   const std::vector<ui::DrawItem> items = ui::draw_list(scenes);
+  fill_bars(items, screen);
   const ui::Rect vp = screen.viewport_px();
   const ui::Dropdown* open = nullptr;
   for (const auto& item : items) {

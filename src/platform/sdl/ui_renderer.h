@@ -1,6 +1,7 @@
-// Draws the UI: every entry of the draw list (images with their fill modes, rich text,
-// buttons' pressed and disabled looks, input fields with their caret, scroll bars, clipped
-// scroll views), then an open drop-down's list, then the overlay labels on top.
+// Draws the UI: the scene's backdrop beside a 9:16 picture on a wide window, every entry of the
+// draw list (images with their fill modes, rich text, buttons' pressed and disabled looks, input
+// fields with their caret, scroll bars, clipped scroll views), then an open drop-down's list,
+// then the overlay labels on top.
 #pragma once
 
 #include <optional>
@@ -40,6 +41,8 @@ struct OverlayLabel {
 // Multipliers of a button's own image: pressed and disabled looks.
 inline constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 inline constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+// The shade over the scene's backdrop where it fills the bars of a wide window.
+inline constexpr glm::vec4 kBarShade{0.0f, 0.02f, 0.05f, 0.45f};
 
 class UiRenderer {
  public:
@@ -71,6 +74,9 @@ class UiRenderer {
   PixelRect rect_px(const Mapping& m, const engine::ui::Rect& r) const;
   glm::vec2 pivot_px(const engine::Object& o, const PixelRect& r) const;
   void draw_item(const engine::ui::DrawItem& item, const Mapping& m, double time_s);
+  // On a window wider than 9:16, fills the bars beside the picture with the scene's backdrop
+  // (the canvas's "background" picture, mirrored copies side by side), dimmed.
+  void fill_bars(const std::vector<engine::ui::DrawItem>& items, const engine::ui::Screen& screen);
   // Draws an image, mirrored as asked and turned by `turn` radians about `centre`;
   // `px_per_unit` sizes the unstretched edges of a nine-slice picture.
   void draw_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,

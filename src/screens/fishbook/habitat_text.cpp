@@ -2,7 +2,9 @@
 #include "screens/fishbook/habitat_text.h"
 
 #include <charconv>
+#include <vector>
 
+#include "net/texts.h"
 #include "screens/screen_texts.h"
 
 namespace game::screens {
@@ -15,11 +17,12 @@ std::string habitat_text(const FishItem& fish) {
   text += " / " + str(316) + std::to_string(fish.waterlevel_min) + " ~ " +
           std::to_string(fish.waterlevel_max) + "m";
   if (fish.waterlevel == 3) {
-    text += " / ";
-    if (fish.sand) text += str(72) + " ";
-    if (fish.rock) text += str(73) + " ";
-    if (fish.coral) text += str(74) + " ";
-    if (fish.grass) text += str(75) + " ";
+    std::vector<std::string> bottoms;
+    if (fish.sand) bottoms.push_back(str(72));
+    if (fish.rock) bottoms.push_back(str(73));
+    if (fish.coral) bottoms.push_back(str(74));
+    if (fish.grass) bottoms.push_back(str(75));
+    text += " / " + net::joined_list(bottoms);
   }
   return text;
 }

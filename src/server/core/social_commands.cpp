@@ -50,7 +50,8 @@ std::string cmd_chat_info(Ctx& ctx) {
 }
 
 std::string cmd_save_chat(Ctx& ctx) {
-  const std::string content = clean_player_text(ctx.text("chat_content"), kChatMaxChars);
+  const std::string content =
+      clean_player_text(ctx.text("chat_content"), kChatMaxChars, PlayerTextUse::InChat);
   if (content.empty()) return "0";
   // A few lines a minute per account, so no one player fills the lobby's last lines: a burst
   // of up to the limit, then one line per minute / limit. Kept on the account row, so the check

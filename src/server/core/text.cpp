@@ -28,14 +28,15 @@ std::size_t sequence_length(std::string_view text, std::size_t i) {
   return n;
 }
 
-bool is_stripped(std::string_view sequence) {
+bool is_stripped(std::string_view sequence, PlayerTextUse use) {
   if (sequence.size() == 2) {  // C1 controls U+0080..U+009F
     return static_cast<unsigned char>(sequence[0]) == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
   }
   if (sequence.size() != 1) return false;
   const auto c = static_cast<unsigned char>(sequence[0]);
-  return c < 0x20 || c == 0x7f || c == ',' || c == ':' || c == ';' || c == '&' || c == '#' || c == '$' ||
-         c == '<' || c == '>';
+  if (c < 0x20 || c == 0x7f || c == '&' || c == '#' || c == '$' || c == '<' || c == '>') return true;
+  // The chat reply splits only on & $ #, so a message keeps its ordinary punctuation.
+  return use == PlayerTextUse::InReplies && (c == ',' || c == ':' || c == ';');
 }
 
 // Calls `each(code_point, bytes)` for every code point of valid UTF-8 `text`.
@@ -71,7 +72,7 @@ bool is_valid_utf8(std::string_view text) {
   return true;
 }
 
-std::string clean_player_text(std::string_view text, std::size_t max_chars) {
+std::string clean_player_text(std::string_view text, std::size_t max_chars, PlayerTextUse use) {
   std::string out;
   std::size_t chars = 0;
   for (std::size_t i = 0; i < text.size() && chars < max_chars;) {
@@ -80,7 +81,7 @@ std::string clean_player_text(std::string_view text, std::size_t max_chars) {
       ++i;
       continue;
     }
-    if (!is_stripped(text.substr(i, n))) {
+    if (!is_stripped(text.substr(i, n), use)) {
       out.append(text.substr(i, n));
       ++chars;
     }

@@ -11,9 +11,13 @@ namespace server::core {
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool is_valid_utf8(std::string_view text);
 
-// Removes the reply separators , : ; & # $, the tag brackets < >, control characters and
-// invalid UTF-8, then cuts to at most `max_chars` code points.
-std::string clean_player_text(std::string_view text, std::size_t max_chars);
+// Where a player's text goes: into replies split on , : ; (nicknames, the VIP word), or only
+// into the chat, whose reply splits on & $ # alone.
+enum class PlayerTextUse { InReplies, InChat };
+// Removes the reply separators , : ; (kept in the chat) & # $, the tag brackets < >, control
+// characters and invalid UTF-8, then cuts to at most `max_chars` code points.
+std::string clean_player_text(std::string_view text, std::size_t max_chars,
+                              PlayerTextUse use = PlayerTextUse::InReplies);
 // True when `text` is valid UTF-8 without control characters, separators or tag brackets.
 bool is_clean_player_text(std::string_view text);
 std::size_t utf8_length(std::string_view text);

@@ -125,9 +125,9 @@ TEST(DataCheck, EachFaultIsReported) {
          for (auto& [code, s] : t.strings) s.resize(422);
        },
        "stringlist: string 422 (used by the screens) is missing in 23 한국어, 22 日本語, 10 ENGLISH, 5 "
-       "簡略中文, 6 繁體中文"},
+       "简体中文, 6 繁體中文"},
       {"rod description missing in one language", [](auto& t) { t.strings.erase(5); },
-       "string 21 (used by rodlist row 0 desc) is missing in 5 簡略中文"},
+       "string 21 (used by rodlist row 0 desc) is missing in 5 简体中文"},
       {"no bottom fish on a rocky ground",
        [](auto& t) {
          t.maps[4] = {5, "h", "l", "s", 0.5f, false, true, false, false};

@@ -538,7 +538,7 @@ TEST_F(FrameTest, InputFieldsTakeTypedTextAndDropDownsOpenTheirListOnTop) {
   caption.set_font_size(30);
   caption.set_raycast_target(false);
   auto& dd = dd_obj.add_component<Dropdown>();
-  dd.set_options({"한국어", "日本語", "ENGLISH", "簡略中文", "繁體中文"});
+  dd.set_options({"한국어", "日本語", "ENGLISH", "简体中文", "繁體中文"});
   draw();
   // Below the closed drop-down is the grey canvas.
   EXPECT_EQ(at_canvas(300, 600), glm::ivec3(128, 128, 128));
