@@ -23,6 +23,8 @@ constexpr int kVipTargetPerk = 6;      // vip_info element: larger target bonus
 constexpr int kCompetitionGroup = 15;  // competition_info element: the size group
 constexpr float kSnagReach = 0.1f;     // m above the bottom where a rig can snag
 constexpr float kStunWindow = 0.4f;    // s left in the window from which a strike stuns
+constexpr int kFishOnText = 448;       // "Fish on!"
+constexpr double kFishOnShownS = 1.6;
 
 const HookItem& equipped_hook() {
   static const HookItem none{};
@@ -47,6 +49,7 @@ std::string fish_name_of(int row) {
 }  // namespace
 
 void print_buoy_pos::is_hit_calc() {
+  if (exit_popup_open()) return;  // no bite behind the exit popup
   if (!choose_fish()) return;
   size_the_fish();
   if (pre_hit || variables.is_result) return;
@@ -206,7 +209,18 @@ void print_buoy_pos::step_bite_window(float dt) {
   if (variables.is_vibration == 1) engine().device().vibrate();
   line_gage = 0.5f * line_gage_max;
   engine().scheduler().invoke_repeating(*this, "fish_random_calc", 0, 0.2);
+  show_fish_on();
 }
+
+void print_buoy_pos::show_fish_on() {
+  scenekit::show(_fish_on);
+  scenekit::set_text(scenekit::child_of(_fish_on, "Text"), string_text(kFishOnText));
+  play(_SoundManager_fish_on);
+  engine().scheduler().cancel(*this, "end_fish_on");
+  engine().scheduler().invoke(*this, "end_fish_on", kFishOnShownS);
+}
+
+void print_buoy_pos::end_fish_on() { scenekit::hide(_fish_on); }
 
 void print_buoy_pos::start_bite_cue() {
   scenekit::show(_bite_glow);

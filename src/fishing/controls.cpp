@@ -34,6 +34,28 @@ print_buoy_pos::print_buoy_pos() {
   expose("now_notice", [this] { now_notice(); });
   expose("competition_info", [this] { competition_info(); });
   expose("equip_hook", [this] { equip_hook(); });
+  expose("end_fish_on", [this] { end_fish_on(); });
+}
+
+void print_buoy_pos::update() {
+  auto& input = engine().input();
+  const bool opened_now = exit_opened_this_frame;
+  exit_opened_this_frame = false;
+  if (exit_popup_open()) {
+    // The exit popup is modal: Esc closes it as its cancel button does (not in the frame whose
+    // Esc opened it); the game keys wait.
+    if (input.back_pressed() && !opened_now) pop_exit_cancel();
+    return;
+  }
+  using engine::GameKey;
+  // Space strikes while the rod button shows and reels while it is held once the reel shows.
+  if (input.game_key_pressed(GameKey::Action) && _rod_btn && _rod_btn->shown()) click_rod_btn(1);
+  const bool reel_shown = _reel_btn && _reel_btn->shown();
+  const bool want_reel = reel_shown && input.game_key_held(GameKey::Action);
+  if (want_reel && !reeling_by_key) click_reel_btn(1);
+  if (!want_reel && reeling_by_key) click_reel_btn(0);
+  reeling_by_key = want_reel;
+  if (input.game_key_pressed(GameKey::Net) && _net_button && _net_button->shown()) click_net_btn();
 }
 
 void print_buoy_pos::click_rod_btn(int param) {
@@ -109,6 +131,7 @@ void print_buoy_pos::casting() {
   scenekit::show(_status);
   scenekit::show(_gage);
   scenekit::show(_windtide);
+  show_tension_gauge(false, 0);
   set_scale(_status, kStatusScale);
   set_scale(_gage, kGageScale);
 
@@ -116,11 +139,17 @@ void print_buoy_pos::casting() {
   scenekit::hide(_disable_layer);
 }
 
+bool print_buoy_pos::exit_popup_open() const { return _pop_exit && _pop_exit->shown(); }
+
 void print_buoy_pos::try_exit() {
+  exit_opened_this_frame = true;
   variables.is_popup = true;
   scenekit::show(_pop_exit);
   play(_SoundManager_touch);
-  if (variables.selected_map == 0) cancel_tips();
+  if (variables.selected_map == 0) {
+    cancel_tips();
+    hide_lesson();
+  }
   scenekit::set_text(_pop_exit_point, string_text(34) + std::to_string(variables.total_point));
 }
 

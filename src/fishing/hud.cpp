@@ -14,6 +14,21 @@ namespace game::fishing {
 
 namespace {
 constexpr float kGaugeWidth = 0.65f;
+constexpr float kFillAlpha = 0.95f;
+constexpr glm::vec4 kLitLabel{0.06f, 0.08f, 0.12f, 1};  // a label on its zone's lit pill
+
+struct ZoneLabel {
+  const char* name;
+  TensionZone zone;
+  glm::vec4 colour;  // the label's words when not lit, the pill's when lit
+};
+constexpr ZoneLabel kZoneLabels[] = {
+    {"zone_slack", TensionZone::Slack, {1, 0.35f, 0.3f, 1}},
+    {"zone_risky_low", TensionZone::RiskyLow, {1, 0.8f, 0.25f, 1}},
+    {"zone_safe", TensionZone::Safe, {0.35f, 0.95f, 0.45f, 1}},
+    {"zone_risky_high", TensionZone::RiskyHigh, {1, 0.8f, 0.25f, 1}},
+    {"zone_breaking", TensionZone::Breaking, {1, 0.35f, 0.3f, 1}},
+};
 
 glm::vec4 image_color(engine::Object* object) {
   if (object)
@@ -21,6 +36,19 @@ glm::vec4 image_color(engine::Object* object) {
   return {1, 1, 1, 1};
 }
 }  // namespace
+
+void print_buoy_pos::show_tension_gauge(bool hooked, float k) {
+  for (engine::Object* part : {_gauge_back, _line_gage, _fish_power_gage, _tension})
+    scenekit::set_shown(part, hooked);
+  if (!hooked || !_tension) return;
+  const TensionZone now = tension_zone(k);
+  for (const ZoneLabel& z : kZoneLabels) {
+    engine::Object* zone = scenekit::child_of(_tension, z.name);
+    const bool lit = z.zone == now;
+    scenekit::set_shown(scenekit::child_of(zone, "lit"), lit);
+    scenekit::set_text_color(scenekit::child_of(zone, "Text"), lit ? kLitLabel : z.colour);
+  }
+}
 
 void print_buoy_pos::update_hud() {
   using engine::ui::format_n0;
@@ -47,8 +75,12 @@ void print_buoy_pos::update_hud() {
   scenekit::set_text(_base_bait, format_n0(variables.base_bait));
 
   const float k = line_gage_max != 0 ? line_gage / line_gage_max : 0;
-  set_image_color(_line_gage, line_gage_color(k, is_groggy, image_color(_line_gage)));
+  // The rule's colour, drawn opaque over the track's zones so it reads against the sea.
+  glm::vec4 fill = line_gage_color(k, is_groggy, image_color(_line_gage));
+  fill.a = kFillAlpha;
+  set_image_color(_line_gage, fill);
   set_scale(_line_gage, {kGaugeWidth, k, 1});
+  show_tension_gauge(hooked, k);
 
   set_scale(_fish_power_gage, {kGaugeWidth, is_groggy ? 0 : fish_power_random / 5 * bouy_sensitive, 1});
   scenekit::set_shown(_SoundManager_groggy, is_groggy);

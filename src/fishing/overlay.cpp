@@ -1,6 +1,8 @@
-// The overlays over the fishing screen: the instruction layers and the old fisherman's tips
-// on the beginner ground, and the league panel with the podium while a competition runs.
+// The overlays over the fishing screen: the instruction layers and the old fisherman's lessons
+// on the beginner ground (the lesson follows what the player must do: wait, strike, reel, let
+// go, net), and the league panel with the podium while a competition runs.
 #include "engine/core/engine.h"
+#include "fishing/lessons.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
@@ -34,19 +36,52 @@ void print_buoy_pos::close_tutorial_layer(int type) {
   }
 }
 
-void print_buoy_pos::select_tutorial() {
-  if (tutorial_index >= variables.tutorial_2_max) return;
-  if (tutorial_index < 0 || static_cast<std::size_t>(tutorial_index) >= variables.tutorial_list.size())
-    return;
-  const tutorial_item& tip = variables.tutorial_list[static_cast<std::size_t>(tutorial_index)];
+void print_buoy_pos::show_lesson(int string_number) {
+  std::string img = "none";
+  for (const tutorial_item& row : variables.tutorial_list)
+    if (row.text == string_number) img = row.img;
   scenekit::show(_grandpa_back);
-  scenekit::set_text(_tutorial_text, string_text(tip.text));
-  scenekit::set_sprite(_grandpa, tip.img == "none" ? std::string("ui/grandpa") : tip.img);
-  tutorial_index += 1;
+  scenekit::set_text(_tutorial_text, string_text(string_number));
+  scenekit::set_sprite(_grandpa, img == "none" ? std::string("ui/grandpa") : img);
+  lesson_shown = string_number;
+}
+
+void print_buoy_pos::select_tutorial() {
+  // A bite or a fight has its own lesson up; the waiting lessons take turns, each once a trip.
+  if (pre_hit || is_hit) return;
+  if (waiting_lesson >= kWaitingLessons.size()) return;
+  show_lesson(kWaitingLessons[waiting_lesson++]);
   engine().scheduler().invoke(*this, "close_tutorial", kTipShownS);
 }
 
-void print_buoy_pos::close_tutorial() { scenekit::hide(_grandpa_back); }
+void print_buoy_pos::update_lesson() {
+  if (variables.selected_map != 0 || variables.is_result || variables.is_popup) return;
+  if (_tutorial_layer && _tutorial_layer->shown()) return;
+  if (_tutorial_layer2 && _tutorial_layer2->shown()) return;
+  LessonMoment now;
+  now.phase = is_hit ? TripPhase::Hooked : pre_hit ? TripPhase::Bite : TripPhase::Waiting;
+  now.zone = tension_zone(line_gage_max != 0 ? line_gage / line_gage_max : 0);
+  now.stunned = is_groggy;
+  now.reeling = is_reel_btn;
+  now.net_shown = _net_button && _net_button->shown();
+  const int lesson = lesson_for(now);
+  if (lesson == 0) {
+    if (phase_lesson) hide_lesson();
+    return;
+  }
+  if (lesson == lesson_shown && phase_lesson) return;
+  engine().scheduler().cancel(*this, "close_tutorial");
+  show_lesson(lesson);
+  phase_lesson = true;
+}
+
+void print_buoy_pos::hide_lesson() {
+  scenekit::hide(_grandpa_back);
+  lesson_shown = 0;
+  phase_lesson = false;
+}
+
+void print_buoy_pos::close_tutorial() { hide_lesson(); }
 
 void print_buoy_pos::competition_info() {
   if (variables.is_result) return;

@@ -28,6 +28,8 @@ class print_buoy_pos : public engine::Component {
   void start() override;
   // The fixed step (rig_step.cpp).
   void fixed_update() override;
+  // Each frame: the desktop keys (controls.cpp).
+  void update() override;
 
   // Controls (controls.cpp).
   void casting();
@@ -48,6 +50,8 @@ class print_buoy_pos : public engine::Component {
   void competition_info();
   // The success popup's dedicated-hook button (results.cpp).
   void equip_hook();
+  // Delayed call: the "Fish on!" banner goes (bite_check.cpp).
+  void end_fish_on();
 
   // How a bound scene object is found: among the shown objects by the last name of its path,
   // or by its path from a root of the scene or of the kept objects (hidden children too).
@@ -178,6 +182,13 @@ class print_buoy_pos : public engine::Component {
   engine::Object* _SoundManager_touch = nullptr;
   engine::Object* _SoundManager_bite = nullptr;
   engine::Object* _bite_glow = nullptr;
+  engine::Object* _SoundManager_fish_on = nullptr;
+  engine::Object* _fish_on = nullptr;
+  engine::Object* _pop_fail3_text = nullptr;
+  engine::Object* _gauge_back = nullptr;
+  engine::Object* _tension = nullptr;
+  engine::Object* _catch_flash = nullptr;
+  engine::Object* _catch_banner = nullptr;
   engine::Object* _effect_sizeup = nullptr;
   engine::Object* _effect_miss = nullptr;
   engine::Object* _effect_great = nullptr;
@@ -241,6 +252,19 @@ class print_buoy_pos : public engine::Component {
 
   // The buoyancy weight factor last given to the float's body.
   float buoyancy_weight = 2;
+  // The lesson showing (a string number, 0 none), whether it is the bite's or the fight's, and
+  // the next waiting lesson of this trip.
+  int lesson_shown = 0;
+  bool phase_lesson = false;
+  std::size_t waiting_lesson = 0;
+  // The last line lost went slack (the fish threw the hook) rather than snapping.
+  bool line_went_slack = false;
+  // The reel is held by the space key (not the pointer).
+  bool reeling_by_key = false;
+  // The exit popup opened in this frame (its Esc does not also close it).
+  bool exit_opened_this_frame = false;
+  // The landed fish's picture scale before its pop.
+  float catch_scale = 1;
   // The trip record (trip_recording.cpp): inputs by fixed step since the scene started.
   rules::TripRecorder trip_recorder;
   std::int64_t step_no = 0;  // fixed steps run since the scene started
@@ -248,12 +272,16 @@ class print_buoy_pos : public engine::Component {
   // scene_binding.cpp
   void bind_objects();
   // trip_setup.cpp
+  // On a desktop the buttons show their keys: Space, N, Esc.
+  void show_key_caps(bool desktop);
   void read_rig();
   void show_ground();
   void set_fixed_labels();
   void place_float_at_cast();
   void start_bite_checks();
   void start_competition_calls(double notice_delay_s);
+  // The exit popup is showing: the trip waits behind it (controls.cpp).
+  bool exit_popup_open() const;
   // rig_step.cpp
   void step_reel(float dt);
   void step_auto_reel(float dt);
@@ -272,6 +300,9 @@ class print_buoy_pos : public engine::Component {
   void lose_tackle(float power);
   // hud.cpp
   void update_hud();
+  // The tension gauge, its zone labels and the fish's pull show only while a fish is on, the
+  // zone the tension is in lit.
+  void show_tension_gauge(bool hooked, float k);
   // bite_check.cpp
   bool choose_fish();
   void size_the_fish();
@@ -280,12 +311,18 @@ class print_buoy_pos : public engine::Component {
   // The bite cue: the rod button's glow, a splash and the vibration, for the whole window.
   void start_bite_cue();
   void end_bite_cue();
+  // "Fish on!" with its sound for a moment when a fish is hooked, struck or by itself.
+  void show_fish_on();
   void restart_bite_checks_after_miss();
   // results.cpp
   void step_result(float dt);
   void freeze_for_result();
   void open_result_popup();
   void land_the_fish();
+  // The landed fish springs up on the popup over a turning burst of light.
+  void animate_catch(float seconds);
+  // "New species!" or "New personal best!" over the popup, by the fish book before the catch.
+  void show_catch_banner();
   void show_nobait(int points);
   // trip_recording.cpp
   void start_trip_record();
@@ -295,6 +332,10 @@ class print_buoy_pos : public engine::Component {
   // overlay.cpp
   void start_tips();
   void cancel_tips();
+  void show_lesson(int string_number);
+  void hide_lesson();
+  // The lesson for the bite or the fight going on, shown as soon as it changes.
+  void update_lesson();
 };
 
 }  // namespace game::fishing

@@ -1,9 +1,12 @@
 // The result sequence: the freeze, the two-second landing, the popup of each result, and for
 // a landed fish its points, the trip's scores and the catch sent to the server.
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/result_rules.h"
+#include "fishing/rig_look.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
 #include "net/texts.h"
@@ -17,6 +20,13 @@ namespace {
 constexpr float kLandingS = 2;
 constexpr float kMapRisePerS = 0.495f;
 constexpr int kCompetitionMode = 14;  // competition_info element: "0" sums the catches
+constexpr int kSnappedText = 32;      // "The line snapped and the fish got away!"
+constexpr int kThrewTheHookText = 449;
+constexpr int kNewSpeciesText = 454;                             // "New species!"
+constexpr int kBestText = 455;                                   // "New personal best!"
+constexpr float kCatchScaleMin = 0.55f, kCatchScaleMax = 0.95f;  // of the fish picture's box
+constexpr float kFlashTurnPerS = 20;                             // degrees
+constexpr float kFlashFadeS = 1.5f;  // "The fish threw the hook: the line went slack!"
 
 const HookItem* hook_row(int index) {
   return index >= 0 && static_cast<std::size_t>(index) < variables.hooklist.size()
@@ -38,6 +48,17 @@ void print_buoy_pos::step_result(float dt) {
     }
   }
   if (is_catch_time >= kLandingS && !variables.is_result_open) open_result_popup();
+  if (variables.is_result_open && result_type == 1) animate_catch(is_catch_time - kLandingS);
+}
+
+void print_buoy_pos::animate_catch(float seconds) {
+  const float scale = catch_scale * catch_pop(seconds);
+  set_scale(_fish_image, {scale, scale, 1});
+  if (_catch_flash) {
+    _catch_flash->transform().set_local_euler_angles({0, 0, kFlashTurnPerS * seconds});
+    const float fade = std::min(seconds / kFlashFadeS, 1.0f);
+    set_image_color(_catch_flash, {1, 1, 1, 0.95f - 0.45f * fade});
+  }
 }
 
 void print_buoy_pos::freeze_for_result() {
@@ -46,17 +67,22 @@ void print_buoy_pos::freeze_for_result() {
   auto& scheduler = engine().scheduler();
   scheduler.cancel(*this, "is_hit_calc");
   scheduler.cancel(*this, "fish_random_calc");
-  if (variables.selected_map == 0) cancel_tips();
+  if (variables.selected_map == 0) {
+    cancel_tips();
+    hide_lesson();  // the fight's lesson does not stay behind the result
+  }
   if (competition_is_running(variables.competition_info)) {
     scheduler.cancel(*this, "now_notice");
     scheduler.cancel(*this, "competition_info");
     scenekit::hide(_grandpa_back);
   }
   object().transform().set_position(buoy_catch);
+  end_fish_on();
   scenekit::hide(_main_button);
   scenekit::hide(_net_button);
   is_reel_btn = false;
-  for (engine::Object* panel : {_status, _gage, _windtide, _league_ui, _ranking_info}) scenekit::hide(panel);
+  for (engine::Object* panel : {_status, _gage, _windtide, _league_ui, _ranking_info, _tension})
+    scenekit::hide(panel);
   if (variables.selected_map == rules::kBoatGround) {
     if (_land) _land->transform().set_local_position(land_y_default);
     boat_max = 50;
@@ -72,6 +98,8 @@ void print_buoy_pos::open_result_popup() {
       land_the_fish();
       break;
     case 2:
+      // Say what happened: the line snapped, or it went slack and the fish threw the hook.
+      scenekit::set_text(_pop_fail3_text, string_text(line_went_slack ? kThrewTheHookText : kSnappedText));
       scenekit::show(_pop_fail3);
       break;
     case 3:
@@ -94,8 +122,10 @@ void print_buoy_pos::land_the_fish() {
   scenekit::show(_hook_info);
   scenekit::set_text(_fish_name, fish_name);
   scenekit::set_sprite(_fish_image, fish_src);
-  const float scale = fish_image_scale(fish_size);
-  set_scale(_fish_image, {scale, scale, 1});
+  // Shown large whatever its size (the size reads from the number under it), springing up.
+  catch_scale = std::clamp(fish_image_scale(fish_size), kCatchScaleMin, kCatchScaleMax);
+  animate_catch(0);
+  show_catch_banner();
   scenekit::set_text(_length_value, std::to_string(static_cast<int>(fish_size)) + "cm");
   scenekit::set_fill(_star, fish_rank / 70);
   scenekit::set_text(_hook_buff, hook_buff_text(hook_count));
@@ -121,6 +151,19 @@ void print_buoy_pos::land_the_fish() {
   commands.update_coin(*this);
   if (element_int(variables.competition_info, 0) >= 1 && element_text(variables.competition_info, 1) != "0")
     commands.insert_notice(*this, catched_fish_index, fish_size, variables.fish_point);
+}
+
+void print_buoy_pos::show_catch_banner() {
+  // The fish book as it was before this catch: a species never landed, or a size beaten.
+  int best = -1;
+  for (std::size_t row = 0; row < variables.fishlist.size(); ++row)
+    if (variables.fishlist[row].index == catched_fish_index)
+      best = element_int(variables.catched_fish, static_cast<int>(row));
+  const int words = best == 0                                          ? kNewSpeciesText
+                    : best > 0 && fish_size > static_cast<float>(best) ? kBestText
+                                                                       : 0;
+  scenekit::set_shown(_catch_banner, words != 0);
+  if (words != 0) scenekit::set_text(scenekit::child_of(_catch_banner, "Text"), string_text(words));
 }
 
 void print_buoy_pos::equip_hook() {

@@ -41,6 +41,18 @@ float bite_dip(float seconds) {
          kBiteBobCanvas * std::sin(2 * glm::pi<float>() * kBiteBobHz * std::max(seconds, 0.0f));
 }
 
+glm::vec2 bite_ripple(float seconds) {
+  const float phase = std::fmod(std::max(seconds, 0.0f) * 2, 1.0f);
+  return {0.7f + 0.6f * phase, 1 - phase};
+}
+
+float catch_pop(float seconds) {
+  const float t = std::max(seconds, 0.0f);
+  if (t < 0.25f) return 0.3f + (1.15f - 0.3f) * (t / 0.25f);
+  if (t < 0.45f) return 1.15f - 0.15f * ((t - 0.25f) / 0.2f);
+  return 1 + 0.03f * std::sin(2 * glm::pi<float>() * 1.2f * (t - 0.45f));
+}
+
 float rod_tip_distance(float box, float road_height) {
   // assetgen's rods: butt at 0.15 of the box, blanks 780 + 1.4 x (lift - 120) of 1000 drawing
   // units that span 0.8 of the box's diagonal.

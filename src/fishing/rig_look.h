@@ -28,6 +28,15 @@ std::array<glm::vec2, kLinePoints> line_points(glm::vec2 tip, glm::vec2 to, floa
 // a bite: pulled well under at once and bobbing hard (6 times a second) for the whole window.
 inline constexpr float kBiteDipCanvas = 34, kBiteBobCanvas = 9, kBiteBobHz = 6;
 float bite_dip(float seconds);
+// The ring of white water round a biting float: its scale and opacity `seconds` into the bite,
+// spreading twice a second.
+glm::vec2 bite_ripple(float seconds);  // (scale, alpha)
+
+// The landed fish's pop on the success popup `seconds` after it opens, as a multiple of its
+// scale: it springs up from 0.3 past full size in a quarter second, settles by 0.45 s, then
+// breathes gently.
+float catch_pop(float seconds);
+
 // The float's opacity while it is under: the sea shows through it.
 inline constexpr float kFloatUnderAlpha = 0.6f;
 

@@ -59,6 +59,11 @@ void print_buoy_pos::lose_tackle(float power) {
 }
 
 void print_buoy_pos::fixed_update() {
+  // Behind the exit popup the trip waits: no reeling, sinking, bite window or fight runs.
+  if (exit_popup_open()) {
+    is_rod_btn = false;
+    return;
+  }
   const float dt = static_cast<float>(engine().clock().fixed_delta_time());
   step_reel(dt);
   if (auto_reel) step_auto_reel(dt);
@@ -69,6 +74,7 @@ void print_buoy_pos::fixed_update() {
     step_result(dt);
   else
     step_idle(dt);
+  update_lesson();
   if (engine().input().back_pressed() && !variables.is_popup) try_exit();
   is_rod_btn = false;
   ++step_no;
@@ -138,6 +144,7 @@ void print_buoy_pos::step_fight(float dt) {
     is_hit = false;
   }
   if (line_gage <= 0 || line_gage >= line_gage_max) {
+    line_went_slack = line_gage <= 0;
     variables.is_result = true;
     result_type = 2;
     is_hit = false;
@@ -251,6 +258,7 @@ void print_buoy_pos::step_boat(float dt) {
 }
 
 void print_buoy_pos::fish_random_calc() {
+  if (exit_popup_open()) return;  // the fish waits behind the exit popup too
   auto& random = engine().random();
   fish_power_random = random.U(0, fish_power);
   fish_active_random = random.U(-fish_active_power, fish_active_power);

@@ -38,6 +38,7 @@ void rig_view::start() {
   rod_ = scenekit::canvas_child(engine(), "rod");
   line_ = scenekit::canvas_child(engine(), "fishing_line");
   horizon_view_ = scenekit::canvas_child(engine(), "horizon_view");
+  ripple_ = scenekit::canvas_child(engine(), "bite_ripple");
   line_pieces_.clear();
   if (line_)
     for (const auto& piece : line_->children()) line_pieces_.push_back(piece.get());
@@ -83,8 +84,16 @@ void rig_view::update() {
   const glm::vec3 vp = camera->world_to_viewport_point(object().transform().position());
   glm::vec2 at = glm::vec2(vp.x, vp.y) * kCanvas;
   const bool biting = controller->pre_hit_now();
-  if (biting) at.y -= bite_dip(controller->hit_count_default_now() - controller->hit_count_now());
   const bool in_view = vp.z > 0 && !variables.is_result;
+  const float into_bite = controller->hit_count_default_now() - controller->hit_count_now();
+  scenekit::set_shown(ripple_, biting && in_view);
+  if (biting && ripple_) {
+    const glm::vec2 r = bite_ripple(into_bite);
+    ripple_->transform().set_local_position({at.x, at.y, 0});
+    ripple_->transform().set_local_scale({r.x, r.x, 1});
+    scenekit::set_image_color(ripple_, {1, 1, 1, r.y});
+  }
+  if (biting) at.y -= bite_dip(into_bite);
   if (float_view_) float_view_->transform().set_local_position({at.x, at.y, 0});
   scenekit::set_image_color(float_view_, {float_light_, biting ? kFloatUnderAlpha : 1.0f});
   scenekit::set_shown(float_view_, in_view);

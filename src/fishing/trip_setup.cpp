@@ -49,6 +49,7 @@ void print_buoy_pos::start() {
   groggy_time = groggy_resettime = 0;
   is_groggy = false;
 
+  show_key_caps(engine().device().platform() == engine::Platform::Desktop);
   read_rig();
   show_ground();
   place_float_at_cast();
@@ -56,12 +57,21 @@ void print_buoy_pos::start() {
   record_cast();
   trip_commands().trip_seed(*this);
 
+  tutorial_index = variables.tutorial_1_max;
+  waiting_lesson = 0;
+  lesson_shown = 0;
+  phase_lesson = false;
   if (variables.selected_map == 0) {
     variables.is_popup = false;
-    scenekit::show(_tutorial_layer);
-    set_label(_tutorial_layer, "Text", 342);
+    // The instruction layers greet a player who has not landed a fish yet; later trips go
+    // straight to the lessons.
+    if (variables.catched_fish_count == 0) {
+      scenekit::show(_tutorial_layer);
+      set_label(_tutorial_layer, "Text", 342);
+    } else {
+      start_tips();
+    }
   }
-  tutorial_index = variables.tutorial_1_max;
   is_dbreq = false;
   engine().device().keep_screen_awake(true);
   if (competition_is_running(variables.competition_info)) start_competition_calls(kFirstNoticeS);
@@ -77,6 +87,12 @@ void print_buoy_pos::start() {
     start_bite_checks();
   }
   dedicated_hook_index = dedicated_hook_of(variables.target_fish_index);
+}
+
+void print_buoy_pos::show_key_caps(bool desktop) {
+  for (engine::Object* button :
+       {_rod_btn, _reel_btn, _net_button, scenekit::canvas_child(engine(), "btn_exit")})
+    scenekit::set_shown(scenekit::child_of(button, "key"), desktop);
 }
 
 void print_buoy_pos::read_rig() {
@@ -154,6 +170,12 @@ void print_buoy_pos::set_fixed_labels() {
   // The instruction layers' buttons close them: "OK".
   set_label(_tutorial_layer, "Button/txt", 36);
   set_label(_tutorial_layer2, "Button/txt", 36);
+  // The tension gauge's zones.
+  set_label(_tension, "zone_slack/Text", 453);
+  set_label(_tension, "zone_risky_low/Text", 451);
+  set_label(_tension, "zone_safe/Text", 452);
+  set_label(_tension, "zone_risky_high/Text", 451);
+  set_label(_tension, "zone_breaking/Text", 450);
 }
 
 void print_buoy_pos::start_bite_checks() {

@@ -46,9 +46,9 @@ TEST_F(TripTest, LeaguePanelShowsTheScoreAndTheFilledPlaces) {
   EXPECT_EQ(text("Canvas/league_ui/Text2"), "1234");
 }
 
-TEST_F(TripTest, TipsOnTheBeginnerGround) {
+TEST_F(TripTest, WaitingLessonsTakeTurnsOnceATrip) {
   variables.selected_map = 0;
-  variables.tutorial_list = {{1, 10, "none"}, {2, 20, "none"}, {2, 21, "tutorial/grandpa_point"}};
+  variables.tutorial_list = {{1, 10, "none"}, {2, 351, "none"}, {2, 348, "tutorial/grandpa_point"}};
   variables.tutorial_1_max = 1;
   variables.tutorial_2_max = 3;
   open_scene();
@@ -57,19 +57,72 @@ TEST_F(TripTest, TipsOnTheBeginnerGround) {
   EXPECT_TRUE(engine_->scheduler().is_invoking(*rig, "select_tutorial"));
   rig->select_tutorial();
   EXPECT_TRUE(shown("Canvas/grandpa_back"));
-  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s20");
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s351");
   EXPECT_EQ(at("Canvas/grandpa_back/grandpa").get_component<engine::ui::Image>()->sprite(), "ui/grandpa");
   rig->select_tutorial();
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s348");
   EXPECT_EQ(at("Canvas/grandpa_back/grandpa").get_component<engine::ui::Image>()->sprite(),
-            "tutorial/grandpa_point");
+            "tutorial/grandpa_point")
+      << "the lesson's row gives the picture";
   rig->close_tutorial();
   EXPECT_FALSE(shown("Canvas/grandpa_back"));
-  rig->select_tutorial();  // all given: nothing more
+  for (int i = 0; i < 3; ++i) rig->select_tutorial();
+  rig->close_tutorial();
+  rig->select_tutorial();  // all five given: nothing more
   EXPECT_FALSE(shown("Canvas/grandpa_back"));
   rig->try_exit();
   EXPECT_FALSE(engine_->scheduler().is_invoking(*rig, "select_tutorial")) << "the exit popup pauses the tips";
   rig->pop_exit_cancel();
   EXPECT_TRUE(engine_->scheduler().is_invoking(*rig, "select_tutorial"));
+}
+
+TEST_F(TripTest, TheLessonFollowsTheBiteAndTheFight) {
+  variables.selected_map = 0;
+  variables.owned_etc = {"1", "0"};
+  open_scene();
+  rig->close_tutorial_layer(1);
+  rig->close_tutorial_layer(2);
+  rig->select_tutorial();
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s351");
+  bite();
+  step();
+  EXPECT_TRUE(shown("Canvas/grandpa_back"));
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s352") << "the bite's lesson at once";
+  rig->select_tutorial();
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s352") << "no waiting lesson over a bite";
+  rig->set_remain_for_test(0);
+  rig->click_rod_btn(1);
+  step();
+  ASSERT_TRUE(rig->is_hit_now());
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s389") << "the fish is within the net's reach";
+  engine_->scheduler().cancel(*rig, "fish_random_calc");
+  place_float({0, 0, 60});
+  step();
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s377") << "a quick strike stunned the fish";
+  rig->set_line_gage_for_test(0.9f * rig->line_gage_max_now());
+  step(110);  // the stun wears off
+  rig->set_line_gage_for_test(0.9f * rig->line_gage_max_now());
+  step();
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s381") << "breaking: let go";
+  rig->set_line_gage_for_test(0.5f * rig->line_gage_max_now());
+  rig->click_reel_btn(1);
+  step();
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s380");
+  EXPECT_NE(text("Canvas/grandpa_back/tutorial_text"), "s350") << "never the rod button's slack lesson";
+  place_float({0, 0, 30});
+  step();
+  EXPECT_TRUE(shown("Canvas/net_button"));
+  EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"), "s389");
+  rig->try_exit();
+  EXPECT_FALSE(shown("Canvas/grandpa_back")) << "not left behind the exit popup";
+}
+
+TEST_F(TripTest, InstructionLayersOnlyUntilTheFirstFishIsLanded) {
+  variables.selected_map = 0;
+  variables.catched_fish_count = 1;
+  open_scene();
+  EXPECT_FALSE(shown("Canvas/tutorial_layer"));
+  EXPECT_TRUE(engine_->scheduler().is_invoking(*rig, "select_tutorial")) << "the lessons start at once";
 }
 
 TEST_F(TripTest, InstructionLayersInTurn) {

@@ -205,6 +205,134 @@ TEST_F(TripTest, BaitIsStolenAfterFiveToSevenMisses) {
   EXPECT_TRUE(shown("Canvas/pop_fail1"));
 }
 
+TEST_F(TripTest, FishOnShowsAtTheHookUpForAMoment) {
+  open_scene();
+  hook();
+  EXPECT_TRUE(shown("Canvas/fish_on"));
+  EXPECT_EQ(text("Canvas/fish_on/Text"), "s448");
+  EXPECT_TRUE(shown("SoundManager/fish_on"));
+  EXPECT_TRUE(scheduled(*engine_, *rig, "end_fish_on"));
+  rig->end_fish_on();
+  EXPECT_FALSE(shown("Canvas/fish_on"));
+  rig->set_line_gage_for_test(0);
+  rig->fish_random_calc();
+  hook();
+  EXPECT_TRUE(shown("Canvas/fish_on")) << "every hook-up";
+}
+
+TEST_F(TripTest, TheLostLinePopupSaysWhetherItSnappedOrWentSlack) {
+  struct Case {
+    float tension;
+    const char* words;
+  } cases[] = {{150, "s32"}, {0, "s449"}};
+  for (const auto& c : cases) {
+    SetUp();
+    open_scene();
+    hook();
+    rig->set_line_gage_for_test(c.tension);
+    step(110);
+    EXPECT_EQ(rig->result_type_now(), 2);
+    EXPECT_TRUE(shown("Canvas/pop_fail3"));
+    EXPECT_EQ(text("Canvas/pop_fail3/fail_text"), c.words) << "tension " << c.tension;
+    TearDown();
+  }
+}
+
+TEST_F(TripTest, TheTensionGaugeShowsOnlyWhileAFishIsOnWithItsZoneLit) {
+  open_scene();
+  step();
+  EXPECT_FALSE(shown("Canvas/tension"));
+  EXPECT_FALSE(shown("Canvas/gage/gauge_back"));
+  hook(22);  // a strike late in the window: no stun
+  rig->set_line_gage_for_test(0.5f * rig->line_gage_max_now());
+  step();
+  EXPECT_TRUE(shown("Canvas/tension"));
+  EXPECT_TRUE(shown("Canvas/gage/gauge_back"));
+  EXPECT_TRUE(shown("Canvas/tension/zone_safe/lit"));
+  EXPECT_FALSE(shown("Canvas/tension/zone_breaking/lit"));
+  rig->set_line_gage_for_test(0.9f * rig->line_gage_max_now());
+  step();
+  EXPECT_TRUE(shown("Canvas/tension/zone_breaking/lit"));
+  EXPECT_FALSE(shown("Canvas/tension/zone_safe/lit"));
+  const float before = at("Canvas/main_button/reel_btn/reel_dot").transform().local_euler_angles().z;
+  rig->set_line_gage_for_test(0.5f * rig->line_gage_max_now());
+  rig->click_reel_btn(1);
+  step();
+  EXPECT_NE(at("Canvas/main_button/reel_btn/reel_dot").transform().local_euler_angles().z, before)
+      << "the reel's handle turns while reeling";
+  place_float({0, 0, 15});
+  step();
+  EXPECT_FALSE(shown("Canvas/tension")) << "gone with the result";
+}
+
+TEST_F(TripTest, TheCatchNamesANewSpeciesOrANewBest) {
+  struct Case {
+    const char* best;  // the fish book's size before the catch ("0": never caught)
+    bool banner;
+    const char* words;
+  } cases[] = {{"0", true, "s454"}, {"1", true, "s455"}, {"999", false, ""}};
+  for (const auto& c : cases) {
+    SetUp();
+    variables.catched_fish = {c.best, c.best, c.best};
+    open_scene();
+    hook();
+    place_float({0, 0, 15});
+    step(102);
+    ASSERT_TRUE(shown("Canvas/pop_success"));
+    EXPECT_EQ(shown("Canvas/pop_success/catch_banner"), c.banner) << "best " << c.best;
+    if (c.banner) {
+      EXPECT_EQ(text("Canvas/pop_success/catch_banner/Text"), c.words);
+    }
+    // Shown large and springing up: at least 0.55 of its box, above full size a moment later.
+    const float opened = at("Canvas/pop_success/fish_image").transform().local_scale().x;
+    step(10);
+    const float popped = at("Canvas/pop_success/fish_image").transform().local_scale().x;
+    EXPECT_GT(popped, opened);
+    EXPECT_GE(popped, 0.55f);
+    TearDown();
+  }
+}
+
+TEST_F(TripTest, DesktopKeysStrikeReelAndNet) {
+  variables.owned_etc = {"1", "0"};
+  open_scene();
+  bite();
+  rig->set_remain_for_test(0);
+  auto& input = engine_->input();
+  input.set_game_key(engine::GameKey::Action, true);
+  rig->update();
+  step();
+  ASSERT_TRUE(rig->is_hit_now()) << "space strikes";
+  EXPECT_TRUE(shown("Canvas/main_button/reel_btn/key")) << "a desktop shows the buttons' keys";
+  rig->update();  // still held, the reel showing: space reels
+  step();
+  EXPECT_LT(rig->rod_angle_now(), 90) << "reeling lowers the rod";
+  input.set_game_key(engine::GameKey::Action, false);
+  rig->update();
+  const float z = sphere().transform().position().z;
+  input.set_game_key(engine::GameKey::Net, true);
+  rig->update();
+  EXPECT_TRUE(shown("Canvas/net_button"));
+  EXPECT_LT(sphere().transform().position().z, z) << "N nets the fish";
+}
+
+TEST_F(TripTest, TheTripWaitsBehindTheExitPopup) {
+  open_scene();
+  rig->set_water_level_for_test(2.4f);
+  rig->try_exit();
+  step(50);
+  EXPECT_FLOAT_EQ(rig->water_level_now(), 2.4f) << "the rig does not sink behind the popup";
+  rig->is_hit_calc();
+  EXPECT_FALSE(rig->pre_hit_now()) << "no bite behind the popup";
+  engine_->input().press_back();
+  rig->update();
+  EXPECT_TRUE(shown("Canvas/pop_exit")) << "the Esc that opened it does not close it";
+  rig->update();  // the next frame, Esc still down
+  EXPECT_FALSE(shown("Canvas/pop_exit")) << "Esc closes it as its cancel button does";
+  rig->is_hit_calc();
+  EXPECT_TRUE(rig->pre_hit_now()) << "and the trip goes on";
+}
+
 TEST_F(TripTest, LandingAndLineLossInOneStepIsALostLine) {
   open_scene();
   hook();
@@ -348,7 +476,8 @@ TEST_F(TripTest, TensionReliefAndTheStun) {
   step();
   EXPECT_FLOAT_EQ(rig->line_gage_now(), before) << "no relief while stunned";
   EXPECT_EQ(at("Canvas/gage/line_gage").get_component<engine::ui::Image>()->color(),
-            glm::vec4(0, 0, 0, 0.6f));
+            glm::vec4(0, 0, 0, 0.95f))
+      << "black while stunned, opaque over the track";
   EXPECT_EQ(at("Canvas/gage/fish_power_gage").transform().local_scale().y, 0);
   step(101);
   EXPECT_FALSE(rig->is_groggy_now()) << "a stun lasts groggy2 seconds";

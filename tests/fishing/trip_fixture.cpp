@@ -40,6 +40,7 @@ const char* const kObjects[] = {
     "SoundManager/touch*",
     "SoundManager/casting*",
     "SoundManager/bite_splash*",
+    "SoundManager/fish_on*",
     "Canvas",
     "Canvas/status",
     "Canvas/status/wind",
@@ -55,12 +56,22 @@ const char* const kObjects[] = {
     "Canvas/windtide",
     "Canvas/gage",
     "Canvas/gage/angle_gage_top!",
+    "Canvas/gage/gauge_back*!",
     "Canvas/gage/line_gage!",
     "Canvas/gage/fish_power_gage!",
+    "Canvas/tension*",
+    "Canvas/tension/zone_safe",
+    "Canvas/tension/zone_safe/lit*!",
+    "Canvas/tension/zone_safe/Text",
+    "Canvas/tension/zone_breaking",
+    "Canvas/tension/zone_breaking/lit*!",
+    "Canvas/tension/zone_breaking/Text",
     "Canvas/effect_sizeup*",
     "Canvas/effect_miss*",
     "Canvas/effect_great*",
     "Canvas/effect_hit*",
+    "Canvas/fish_on*!",
+    "Canvas/fish_on/Text",
     "Canvas/disable_layer*",
     "Canvas/net_button*",
     "Canvas/grandpa_back*",
@@ -70,6 +81,8 @@ const char* const kObjects[] = {
     "Canvas/main_button/rod_btn",
     "Canvas/main_button/rod_btn/bite_glow*!",
     "Canvas/main_button/reel_btn*",
+    "Canvas/main_button/reel_btn/reel_dot!",
+    "Canvas/main_button/reel_btn/key*",
     "Canvas/league_ui*",
     "Canvas/league_ui/Text",
     "Canvas/league_ui/Text2",
@@ -85,7 +98,10 @@ const char* const kObjects[] = {
     "Canvas/ranking_info/rank3_name",
     "Canvas/pop_success*",
     "Canvas/pop_success/fish_name",
+    "Canvas/pop_success/catch_flash!",
     "Canvas/pop_success/fish_image!",
+    "Canvas/pop_success/catch_banner*!",
+    "Canvas/pop_success/catch_banner/Text",
     "Canvas/pop_success/length_value",
     "Canvas/pop_success/hook_buff",
     "Canvas/pop_success/star!",
@@ -208,7 +224,7 @@ void TripTest::set_trip_defaults() {
   fish.finish_power_rate = 0.05f;
   v.fishlist = std::vector<game::FishItem>(3, fish);
   for (int i = 0; i < 3; ++i) v.fishlist[static_cast<std::size_t>(i)].index = i;
-  for (int i = 0; i < 450; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
+  for (int i = 0; i < 470; ++i) v.stringlist.push_back({"s" + std::to_string(i)});
   v.stringlist[447].str = "d1 pcs";  // the hook count
   v.owned_rod = {"1"};
   v.owned_rod_lv = {"1"};

@@ -1,6 +1,7 @@
 // The fishing screen's own pictures under "fishing/": the round rod, reel and net buttons,
 // the exit button, the rod-angle dial, the podium places, the lost-part cross, the empty hook
-// of a stolen bait, the hook-swap mark and the bite's glow round the rod button.
+// of a stolen bait, the hook-swap mark, the bite's glow round the rod button, the "Fish on!"
+// plate, and the tension gauge's track with its zones, its fill and the zone labels' pill.
 #include <cmath>
 #include <string>
 
@@ -46,19 +47,85 @@ void rod_mark(cairo_t* cr, double w, double h) {
   stroke(cr, {1, 1, 1}, w * 0.03);
 }
 
-// A reel drum with its handle, for the reel button.
+// A spinning reel seen from its side, for the reel button: the spool with line wound on it and
+// the foot that holds it to the rod; the handle is a picture of its own that turns over it.
 void reel_mark(cairo_t* cr, double w, double h) {
-  cairo_arc(cr, w / 2, h / 2, w * 0.22, 0, 2 * M_PI);
+  cairo_move_to(cr, w * 0.5, h * 0.28);
+  cairo_line_to(cr, w * 0.5, h * 0.16);
+  stroke(cr, {1, 1, 1}, w * 0.07);
+  cairo_move_to(cr, w * 0.36, h * 0.15);
+  cairo_line_to(cr, w * 0.64, h * 0.15);
   stroke(cr, {1, 1, 1}, w * 0.05);
-  cairo_arc(cr, w / 2, h / 2, w * 0.05, 0, 2 * M_PI);
+  cairo_arc(cr, w / 2, h * 0.55, w * 0.25, 0, 2 * M_PI);
   set(cr, {1, 1, 1});
   cairo_fill(cr);
-  cairo_move_to(cr, w / 2, h / 2);
-  cairo_line_to(cr, w * 0.72, h * 0.3);
-  stroke(cr, {1, 1, 1}, w * 0.05);
-  cairo_arc(cr, w * 0.72, h * 0.3, w * 0.06, 0, 2 * M_PI);
+  cairo_arc(cr, w / 2, h * 0.55, w * 0.19, 0, 2 * M_PI);
+  set(cr, {0.55, 0.85, 0.95});
+  cairo_fill(cr);
+  for (int i = 0; i < 4; ++i) {  // the wound line
+    cairo_arc(cr, w / 2, h * 0.55, w * (0.06 + 0.035 * i), 0, 2 * M_PI);
+    stroke(cr, {0.3, 0.6, 0.75}, w * 0.012);
+  }
+  cairo_arc(cr, w / 2, h * 0.55, w * 0.045, 0, 2 * M_PI);
+  set(cr, {0.35, 0.2, 0.1});
+  cairo_fill(cr);
+}
+
+// The reel's handle: an arm from the spool's hub to a knob, drawn over the reel button and
+// turned as the reel turns.
+void reel_handle(cairo_t* cr, double w, double h) {
+  const double cx = w / 2, cy = h * 0.55;
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + w * 0.3, cy - h * 0.16);
+  stroke(cr, {0.25, 0.15, 0.08}, w * 0.06);
+  cairo_move_to(cr, cx, cy);
+  cairo_line_to(cr, cx + w * 0.3, cy - h * 0.16);
+  stroke(cr, {1, 0.85, 0.3}, w * 0.035);
+  cairo_arc(cr, cx + w * 0.3, cy - h * 0.16, w * 0.065, 0, 2 * M_PI);
+  set(cr, {0.25, 0.15, 0.08});
+  cairo_fill(cr);
+  cairo_arc(cr, cx + w * 0.3, cy - h * 0.16, w * 0.05, 0, 2 * M_PI);
   set(cr, {1, 0.85, 0.3});
   cairo_fill(cr);
+}
+
+// The tension gauge's track: a dark capsule whose inside shows the zones from the bottom up:
+// slack (red), risky (amber), safe (green), risky, breaking (red). The fill and the fish's
+// pull are laid over the inside, which spans the picture less `inset` at each end.
+void tension_track(cairo_t* cr, double w, double h) {
+  const double inset = h * 8.0 / 330;  // the fill's margin inside the drawn track
+  rounded_rect(cr, 2, 2, w - 4, h - 4, (w - 4) / 2);
+  cairo_set_source_rgba(cr, 0.04, 0.06, 0.1, 0.85);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, w * 0.06);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+  cairo_stroke(cr);
+  struct Band {
+    double from, to;
+    Rgb colour;
+  };
+  const Band bands[] = {{0, 0.15, {0.85, 0.2, 0.15}},
+                        {0.15, 0.3, {0.9, 0.65, 0.1}},
+                        {0.3, 0.7, {0.2, 0.7, 0.3}},
+                        {0.7, 0.85, {0.9, 0.65, 0.1}},
+                        {0.85, 1, {0.85, 0.2, 0.15}}};
+  cairo_save(cr);
+  rounded_rect(cr, w * 0.16, inset, w * 0.68, h - 2 * inset, w * 0.3);
+  cairo_clip(cr);
+  const double span = h - 2 * inset;
+  for (const Band& b : bands) {
+    cairo_rectangle(cr, 0, h - inset - b.to * span, w, (b.to - b.from) * span);
+    cairo_set_source_rgba(cr, b.colour.r, b.colour.g, b.colour.b, 0.55);
+    cairo_fill(cr);
+  }
+  for (double k : {0.15, 0.3, 0.7, 0.85}) {  // the zones' edges
+    cairo_move_to(cr, 0, h - inset - k * span);
+    cairo_line_to(cr, w, h - inset - k * span);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
 }
 
 // A landing net: a hoop with mesh on a handle.
@@ -135,6 +202,54 @@ void paint_fishing(Canvas& c, Rng&, const PictureRequest& req) {
   } else if (has(name, "net_button")) {
     round_button(cr, w, h, {0.2, 0.65, 0.4});
     net_mark(cr, w, h);
+  } else if (has(name, "bite_ripple")) {
+    // Two rings of white water round the float, flattened as the sea is seen from the shore.
+    for (double r : {0.44, 0.28}) {
+      cairo_save(cr);
+      cairo_translate(cr, w / 2, h / 2);
+      cairo_scale(cr, 1, h / w);
+      cairo_arc(cr, 0, 0, w * r, 0, 2 * M_PI);
+      cairo_restore(cr);
+      stroke(cr, {1, 1, 1}, h * (r > 0.4 ? 0.06 : 0.09));
+    }
+  } else if (has(name, "catch_flash")) {
+    // A burst of warm rays behind the landed fish, fading outwards.
+    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, w * 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.9);
+    cairo_pattern_add_color_stop_rgba(g, 0.6, 1, 0.8, 0.3, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.8, 0.3, 0);
+    for (int i = 0; i < 16; ++i) {
+      const double a0 = i * M_PI / 8, a1 = a0 + M_PI / 20;
+      cairo_move_to(cr, w / 2, h / 2);
+      cairo_arc(cr, w / 2, h / 2, w * 0.49, a0, a1);
+      cairo_close_path(cr);
+    }
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_arc(cr, w / 2, h / 2, w * 0.3, 0, 2 * M_PI);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  } else if (has(name, "reel_handle")) {
+    reel_handle(cr, w, h);
+  } else if (has(name, "tension_track")) {
+    tension_track(cr, w, h);
+  } else if (has(name, "tension_fill")) {
+    rounded_rect(cr, 0, 0, w, h, w * 0.3);
+    set(cr, {1, 1, 1});
+    cairo_fill(cr);
+  } else if (has(name, "zone_pill")) {
+    rounded_rect(cr, 0, 0, w, h, h / 2);
+    set(cr, {1, 1, 1});
+    cairo_fill(cr);
+  } else if (has(name, "fish_on_banner")) {
+    // A deep-blue plate with a gold rim that the "Fish on!" words stand on.
+    rounded_rect(cr, w * 0.02, h * 0.06, w * 0.96, h * 0.88, h * 0.4);
+    set(cr, {0.05, 0.12, 0.28});
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, h * 0.06);
+    set(cr, {1, 0.78, 0.25});
+    cairo_stroke(cr);
   } else if (has(name, "bite_glow")) {
     // A warm ring that fades outwards, drawn round the rod button while a bite can be struck.
     cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h / 2, w * 0.36, w / 2, h / 2, w * 0.5);

@@ -27,6 +27,12 @@ const NamedPicture kNamedPictures[] = {
     {"ui/shop_depth", {96, 96, {}, paint_shop, true}},  // a block of water to the edges
     {"ui/shop_", {96, 96, {}, paint_shop}},
     {"ui/logo", {512, 512, {}, paint_logo}},
+    {"fishing/fish_on_banner", {480, 128, {}, paint_fishing}},
+    {"fishing/tension_track", {96, 512, {}, paint_fishing}},
+    {"fishing/bite_ripple", {240, 96, {}, paint_fishing}},
+    {"fishing/catch_flash", {384, 384, {}, paint_fishing}},
+    {"fishing/tension_fill", {32, 256, {}, paint_fishing, true}},
+    {"fishing/zone_pill", {128, 40, {20, 0, 20, 0}, paint_fishing, true}},
     {"fishing/", {192, 192, {}, paint_fishing}},
     {"ui/title_backdrop", {1080, 1920, {}, paint_title_backdrop, true}},
     {"ui/title_banner", {990, 255, {}, paint_title_banner}},

@@ -62,16 +62,16 @@ SoundKind sound_kind(const std::string& path) {
   };
   // In order: the first word found decides ("catch_big" before "catch", "draw_rod" before "drag").
   constexpr Word kWords[] = {
-      {"bgm", SoundKind::Music},         {"music", SoundKind::Music},    {"sea", SoundKind::Sea},
-      {"ambient", SoundKind::Sea},       {"bird", SoundKind::Bird},      {"big", SoundKind::Fanfare},
-      {"catch_fish", SoundKind::Landed}, {"landed", SoundKind::Landed},  {"catch", SoundKind::Catch},
-      {"cast", SoundKind::Cast},         {"splash", SoundKind::Splash},  {"float", SoundKind::Splash},
-      {"reel", SoundKind::Reel},         {"draw_rod", SoundKind::Swish}, {"jerk", SoundKind::Swish},
-      {"drag", SoundKind::Drag},         {"strike", SoundKind::Strike},  {"hit", SoundKind::Hit},
-      {"stun", SoundKind::Stun},         {"groggy", SoundKind::Stun},    {"net", SoundKind::Net},
-      {"buy", SoundKind::Coin},          {"purchase", SoundKind::Coin},  {"coin", SoundKind::Coin},
-      {"notice", SoundKind::Notice},     {"fail", SoundKind::Fail},      {"miss", SoundKind::Miss},
-      {"lose", SoundKind::Fail},
+      {"bgm", SoundKind::Music},     {"music", SoundKind::Music},       {"sea", SoundKind::Sea},
+      {"ambient", SoundKind::Sea},   {"bird", SoundKind::Bird},         {"big", SoundKind::Fanfare},
+      {"fish_on", SoundKind::Catch}, {"catch_fish", SoundKind::Landed}, {"landed", SoundKind::Landed},
+      {"catch", SoundKind::Catch},   {"cast", SoundKind::Cast},         {"splash", SoundKind::Splash},
+      {"float", SoundKind::Splash},  {"reel", SoundKind::Reel},         {"draw_rod", SoundKind::Swish},
+      {"jerk", SoundKind::Swish},    {"drag", SoundKind::Drag},         {"strike", SoundKind::Strike},
+      {"hit", SoundKind::Hit},       {"stun", SoundKind::Stun},         {"groggy", SoundKind::Stun},
+      {"net", SoundKind::Net},       {"buy", SoundKind::Coin},          {"purchase", SoundKind::Coin},
+      {"coin", SoundKind::Coin},     {"notice", SoundKind::Notice},     {"fail", SoundKind::Fail},
+      {"miss", SoundKind::Miss},     {"lose", SoundKind::Fail},
   };
   if (name.starts_with("point")) return SoundKind::Sea;
   for (const Word& w : kWords)

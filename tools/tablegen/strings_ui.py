@@ -110,7 +110,7 @@ _TEXT = """
 338|Event landing nets|이벤트 뜰채|イベントのタモ網|活動撈網|活动抄网
 339|A gift from the VIP club|VIP 클럽의 선물|VIPクラブからの贈り物|VIP俱樂部的禮物|VIP俱乐部的礼物
 342|Welcome to Sandy Cove! Your float is already out. Watch it and wait for a bite.|모래 포구에 온 걸 환영하네! 찌는 벌써 던져 두었지. 찌를 보며 입질을 기다리게.|砂浜の入り江へようこそ！ウキはもう投げてある。ウキを見てアタリを待つんじゃ。|歡迎來到沙灘灣！浮標已經拋出去了，盯著它等魚咬餌吧。|欢迎来到沙滩湾！浮漂已经抛出去了，盯着它等鱼咬饵吧。
-343|When the float dives under, tap the rod button at once. Then hold the reel button to bring the fish in.|찌가 물속으로 쑥 들어가면 바로 챔질 버튼을 누르게. 그다음 릴 버튼을 누르고 있으면 물고기를 끌어올 수 있네.|ウキが沈んだらすぐにアワセボタンを押すんじゃ。それからリールボタンを押し続けて魚を寄せるんじゃ。|浮標一沉下去就馬上按揚竿鍵，然後按住收線鍵把魚拉過來。|浮漂一沉下去就马上按扬竿键，然后按住收线键把鱼拉过来。
+343|When the float dives under and the rod button glows, tap it at once. Then hold the reel button to bring the fish in.|찌가 물속으로 쑥 들어가고 챔질 버튼이 빛나면 바로 누르게. 그다음 릴 버튼을 누르고 있으면 물고기를 끌어올 수 있네.|ウキが沈んでアワセボタンが光ったら、すぐに押すんじゃ。それからリールボタンを押し続けて魚を寄せるんじゃ。|浮標一沉下去、揚竿鍵一亮，就馬上按下，然後按住收線鍵把魚拉過來。|浮漂一沉下去、扬竿键一亮，就马上按下，然后按住收线键把鱼拉过来。
 353|d|일|日|天|天
 354|h|시간|時間|小時|小时
 355|Recent Records|최근 기록|最近の記録|最新紀錄|最新纪录
@@ -195,6 +195,16 @@ _TEXT = """
 443|High|높음|高|高|高
 444|Trip result|낚시 결과|釣果|釣魚成果|钓鱼成果
 445|Beginner course|초보자 코스|初心者コース|新手課程|新手课程
+446|Catch 1 kind of fish to open|물고기 1종을 낚으면 열립니다|1種類の魚を釣ると開放|釣到1種魚即可開放|钓到1种鱼即可开放
+447|d1 pcs|d1개|d1個|d1個|d1个
+448|Fish on!|걸었다!|ヒット！|魚上鉤了！|鱼上钩了！
+449|The fish threw the hook: the line went slack!|물고기가 바늘을 털어 냈습니다. 줄이 느슨해졌어요!|魚にハリを外された！糸がたるんでしまった。|魚甩掉了魚鉤，釣線鬆掉了！|鱼甩掉了鱼钩，钓线松掉了！
+450|Snap|끊어짐|切れる|斷線|断线
+451|Risky|위험|注意|危險|危险
+452|Safe|안전|安全|安全|安全
+453|Slack|느슨|たるみ|鬆弛|松弛
+454|New species!|새로운 어종!|新しい魚！|新魚種！|新鱼种！
+455|New personal best!|개인 최고 기록!|自己ベスト更新！|個人最佳紀錄！|个人最佳纪录！
 """
 
 

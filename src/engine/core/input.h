@@ -1,7 +1,10 @@
 // What the player did this frame: pointer presses, moves and releases (in window pixels),
-// the back key, text entry and editing keys. Filled by the platform at the start of a frame.
+// the back key, the game's keys (held across frames), text entry and editing keys. Filled by the
+// platform at the start of a frame.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,9 @@ struct PointerEvent {
 
 enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
+// Keys a desktop player plays with: Action (space: strike, and reel while held), Net (N).
+enum class GameKey { Action, Net };
+
 class Input {
  public:
   void press_back() { back_ = true; }
@@ -33,12 +39,22 @@ class Input {
   void push_edit_key(EditKey key) { edit_keys_.push_back(key); }
   const std::vector<EditKey>& edit_keys() const { return edit_keys_; }
 
+  // A game key went down (`down`) or came up; a key held down repeats nothing.
+  void set_game_key(GameKey key, bool down);
+  // The key went down in this frame / is held now.
+  bool game_key_pressed(GameKey key) const { return pressed_[index(key)]; }
+  bool game_key_held(GameKey key) const { return held_[index(key)]; }
+
  private:
   friend class Engine;  // starts each frame
   // Clears what belonged to the previous frame.
   void begin_frame();
 
+  static constexpr std::size_t index(GameKey key) { return static_cast<std::size_t>(key); }
+
   bool back_ = false;
+  std::array<bool, 2> pressed_{};
+  std::array<bool, 2> held_{};
   std::vector<PointerEvent> pointer_events_;
   std::string text_;
   std::vector<EditKey> edit_keys_;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -14,7 +16,7 @@ MixerAudio::MixerAudio(const engine::Resources& resources) : resources_(resource
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     throw std::runtime_error(std::string("cannot start sound: ") + SDL_GetError() +
                              " (without a sound card, set SDL_AUDIODRIVER=dummy)");
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 512) != 0) {
     const std::string err = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     throw std::runtime_error("cannot open the sound device: " + err +
@@ -25,6 +27,8 @@ MixerAudio::MixerAudio(const engine::Resources& resources) : resources_(resource
 
 MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -51,7 +55,33 @@ void MixerAudio::apply_volume(int channel, float volume) const {
              static_cast<int>(std::lround(std::clamp(volume * global_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
+bool MixerAudio::play_streamed(const std::string& clip, const std::string& file, float volume) {
+  Mix_Music* m = Mix_LoadMUS(file.c_str());
+  if (!m) {
+    engine::Log::warn("sound \"" + clip + "\" cannot be streamed: " + Mix_GetError());
+    return false;
+  }
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = m;
+  music_volume_ = volume;
+  apply_music_volume();
+  return Mix_PlayMusic(music_, -1) == 0;
+}
+
+void MixerAudio::apply_music_volume() const {
+  Mix_VolumeMusic(
+      static_cast<int>(std::lround(std::clamp(music_volume_ * global_, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+}
+
 engine::audio::VoiceId MixerAudio::play(const std::string& clip, float volume, bool loop) {
+  if (loop && !chunks_.contains(clip)) {
+    std::error_code ec;
+    const auto file = resources_.find_sound(clip);
+    if (file && std::filesystem::file_size(*file, ec) > kStreamedLoopBytes && !ec &&
+        play_streamed(clip, file->string(), volume))
+      return music_voice_ = next_++;
+  }
   Mix_Chunk* c = chunk(clip);
   if (!c) return 0;
   const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
@@ -66,6 +96,11 @@ engine::audio::VoiceId MixerAudio::play(const std::string& clip, float volume, b
 }
 
 void MixerAudio::stop(engine::audio::VoiceId voice) {
+  if (voice != 0 && voice == music_voice_) {
+    Mix_HaltMusic();
+    music_voice_ = 0;
+    return;
+  }
   const int ch = channel_of(voice);
   if (ch >= 0) {
     Mix_HaltChannel(ch);
@@ -75,6 +110,11 @@ void MixerAudio::stop(engine::audio::VoiceId voice) {
 }
 
 void MixerAudio::set_volume(engine::audio::VoiceId voice, float volume) {
+  if (voice != 0 && voice == music_voice_) {
+    music_volume_ = volume;
+    apply_music_volume();
+    return;
+  }
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.volume = volume;
@@ -82,12 +122,14 @@ void MixerAudio::set_volume(engine::audio::VoiceId voice, float volume) {
 }
 
 bool MixerAudio::playing(engine::audio::VoiceId voice) const {
+  if (voice != 0 && voice == music_voice_) return Mix_PlayingMusic() != 0;
   const int ch = channel_of(voice);
   return ch >= 0 && Mix_Playing(ch);
 }
 
 void MixerAudio::set_global_volume(float volume) {
   global_ = volume;
+  apply_music_volume();
   for (const auto& [id, v] : voices_)
     if (channel_owner_[v.channel] == id) apply_volume(v.channel, v.volume);
 }

@@ -1,8 +1,10 @@
 // Sound through SDL2_mixer: each voice is a mixer channel playing a loaded clip; clips are
-// loaded once by resource path. Without a sound card the mixer runs on SDL's dummy driver
-// (SDL_AUDIODRIVER=dummy).
+// loaded once by resource path. A long looping clip (the music) is streamed from its file
+// instead of decoded whole: one at a time, a new one taking over. Without a sound card the
+// mixer runs on SDL's dummy driver (SDL_AUDIODRIVER=dummy).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -17,6 +19,9 @@ namespace platform::sdl {
 class MixerAudio : public engine::audio::AudioBackend {
  public:
   static constexpr int kChannels = 32;
+  // A looping clip whose file is larger than this is streamed (about 12 s of the generated
+  // 44.1 kHz mono sound).
+  static constexpr std::uintmax_t kStreamedLoopBytes = 1u << 20;
 
   // Throws std::runtime_error when no audio device can be opened.
   explicit MixerAudio(const engine::Resources& resources);
@@ -36,12 +41,18 @@ class MixerAudio : public engine::audio::AudioBackend {
     float volume;
   };
   Mix_Chunk* chunk(const std::string& clip);
+  // Starts `file` as the streamed music; false when it cannot be read.
+  bool play_streamed(const std::string& clip, const std::string& file, float volume);
+  void apply_music_volume() const;
   int channel_of(engine::audio::VoiceId voice) const;
   void apply_volume(int channel, float volume) const;
 
   const engine::Resources& resources_;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<engine::audio::VoiceId, Voice> voices_;
+  Mix_Music* music_ = nullptr;
+  engine::audio::VoiceId music_voice_ = 0;
+  float music_volume_ = 1.0f;
   engine::audio::VoiceId channel_owner_[kChannels] = {};
   engine::audio::VoiceId next_ = 1;
   float global_ = 1.0f;

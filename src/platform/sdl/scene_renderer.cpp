@@ -123,7 +123,8 @@ void SceneRenderer::apply_params(GlProgram& prog, const render::ParamSet& params
     } else if (const auto* m = std::get_if<glm::mat4>(&value)) {
       if (loc >= 0) glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(*m));
     } else if (const auto* t = std::get_if<render::TextureParam>(&value)) {
-      if (const Texture* tex = textures_.get(t->path); tex && loc >= 0) {
+      // Material textures tile, often small into the distance: always with their mipmaps.
+      if (const Texture* tex = textures_.get_mipmapped(t->path); tex && loc >= 0) {
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
         glBindTexture(GL_TEXTURE_2D, tex->id);
         glBindSampler(static_cast<GLuint>(unit), repeat_sampler_);

@@ -30,6 +30,12 @@ bool translate_event(const SDL_Event& e, engine::Input& input, glm::vec2 scale, 
         case SDLK_AC_BACK:
           if (!e.key.repeat) input.press_back();  // a held key goes down once
           break;
+        case SDLK_SPACE:
+          input.set_game_key(engine::GameKey::Action, true);
+          break;
+        case SDLK_n:
+          input.set_game_key(engine::GameKey::Net, true);
+          break;
         case SDLK_BACKSPACE:
           input.push_edit_key(engine::EditKey::Backspace);
           break;
@@ -55,6 +61,10 @@ bool translate_event(const SDL_Event& e, engine::Input& input, glm::vec2 scale, 
         default:
           break;
       }
+      break;
+    case SDL_KEYUP:
+      if (e.key.keysym.sym == SDLK_SPACE) input.set_game_key(engine::GameKey::Action, false);
+      if (e.key.keysym.sym == SDLK_n) input.set_game_key(engine::GameKey::Net, false);
       break;
     default:
       break;

@@ -67,6 +67,7 @@ class SdlPlatform : public engine::FrameSystem {
   Window& window() { return window_; }
   UiRenderer& ui() { return ui_; }
   FontLibrary& fonts() { return fonts_; }
+  TextureCache& textures() { return textures_; }
   int text_pieces_last_frame() const { return ui_.text_pieces_drawn(); }
   // The drawn frame's steps (frame clear, cameras, UI, present), timed when switched on.
   PassTimer& pass_timer() { return timer_; }

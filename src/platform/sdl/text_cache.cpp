@@ -34,7 +34,9 @@ const Texture* TextCache::get(std::string_view utf8, Script script, int px) {
     std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
                 static_cast<unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
-  const Texture t = TextureCache::upload(pixels.data(), {rgba->w, rgba->h});
+  // Drawn at the size it was rasterised at: no smaller levels.
+  const Texture t =
+      TextureCache::upload(pixels.data(), {rgba->w, rgba->h}, /*repeat=*/false, /*mipmaps=*/false);
   SDL_FreeSurface(rgba);
   return &textures_.emplace(std::move(key), Entry{t, frame_}).first->second.texture;
 }

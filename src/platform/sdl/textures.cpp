@@ -26,10 +26,12 @@ Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat, boo
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   // Mipmaps, so that pictures drawn smaller than their size (a 1080-wide sky in a 720 frame,
   // a 256-pixel fish in a list row) are filtered instead of sparkling.
-  if (mipmaps)
+  if (mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
-  else
+    t.mipmapped = true;
+  } else {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -77,10 +79,41 @@ const Texture* TextureCache::get(std::string_view path) {
       engine::Log::warn("picture \"" + std::string(path) + "\": " + border_file->string() +
                         " must hold four edge widths in pixels (left top right bottom) that fit the picture");
   }
-  // A sliced picture is kept at its full size only (see Texture::border).
-  Texture t = upload(pixels.data(), size, /*repeat=*/false, /*mipmaps=*/border == glm::vec4(0.0f));
+  // The smaller levels come when they are needed (mipmap_if_drawn_small); a sliced picture is
+  // kept at its full size only (see Texture::border).
+  Texture t = upload(pixels.data(), size, /*repeat=*/false, /*mipmaps=*/false);
   t.border = border;
   return &textures_.emplace(std::string(path), t).first->second;
+}
+
+namespace {
+void make_mipmaps(Texture& t) {
+  if (t.mipmapped || t.border != glm::vec4(0.0f)) return;
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  t.mipmapped = true;
+}
+}  // namespace
+
+const Texture* TextureCache::get_mipmapped(std::string_view path) {
+  if (!get(path)) return nullptr;
+  Texture& t = textures_.find(path)->second;
+  make_mipmaps(t);
+  return &t;
+}
+
+void TextureCache::mipmap_if_drawn_small(const Texture& texture, glm::vec2 drawn_px) {
+  if (texture.mipmapped || texture.border != glm::vec4(0.0f)) return;
+  if (drawn_px.x * 2.0f >= static_cast<float>(texture.size.x) &&
+      drawn_px.y * 2.0f >= static_cast<float>(texture.size.y))
+    return;
+  for (auto& [path, t] : textures_)
+    if (t.id == texture.id) {
+      make_mipmaps(t);
+      return;
+    }
 }
 
 }  // namespace platform::sdl

@@ -23,6 +23,9 @@ struct Texture {
   // in the outline there (pale strips between the slices), while the corners came sharp from
   // the full picture.
   glm::vec4 border{0.0f};
+  // Pictures are uploaded with their full-size level only; the smaller levels are made the
+  // first time the picture is drawn small enough to need them (most pictures never are).
+  bool mipmapped = false;
 };
 
 class TextureCache {
@@ -34,6 +37,11 @@ class TextureCache {
 
   // The texture of a picture path ("flag/KR"); nullptr when it cannot be found or read.
   const Texture* get(std::string_view path);
+  // The same, with its mipmaps made if they are not yet (a sliced picture never gets them).
+  const Texture* get_mipmapped(std::string_view path);
+  // Makes the mipmaps of a picture drawn at `drawn_px` when that is under half its size
+  // along either side.
+  void mipmap_if_drawn_small(const Texture& texture, glm::vec2 drawn_px);
   // Uploads RGBA pixels (rows from the top) as a texture, with mipmaps unless `mipmaps` is false.
   static Texture upload(const void* rgba, glm::ivec2 size, bool repeat = false, bool mipmaps = true);
   const std::set<std::string>& missing() const { return missing_; }

@@ -60,6 +60,7 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   // Bind the picture first, so that what emit_image adds stays in the batch to be turned.
   const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
   if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
+  if (tex) textures_.mipmap_if_drawn_small(*tex, {r.w, r.h});
   batch_.set_texture(tex ? tex->id : 0);
   const std::size_t before = batch_.mark();
   emit_image(image, image.preserve_aspect() && tex ? fit_inside(r, glm::vec2(tex->size)) : r, tint, mirror,

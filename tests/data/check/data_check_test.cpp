@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kStringCount = 430;
+constexpr int kStringCount = 470;
 
 // Fish that bite everywhere: even rows in mid-water, odd rows at the bottom over any bottom.
 game::FishItem everywhere_fish(int row) {

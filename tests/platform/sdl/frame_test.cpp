@@ -294,14 +294,19 @@ TEST_F(FrameTest, APictureDrawnSmallKeepsItsEdgeColour) {
       static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
           x < 30 ? SDL_MapRGBA(s->format, 255, 255, 255, 255) : SDL_MapRGBA(s->format, 0, 0, 0, 0);
   ASSERT_EQ(IMG_SavePNG(s, (dir / "test" / "half.png").c_str()), 0) << IMG_GetError();
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "test" / "whole.png").c_str()), 0) << IMG_GetError();
   SDL_FreeSurface(s);
   open(720, 1280, dir);
   image(ui_object(*canvas, "half", 100, 600, 16, 8), {1, 1, 1, 1}).set_sprite("test/half");
+  image(ui_object(*canvas, "whole", 300, 600, 64, 32), {1, 1, 1, 1}).set_sprite("test/whole");
   draw();
   for (float x = 100.5f; x < 116; x += 1.0f) {
     const glm::ivec3 c = at_canvas(x, 604);
     EXPECT_GE(std::min({c.r, c.g, c.b}), 250) << "at x " << x;
   }
+  // The smaller levels are made only for the picture drawn small enough to need them.
+  EXPECT_TRUE(window->textures().get("test/half")->mipmapped);
+  EXPECT_FALSE(window->textures().get("test/whole")->mipmapped);
   std::filesystem::remove_all(dir);
 }
 
