@@ -561,6 +561,7 @@ void Server::Impl::start_admin() {
   if (!options.admin_password_hash.empty() && !is_admin_password_hash(options.admin_password_hash))
     throw std::runtime_error(
         "--admin-password-hash is not a password hash; make one with `saltline-server admin hash-password`");
+  RequestMetrics::global();  // registered now, so the first scrape lists every metric
   admin_routes = std::make_unique<AdminRoutes>(
       *database, draining, AdminConsoleOptions{options.admin_password_hash, options.admin_session_idle},
       options.clock);
