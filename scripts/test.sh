@@ -2,8 +2,8 @@
 # Sets up a fresh machine, checks the source layout (.clang-format), builds everything once under
 # AddressSanitizer and UndefinedBehaviorSanitizer, once optimised (the build the play command
 # uses, so it cannot rot unseen) and once for browsers (scripts/web.sh), starts what the tests
-# need, runs every test of the sanitized build in parallel, and then fuzzes each libFuzzer target for a minute (SALTLINE_FUZZ_SECONDS),
-# all at once, from its corpus in the tree. It leaves the tests' PostgreSQL running for the next
+# need, runs every test of the sanitized build in parallel, and then fuzzes each libFuzzer target
+# for a minute (SALTLINE_FUZZ_SECONDS), all at once, from its corpus in the tree. It leaves the tests' PostgreSQL running for the next
 # run and says so at the end; scripts/stop_test_services.sh stops it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
