@@ -64,10 +64,19 @@ namespace {
 // system language; fontconfig would otherwise prefer a CJK face's Latin in Chinese locales.
 constexpr const char* kLatinFamily = "DejaVu Sans";
 
-FontFace lookup(const char* lang, bool latin) {
+// The display face of Latin text (fonts-dosis): rounded, condensed and heavy, for titles and
+// big numbers.
+constexpr const char* kDisplayLatinFamily = "Dosis";
+
+// The face fontconfig matches for `lang`, preferring `family` (nullptr: any sans-serif) at
+// `weight`; an empty face when none really supports the language, or when `family` is asked
+// for and fontconfig finds another.
+FontFace lookup(const char* lang, const char* family, int weight = FC_WEIGHT_REGULAR,
+                bool family_only = false) {
   FcPattern* pattern = FcPatternCreate();
-  if (latin) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kLatinFamily));
+  if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
@@ -83,7 +92,11 @@ FontFace lookup(const char* lang, bool latin) {
     const bool supports =
         FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
         FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
-    if (supports && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FcChar8* matched_family = nullptr;
+    const bool family_ok =
+        !family_only || (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
+                         std::string_view(reinterpret_cast<const char*>(matched_family)) == family);
+    if (supports && family_ok && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       face.file = reinterpret_cast<const char*>(file);
       if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
     }
@@ -99,7 +112,7 @@ FontLibrary::FontLibrary() {
   if (!FcInit()) throw std::runtime_error("cannot start fontconfig");
   for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified,
                    Script::ChineseTraditional}) {
-    FontFace f = lookup(script_language(s), s == Script::Latin);
+    FontFace f = lookup(script_language(s), s == Script::Latin ? kLatinFamily : nullptr);
     if (f.file.empty()) {
       if (s == Script::Latin)
         throw std::runtime_error(
@@ -108,7 +121,16 @@ FontLibrary::FontLibrary() {
                                "\" (install fonts-noto-cjk)");
     }
     faces_[s] = f;
+    // The display face, where the system has one; otherwise titles keep the body face.
+    FontFace display = s == Script::Latin
+                           ? lookup(script_language(s), kDisplayLatinFamily, FC_WEIGHT_EXTRABOLD, true)
+                           : lookup(script_language(s), nullptr, FC_WEIGHT_BOLD);
+    display_faces_[s] = display.file.empty() ? f : display;
   }
+}
+
+const FontFace& FontLibrary::face(Script script, FontStyle style) const {
+  return (style == FontStyle::Display ? display_faces_ : faces_).at(script);
 }
 
 FontLibrary::~FontLibrary() {
@@ -117,11 +139,11 @@ FontLibrary::~FontLibrary() {
   TTF_Quit();
 }
 
-TTF_Font* FontLibrary::font(Script script, int px) {
+TTF_Font* FontLibrary::font(Script script, int px, FontStyle style) {
   px = std::max(px, 1);
-  auto key = std::make_pair(script, px);
+  auto key = std::make_tuple(script, style, px);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const FontFace& f = faces_.at(script);
+  const FontFace& f = face(script, style);
   TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
   if (!font) throw std::runtime_error("cannot open font " + f.file + ": " + TTF_GetError());
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
