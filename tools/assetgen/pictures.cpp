@@ -87,7 +87,7 @@ PictureLayout picture_layout(const PictureRequest& r) {
     case PictureKind::Sinker:
       return {96, 96, {}, paint_sinker};
     case PictureKind::Hook:
-      return {96, 96, {}, paint_hook};
+      return {192, 192, {}, paint_hook};  // shown up to 260 units in the shop
     case PictureKind::Flag:
       return {96, 64, {}, paint_flag};
     case PictureKind::Announcer:
