@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and once optimised (the build the play command
 # uses, so it cannot rot unseen), starts what the tests need, runs every test of the sanitized
 # build in parallel, and then fuzzes each libFuzzer target for a minute (SALTLINE_FUZZ_SECONDS),
-# all at once, from its corpus in the tree.
+# all at once, from its corpus in the tree. It leaves the tests' PostgreSQL running for the next
+# run and says so at the end; scripts/stop_test_services.sh stops it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,7 @@ bash scripts/setup.sh
 bash scripts/check_format.sh
 source scripts/lib/services.sh
 start_test_services
+trap describe_test_services EXIT
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
