@@ -1,5 +1,5 @@
-// The faces the browser build packages (the CMake settings SALTLINE_WEB_FONT_LATIN and
-// SALTLINE_WEB_FONT_CJK): DejaVu Sans for Latin, and the Noto Sans CJK collection at the face
+// The faces the browser build packages (the CMake settings SALTLINE_WEB_FONT_*): DejaVu Sans
+// for Latin, Dosis ExtraBold for Latin titles, and the Noto Sans CJK collection at the face
 // index of each language (Japanese 0, Korean 1, Simplified 2, Traditional Chinese 3).
 #include <filesystem>
 #include <stdexcept>
@@ -12,6 +12,7 @@ namespace platform::sdl {
 namespace {
 constexpr const char* kLatinFile = "/fonts/latin.ttf";
 constexpr const char* kCjkFile = "/fonts/cjk.ttc";
+constexpr const char* kDisplayLatinFile = "/fonts/display_latin.otf";
 
 int cjk_index(Script script) {
   switch (script) {
@@ -37,6 +38,13 @@ FontFace find_face(Script script) {
   if (!std::filesystem::exists(f.file))
     throw std::runtime_error("the page's package has no " + f.file + " (rebuild it with scripts/web.sh)");
   return f;
+}
+
+FontFace find_display_face(Script script) {
+  // The CJK faces' bold collection is as large as the regular one, so Han and Hangul titles
+  // keep the regular face in the browser build.
+  if (script != Script::Latin || !std::filesystem::exists(kDisplayLatinFile)) return {};
+  return {kDisplayLatinFile, 0};
 }
 
 }  // namespace platform::sdl

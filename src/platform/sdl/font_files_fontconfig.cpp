@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/sdl/fonts.h"
 
@@ -13,10 +14,19 @@ namespace {
 // system language; fontconfig would otherwise prefer a CJK face's Latin in Chinese locales.
 constexpr const char* kLatinFamily = "DejaVu Sans";
 
-FontFace lookup(const char* lang, bool latin) {
+// The display face of Latin text (fonts-dosis): rounded, condensed and heavy, for titles and
+// big numbers.
+constexpr const char* kDisplayLatinFamily = "Dosis";
+
+// The face fontconfig matches for `lang`, preferring `family` (nullptr: any sans-serif) at
+// `weight`; an empty face when none really supports the language, or when `family` is asked
+// for and fontconfig finds another.
+FontFace lookup(const char* lang, const char* family, int weight = FC_WEIGHT_REGULAR,
+                bool family_only = false) {
   FcPattern* pattern = FcPatternCreate();
-  if (latin) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kLatinFamily));
+  if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
   FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
@@ -32,7 +42,11 @@ FontFace lookup(const char* lang, bool latin) {
     const bool supports =
         FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
         FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
-    if (supports && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    FcChar8* matched_family = nullptr;
+    const bool family_ok =
+        !family_only || (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
+                         std::string_view(reinterpret_cast<const char*>(matched_family)) == family);
+    if (supports && family_ok && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
       face.file = reinterpret_cast<const char*>(file);
       if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
     }
@@ -45,7 +59,7 @@ FontFace lookup(const char* lang, bool latin) {
 FontFace find_face(Script script) {
   static const bool started = FcInit();
   if (!started) throw std::runtime_error("cannot start fontconfig");
-  FontFace f = lookup(script_language(script), script == Script::Latin);
+  FontFace f = lookup(script_language(script), script == Script::Latin ? kLatinFamily : nullptr);
   if (f.file.empty()) {
     if (script == Script::Latin)
       throw std::runtime_error(
@@ -54,6 +68,14 @@ FontFace find_face(Script script) {
                              "\" (install fonts-noto-cjk)");
   }
   return f;
+}
+
+FontFace find_display_face(Script script) {
+  static const bool started = FcInit();
+  if (!started) throw std::runtime_error("cannot start fontconfig");
+  return script == Script::Latin
+             ? lookup(script_language(script), kDisplayLatinFamily, FC_WEIGHT_EXTRABOLD, true)
+             : lookup(script_language(script), nullptr, FC_WEIGHT_BOLD);
 }
 
 }  // namespace platform::sdl

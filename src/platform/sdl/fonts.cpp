@@ -61,8 +61,16 @@ FontLibrary::FontLibrary() {
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
   for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified,
-                   Script::ChineseTraditional})
+                   Script::ChineseTraditional}) {
     faces_[s] = find_face(s);
+    // The display face, where there is one; otherwise titles keep the body face.
+    const FontFace display = find_display_face(s);
+    display_faces_[s] = display.file.empty() ? faces_[s] : display;
+  }
+}
+
+const FontFace& FontLibrary::face(Script script, FontStyle style) const {
+  return (style == FontStyle::Display ? display_faces_ : faces_).at(script);
 }
 
 FontLibrary::~FontLibrary() {
@@ -71,11 +79,11 @@ FontLibrary::~FontLibrary() {
   TTF_Quit();
 }
 
-TTF_Font* FontLibrary::font(Script script, int px) {
+TTF_Font* FontLibrary::font(Script script, int px, FontStyle style) {
   px = std::max(px, 1);
-  auto key = std::make_pair(script, px);
+  auto key = std::make_tuple(script, style, px);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const FontFace& f = faces_.at(script);
+  const FontFace& f = face(script, style);
   TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
   if (!font) throw std::runtime_error("cannot open font " + f.file + ": " + TTF_GetError());
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
