@@ -18,7 +18,7 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev clang-format
   wrk nginx-light haproxy time python3
-  chromium nodejs
+  emscripten dpkg-dev vorbis-tools brotli chromium nodejs
 )
 
 missing=()

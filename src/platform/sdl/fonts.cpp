@@ -1,7 +1,5 @@
-// Font lookup with fontconfig, script detection and the open fonts.
+// Script detection and the open fonts.
 #include "platform/sdl/fonts.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
 
@@ -59,73 +57,15 @@ Script script_of(std::string_view utf8, Script han) {
   return has_han ? han : Script::Latin;
 }
 
-namespace {
-// Latin text always uses this face (fonts-dejavu-core), so it looks the same whatever the
-// system language; fontconfig would otherwise prefer a CJK face's Latin in Chinese locales.
-constexpr const char* kLatinFamily = "DejaVu Sans";
-
-// The display face of Latin text (fonts-dosis): rounded, condensed and heavy, for titles and
-// big numbers.
-constexpr const char* kDisplayLatinFamily = "Dosis";
-
-// The face fontconfig matches for `lang`, preferring `family` (nullptr: any sans-serif) at
-// `weight`; an empty face when none really supports the language, or when `family` is asked
-// for and fontconfig finds another.
-FontFace lookup(const char* lang, const char* family, int weight = FC_WEIGHT_REGULAR,
-                bool family_only = false) {
-  FcPattern* pattern = FcPatternCreate();
-  if (family) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
-  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  FontFace face;
-  if (match) {
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcLangSet* langs = nullptr;
-    // Only a font that really supports the language counts (fontconfig always matches something).
-    const bool supports =
-        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
-    FcChar8* matched_family = nullptr;
-    const bool family_ok =
-        !family_only || (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
-                         std::string_view(reinterpret_cast<const char*>(matched_family)) == family);
-    if (supports && family_ok && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      face.file = reinterpret_cast<const char*>(file);
-      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-    }
-    FcPatternDestroy(match);
-  }
-  return face;
-}
-}  // namespace
-
 FontLibrary::FontLibrary() {
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
-  if (!FcInit()) throw std::runtime_error("cannot start fontconfig");
   for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified,
                    Script::ChineseTraditional}) {
-    FontFace f = lookup(script_language(s), s == Script::Latin ? kLatinFamily : nullptr);
-    if (f.file.empty()) {
-      if (s == Script::Latin)
-        throw std::runtime_error(
-            "fontconfig finds no sans-serif font for Latin text (install fonts-dejavu-core)");
-      throw std::runtime_error(std::string("fontconfig finds no font for \"") + script_language(s) +
-                               "\" (install fonts-noto-cjk)");
-    }
-    faces_[s] = f;
-    // The display face, where the system has one; otherwise titles keep the body face.
-    FontFace display = s == Script::Latin
-                           ? lookup(script_language(s), kDisplayLatinFamily, FC_WEIGHT_EXTRABOLD, true)
-                           : lookup(script_language(s), nullptr, FC_WEIGHT_BOLD);
-    display_faces_[s] = display.file.empty() ? f : display;
+    faces_[s] = find_face(s);
+    // The display face, where there is one; otherwise titles keep the body face.
+    const FontFace display = find_display_face(s);
+    display_faces_[s] = display.file.empty() ? faces_[s] : display;
   }
 }
 

@@ -1,6 +1,6 @@
-// Fonts found by fontconfig for Latin, Korean, Japanese and both Chinese scripts, opened
-// through SDL2_ttf at the face index fontconfig names, and chosen per string by its script
-// (SDL2_ttf shapes with HarfBuzz but has no fallback, so one face must cover a whole string).
+// Fonts for Latin, Korean, Japanese and both Chinese scripts, opened through SDL2_ttf at the
+// face index find_face names, and chosen per string by its script (SDL2_ttf has no fallback,
+// so one face must cover a whole string).
 #pragma once
 
 #include <map>
@@ -30,6 +30,13 @@ struct FontFace {
   std::string file;
   int index = 0;
 };
+
+// The file and face index of `script`'s face; throws std::runtime_error naming what to
+// install when there is none. Desktop builds ask fontconfig (font_files_fontconfig.cpp), the
+// browser build names the faces it packages (font_files_bundled.cpp).
+FontFace find_face(Script script);
+// The display face of `script` (titles, big numbers), or an empty face where there is none.
+FontFace find_display_face(Script script);
 
 class FontLibrary {
  public:
