@@ -41,6 +41,11 @@ struct OverlayLabel {
 // Multipliers of a button's own image: pressed and disabled looks.
 inline constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 inline constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+// The overlay label's plate: its colour, its inset from the window's corner and the room left
+// and right of the text (pixels).
+inline constexpr glm::vec4 kOverlayPlate{1.0f, 1.0f, 1.0f, 0.72f};
+inline constexpr float kOverlayInsetPx = 6.0f;
+inline constexpr float kOverlayPadPx = 6.0f;
 // The shade over the scene's backdrop where it fills the bars of a wide window.
 inline constexpr glm::vec4 kBarShade{0.0f, 0.02f, 0.05f, 0.45f};
 
@@ -60,7 +65,8 @@ class UiRenderer {
   // Draws `text` in a pixel box (top-left origin), turned by `turn` radians about `centre`;
   // returns the number of pieces drawn.
   int draw_text(const std::vector<engine::ui::TextRun>& runs, float scale, glm::vec2 box_min,
-                glm::vec2 box_size, engine::ui::Alignment alignment, glm::vec2 centre = {}, float turn = 0);
+                glm::vec2 box_size, engine::ui::Alignment alignment, glm::vec2 centre = {}, float turn = 0,
+                FontStyle style = FontStyle::Body);
   // Pieces of text drawn in the last draw() (a screenshot check uses it).
   int text_pieces_drawn() const { return text_pieces_; }
 
