@@ -111,10 +111,18 @@ engine::Routine dbreq::update_finish() {
 }
 
 engine::Routine dbreq::update_catched_fish(int fish_no, float fish_size, std::string trip_record) {
+  const int ground = variables.selected_map;
   return net::run_command(
       {.number = 22,
        .prefix = "[update_catched_fish] ",
-       .first_log_line = "바늘손실처리값_서버전송 (hook counts after the catch, from the server)"},
+       .first_log_line = "바늘손실처리값_서버전송 (hook counts after the catch, from the server)",
+       // The reply is the hook counts either way; its header says whether the catch stood.
+       .on_reply =
+           [ground](engine::Engine& engine, const engine::http::Exchange& reply) {
+             if (reply.http_status() < 200 || reply.http_status() > 299) return;
+             if (net::Session* session = net::Session::of(engine))
+               session->note_catch_verdict(ground, reply.header("Saltline-Catch"));
+           }},
       [=] {
         net::Form form = with_fields(net::version_and_no(),
                                      {{"fish_no", net::encode_int(fish_no)},

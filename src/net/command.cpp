@@ -142,6 +142,7 @@ engine::Routine run_command(CommandInfo info, FormBuilder build, ReplyHandler ha
   else if (exchange->http_status() < 200 || exchange->http_status() > 299)
     log_line("[net] HTTP status " + std::to_string(exchange->http_status()));
   if (!info.checked) co_return;
+  if (info.on_reply && !exchange->failed()) info.on_reply(engine, *exchange);
   if (info.before_check) info.before_check(engine);
   if (!res_exception(engine, *exchange)) co_return;
   if (info.log == LogWhen::AfterCheck) log_line(line);

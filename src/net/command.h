@@ -31,6 +31,8 @@ struct CommandInfo {
   int secret_piece = -1;            // piece (split on ":") masked in the log line
   // Run when the transfer has ended, before the check (a popup closed whatever the outcome).
   std::function<void(engine::Engine& engine)> before_check;
+  // Run when a reply arrived (any status), before the check, with the whole exchange.
+  std::function<void(engine::Engine& engine, const engine::http::Exchange& reply)> on_reply;
   // Run when the routine starts; true means the command is answered without a request.
   std::function<bool()> answered_locally;
 };

@@ -82,6 +82,7 @@ class Launch {
   bool error_shown() { return engine_->scenes().find_path("Canvas/error_layer")->shown_self(); }
   engine::Engine& engine() { return *engine_; }
   const std::string& token() const { return session_->token(); }
+  const game::net::Session& session() const { return *session_; }
 
  private:
   std::unique_ptr<engine::Engine> engine_;
@@ -187,6 +188,25 @@ TEST_F(EndToEnd, ACatch) {
   EXPECT_EQ(v.old_catched_fish.at(row), "0");
   EXPECT_TRUE(v.is_new_fish);
   EXPECT_EQ(v.catched_fish_count, 1);
+}
+
+// The reply is the hook counts whether the catch stood or not; its header tells the two apart.
+TEST_F(EndToEnd, TheCatchReplySaysWhetherTheServerCreditedTheCatch) {
+  auto game = launch();
+  auto& v = game::variables;
+  const game::FishItem& fish = v.fishlist.at(0);
+  v.selected_map = 0;
+  game->run(game::dbreq::update_catched_fish(fish.index, static_cast<float>(fish.length_min)));
+  const auto hooks_after_first = v.owned_hook;
+  // At once again: closer together than a cast takes, so refused.
+  game->run(game::dbreq::update_catched_fish(fish.index, static_cast<float>(fish.length_min)));
+  ASSERT_FALSE(game->error_shown());
+  EXPECT_EQ(v.owned_hook, hooks_after_first);
+  const auto& verdicts = game->session().catch_verdicts();
+  ASSERT_EQ(verdicts.size(), 1u);
+  EXPECT_EQ(verdicts.at(0).credited, 1);
+  EXPECT_EQ(verdicts.at(0).refused, 1);
+  EXPECT_EQ(verdicts.at(0).unmarked, 0);
 }
 
 TEST_F(EndToEnd, ForeignTokenIsRefusedAsANetworkFailure) {

@@ -13,6 +13,7 @@
 #include "engine/ui/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "net/session.h"
 #include "rules/competition_rules.h"
 #include "state/variables.h"
 
@@ -82,6 +83,8 @@ void BotPlayer::step(engine::Engine& engine) {
     hand_.reset();
   }
   report_.game_seconds = now_s(engine);
+  if (const ::game::net::Session* session = ::game::net::Session::of(engine))
+    report_.take_verdicts(session->catch_verdicts());
   switch (phase_) {
     case Phase::Title:
       title(engine);
@@ -121,7 +124,8 @@ void BotPlayer::lobby(engine::Engine& engine) {
     assists_visited_ = shop_visited_ = rig_visited_ = false;
     ++report_.trips;
     ++report_.grounds[ground_].trips;
-    trip_casts_ = trip_caught_ = 0;
+    trip_casts_ = 0;
+    trip_caught_before_ = report_.caught;
     return;
   }
   if (last_scene_ != "Lobby_scene") {
@@ -140,7 +144,8 @@ void BotPlayer::lobby(engine::Engine& engine) {
     trip_gains_.push_back(game::variables.my_coin - trip_start_coins_);
     char line[200];
     std::snprintf(line, sizeof line, "trip %d: ground %d, %d casts, %d caught, %lld coins", report_.trips,
-                  ground_, trip_casts_, trip_caught_, static_cast<long long>(game::variables.my_coin));
+                  ground_, trip_casts_, report_.caught - trip_caught_before_,
+                  static_cast<long long>(game::variables.my_coin));
     log_line_(line);
   }
   if (!coins_known_) {
@@ -304,10 +309,7 @@ void BotPlayer::fishing(engine::Engine& engine) {
   if (auto result = hand_.step(engine, trip_over)) {
     report_.count(ground_, *result);
     ++trip_casts_;
-    if (*result == CastResult::Caught) {
-      ++trip_caught_;
-      report_.species.insert(hand_.last_fish());
-    }
+    if (*result == CastResult::Caught) report_.species.insert(hand_.last_fish());
   }
   (void)trip_over;
 }

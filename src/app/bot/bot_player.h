@@ -114,7 +114,7 @@ class BotPlayer {
   long long trip_start_coins_ = 0;                              // before the trip's entry
   std::vector<long long> trip_gains_;  // coins each trip brought in (after its fee, with prizes)
   int trip_casts_ = 0;
-  int trip_caught_ = 0;
+  int trip_caught_before_ = 0;  // the server's count of catches when the trip began
   bool coins_known_ = false;
   bool trip_line_pending_ = false;
   double phase_since_s_ = 0;

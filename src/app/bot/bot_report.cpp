@@ -1,6 +1,7 @@
 // Tallies and the JSON summary of a bot run.
 #include "app/bot/bot_report.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace app::bot {
@@ -11,7 +12,7 @@ void BotReport::count(int ground, CastResult result) {
   ++g.casts;
   switch (result) {
     case CastResult::Caught:
-      ++caught, ++g.caught;
+      ++landed, ++g.landed;
       break;
     case CastResult::LineLost:
       ++line_lost;
@@ -25,11 +26,27 @@ void BotReport::count(int ground, CastResult result) {
   }
 }
 
+void BotReport::take_verdicts(const std::map<int, ::game::net::CatchVerdicts>& verdicts) {
+  caught = refused = 0;
+  for (auto& [ground, g] : grounds) g.caught = g.refused = 0;
+  for (const auto& [ground, v] : verdicts) {
+    GroundTally& g = grounds[ground];
+    g.caught = v.credited;
+    g.refused = v.refused;
+    caught += v.credited;
+    refused += v.refused;
+  }
+  unconfirmed = std::max(0, landed - caught - refused);
+}
+
 std::string BotReport::summary_json() const {
   nlohmann::json j;
   j["trips"] = trips;
   j["casts"] = casts;
   j["caught"] = caught;
+  j["landed"] = landed;
+  j["refused"] = refused;
+  j["unconfirmed"] = unconfirmed;
   j["line_lost"] = line_lost;
   j["snagged"] = snagged;
   j["bait_stolen"] = bait_stolen;
@@ -50,7 +67,8 @@ std::string BotReport::summary_json() const {
   j["assists_collected"] = assists_collected;
   nlohmann::json per_ground = nlohmann::json::object();
   for (const auto& [ground, t] : grounds)
-    per_ground[std::to_string(ground)] = {{"trips", t.trips}, {"casts", t.casts}, {"caught", t.caught}};
+    per_ground[std::to_string(ground)] = {
+        {"trips", t.trips}, {"casts", t.casts}, {"caught", t.caught}, {"refused", t.refused}};
   j["grounds"] = per_ground;
   return j.dump();
 }

@@ -1,6 +1,8 @@
 // What a bot run did: trips, casts and their results per ground, coins at the start and the
 // end, species caught, simulated time and the gear bought and upgraded (with the trips played
 // before it: 0 is with the starting coins); printed as one line per trip and one JSON summary.
+// Catches are the server's figure: a fish the bot saw landed counts once the server's reply
+// says it credited it.
 #pragma once
 
 #include <map>
@@ -10,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/session.h"
+
 namespace app::bot {
 
 // How a cast ended, as its result popup tells.
@@ -18,13 +22,18 @@ enum class CastResult { Caught, LineLost, Snagged, BaitStolen };
 struct GroundTally {
   int trips = 0;
   int casts = 0;
-  int caught = 0;
+  int landed = 0;   // success popups seen
+  int caught = 0;   // catches the server credited
+  int refused = 0;  // catches the server refused
 };
 
 struct BotReport {
   int trips = 0;
   int casts = 0;
-  int caught = 0;
+  int landed = 0;       // success popups seen
+  int caught = 0;       // catches the server credited
+  int refused = 0;      // catches the server refused
+  int unconfirmed = 0;  // landed, without the server's word (no reply yet, or an unmarked one)
   int line_lost = 0;
   int snagged = 0;
   int bait_stolen = 0;
@@ -41,6 +50,8 @@ struct BotReport {
   std::map<int, GroundTally> grounds;
 
   void count(int ground, CastResult result);
+  // The server's word on the catches sent, by ground: sets caught, refused and unconfirmed.
+  void take_verdicts(const std::map<int, ::game::net::CatchVerdicts>& verdicts);
   // The one-line JSON summary.
   std::string summary_json() const;
 };

@@ -3,8 +3,11 @@
 // transport (platform/http) implements it; tests can put a fake in its place.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::http {
@@ -29,6 +32,14 @@ class Exchange {
   long http_status() const { return http_status_; }  // 0 without a reply
   const std::string& body() const { return body_; }
   const std::string& error() const { return error_; }  // why it failed, for the log
+  // The reply's header `name` (matched without regard to case), or null when it sent none.
+  const std::string* header(std::string_view name) const;
+
+  // For the client: one header of the reply as it arrives.
+  void add_header(std::string name, std::string value) {
+    headers_.emplace_back(std::move(name), std::move(value));
+  }
+  void clear_headers() { headers_.clear(); }
 
   // For the client: the reply as it arrives, its status, a failure, the end.
   std::string& body_buffer() { return body_; }
@@ -37,6 +48,7 @@ class Exchange {
   void set_failure(std::string error) {
     failed_ = true;
     body_.clear();
+    headers_.clear();
     error_ = std::move(error);
   }
   void set_finished() { finished_ = true; }
@@ -47,7 +59,19 @@ class Exchange {
   long http_status_ = 0;
   std::string body_;
   std::string error_;
+  std::vector<std::pair<std::string, std::string>> headers_;
 };
+
+inline const std::string* Exchange::header(std::string_view name) const {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (const auto& [key, value] : headers_) {
+    if (key.size() != name.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; same && i < key.size(); ++i) same = lower(key[i]) == lower(name[i]);
+    if (same) return &value;
+  }
+  return nullptr;
+}
 
 class Client {
  public:

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <mutex>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "platform/http/url_policy.h"
@@ -48,6 +49,25 @@ struct Transport::Transfer {
       return 0;  // aborts the transfer
     }
     self->exchange->body_buffer().append(data, n);
+    return n;
+  }
+
+  // One header line of the reply ("Name: value\r\n"); a status line starts a new reply's headers.
+  static size_t on_header(char* data, size_t size, size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    std::string_view line(data, n);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    if (line.rfind("HTTP/", 0) == 0) {
+      self->exchange->clear_headers();
+      return n;
+    }
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return n;
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    self->exchange->add_header(std::string(line.substr(0, colon)), std::string(value));
     return n;
   }
 };
@@ -123,6 +143,8 @@ std::shared_ptr<const Exchange> Transport::post(Request request) {
   if (is_loopback(request.url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::on_data);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::on_header);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errbuf);
 
   auto result = transfer->exchange;

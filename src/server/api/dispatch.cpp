@@ -137,7 +137,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   }
   if (command->signed_in()) tokens_.remember(player_id, token_digest);
   RequestMetrics::global().record_events(events);
-  return Reply{200, std::move(reply), command->name};
+  return Reply{200, std::move(reply), command->name, events.catch_credited};
 }
 
 int Dispatcher::settle(store::Connection& connection) const {

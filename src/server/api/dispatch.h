@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,12 @@ struct Reply {
   int status = 200;
   std::string body;
   std::string_view command;  // name for the access log, "" when unknown
+  // update_catched_fish: whether the catch was credited, sent as the kCatchHeader header.
+  std::optional<bool> catch_credited;
 };
+
+// The header that tells a client whether its catch was credited: "credited" or "refused".
+inline constexpr std::string_view kCatchHeader = "Saltline-Catch";
 
 class Dispatcher {
  public:

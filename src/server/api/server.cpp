@@ -271,6 +271,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         worker_.after_request();
         command = reply.command;
         res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
+        if (reply.catch_credited)
+          res.set(beast::string_view(kCatchHeader.data(), kCatchHeader.size()),
+                  *reply.catch_credited ? "credited" : "refused");
       }
       res.version(req.version());
     }

@@ -146,6 +146,7 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   auto refuse = [&](std::string_view reason) {
     record_refusal(ctx, "update_catched_fish", reason,
                    "fish " + std::to_string(fish_no) + ", " + std::to_string(size) + " cm");
+    ctx.events.catch_credited = false;
     return reply();
   };
   auto row = t.fish_row(fish_no);
@@ -197,6 +198,7 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   a.catch_open = 1;
   ctx.changed();
   if (a.claim_open && ctx.now_ms - a.claim_ms <= kClaimWindowMs) settle_pair(ctx, a, "update_coin");
+  ctx.events.catch_credited = true;
   return reply();
 }
 

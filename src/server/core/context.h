@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ struct CommandEvents {
   std::vector<std::string> refusals;  // reasons of refused catches, claims and notices
   bool signed_up = false;
   bool chat_line = false;
+  // update_catched_fish: whether the catch was credited (its reply carries only the hook counts).
+  std::optional<bool> catch_credited;
 };
 
 struct Ctx {
