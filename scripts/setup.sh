@@ -7,7 +7,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ pkg-config ninja-build git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libepoxy-dev libglm-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
+  libepoxy-dev libglm-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core fonts-dosis
   libegl-mesa0 libgl1-mesa-dri
   libcurl4-openssl-dev libssl-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql libutf8proc-dev
@@ -18,7 +18,7 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev clang-format
   wrk nginx-light haproxy time python3
-  chromium nodejs
+  emscripten dpkg-dev vorbis-tools brotli chromium nodejs
 )
 
 missing=()

@@ -30,6 +30,30 @@ start_test_postgres() {
   export SALTLINE_TEST_PG_URL="postgresql://postgres@127.0.0.1:$port/postgres"
 }
 
+# Stops the PostgreSQL that start_test_postgres started on this port, if it runs.
+stop_test_postgres() {
+  local bin
+  bin="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)"
+  [ -n "$bin" ] || return 0
+  local dir="${TMPDIR:-/tmp}/saltline-test-pg-${SALTLINE_TEST_PG_PORT:-55432}"
+  local as=()
+  if [ "$(id -u)" -eq 0 ]; then as=(runuser -u postgres --); fi
+  if "${as[@]}" "$bin/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
+    "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null
+  fi
+}
+
+# Tells what the tests leave running and how to stop it.
+describe_test_services() {
+  local port="${SALTLINE_TEST_PG_PORT:-55432}"
+  echo "The tests' PostgreSQL is left running on 127.0.0.1:$port (data in ${TMPDIR:-/tmp}/saltline-test-pg-$port)"
+  echo "so the next run starts faster. Stop it with: bash scripts/stop_test_services.sh"
+}
+
+stop_test_services() {
+  stop_test_postgres
+}
+
 # Starts every service the tests use; each starter is idempotent.
 start_test_services() {
   start_test_postgres

@@ -79,9 +79,9 @@ bool print_buoy_pos::choose_fish() {
     engine::Log::debug("====================================");
     engine::Log::debug("variables.target_fish_index" + std::to_string(variables.target_fish_index));
     if (variables.target_fish_index != -1)
-      engine::Log::debug("대상어: " + fish_name_of(variables.target_fish_index) + "(" +
+      engine::Log::debug("대상어 (target fish): " + fish_name_of(variables.target_fish_index) + "(" +
                          std::to_string(variables.target_fish_index) + ")");
-    engine::Log::debug("현재수심: " + std::to_string(water_level_type));
+    engine::Log::debug("현재수심 (depth class): " + std::to_string(water_level_type));
     for (std::size_t k = 0; k < w.candidates.size(); ++k)
       engine::Log::debug(string_text(w.candidates[k].name) + " : " + log_number(w.buffs[k]) + " : " +
                          std::to_string(w.candidates[k].random_value) + " : " +
@@ -117,9 +117,11 @@ void print_buoy_pos::size_the_fish() {
   in.bonus = size_bonus(dedicated, variables.prehit_count, variables.rank_bonus, last_metre);
   in.time_ratio = competition_time_ratio(variables.competition_info);
   in.big_fish_charm = element_int(variables.vip_info, kVipBigFishCharm) >= 1;
-  engine::Log::debug("사이즈 버프: " + log_number(in.bonus));
+  engine::Log::debug("사이즈 버프 (size bonus): " + log_number(in.bonus));
   const SizeResult size = fish_size_of(c, in, random);
-  if (in.big_fish_charm) engine::Log::debug("대어기원부적, 원래 사이즈 : " + log_number(size.before_charm));
+  if (in.big_fish_charm)
+    engine::Log::debug("대어기원부적, 원래 사이즈 (big-fish charm, size before it): " +
+                       log_number(size.before_charm));
   fish_size = size.size;
 
   const bool self_hooking = c.index == variables.target_fish_index &&
@@ -133,8 +135,9 @@ void print_buoy_pos::size_the_fish() {
   fish_active_rate = p.active_rate;
   fish_maxpower_rate = p.maxpower_rate;
   if (engine::Log::enabled())
-    engine::Log::debug("입질하는 고기:" + std::to_string(fish_index) + "(" + fish_name + "), 사이즈:" +
-                       log_number(fish_size) + ", 입질횟수 : " + std::to_string(variables.prehit_count));
+    engine::Log::debug("입질하는 고기 (biting fish):" + std::to_string(fish_index) + "(" + fish_name +
+                       "), 사이즈 (size):" + log_number(fish_size) +
+                       ", 입질횟수 (bites so far): " + std::to_string(variables.prehit_count));
 }
 
 void print_buoy_pos::start_bite() {
@@ -169,7 +172,7 @@ void print_buoy_pos::start_bite() {
     variables.base_bait -= 1;
     if (!is_dbreq) {
       lose_tackle(-1);
-      engine::Log::debug("밑걸림으로 인한 채비손실");
+      engine::Log::debug("밑걸림으로 인한 채비손실 (rig lost: snagged on the bottom)");
     }
   }
 }

@@ -1,5 +1,7 @@
 // The fishing head-up display: wind, tide, distance, depth, slack, baits, rod angle, line
 // tension and the fish's pull, refreshed every idle step.
+#include <algorithm>
+
 #include "engine/ui/number_format.h"
 #include "fishing/fight_rules.h"
 #include "fishing/print_buoy_pos.h"
@@ -15,6 +17,7 @@ namespace game::fishing {
 namespace {
 constexpr float kGaugeWidth = 0.65f;
 constexpr float kFillAlpha = 0.95f;
+constexpr float kClicksQuiet = 0.35f;                   // the clicks' volume on a slack line
 constexpr glm::vec4 kLitLabel{0.06f, 0.08f, 0.12f, 1};  // a label on its zone's lit pill
 
 struct ZoneLabel {
@@ -81,6 +84,12 @@ void print_buoy_pos::update_hud() {
   set_image_color(_line_gage, fill);
   set_scale(_line_gage, {kGaugeWidth, k, 1});
   show_tension_gauge(hooked, k);
+  // The reel's and the drag's clicks grow louder as the tension rises.
+  if (hooked) {
+    const float loudness = kClicksQuiet + (1 - kClicksQuiet) * std::clamp(k, 0.0f, 1.0f);
+    set_volume(_SoundManager_reel, loudness);
+    set_volume(_SoundManager_drag, loudness);
+  }
 
   set_scale(_fish_power_gage, {kGaugeWidth, is_groggy ? 0 : fish_power_random / 5 * bouy_sensitive, 1});
   scenekit::set_shown(_SoundManager_groggy, is_groggy);

@@ -53,14 +53,10 @@ std::string string_text(int n) {
 }
 
 std::string log_number(float value) {
-  char buf[32];
-  for (int precision = 1; precision <= 9; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(value));
-    float back = 0;
-    std::from_chars(buf, buf + std::char_traits<char>::length(buf), back);
-    if (back == value) break;
-  }
-  return buf;
+  // The shortest fixed-point text that reads back as the same float: 20 is "20", not "2e+01".
+  char buf[64];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+  return ec == std::errc() ? std::string(buf, end) : std::to_string(value);
 }
 
 bool competition_is_running(const std::vector<std::string>& competition_info) {

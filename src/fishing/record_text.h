@@ -20,7 +20,7 @@ void add_to_element(std::vector<std::string>& list, int index, int delta);
 // String `n` of variables.stringlist, already in the player's language.
 std::string string_text(int n);
 
-// A float as the log writes it: the shortest text that reads back the same ("0.8", "7").
+// A float as the log writes it: the shortest plain text that reads back the same ("0.8", "20").
 std::string log_number(float value);
 
 // The competition is running: element 0 is not "-1" and element 1 is not "0".

@@ -23,6 +23,9 @@ constexpr float kCameraPitch = 30;  // degrees, resting pitch of the camera
 constexpr float kMapRisePerDegree = 0.00351f;
 constexpr float kNetReachZ = 36;  // the net shows from this float z in
 constexpr float kNearBoatM = 12;  // distance of the near-boat threshold drop
+// Canvas units the land is drawn moving per unit of the rules' boat sway (0.2 a second): at 1
+// the legs of 1 unit could not be seen; 20 rocks the shore 20 units up and down.
+constexpr float kBoatSwayShown = 20;
 
 // Pitch of a camera in degrees, -180 .. 180.
 float pitch_of(const engine::Object& camera) {
@@ -149,7 +152,7 @@ void print_buoy_pos::step_fight(float dt) {
     result_type = 2;
     is_hit = false;
     lose_tackle(fish_power);
-    engine::Log::debug("게이지로 인한 채비손실");
+    engine::Log::debug("게이지로 인한 채비손실 (rig lost: the line tension gauge ran out)");
   }
 
   if (is_reel_btn && !is_groggy && remain <= 0) line_gage += 3 * fish_power_random * dt;
@@ -250,7 +253,7 @@ void print_buoy_pos::step_boat(float dt) {
   if (variables.selected_map != rules::kBoatGround) return;
   if (boat_max > 0) {
     boat_max -= 10 * dt;
-    if (_land) _land->transform().translate({0, boat_vector * 0.2f * dt, 0});
+    if (_land) _land->transform().translate({0, boat_vector * 0.2f * kBoatSwayShown * dt, 0});
   } else {
     boat_max = 30;
     boat_vector = -boat_vector;

@@ -1,6 +1,7 @@
 // Drawing the float, rod and line over the sea, and keeping the scenery on the horizon.
 #include "fishing/rig_view.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -22,6 +23,7 @@ constexpr glm::vec2 kRodButt{30, 40};     // canvas point the rod turns about (i
 constexpr float kRodBox = 420;            // the rod picture's size, canvas units
 constexpr float kRodRestDeg = 45;         // direction of the raised rod, degrees from +x
 constexpr float kRodLowerDeg = 25;        // how much further down a lowered rod points
+constexpr float kRodBowDeg = 12;          // how much further a rod at the breaking tension bows
 constexpr float kLinePieceWidth = 100;    // width of a line piece's picture before scaling
 constexpr float kSceneryHorizonY = 1010;  // canvas height the scenery's horizon is laid out at
 constexpr float kSeaEdgeShare = 0.98f;    // of the far clip: where the drawn sea ends
@@ -98,8 +100,13 @@ void rig_view::update() {
   scenekit::set_image_color(float_view_, {float_light_, biting ? kFloatUnderAlpha : 1.0f});
   scenekit::set_shown(float_view_, in_view);
 
-  // The rod, lowered from its rest direction as the rod angle drops.
-  const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg;
+  // The rod, lowered from its rest direction as the rod angle drops, and bowed further toward
+  // the fish by the line's tension while one is on.
+  const float tension =
+      controller->is_hit_now() && controller->line_gage_max_now() > 0
+          ? std::clamp(controller->line_gage_now() / controller->line_gage_max_now(), 0.0f, 1.0f)
+          : 0.0f;
+  const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg + tension * kRodBowDeg;
   if (rod_) rod_->transform().set_local_euler_angles({0, 0, -lower});
   const float dir = glm::radians(kRodRestDeg - lower);
   const glm::vec2 tip = kRodButt + rod_tip_ * glm::vec2(std::cos(dir), std::sin(dir));

@@ -21,6 +21,7 @@ constexpr double kFirstBiteCheckS = 5;
 constexpr double kFirstNoticeS = 5;
 constexpr int kVipQuickBitePerk = 6;   // vip_info element: shorter pauses between bite checks
 constexpr float kQuickHitTimeMax = 7;  // s
+constexpr int kSlackLabel = 453;       // "Slack", the label of the slack row
 
 void set_label(engine::Object* parent, std::string_view child, int string_number) {
   scenekit::set_text(scenekit::child_of(parent, child), string_text(string_number));
@@ -153,6 +154,7 @@ void print_buoy_pos::set_fixed_labels() {
   scenekit::set_text(scenes.find("txt_tide"), string_text(286));
   scenekit::set_text(scenes.find("txt_bait"), string_text(18));
   scenekit::set_text(scenes.find("txt_setting"), string_text(19));
+  scenekit::set_text(scenes.find("txt_remain"), string_text(kSlackLabel));  // the third row: slack
   set_label(_pop_exit, "txt_exit", 33);
   set_label(_pop_exit, "btn_confirm/txt_btn1", 36);
   set_label(_pop_exit, "btn_cancel/txt_btn2", 37);

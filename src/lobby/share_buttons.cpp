@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "net/texts.h"
+#include "scenekit/addresses.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -24,7 +26,10 @@ void set_share_buttons(engine::Engine& engine) {
   set_text(child_of(fb, "Text"), net::string_or_blank(329));
   set_text(child_of(tw, "Text"), net::string_or_blank(329));
   set_text(child_of(gp, "Text"), net::string_or_blank(330));
-  if (not_shared(v.fb_check) && v.catched_fish_count > 0) show(fb);
+  // Facebook refuses its share dialog without the game's application id: with none set, the
+  // button stays hidden and the other shares keep their rewards.
+  const bool facebook_set_up = !addresses_from(engine.settings()).facebook_app_id.empty();
+  if (facebook_set_up && not_shared(v.fb_check) && v.catched_fish_count > 0) show(fb);
   if (not_shared(v.tw_check) && v.catched_fish_count > 0) show(tw);
   if (not_shared(v.gp_check) && v.catched_fish_count > 4) show(gp);
   for (int i = v.catched_fish_count + 1; i < kGrounds; ++i)

@@ -112,7 +112,9 @@ engine::Routine dbreq::update_finish() {
 
 engine::Routine dbreq::update_catched_fish(int fish_no, float fish_size, std::string trip_record) {
   return net::run_command(
-      {.number = 22, .prefix = "[update_catched_fish] ", .first_log_line = "바늘손실처리값_서버전송"},
+      {.number = 22,
+       .prefix = "[update_catched_fish] ",
+       .first_log_line = "바늘손실처리값_서버전송 (hook counts after the catch, from the server)"},
       [=] {
         net::Form form = with_fields(net::version_and_no(),
                                      {{"fish_no", net::encode_int(fish_no)},

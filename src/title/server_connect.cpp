@@ -47,13 +47,16 @@ void server_connect::on_sign_in(bool success) {
   std::string id, name;
   bool development = false;
   if (success) {
-    engine::Log::info("인증성공");  // the only trace of a sign-in: logged at any level
+    engine::Log::info("signed in with the game-services account");
+    engine::Log::debug("인증성공");
     GameServices& services = game_services(engine());
     if (!services.authenticated()) return;
     id = services.user_id();
     name = services.user_name();
   } else {
-    engine::Log::info("인증실패");
+    // No game-services account (a desktop has none, a new phone may not yet) is no failure.
+    engine::Log::info("no game-services account: signing in with this device's install id");
+    engine::Log::debug("인증실패");
     switch (device.platform()) {
       case engine::Platform::Android:
       case engine::Platform::IPhone:

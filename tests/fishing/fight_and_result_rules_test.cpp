@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fishing/fight_rules.h"
+#include "fishing/record_text.h"
 #include "fishing/result_rules.h"
 
 namespace {
@@ -66,6 +67,12 @@ TEST(ResultRules, CompetitionScore) {
   EXPECT_EQ(competition_score(300, 200, "1"), 300) << "otherwise the best single fish";
   EXPECT_EQ(competition_score(300, 400, "1"), 400);
   EXPECT_EQ(competition_score(0, 400, "-1"), 400);
+}
+
+TEST(LogNumber, TheShortestTextThatReadsBackInPlainDigits) {
+  const std::pair<float, const char*> cases[] = {{20.0f, "20"},     {7.0f, "7"},     {0.8f, "0.8"},
+                                                 {123.5f, "123.5"}, {0.05f, "0.05"}, {-3.25f, "-3.25"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(log_number(value), text) << text;
 }
 
 }  // namespace

@@ -557,8 +557,8 @@ TEST_F(TripTest, ExitPopupCancelAndTheBackKey) {
 TEST_F(TripTest, BoatSwaysOnTheBoatGroundUntilAResultPutsItBack) {
   struct Case {
     int ground;
-    float after_first_leg, after_second_leg;  // land's rise, m, after 5 s and 3 s more
-  } cases[] = {{10, 1.0f, 0.4f}, {9, 0, 0}};
+    float after_first_leg, after_second_leg;   // land's rise, canvas units, after 5 s and 3 s more
+  } cases[] = {{10, 20.0f, 8.0f}, {9, 0, 0}};  // the rules' 1 and 0.4, drawn 20 times larger
   for (const Case& c : cases) {
     SetUp();
     variables.selected_map = c.ground;
@@ -568,9 +568,9 @@ TEST_F(TripTest, BoatSwaysOnTheBoatGroundUntilAResultPutsItBack) {
     engine::Object& land = at("land");
     const float start = land.transform().local_position().y;
     step(250);
-    EXPECT_NEAR(land.transform().local_position().y - start, c.after_first_leg, 0.005f) << c.ground;
+    EXPECT_NEAR(land.transform().local_position().y - start, c.after_first_leg, 0.1f) << c.ground;
     step(151);  // the turn, then three seconds back down
-    EXPECT_NEAR(land.transform().local_position().y - start, c.after_second_leg, 0.005f) << c.ground;
+    EXPECT_NEAR(land.transform().local_position().y - start, c.after_second_leg, 0.1f) << c.ground;
 
     // A result puts the land back; the next cast sways up again from the start.
     hook();
@@ -585,7 +585,7 @@ TEST_F(TripTest, BoatSwaysOnTheBoatGroundUntilAResultPutsItBack) {
     rig->casting();
     engine_->scheduler().cancel(*rig, "is_hit_calc");
     step(50);
-    EXPECT_NEAR(land.transform().local_position().y - start, c.after_first_leg / 5, 0.005f) << c.ground;
+    EXPECT_NEAR(land.transform().local_position().y - start, c.after_first_leg / 5, 0.1f) << c.ground;
     TearDown();
   }
 }

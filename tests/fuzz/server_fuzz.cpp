@@ -1,9 +1,14 @@
 // libFuzzer target for the server's wire: the input is a Content-Type line and a body; both go
 // through the multipart decoder and then the whole command dispatch on a scratch SQLite
-// database with the fixture tables. Any crash, sanitizer report or uncaught exception is a bug.
+// database with the fixture tables, the abuse limits lifted (they are not what is fuzzed: a
+// 429 would end the fuzzing of sign-ups). Any crash, sanitizer report, uncaught exception or
+// status the server may not rightly answer is a bug.
 #include <unistd.h>
+
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,12 +29,20 @@ struct Harness {
 
   Harness() {
     tables = server::core::GameTables::load(base::Resources({SALTLINE_FUZZ_FIXTURES}));
-    const auto dir = std::filesystem::temp_directory_path() / ("saltline-fuzz-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    db = server::store::open_database("sqlite:" + (dir / "fuzz.db").string());
+    dir() = std::filesystem::temp_directory_path() / ("saltline-fuzz-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir());
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir(), ignored);
+    });
+    db = server::store::open_database("sqlite:" + (dir() / "fuzz.db").string());
     connection = db->connect();
-    dispatcher =
-        std::make_unique<server::api::Dispatcher>(tables, [] { return std::int64_t{1798020000000}; });
+    server::core::Limits unlimited;
+    unlimited.signups_per_address_hour = INT_MAX;
+    unlimited.friend_bonuses_per_day = INT_MAX;
+    unlimited.chat_lines_per_minute = INT_MAX;
+    dispatcher = std::make_unique<server::api::Dispatcher>(
+        tables, [] { return std::int64_t{1798020000000}; }, unlimited);
     // One account with a known token, so signed-in commands reach their rules.
     const char* form =
         "--b\r\nContent-Disposition: form-data; name=\"command\"\r\n\r\n1\r\n"
@@ -44,7 +57,18 @@ struct Harness {
     token = "Bearer " + body.substr(colon + 1, 64);
   }
   std::string token;
+  // The scratch folder, removed when the run ends.
+  static std::filesystem::path& dir() {
+    static std::filesystem::path path;
+    return path;
+  }
 };
+
+// What the server may rightly answer a request: its reply, a refused request, a missing or
+// wrong token, a banned account, a rate limit. Anything else (a 500 included) is a fault.
+bool rightful(int status) {
+  return status == 200 || status == 400 || status == 401 || status == 403 || status == 429;
+}
 
 }  // namespace
 
@@ -57,6 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view body = eol == std::string_view::npos ? input : input.substr(eol + 1);
   (void)server::api::decode_form(content_type, body);
   const auto reply = harness.dispatcher->handle(*harness.connection, content_type, body, harness.token);
-  if (reply.status != 200 && reply.status != 400 && reply.status != 401) __builtin_trap();
+  if (!rightful(reply.status)) __builtin_trap();
   return 0;
 }

@@ -69,7 +69,9 @@ TEST_F(SignIn, APhoneOrDesktopSignsInWithTheInstallId) {
     EXPECT_EQ(fields_text(requests[1]), "command=15&version=zof225");
     EXPECT_EQ(requests[0].target, "/zof_server.php");
     EXPECT_FALSE(game::variables.is_log);
-    EXPECT_TRUE(logged("인증실패")) << "the trace of a failed sign-in is logged with the debug log off";
+    EXPECT_TRUE(logged("no game-services account: signing in with this device's install id"))
+        << "what happened, in English, with the debug log off";
+    EXPECT_FALSE(logged("인증실패")) << "the Korean trace only in the debug log";
   }
   // The id is the install id.
   EXPECT_EQ(device().unique_identifier(), engine::install_id(engine.settings()));
@@ -112,8 +114,8 @@ TEST_F(SignIn, GameServicesAccount) {
   EXPECT_TRUE(signed_in.activated_with_log);
   EXPECT_EQ(fields_text(requests[0]),
             "command=1&gpgs_id=gp-77&gpgs_nickname=Haneul&lang_code=23&version=zof225");
-  EXPECT_TRUE(logged("인증성공"));
-  EXPECT_FALSE(logged("인증실패"));
+  EXPECT_TRUE(logged("signed in with the game-services account"));
+  EXPECT_FALSE(logged("no game-services account: signing in with this device's install id"));
 
   // Success without an authenticated user starts nothing.
   FakeServices not_really(true, false);

@@ -36,7 +36,7 @@ TEST_F(RecordRows, LevelOneRodShowsTheRig) {
   EXPECT_EQ(row.player, "Kim");
   EXPECT_EQ(row.fish_picture, "fish/bream");
   EXPECT_EQ(row.fishname, S(102));
-  EXPECT_EQ(row.fishsize, "45cm");
+  EXPECT_EQ(row.fishsize, "45 cm");
   EXPECT_EQ(row.fishpoint, "120");
   EXPECT_EQ(row.mapname, S(65));
   EXPECT_EQ(row.rod_name, S(203) + " Lv1");

@@ -80,7 +80,7 @@ TEST_F(ScreenTest, FishBookCountsMarksAndOpensOnlyCaughtFish) {
   const auto* rank = list[3]->find_child("fish_rank")->get_component<engine::ui::Image>();
   ASSERT_NE(rank, nullptr);
   EXPECT_FLOAT_EQ(rank->fill_amount(), v.fishlist[3].fish_rank / 70.0f);
-  EXPECT_EQ(child_text(list[1], "fish_record"), "130cm");
+  EXPECT_EQ(child_text(list[1], "fish_record"), "130 cm");
   ASSERT_NE(list[1]->find_child("f:1"), nullptr) << "the picture is named for the touch handler";
 
   call("Canvas/Scroll View/Viewport/Content", "show_fish", "open_fishview", 1);

@@ -123,6 +123,11 @@ TEST(AdminProcess, SigtermDrainsWithReadyzAt503WhilePlayersAreStillServed) {
   const std::string db = fresh_database_url("sqlite");
   ServerProcess server(db, {.extra_args = {"--admin-listen", "127.0.0.1:0", "--drain-seconds", "3"}});
   Client admin("http://127.0.0.1:" + std::to_string(server.admin_port()));
+  const std::string first = admin.get("/metrics").body;
+  for (const char* family :
+       {"saltline_requests_total", "saltline_open_connections", "saltline_db_commit_seconds"})
+    EXPECT_NE(first.find(std::string("# TYPE ") + family), std::string::npos)
+        << family << " before any request";
   EXPECT_EQ(admin.get("/readyz").status, 200) << server.log();
   std::thread stopper([&] { EXPECT_EQ(server.terminate(), 0) << server.log(); });
   HttpReply ready;

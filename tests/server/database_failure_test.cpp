@@ -5,6 +5,7 @@
 // does not wait for a stuck request beyond its grace period.
 #include <chrono>
 #include <future>
+#include <iostream>
 
 #include <libpq-fe.h>
 #include <thread>
@@ -150,6 +151,8 @@ TEST_F(DatabaseFailure, ASilentDatabaseCostsA500AfterTheTimeoutAndTheServerRecov
     const auto started = Steady::now();
     const HttpReply r = c.request();
     const auto took = Steady::now() - started;
+    std::cout << c.what << " while silent: " << r.status << " after "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms\n";
     EXPECT_EQ(r.status, 500) << c.what << ": " << r.body;
     // One answer timeout (2 s) and one connect timeout (2 s), with room for a loaded machine.
     EXPECT_LT(took, 15s) << c.what;
@@ -183,6 +186,9 @@ TEST_F(DatabaseFailure, AStopLeavesARequestStuckInTheDatabaseAfterTheGracePeriod
   std::this_thread::sleep_for(500ms);
   const auto started = Steady::now();
   EXPECT_EQ(server->terminate_within(30s), 0) << "SIGTERM did not stop the server";
+  std::cout << "stopped after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - started).count()
+            << " ms with a request stuck in the database\n";
   EXPECT_LT(Steady::now() - started, 10s);
   EXPECT_NE(server->log().find("leaving them"), std::string::npos) << server->log();
   stuck.wait();

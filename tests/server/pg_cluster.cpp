@@ -53,6 +53,16 @@ PgCluster::PgCluster() : bin_(postgres_bin()) {
           ("saltline-pg-" + std::to_string(getpid()) + "-" + std::to_string(rd() % 1000000)))
              .string();
   std::filesystem::create_directories(dir_);
+  try {
+    start();
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+    throw;
+  }
+}
+
+void PgCluster::start() {
   if (getuid() == 0) run("chown postgres:postgres '" + dir_ + "'", "chown");
   run(as_postgres("'" + bin_ + "/initdb' -D '" + dir_ + "/data' -U postgres --auth=trust -E UTF8 " +
                   "--locale=C.UTF-8 > '" + dir_ + "/initdb.log' 2>&1"),

@@ -22,6 +22,7 @@ class PgCluster {
   std::string admin(const std::string& sql) const;
 
  private:
+  void start();  // initdb and pg_ctl start in dir_
   std::string bin_, dir_;
   std::uint16_t port_ = 0;
 };

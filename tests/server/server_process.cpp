@@ -71,7 +71,10 @@ ServerProcess::ServerProcess(const std::string& db_url, const ProcessOptions& op
   url_ = line.substr(at);
   const bool admin = std::find(args.begin(), args.end(), "--admin-listen") != args.end();
   if (admin) {
-    const std::string admin_line = read_line();
+    // The admin port follows the address within the next few lines.
+    std::string admin_line;
+    for (int i = 0; i < 5 && admin_line.find("admin listener") == std::string::npos; ++i)
+      admin_line = read_line();
     const std::size_t port_at = admin_line.rfind(' ');
     if (admin_line.find("admin listener") == std::string::npos || port_at == std::string::npos) {
       close(out[0]);

@@ -224,4 +224,65 @@ void megaphone(cairo_t* cr, double w, double h, Rgb body) {
   }
 }
 
+void landing_net(cairo_t* cr, double w, double h) {
+  const double cx = w * 0.6, cy = h * 0.36, r = w * 0.28;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  set(cr, {0.35, 0.22, 0.1});
+  cairo_set_line_width(cr, w * 0.06);
+  cairo_move_to(cr, cx - r * 0.7, cy + r * 0.7);
+  cairo_line_to(cr, w * 0.1, h * 0.9);
+  cairo_stroke(cr);
+  cairo_save(cr);  // the bag of mesh hanging below the hoop
+  cairo_move_to(cr, cx - r, cy);
+  cairo_curve_to(cr, cx - r, cy + r * 1.6, cx + r, cy + r * 1.6, cx + r, cy);
+  cairo_arc(cr, cx, cy, r, 0, M_PI);
+  cairo_close_path(cr);
+  cairo_clip(cr);
+  set(cr, {0.85, 0.92, 0.95}, 0.28);  // the bag, light against dark bars and pale cards alike
+  cairo_paint(cr);
+  set(cr, {0.2, 0.42, 0.38}, 0.95);
+  cairo_set_line_width(cr, std::max(1.6, w * 0.02));
+  for (double d = -2 * r; d <= 2 * r; d += r * 0.22) {
+    cairo_move_to(cr, cx + d - r, cy - r);
+    cairo_line_to(cr, cx + d + r, cy + 2 * r);
+    cairo_move_to(cr, cx + d + r, cy - r);
+    cairo_line_to(cr, cx + d - r, cy + 2 * r);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+  ellipse(cr, cx, cy, r, r * 0.35);
+  set(cr, {0.75, 0.76, 0.8});
+  cairo_set_line_width(cr, w * 0.04);
+  cairo_stroke(cr);
+}
+
+void sushi_nigiri(cairo_t* cr, double w, double h) {
+  // Drawn on a square of the smaller side, centred.
+  const double side = std::min(w, h);
+  cairo_save(cr);
+  cairo_translate(cr, (w - side) / 2, (h - side) / 2);
+  w = side;
+  // Rice with a slice of salmon.
+  rounded_rect(cr, w * 0.14, w * 0.46, w * 0.72, w * 0.32, w * 0.14);
+  set(cr, {0.98, 0.98, 0.96});
+  cairo_fill_preserve(cr);
+  set(cr, {0.6, 0.6, 0.6});
+  cairo_set_line_width(cr, w * 0.03);
+  cairo_stroke(cr);
+  cairo_move_to(cr, w * 0.1, w * 0.5);
+  cairo_curve_to(cr, w * 0.25, w * 0.22, w * 0.75, w * 0.22, w * 0.92, w * 0.46);
+  cairo_curve_to(cr, w * 0.7, w * 0.56, w * 0.3, w * 0.56, w * 0.1, w * 0.5);
+  set(cr, {0.98, 0.5, 0.3});
+  cairo_fill(cr);
+  set(cr, {1, 0.85, 0.75});
+  cairo_set_line_width(cr, w * 0.025);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (double x : {0.32, 0.5, 0.68}) {
+    cairo_move_to(cr, w * x, w * 0.34);
+    cairo_line_to(cr, w * (x + 0.06), w * 0.48);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+}
+
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 // Drawing helpers shared by the picture painters: a deterministic random source seeded from a
-// resource path, colours, and common cairo shapes.
+// resource path, colours, common cairo shapes, and the two things drawn alike wherever they
+// show (the landing net and the sushi).
 #pragma once
 
 #include <cstdint>
@@ -68,6 +69,12 @@ void draw_fitted(cairo_t* target, double x, double y, double w, double h,
 // A megaphone in the box (0, 0, w, h) facing right: mouthpiece, horn of colour `body` with its
 // bell rim, grip, and two sound waves.
 void megaphone(cairo_t* cr, double w, double h, Rgb body);
+
+// The landing net, the same wherever it shows: a steel hoop with its bag of mesh on a wooden
+// handle, in the box (0, 0, w, h).
+void landing_net(cairo_t* cr, double w, double h);
+// A piece of salmon nigiri, the same wherever sushi shows, in the box (0, 0, w, h).
+void sushi_nigiri(cairo_t* cr, double w, double h);
 
 // Centred text in the default sans face.
 void centered_text(cairo_t* cr, const char* utf8, double cx, double cy, double size, bool bold = true);

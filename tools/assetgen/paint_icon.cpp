@@ -131,34 +131,8 @@ void paint_icon(Canvas& c, Rng& rng, const PictureRequest& req) {
     set(cr, {0.55, 0.55, 0.6});
     rounded_rect(cr, 6, 6, w - 12, h - 12, 14);
     cairo_stroke(cr);
-  } else if (has(name, "net")) {  // the landing net: a hoop with its mesh on a long handle
-    const double cx = w * 0.6, cy = h * 0.36, r = w * 0.28;
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    set(cr, {0.35, 0.22, 0.1});
-    cairo_set_line_width(cr, w * 0.06);
-    cairo_move_to(cr, cx - r * 0.7, cy + r * 0.7);
-    cairo_line_to(cr, w * 0.1, h * 0.9);
-    cairo_stroke(cr);
-    cairo_save(cr);  // the bag of mesh hanging below the hoop
-    cairo_move_to(cr, cx - r, cy);
-    cairo_curve_to(cr, cx - r, cy + r * 1.6, cx + r, cy + r * 1.6, cx + r, cy);
-    cairo_arc(cr, cx, cy, r, 0, M_PI);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    set(cr, {0.15, 0.35, 0.3}, 0.85);
-    cairo_set_line_width(cr, 1.6);
-    for (double d = -2 * r; d <= 2 * r; d += r * 0.22) {
-      cairo_move_to(cr, cx + d - r, cy - r);
-      cairo_line_to(cr, cx + d + r, cy + 2 * r);
-      cairo_move_to(cr, cx + d + r, cy - r);
-      cairo_line_to(cr, cx + d - r, cy + 2 * r);
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    ellipse(cr, cx, cy, r, r * 0.35);
-    set(cr, {0.75, 0.76, 0.8});
-    cairo_set_line_width(cr, w * 0.04);
-    cairo_stroke(cr);
+  } else if (has(name, "net")) {
+    landing_net(cr, w, h);
   } else if (has(name, "white")) {
     set(cr, {1, 1, 1});
     cairo_paint(cr);

@@ -84,28 +84,6 @@ void lock(cairo_t* cr, double w) {
   cairo_fill(cr);
 }
 
-void sushi(cairo_t* cr, double w) {
-  // Rice with a slice of salmon.
-  rounded_rect(cr, w * 0.14, w * 0.46, w * 0.72, w * 0.32, w * 0.14);
-  set(cr, {0.98, 0.98, 0.96});
-  cairo_fill_preserve(cr);
-  set(cr, {0.6, 0.6, 0.6});
-  cairo_set_line_width(cr, w * 0.03);
-  cairo_stroke(cr);
-  cairo_move_to(cr, w * 0.1, w * 0.5);
-  cairo_curve_to(cr, w * 0.25, w * 0.22, w * 0.75, w * 0.22, w * 0.92, w * 0.46);
-  cairo_curve_to(cr, w * 0.7, w * 0.56, w * 0.3, w * 0.56, w * 0.1, w * 0.5);
-  set(cr, {0.98, 0.5, 0.3});
-  cairo_fill(cr);
-  set(cr, {1, 0.85, 0.75});
-  stroke_width(cr, w * 0.025);
-  for (double x : {0.32, 0.5, 0.68}) {
-    cairo_move_to(cr, w * x, w * 0.34);
-    cairo_line_to(cr, w * (x + 0.06), w * 0.48);
-    cairo_stroke(cr);
-  }
-}
-
 void gear(cairo_t* cr, double w) {
   const double c = w / 2;
   set(cr, kInk);
@@ -360,7 +338,7 @@ void paint_lobby_icon(Canvas& c, Rng& rng, const PictureRequest& req) {
   else if (name == "lock")
     lock(cr, w);
   else if (name == "sushi")
-    sushi(cr, w);
+    sushi_nigiri(cr, w, c.height);
   else if (name == "new_mark")
     letter_disc(cr, w, "N", {0.9, 0.15, 0.15});
   else if (name == "icon_settings")

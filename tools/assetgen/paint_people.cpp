@@ -80,7 +80,7 @@ Rgb lighter(Rgb c, double t = 0.3) { return mix(c, {1, 1, 1}, t); }
 constexpr double kCx = 64, kCy = 60;
 
 void backdrop(cairo_t* cr, const Person& p, double w, double h) {
-  rounded_rect(cr, 2, 2, w - 4, h - 4, w * 0.16);
+  rounded_rect(cr, 3, 3, w - 6, h - 6, w * 0.15);
   radial(cr, w * 0.5, h * 0.35, 4, w * 0.75, {{0, lighter(p.backdrop, 0.45)}, {1, p.backdrop}});
   cairo_fill_preserve(cr);
   cairo_save(cr);
@@ -507,7 +507,7 @@ void paint_announcer(Canvas& c, Rng& rng, const PictureRequest& req) {
   cairo_scale(cr, w / 128.0, h / 128.0);
   backdrop(cr, p, 128, 128);
   cairo_save(cr);
-  rounded_rect(cr, 2, 2, 124, 124, 128 * 0.16);
+  rounded_rect(cr, 3, 3, 122, 122, 128 * 0.15);
   cairo_clip(cr);
   hair_back(cr, p);
   shoulders(cr, p, 128, 128);
@@ -522,7 +522,7 @@ void paint_announcer(Canvas& c, Rng& rng, const PictureRequest& req) {
   hair_front(cr, p);
   hat(cr, p);
   cairo_restore(cr);
-  rounded_rect(cr, 2, 2, 124, 124, 128 * 0.16);
+  rounded_rect(cr, 3.5, 3.5, 121, 121, 128 * 0.15);  // the rim stays inside a clear border
   set(cr, darker(p.backdrop, 0.35));
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);

@@ -365,9 +365,12 @@ void paint_rod(Canvas& c, Rng& rng, const PictureRequest& req) {
                                      : Rgb{0.25, 0.27, 0.3};
   constexpr double kLongest = 1000;  // drawing units of the longest blank with its tip top
   const double reach = (c.width * 0.8) * std::sqrt(2.0);
-  cairo_t* cr = c.cr;
-  cairo_save(cr);
-  cairo_translate(cr, c.width * 0.15, c.height * 0.85);
+  const double butt_x = c.width * 0.15, butt_y = c.height * 0.85;
+  // Drawn on a recording first: a big reel or a cable that would cross the picture's edge
+  // shrinks the whole rod about its butt, which keeps its place for the fishing screen.
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* cr = cairo_create(recording);
+  cairo_translate(cr, butt_x, butt_y);
   cairo_rotate(cr, -M_PI / 4);
   cairo_scale(cr, reach / kLongest, reach / kLongest);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -394,7 +397,27 @@ void paint_rod(Canvas& c, Rng& rng, const PictureRequest& req) {
       spinning_reel(cr, rod);
       break;
   }
-  cairo_restore(cr);
+  cairo_destroy(cr);
+  double x0 = 0, y0 = 0, ink_w = 0, ink_h = 0;
+  cairo_recording_surface_ink_extents(recording, &x0, &y0, &ink_w, &ink_h);
+  constexpr double kMarginPx = 3;
+  double shrink = 1;
+  auto fit = [&](double from_butt, double room) {
+    if (from_butt > room && from_butt > 0) shrink = std::min(shrink, room / from_butt);
+  };
+  fit(butt_x - x0, butt_x - kMarginPx);
+  fit(x0 + ink_w - butt_x, c.width - kMarginPx - butt_x);
+  fit(butt_y - y0, butt_y - kMarginPx);
+  fit(y0 + ink_h - butt_y, c.height - kMarginPx - butt_y);
+  cairo_t* target = c.cr;
+  cairo_save(target);
+  cairo_translate(target, butt_x, butt_y);
+  cairo_scale(target, shrink, shrink);
+  cairo_translate(target, -butt_x, -butt_y);
+  cairo_set_source_surface(target, recording, 0, 0);
+  cairo_paint(target);
+  cairo_restore(target);
+  cairo_surface_destroy(recording);
 }
 
 }  // namespace assetgen

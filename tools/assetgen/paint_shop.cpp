@@ -1,6 +1,7 @@
 // The shop's and the rig screen's own UI pictures ("ui/shop_..."): list rows and menu tabs that
 // tint to the screens' colours, the quantity and detail buttons, the spare-rod mark, the depth
-// icon, the chosen-part frame, and the landing-net and sushi counters.
+// icon, the chosen-part frame, and the landing-net and sushi counters (drawn by the shared
+// landing_net and sushi_nigiri, so they match the lobby's).
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -112,55 +113,6 @@ void info(cairo_t* cr, double w, double h) {
   centered_text(cr, "i", w / 2, h / 2, h * 0.55);
 }
 
-// A landing net: a hoop with its mesh on a handle.
-void net(cairo_t* cr, double w, double h) {
-  set(cr, {0.55, 0.35, 0.15});
-  cairo_set_line_width(cr, w * 0.08);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, w * 0.55, h * 0.55);
-  cairo_line_to(cr, w * 0.9, h * 0.92);
-  cairo_stroke(cr);
-  cairo_save(cr);
-  cairo_arc(cr, w * 0.38, h * 0.38, w * 0.3, 0, 2 * M_PI);
-  cairo_clip_preserve(cr);
-  set(cr, {0.9, 0.9, 0.85}, 0.35);
-  cairo_fill(cr);
-  set(cr, {0.95, 0.95, 0.9});
-  cairo_set_line_width(cr, 1.5);
-  for (double d = -w; d < w * 2; d += w * 0.1) {
-    cairo_move_to(cr, d, 0);
-    cairo_line_to(cr, d + h, h);
-    cairo_move_to(cr, d + h, 0);
-    cairo_line_to(cr, d, h);
-  }
-  cairo_stroke(cr);
-  cairo_restore(cr);
-  set(cr, {0.3, 0.3, 0.35});
-  cairo_set_line_width(cr, w * 0.06);
-  cairo_arc(cr, w * 0.38, h * 0.38, w * 0.3, 0, 2 * M_PI);
-  cairo_stroke(cr);
-}
-
-// A piece of salmon nigiri.
-void sushi(cairo_t* cr, double w, double h) {
-  rounded_rect(cr, w * 0.12, h * 0.45, w * 0.76, h * 0.4, h * 0.18);
-  set(cr, {0.97, 0.97, 0.93});
-  cairo_fill_preserve(cr);
-  set(cr, {0.7, 0.7, 0.65});
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  rounded_rect(cr, w * 0.06, h * 0.22, w * 0.88, h * 0.34, h * 0.16);
-  set(cr, {0.98, 0.5, 0.3});
-  cairo_fill(cr);
-  set(cr, {1, 0.8, 0.7});
-  cairo_set_line_width(cr, 3);
-  for (int i = 1; i <= 3; ++i) {
-    cairo_move_to(cr, w * (0.15 + 0.2 * i), h * 0.26);
-    cairo_line_to(cr, w * (0.08 + 0.2 * i), h * 0.52);
-  }
-  cairo_stroke(cr);
-}
-
 }  // namespace
 
 void paint_shop(Canvas& c, Rng& /*rng*/, const PictureRequest& req) {
@@ -186,9 +138,9 @@ void paint_shop(Canvas& c, Rng& /*rng*/, const PictureRequest& req) {
   else if (is(name, "info"))
     info(cr, w, h);
   else if (is(name, "net"))
-    net(cr, w, h);
+    landing_net(cr, w, h);
   else if (is(name, "sushi"))
-    sushi(cr, w, h);
+    sushi_nigiri(cr, w, h);
   else
     throw std::runtime_error("no shop picture is named " + name);
 }

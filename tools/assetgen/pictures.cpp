@@ -19,8 +19,8 @@ struct NamedPicture {
   PictureLayout layout;
 };
 const NamedPicture kNamedPictures[] = {
-    {"ui/depth_card", {240, 240, {}, paint_depth}},
-    {"ui/depth_weight", {32, 48, {}, paint_depth}},
+    {"ui/depth_card", {240, 240, {}, paint_depth, true}},
+    {"ui/depth_weight", {32, 48, {}, paint_depth, true}},  // its line reaches the top edge
     {"ui/shop_row", {128, 64, {20, 20, 20, 20}, paint_shop, true}},
     {"ui/shop_tab", {128, 128, {24, 24, 24, 24}, paint_shop, true}},
     {"ui/shop_highlight", {128, 128, {28, 28, 28, 28}, paint_shop, true}},
@@ -87,7 +87,7 @@ PictureLayout picture_layout(const PictureRequest& r) {
     case PictureKind::Sinker:
       return {96, 96, {}, paint_sinker};
     case PictureKind::Hook:
-      return {96, 96, {}, paint_hook};
+      return {192, 192, {}, paint_hook};  // shown up to 260 units in the shop
     case PictureKind::Flag:
       return {96, 64, {}, paint_flag};
     case PictureKind::Announcer:

@@ -132,13 +132,6 @@ std::optional<std::int64_t> parse_utc_minute(const std::string& text) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
 }
 
-bool runs_on_virtual_clock(const GameOptions& o) {
-  // Another server keeps its own clock: a bot going faster than the wall there lands fish the
-  // server refuses as too close together.
-  if (o.bot_trips && o.server) return false;
-  return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot || o.bot_trips);
-}
-
 ParsedOptions parse_options(int argc, char** argv) {
   ParsedOptions parsed;
   CLI::App app{"Saltline, a sea-fishing game.", "saltline"};

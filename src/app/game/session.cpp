@@ -37,6 +37,13 @@ engine::ui::Screen screen_of(const engine::Device& device) {
 
 }  // namespace
 
+bool runs_on_virtual_clock(const GameOptions& o) {
+  // Another server keeps its own clock: a bot going faster than the wall there lands fish the
+  // server refuses as too close together.
+  if (o.bot_trips && o.server) return false;
+  return !o.realtime && (o.script || (o.headless && o.frames) || o.screenshot || o.bot_trips);
+}
+
 GameSession::GameSession(const GameOptions& options, const DeviceFactory& make_device)
     : engine_(std::make_unique<engine::Engine>(engine_config(options, make_device))),
       events_(std::make_unique<engine::ui::EventSystem>(*engine_)),

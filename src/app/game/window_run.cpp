@@ -16,9 +16,8 @@
 #include "app/scenario/runner.h"
 
 #ifdef SALTLINE_HAS_WINDOW
-#include "diag/immediate_label.h"
+#include "app/game/window_hookup.h"
 #include "platform/sdl/sdl_platform.h"
-#include "state/variables.h"
 #endif
 
 namespace app::game {
@@ -38,29 +37,6 @@ bool has_display() {
 
 #ifdef SALTLINE_HAS_WINDOW
 namespace {
-
-// The face Han characters are drawn in follows the player's language.
-platform::sdl::Script han_script(int lang_type) {
-  switch (lang_type) {
-    case 22:
-      return platform::sdl::Script::Japanese;
-    case 6:
-      return platform::sdl::Script::ChineseTraditional;
-    default:
-      return platform::sdl::Script::ChineseSimplified;
-  }
-}
-
-std::vector<platform::sdl::OverlayLabel> overlay_labels(const engine::SceneManager& scenes) {
-  std::vector<platform::sdl::OverlayLabel> out;
-  for (const auto& l : ::game::diag::draw_immediate_labels(scenes))
-    out.push_back({l.text,
-                   {static_cast<float>(l.rect.x_px), static_cast<float>(l.rect.y_px),
-                    static_cast<float>(l.rect.width_px), static_cast<float>(l.rect.height_px)},
-                   {l.style.color[0], l.style.color[1], l.style.color[2], l.style.color[3]},
-                   l.style.font_size_px});
-  return out;
-}
 
 constexpr int kExitNoDisplay = 2;
 
@@ -119,11 +95,7 @@ int run_window(const GameOptions& options) {
   GameSession session(
       options, [&](engine::Settings& settings) { return device_for(options, window.make_device(settings)); });
   const ServerLink server(session, options);
-  window.attach(session.engine());
-  window.set_overlay_source([&] { return overlay_labels(session.engine().scenes()); });
-  // The face for Han characters follows the language, from the next frame on.
-  window.set_han_script(han_script(::game::variables.lang_type));
-  session.add_settle_hook([&] { window.set_han_script(han_script(::game::variables.lang_type)); });
+  hook_window(window, session);
   open_first_scene(session, options.scene);
 
   int result = 0;

@@ -113,6 +113,11 @@ int main(int argc, char** argv) {
   app.add_option("--trusted-proxy", options.trusted_proxies,
                  "Address of a load balancer whose X-Forwarded-For names the client (repeatable)")
       ->envname("SALTLINE_SERVER_TRUSTED_PROXY");
+  std::string web_dir;
+  app.add_option("--web", web_dir,
+                 "Serve the browser build in this folder (scripts/web.sh writes build/web) at /, beside the "
+                 "game's endpoint")
+      ->envname("SALTLINE_SERVER_WEB");
   app.add_option("--admin-listen", options.admin_listen,
                  "HOST:PORT of the admin listener (GET /metrics, /healthz, /readyz); off when unset")
       ->envname("SALTLINE_SERVER_ADMIN_LISTEN");
@@ -149,6 +154,7 @@ int main(int argc, char** argv) {
     if (admin.parsed()) return admin.run();
     options.log_level = server::api::parse_log_level(log_level);
     options.admin_session_idle = std::chrono::minutes(session_minutes);
+    if (!web_dir.empty()) options.web_dir = web_dir;
     options.write_timeout = std::chrono::milliseconds(static_cast<long long>(write_timeout_s * 1000));
     options.db_timeout = std::chrono::milliseconds(static_cast<long long>(db_timeout_s * 1000));
     options.stop_grace = std::chrono::milliseconds(static_cast<long long>(stop_grace_s * 1000));

@@ -11,6 +11,12 @@ double Clock::frame_length() const {
   return target_fps_ > 0 ? 1.0 / target_fps_ : 1.0 / 60.0;
 }
 
+double Clock::seconds_until_due() const {
+  if (mode_ != Mode::Real || !started_ || target_fps_ <= 0) return 0;
+  const double since_last = std::chrono::duration<double>(std::chrono::steady_clock::now() - last_).count();
+  return 1.0 / target_fps_ - since_last;
+}
+
 void Clock::begin_frame() {
   double dt = 0;
   if (mode_ == Mode::Virtual) {
@@ -23,7 +29,7 @@ void Clock::begin_frame() {
       last_ = now;
     } else {
       work_s_ = std::chrono::duration<double>(now - last_).count();
-      if (target_fps_ > 0) {
+      if (target_fps_ > 0 && !paced_by_host_) {
         const auto next = last_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                       std::chrono::duration<double>(1.0 / target_fps_));
         if (now < next) {

@@ -31,6 +31,13 @@ class Clock {
   int fixed_steps_due() const { return fixed_steps_; }
   std::uint64_t frame_count() const { return frames_; }
 
+  // Real mode: whether the host calls each frame when it is due (a browser's frame callback,
+  // which must not block), so begin_frame never waits for the cap; the host reads
+  // seconds_until_due() to know when to call.
+  void set_paced_by_host(bool on) { paced_by_host_ = on; }
+  // Seconds until the cap lets the next frame start (0 or less: due now).
+  double seconds_until_due() const;
+
   // Virtual mode only: the length of the next frame (default 1 / target fps).
   void set_virtual_frame(double seconds) { virtual_frame_s_ = seconds; }
 
@@ -44,6 +51,7 @@ class Clock {
   Mode mode_;
   int target_fps_ = 30;
   bool vsync_ = false;
+  bool paced_by_host_ = false;
   double delta_s_ = 0;
   double work_s_ = 0;
   double time_s_ = 0;

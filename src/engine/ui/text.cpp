@@ -44,6 +44,7 @@ void Text::configure(const nlohmann::json& settings) {
   p.read_enum("alignment", alignment_, parse_alignment, kAlignmentNames);
   p.read("rich_text", rich_text_);
   p.read("raycast_target", raycast_target_);
+  p.read("display", display_);
   p.finish();
 }
 

@@ -1,4 +1,5 @@
-// A text label: UTF-8 text, colour, font size, alignment and rich text (see rich_text.h).
+// A text label: UTF-8 text, colour, font size, alignment, rich text (see rich_text.h), and
+// whether it is set in the display face of titles and big numbers.
 #pragma once
 
 #include <string>
@@ -34,7 +35,7 @@ class Text : public Widget {
  public:
   std::string_view type_name() const override { return "Text"; }
   // Properties: text, color ([r, g, b, a] 0..1), font_size, alignment, rich_text (bool),
-  // raycast_target (bool).
+  // raycast_target (bool), display (bool: the display face).
   void configure(const nlohmann::json& settings) override;
 
   const std::string& text() const { return text_; }
@@ -47,6 +48,9 @@ class Text : public Widget {
   void set_alignment(Alignment a) { alignment_ = a; }
   bool rich_text() const { return rich_text_; }
   void set_rich_text(bool on) { rich_text_ = on; }
+  // Set in the display face (titles, big numbers) rather than the body face.
+  bool display() const { return display_; }
+  void set_display(bool on) { display_ = on; }
   // Whether the label catches the pointer (and so blocks what is behind it).
   bool raycast_target() const { return raycast_target_; }
   void set_raycast_target(bool on) { raycast_target_ = on; }
@@ -61,6 +65,7 @@ class Text : public Widget {
   Alignment alignment_ = Alignment::UpperLeft;
   bool rich_text_ = true;
   bool raycast_target_ = true;
+  bool display_ = false;
 };
 
 }  // namespace engine::ui

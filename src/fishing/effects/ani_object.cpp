@@ -12,6 +12,7 @@ constexpr double kNewBirdEveryS = 90;
 constexpr double kFrameEveryS = 0.1;
 constexpr float kReferenceWidth = 720;  // canvas units
 constexpr float kReferenceHeight = 1280;
+constexpr float kOpenSkyTop = 1080;  // canvas height under the head-up display's top panels
 
 // The cry of bird kind `a` under "SoundManager", or none.
 const char* cry_of(int a) {
@@ -58,11 +59,12 @@ void ani_object::select_aniobj() {
   speed = 30 * sprite_size;
 
   if (engine::Object* bird = bird_) {
-    // The left or right screen edge, sprite_height screen pixels below the top, in the
-    // canvas's reference units.
+    // The left or right screen edge, sprite_height screen pixels below the top of the sky the
+    // head-up display leaves open (its panels cover the canvas's top 230 units), in the
+    // canvas's reference units. The rect sits at the canvas origin, so this is where it flies.
     const float screen_h = static_cast<float>(engine().device().screen_height());
     const float units_per_pixel = screen_h > 0 ? kReferenceHeight / screen_h : 1;
-    const float y = kReferenceHeight - static_cast<float>(sprite_height) * units_per_pixel;
+    const float y = kOpenSkyTop - static_cast<float>(sprite_height) * units_per_pixel;
     const bool right = sprite_direction == 1;
     bird->transform().set_local_euler_angles({0, right ? 0.0f : 180.0f, 0});
     bird->transform().set_local_position({right ? 0.0f : kReferenceWidth, y, 0});

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "platform/sdl/gl.h"
 
 #include "platform/sdl/gl_program.h"
 

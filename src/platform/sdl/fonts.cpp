@@ -1,7 +1,5 @@
-// Font lookup with fontconfig, script detection and the open fonts.
+// Script detection and the open fonts.
 #include "platform/sdl/fonts.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <stdexcept>
 
@@ -59,56 +57,20 @@ Script script_of(std::string_view utf8, Script han) {
   return has_han ? han : Script::Latin;
 }
 
-namespace {
-// Latin text always uses this face (fonts-dejavu-core), so it looks the same whatever the
-// system language; fontconfig would otherwise prefer a CJK face's Latin in Chinese locales.
-constexpr const char* kLatinFamily = "DejaVu Sans";
-
-FontFace lookup(const char* lang, bool latin) {
-  FcPattern* pattern = FcPatternCreate();
-  if (latin) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kLatinFamily));
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-  FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  FontFace face;
-  if (match) {
-    FcChar8* file = nullptr;
-    int index = 0;
-    FcLangSet* langs = nullptr;
-    // Only a font that really supports the language counts (fontconfig always matches something).
-    const bool supports =
-        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
-    if (supports && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-      face.file = reinterpret_cast<const char*>(file);
-      if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-    }
-    FcPatternDestroy(match);
-  }
-  return face;
-}
-}  // namespace
-
 FontLibrary::FontLibrary() {
   if (!TTF_WasInit() && TTF_Init() != 0)
     throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
-  if (!FcInit()) throw std::runtime_error("cannot start fontconfig");
   for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified,
                    Script::ChineseTraditional}) {
-    FontFace f = lookup(script_language(s), s == Script::Latin);
-    if (f.file.empty()) {
-      if (s == Script::Latin)
-        throw std::runtime_error(
-            "fontconfig finds no sans-serif font for Latin text (install fonts-dejavu-core)");
-      throw std::runtime_error(std::string("fontconfig finds no font for \"") + script_language(s) +
-                               "\" (install fonts-noto-cjk)");
-    }
-    faces_[s] = f;
+    faces_[s] = find_face(s);
+    // The display face, where there is one; otherwise titles keep the body face.
+    const FontFace display = find_display_face(s);
+    display_faces_[s] = display.file.empty() ? faces_[s] : display;
   }
+}
+
+const FontFace& FontLibrary::face(Script script, FontStyle style) const {
+  return (style == FontStyle::Display ? display_faces_ : faces_).at(script);
 }
 
 FontLibrary::~FontLibrary() {
@@ -117,11 +79,11 @@ FontLibrary::~FontLibrary() {
   TTF_Quit();
 }
 
-TTF_Font* FontLibrary::font(Script script, int px) {
+TTF_Font* FontLibrary::font(Script script, int px, FontStyle style) {
   px = std::max(px, 1);
-  auto key = std::make_pair(script, px);
+  auto key = std::make_tuple(script, style, px);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const FontFace& f = faces_.at(script);
+  const FontFace& f = face(script, style);
   TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
   if (!font) throw std::runtime_error("cannot open font " + f.file + ": " + TTF_GetError());
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);

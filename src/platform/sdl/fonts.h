@@ -1,11 +1,12 @@
-// Fonts found by fontconfig for Latin, Korean, Japanese and both Chinese scripts, opened
-// through SDL2_ttf at the face index fontconfig names, and chosen per string by its script
-// (SDL2_ttf shapes with HarfBuzz but has no fallback, so one face must cover a whole string).
+// Fonts for Latin, Korean, Japanese and both Chinese scripts, opened through SDL2_ttf at the
+// face index find_face names, and chosen per string by its script (SDL2_ttf has no fallback,
+// so one face must cover a whole string).
 #pragma once
 
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include <SDL2/SDL_ttf.h>
@@ -13,6 +14,9 @@
 namespace platform::sdl {
 
 enum class Script { Latin, Korean, Japanese, ChineseSimplified, ChineseTraditional };
+// Body text, or the display face of titles and big numbers: Dosis ExtraBold (fonts-dosis) for
+// Latin, the bold faces of Noto Sans CJK for the CJK scripts; the body face where one is missing.
+enum class FontStyle { Body, Display };
 const char* script_language(Script script);  // the fontconfig language asked for
 
 // The script a string needs: Hangul -> Korean, kana -> Japanese, other Han characters ->
@@ -27,6 +31,13 @@ struct FontFace {
   int index = 0;
 };
 
+// The file and face index of `script`'s face; throws std::runtime_error naming what to
+// install when there is none. Desktop builds ask fontconfig (font_files_fontconfig.cpp), the
+// browser build names the faces it packages (font_files_bundled.cpp).
+FontFace find_face(Script script);
+// The display face of `script` (titles, big numbers), or an empty face where there is none.
+FontFace find_display_face(Script script);
+
 class FontLibrary {
  public:
   // Looks every script up; throws std::runtime_error when no font covers Latin text, and
@@ -36,16 +47,17 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  const FontFace& face(Script script) const { return faces_.at(script); }
+  const FontFace& face(Script script, FontStyle style = FontStyle::Body) const;
   // The font of `script` at `px` pixels (opened once).
-  TTF_Font* font(Script script, int px);
+  TTF_Font* font(Script script, int px, FontStyle style = FontStyle::Body);
   // Whether the face of `script` has a glyph for every character of `utf8` (spaces and line
   // breaks aside).
   bool covers(Script script, std::string_view utf8);
 
  private:
   std::map<Script, FontFace> faces_;
-  std::map<std::pair<Script, int>, TTF_Font*> open_;
+  std::map<Script, FontFace> display_faces_;
+  std::map<std::tuple<Script, FontStyle, int>, TTF_Font*> open_;
 };
 
 }  // namespace platform::sdl

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include <epoxy/gl.h>
 #include "engine/core/resources.h"
+#include "platform/sdl/gl.h"
 
 namespace platform::sdl {
 

@@ -1,7 +1,7 @@
 // The frame's step timer: glFinish at each mark, so the driver's work lands in its own step.
 #include "platform/sdl/pass_timer.h"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl.h"
 
 namespace platform::sdl {
 

@@ -3,8 +3,8 @@
 // picture are both drawn into one.
 #pragma once
 
-#include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+#include "platform/sdl/gl.h"
 
 namespace platform::sdl {
 

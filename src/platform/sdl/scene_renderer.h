@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+#include "platform/sdl/gl.h"
 
 #include "engine/core/resources.h"
 #include "engine/render/camera.h"

@@ -12,14 +12,14 @@ TextCache::~TextCache() {
   for (auto& [key, e] : textures_) glDeleteTextures(1, &e.texture.id);
 }
 
-const Texture* TextCache::get(std::string_view utf8, Script script, int px) {
+const Texture* TextCache::get(std::string_view utf8, Script script, int px, FontStyle style) {
   if (utf8.find_first_not_of(' ') == std::string_view::npos) return nullptr;
-  auto key = std::make_tuple(script, px, std::string(utf8));
+  auto key = std::make_tuple(script, style, px, std::string(utf8));
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.last_used = frame_;
     return &it->second.texture;
   }
-  TTF_Font* font = fonts_.font(script, px);
+  TTF_Font* font = fonts_.font(script, px, style);
   const std::string text(utf8);
   SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) {
@@ -58,12 +58,12 @@ float FontMeasurer::width(std::string_view utf8, int px) {
   if (utf8.empty()) return 0;
   int w = 0, h = 0;
   const std::string text(utf8);
-  TTF_SizeUTF8(fonts_.font(script_, px), text.c_str(), &w, &h);
+  TTF_SizeUTF8(fonts_.font(script_, px, style_), text.c_str(), &w, &h);
   return static_cast<float>(w);
 }
 
 float FontMeasurer::line_height(int px) {
-  return static_cast<float>(TTF_FontLineSkip(fonts_.font(script_, px)));
+  return static_cast<float>(TTF_FontLineSkip(fonts_.font(script_, px, style_)));
 }
 
 }  // namespace platform::sdl

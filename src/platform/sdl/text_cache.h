@@ -23,8 +23,9 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The texture of `utf8` at `px` in the face of `script`; nullptr for empty or blank text.
-  const Texture* get(std::string_view utf8, Script script, int px);
+  // The texture of `utf8` at `px` in the face of `script` and `style`; nullptr for empty or
+  // blank text.
+  const Texture* get(std::string_view utf8, Script script, int px, FontStyle style = FontStyle::Body);
   // Drops pieces unused for kKeepFrames; call once a frame.
   void end_frame();
   std::size_t size() const { return textures_.size(); }
@@ -36,20 +37,22 @@ class TextCache {
     std::uint64_t last_used;
   };
   FontLibrary& fonts_;
-  std::map<std::tuple<Script, int, std::string>, Entry, std::less<>> textures_;
+  std::map<std::tuple<Script, FontStyle, int, std::string>, Entry, std::less<>> textures_;
   std::uint64_t frame_ = 0;
 };
 
 // Measures with the face of one script.
 class FontMeasurer : public TextMeasurer {
  public:
-  FontMeasurer(FontLibrary& fonts, Script script) : fonts_(fonts), script_(script) {}
+  FontMeasurer(FontLibrary& fonts, Script script, FontStyle style = FontStyle::Body)
+      : fonts_(fonts), script_(script), style_(style) {}
   float width(std::string_view utf8, int px) override;
   float line_height(int px) override;
 
  private:
   FontLibrary& fonts_;
   Script script_;
+  FontStyle style_;
 };
 
 }  // namespace platform::sdl

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include "engine/core/resources.h"
+#include "platform/sdl/gl.h"
 
 namespace platform::sdl {
 

@@ -157,17 +157,18 @@ glm::vec2 UiRenderer::pivot_px(const engine::Object& o, const PixelRect& r) cons
 }
 
 int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm::vec2 box_min,
-                          glm::vec2 box_size, ui::Alignment alignment, glm::vec2 centre, float turn) {
+                          glm::vec2 box_size, ui::Alignment alignment, glm::vec2 centre, float turn,
+                          FontStyle style) {
   if (runs.empty()) return 0;
   std::string all;
   for (const auto& r : runs) all += r.text;
   const Script script = script_of(all, han_);
-  FontMeasurer measurer(text_.fonts(), script);
+  FontMeasurer measurer(text_.fonts(), script, style);
   const TextLayout layout = layout_text(runs, scale, box_size, alignment, measurer);
   int drawn = 0;
   for (const PlacedText& p : layout.pieces) {
     if (p.color.a <= 0) continue;
-    const Texture* t = text_.get(p.text, script, p.px);
+    const Texture* t = text_.get(p.text, script, p.px, style);
     if (!t) continue;
     batch_.set_texture(t->id);
     const glm::vec2 at = glm::round(box_min + p.position);
@@ -209,13 +210,11 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
   }
   if (text) {
     const float s = m.scale * std::abs(scale.y);
-    if (std::abs(turn) > 1e-4f) {
-      // Each piece may change the texture (and flush), so turn piece by piece.
-      text_pieces_ +=
-          draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(), pivot_px(o, r), turn);
-    } else {
-      text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment());
-    }
+    const FontStyle style = text->display() ? FontStyle::Display : FontStyle::Body;
+    // Each piece may change the texture (and flush), so a turned text turns piece by piece.
+    const bool turned_text = std::abs(turn) > 1e-4f;
+    text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(),
+                              turned_text ? pivot_px(o, r) : glm::vec2{}, turned_text ? turn : 0.0f, style);
   }
   if (const auto* field = o.get_component<ui::InputField>())
     draw_field(*field, r, item.clip ? std::optional(rect_px(m, *item.clip)) : std::nullopt, m, time_s);

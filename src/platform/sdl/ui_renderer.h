@@ -60,7 +60,8 @@ class UiRenderer {
   // Draws `text` in a pixel box (top-left origin), turned by `turn` radians about `centre`;
   // returns the number of pieces drawn.
   int draw_text(const std::vector<engine::ui::TextRun>& runs, float scale, glm::vec2 box_min,
-                glm::vec2 box_size, engine::ui::Alignment alignment, glm::vec2 centre = {}, float turn = 0);
+                glm::vec2 box_size, engine::ui::Alignment alignment, glm::vec2 centre = {}, float turn = 0,
+                FontStyle style = FontStyle::Body);
   // Pieces of text drawn in the last draw() (a screenshot check uses it).
   int text_pieces_drawn() const { return text_pieces_; }
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 #include <glm/vec2.hpp>
+#include "platform/sdl/gl.h"
 
 #include "platform/sdl/render_target.h"
 

@@ -17,6 +17,9 @@ namespace game::screens {
 namespace {
 namespace kit = scenekit;
 
+// Sizes read "30 cm": the number, a space, the unit.
+constexpr const char* kCmSuffix = " cm";
+
 const engine::ui::Color kCaughtPicture{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::ui::Color kRecordText{1.0f, 185.0f / 255.0f, 0.0f, 1.0f};
 
@@ -53,7 +56,7 @@ void show_fish::start() {
     kit::set_text(kit::child_of(obj_, "fish_info"), habitat_text(fish));
     kit::set_text(kit::child_of(obj_, "fish_record_text"), str(318));
     engine::Object* record = kit::child_of(obj_, "fish_record");
-    kit::set_text(record, best + "cm");
+    kit::set_text(record, best + kCmSuffix);
     if (best != "0") {
       kit::set_image_color(picture, kCaughtPicture);
       kit::set_text(kit::child_of(obj_, "fish_name"), str(fish.name));
@@ -95,7 +98,7 @@ void show_fish::open_fishview(int i) {
   kit::set_text(kit::child_of(view, "fish_info"), habitat_text(fish));
   kit::set_text(kit::child_of(view, "fish_record_text"), str(318));
   engine::Object* record = kit::child_of(view, "fish_record");
-  kit::set_text(record, best + "cm");
+  kit::set_text(record, best + kCmSuffix);
   kit::set_text_color(record, kRecordText);
   kit::set_text(kit::child_of(view, "fish_name"), str(fish.name));
 }

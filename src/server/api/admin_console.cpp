@@ -321,12 +321,12 @@ AdminResponse AdminConsole::action(std::string_view path, const std::map<std::st
       write([&](store::Tx& tx) { admin::grant(tx, actor, player, amounts, reason); });
       done = "Balances changed.";
     } else if (path == "/mail") {
-      admin::MailSpec spec;
-      spec.type = static_cast<int>(whole_number(form, "type", true));
-      spec.coin = field(form, "coin").empty() ? "0" : field(form, "coin");
+      admin::MailSpec letter;
+      letter.type = static_cast<int>(whole_number(form, "type", true));
+      letter.coin = field(form, "coin").empty() ? "0" : field(form, "coin");
       std::int64_t sent = 0;
       const std::optional<std::int64_t> to = all ? std::nullopt : std::optional<std::int64_t>(player);
-      write([&](store::Tx& tx) { sent = admin::mail(tx, actor, to, spec, reason); });
+      write([&](store::Tx& tx) { sent = admin::mail(tx, actor, to, letter, reason); });
       done = std::to_string(sent) + (sent == 1 ? " mail sent." : " mails sent.");
     } else {
       return admin_text(http::status::not_found, "Not found\n");

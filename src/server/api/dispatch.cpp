@@ -94,6 +94,9 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
         auto row = tx.query_one("SELECT token_hash FROM accounts WHERE id = $1", {player_id});
         token_ok = row && core::same_digest(row->text(0), token_digest);
       });
+      // Ends that read now: a snapshot held open while the write waits for its lane would keep
+      // PostgreSQL from pruning the rows the writes keep changing.
+      connection.idle();
       if (!token_ok) throw Unauthorized{};
     }
     connection.run(

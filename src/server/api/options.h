@@ -45,6 +45,9 @@ struct ServerOptions {
   // The admin console's password as hash_admin_password makes it; "" = the console is off.
   std::string admin_password_hash;
   std::chrono::seconds admin_session_idle{30 * 60};  // a console session unused this long ends
+  // The browser build's folder (scripts/web.sh writes build/web), served at "/" beside the
+  // game's endpoint; unset = only the endpoint.
+  std::optional<std::filesystem::path> web_dir;
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).

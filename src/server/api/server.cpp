@@ -26,6 +26,7 @@
 #include "server/api/listen_address.h"
 #include "server/api/request_metrics.h"
 #include "server/api/server_log.h"
+#include "server/api/web_files.h"
 #include "server/core/tables.h"
 
 namespace server::api {
@@ -85,6 +86,7 @@ struct Worker {
   std::unordered_set<SessionBase*> sessions;
   std::atomic<int>* open_connections = nullptr;  // over every worker
   const std::vector<std::string>* trusted_proxies = nullptr;
+  const WebFiles* web = nullptr;  // the browser build, with --web
   std::chrono::milliseconds write_timeout{0};
   std::unique_ptr<asio::steady_timer> accept_retry;
   std::chrono::milliseconds accept_backoff = kAcceptBackoffMin;
@@ -128,6 +130,7 @@ struct Server::Impl {
   std::unique_ptr<store::Database> database;
   std::unique_ptr<Dispatcher> dispatcher;
   std::unique_ptr<ssl::context> tls;
+  std::unique_ptr<WebFiles> web;
   std::vector<std::unique_ptr<Worker>> workers;
   std::unique_ptr<asio::steady_timer> sweep_timer;
   std::uint16_t port = 0;
@@ -251,6 +254,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       const auto& req = parser_->get();
       keep_alive = req.keep_alive();
       const std::string_view target(req.target().data(), req.target().size());
+      if (worker_.web && target != "/zof_server.php" && target != "/zof_server_test.php") {
+        serve_web_file(req, keep_alive, started);
+        return;
+      }
       if (target != "/zof_server.php" && target != "/zof_server_test.php") {
         res = plain(http::status::not_found, "Not found: the game server answers POST /zof_server.php\n");
       } else if (req.method() != http::verb::post) {
@@ -285,9 +292,42 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     });
   }
 
-  void on_write(beast::error_code ec) {
+  // A file of the browser build; its body points into the WebFiles, which outlive the write.
+  void serve_web_file(const http::request<http::string_body>& req, bool keep_alive,
+                      std::chrono::steady_clock::time_point started) {
+    const auto field = [&](http::field f) {
+      const auto v = req[f];
+      return std::string_view(v.data(), v.size());
+    };
+    const std::string_view method(req.method_string().data(), req.method_string().size());
+    const WebReply reply =
+        worker_.web->answer(method, std::string_view(req.target().data(), req.target().size()),
+                            field(http::field::accept_encoding), field(http::field::if_none_match));
+    file_res_.emplace(static_cast<http::status>(reply.status), req.version());
+    for (const auto& [name, value] : reply.headers) file_res_->set(name, value);
+    file_res_->body() = http::span_body<const char>::value_type(reply.body.data(), reply.body.size());
+    if (req.method() != http::verb::head) file_res_->prepare_payload();  // HEAD keeps the file's length
+    file_res_->keep_alive(keep_alive && !worker_.stopping);
+    if (log_enabled(LogLevel::info)) {
+      const auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+      log_line(LogLevel::info, "access " + peer_ + " " + std::to_string(reply.status) + " web " +
+                                   std::to_string(reply.body.size()) + "B " + std::to_string(us.count()) +
+                                   "us");
+    }
+    arm_deadline(worker_.write_timeout);
+    http::async_write(stream_, *file_res_,
+                      [self = this->shared_from_this()](beast::error_code wec, std::size_t) {
+                        const bool again = self->file_res_->keep_alive();
+                        self->file_res_.reset();
+                        self->on_write(wec, again);
+                      });
+  }
+
+  void on_write(beast::error_code ec) { on_write(ec, res_.keep_alive()); }
+  void on_write(beast::error_code ec, bool keep_alive) {
     deadline_.cancel();
-    if (ec || !res_.keep_alive()) {
+    if (ec || !keep_alive) {
       busy_ = false;
       beast::error_code ignored;
       socket().shutdown(tcp::socket::shutdown_send, ignored);
@@ -320,6 +360,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   http::response<http::string_body> res_;
+  std::optional<http::response<http::span_body<const char>>> file_res_;
   asio::steady_timer deadline_;
   bool busy_ = false;
   std::chrono::steady_clock::time_point last_active_ = std::chrono::steady_clock::now();
@@ -446,6 +487,7 @@ std::uint16_t Server::start() {
       throw std::runtime_error("cannot read the TLS certificate or key: " + std::string(e.what()));
     }
   }
+  if (s.options.web_dir) s.web = std::make_unique<WebFiles>(*s.options.web_dir);
   auto [host, port] = parse_listen_address(s.options.listen, "--listen");
   s.host = host;
   beast::error_code ec;
@@ -468,6 +510,7 @@ std::uint16_t Server::start() {
     auto w = std::make_unique<Worker>();
     w->open_connections = &s.open_connections;
     w->trusted_proxies = &s.options.trusted_proxies;
+    w->web = s.web.get();
     w->write_timeout = s.options.write_timeout;
     w->accept_retry = std::make_unique<asio::steady_timer>(w->io);
     w->db = s.database->connect();
@@ -518,6 +561,7 @@ void Server::Impl::start_admin() {
   if (!options.admin_password_hash.empty() && !is_admin_password_hash(options.admin_password_hash))
     throw std::runtime_error(
         "--admin-password-hash is not a password hash; make one with `saltline-server admin hash-password`");
+  RequestMetrics::global();  // registered now, so the first scrape lists every metric
   admin_routes = std::make_unique<AdminRoutes>(
       *database, draining, AdminConsoleOptions{options.admin_password_hash, options.admin_session_idle},
       options.clock);

@@ -113,21 +113,21 @@ void grant(store::Tx& tx, const Actor& actor, std::int64_t player, const Amounts
   audit(tx, actor, "grant", player, detail + why);
 }
 
-std::int64_t mail(store::Tx& tx, const Actor& actor, std::optional<std::int64_t> player, const MailSpec& spec,
-                  const std::string& reason) {
+std::int64_t mail(store::Tx& tx, const Actor& actor, std::optional<std::int64_t> player,
+                  const MailSpec& letter, const std::string& reason) {
   const std::string why = checked_reason(reason);
-  if (spec.type < 2 || spec.type > 17)
+  if (letter.type < 2 || letter.type > 17)
     throw AdminError("the mail type must be 2 to 17 (the inbox's messages)");
-  if (spec.ground < 0 || spec.ground > 10) throw AdminError("the ground must be 0 to 10");
-  if (!is_decimal(spec.coin) || !is_decimal(spec.rank))
+  if (letter.ground < 0 || letter.ground > 10) throw AdminError("the ground must be 0 to 10");
+  if (!is_decimal(letter.coin) || !is_decimal(letter.rank))
     throw AdminError("the coin and rank values must be whole numbers of up to 12 digits");
-  const std::string from = clean_player_text(spec.from, 16);
+  const std::string from = clean_player_text(letter.from, 16);
   if (from.empty()) throw AdminError("give the sender's name (--from)");
-  const std::string detail = "type " + std::to_string(spec.type) + ", coin " + spec.coin + ": " + why;
+  const std::string detail = "type " + std::to_string(letter.type) + ", coin " + letter.coin + ": " + why;
   if (player) {
     Account before = existing(tx, *player);
     Account after = before;
-    send_mail(tx, after, from, actor.now_ms, spec.type, spec.ground, spec.rank, spec.coin);
+    send_mail(tx, after, from, actor.now_ms, letter.type, letter.ground, letter.rank, letter.coin);
     save_account_changes(tx, before, after);
     audit(tx, actor, "mail", *player, detail);
     return 1;
@@ -135,8 +135,8 @@ std::int64_t mail(store::Tx& tx, const Actor& actor, std::optional<std::int64_t>
   const std::int64_t sent = tx.exec(
       "INSERT INTO mails (account_id, seq, send_user, send_date, type, map_no, rank_text, coin, is_read) "
       "SELECT id, mail_seq + 1, $1, $2, $3, $4, $5, $6, 0 FROM accounts WHERE banned_reason = ''",
-      {from, format_date_time(actor.now_ms), std::int64_t{spec.type}, std::int64_t{spec.ground}, spec.rank,
-       spec.coin});
+      {from, format_date_time(actor.now_ms), std::int64_t{letter.type}, std::int64_t{letter.ground},
+       letter.rank, letter.coin});
   tx.exec("UPDATE accounts SET mail_seq = mail_seq + 1 WHERE banned_reason = ''");
   audit(tx, actor, "mail_all", 0, std::to_string(sent) + " accounts, " + detail);
   return sent;

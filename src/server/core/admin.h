@@ -46,8 +46,8 @@ struct MailSpec {
   std::string coin = "0";
 };
 // To `player`, or with no player to every account that is not banned; returns the mails sent.
-std::int64_t mail(store::Tx& tx, const Actor& actor, std::optional<std::int64_t> player, const MailSpec& spec,
-                  const std::string& reason);
+std::int64_t mail(store::Tx& tx, const Actor& actor, std::optional<std::int64_t> player,
+                  const MailSpec& letter, const std::string& reason);
 
 struct PlayerSummary {
   std::int64_t id = 0;

@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
 #include "data/check/data_check.h"
 #include "data/check/dedicated_hooks.h"
+#include "data/check/screen_string_numbers.h"
 #include "data/languages.h"
 #include "temp_assets.h"
 
 namespace {
 
-constexpr int kStringCount = 470;
+// Every string number a screen shows (and some room above the highest), so new screen
+// strings do not make the good set fail.
+const int kStringCount = std::max(470, data::screen_string_numbers().back() + 1);
 
 // Fish that bite everywhere: even rows in mid-water, odd rows at the bottom over any bottom.
 game::FishItem everywhere_fish(int row) {

@@ -1,0 +1,88 @@
+// A whole trip in a phone's browser: saltline-server --web serves the browser build, Debian's
+// headless chromium opens it in a 390 x 844 touch viewport, a new player signs in, goes from
+// the title to the lobby, fishes Sandy Cove (strikes a bite, reels, lands the fish with the
+// net), and the server's database must hold the catch. Every tap is a touch on the spot where
+// the game draws the button. Screenshots of the title, the lobby and the fight go to --out.
+//
+// node play_trip.mjs --server BIN --web DIR --out DIR
+import fs from 'node:fs';
+import path from 'node:path';
+import {
+  firstFrame, launchBrowser, newPlayerToLobby, parseArgs, phonePage, query, sleep, startServer, tap,
+  titleReady, waitShown,
+} from './lib/game_page.mjs';
+
+const args = parseArgs(process.argv.slice(2), ['server', 'web', 'out'],
+  'node play_trip.mjs --server BIN --web DIR --out DIR');
+fs.mkdirSync(args.out, { recursive: true });
+const log = (line) => console.log(`browser: ${line}`);
+let server;
+let browser;
+let page;
+
+async function screenshot(name) {
+  const file = path.join(args.out, `trip_${name}.png`);
+  await page.screenshot({ path: file });
+  log(`screenshot ${file}`);
+}
+
+try {
+  server = await startServer(args.server, args.web);
+  browser = await launchBrowser();
+  page = await phonePage(browser, log);
+  const served = {};
+  page.on('response', (r) => {
+    served[new URL(r.url()).pathname] = `${r.status()} ${r.headers()['content-type']} ${r.headers()['content-encoding'] || 'identity'}`;
+  });
+  await page.goto(server.url + '/', { waitUntil: 'load' });
+  await firstFrame(page);
+  for (const [p, what] of Object.entries(served)) log(`served ${p}: ${what}`);
+  if (!Object.values(served).some((w) => w.startsWith('200 application/wasm')))
+    throw new Error('the wasm file was not served as application/wasm');
+
+  await titleReady(page);
+  await screenshot('title');
+  await newPlayerToLobby(page);
+  await sleep(800);
+  await screenshot('lobby');
+  if (query(server.db, 'SELECT COUNT(*) FROM accounts') !== '1') throw new Error('the server did not make one account');
+
+  // Sandy Cove, the first ground on the map, and off to fish.
+  await tap(page, 'Canvas/map/Viewport/Content/0');
+  await tap(page, 'Canvas/go_main_btn');
+  await tap(page, 'Canvas/tutorial_layer/Button', 30);
+  await tap(page, 'Canvas/tutorial_layer2/Button');
+
+  // A bite shows its size bonus: strike at once, then hold the reel until the net comes.
+  await waitShown(page, 'Canvas/effect_sizeup', 180);
+  await tap(page, 'Canvas/main_button/rod_btn', 5);
+  const reel = await waitShown(page, 'Canvas/main_button/reel_btn', 5);
+  const finger = await page.touchscreen.touchStart(reel.cx, reel.cy);
+  await sleep(1500);
+  await screenshot('fight');
+  await waitShown(page, 'Canvas/net_button', 60);
+  await finger.end();
+  await tap(page, 'Canvas/net_button', 5);
+  await waitShown(page, 'Canvas/pop_success', 20);
+  await screenshot('landed');
+
+  // The server credited it: a best size for one species, and no refused catch.
+  const credited = (sizes) => sizes.split(',').some((v) => Number(v) > 0);
+  let best = '';
+  for (const until = Date.now() + 10000; Date.now() < until && !credited(best); await sleep(250))
+    best = query(server.db, 'SELECT best_sizes FROM accounts');
+  if (!credited(best)) throw new Error(`the server holds no catch (best sizes ${best})`);
+  const refused = query(server.db, 'SELECT COUNT(*) FROM refused_catches');
+  if (refused !== '0')
+    throw new Error(`the server refused ${refused} catches: ${query(server.db, 'SELECT reason, detail FROM refused_catches')}`);
+  log('the server credited the catch');
+  console.log('1 passed, 0 failed');
+} catch (e) {
+  console.error(`browser: FAILED: ${e.stack || e}`);
+  if (page) await screenshot('failure').catch(() => {});
+  console.log('0 passed, 1 failed');
+  process.exitCode = 1;
+} finally {
+  if (browser) await browser.close();
+  if (server) server.stop();
+}
