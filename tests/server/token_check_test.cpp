@@ -1,5 +1,6 @@
 // A write whose session token is wrong is refused before it is queued for its account's write
-// lane: the dispatcher checks the token in a read transaction first, on both backends.
+// lane: the dispatcher checks the token in a read transaction first, unless that digest passed
+// lately, on both backends.
 #include "server/api/dispatch.h"
 #include "server/core/tables.h"
 #include "support.h"
@@ -71,10 +72,27 @@ TEST_P(TokenCheck, AWrongTokenNeverReachesAWriteTransaction) {
       int status;
       std::vector<store::TxKind> kinds;
     };
+    const std::string token = info[20];
+    const auto sign_in_again = [&] {
+      return split(dispatcher
+                       .handle(connection, content_type,
+                               form({{"command", "1"},
+                                     {"gpgs_id", "lane"},
+                                     {"gpgs_nickname", "Lane"},
+                                     {"lang_code", "10"},
+                                     {"version", "zof225"}}),
+                               "", "127.0.0.1")
+                       .body,
+                   ':')
+          .at(20);
+    };
+    using store::TxKind;
     const std::vector<Case> cases = {
-        {"a junk token", "junk", 401, {store::TxKind::read}},
-        {"another player's kind of token", std::string(64, 'a'), 401, {store::TxKind::read}},
-        {"the player's token", info[20], 200, {store::TxKind::read, store::TxKind::write}},
+        {"a junk token", "junk", 401, {TxKind::read}},
+        {"a token of the right form", std::string(64, 'a'), 401, {TxKind::read}},
+        {"the player's token, checked first", token, 200, {TxKind::read, TxKind::write}},
+        {"the player's token once it passed", token, 200, {TxKind::write}},
+        {"a junk token after it", "junk", 401, {TxKind::read}},
     };
     for (const Case& c : cases) {
       connection.kinds.clear();
@@ -82,6 +100,18 @@ TEST_P(TokenCheck, AWrongTokenNeverReachesAWriteTransaction) {
       EXPECT_EQ(r.status, c.status) << c.what << ": " << r.body;
       EXPECT_EQ(connection.kinds, c.kinds) << c.what;
     }
+    // A new sign-in replaces the token: the old one, still remembered, is refused in its write
+    // once and then forgotten, so it never reaches a write again.
+    const std::string fresh = sign_in_again();
+    for (const auto& [what, kinds] : std::vector<std::pair<const char*, std::vector<TxKind>>>{
+             {"the replaced token, still remembered", {TxKind::write}},
+             {"the replaced token, forgotten", {TxKind::read}}}) {
+      connection.kinds.clear();
+      EXPECT_EQ(dispatcher.handle(connection, content_type, buy, "Bearer " + token, "127.0.0.1").status, 401);
+      EXPECT_EQ(connection.kinds, kinds) << what;
+    }
+    connection.kinds.clear();
+    EXPECT_EQ(dispatcher.handle(connection, content_type, buy, "Bearer " + fresh, "127.0.0.1").status, 200);
   }
   drop_database(url);
 }

@@ -93,11 +93,12 @@ void reel_handle(cairo_t* cr, double w, double h) {
 // slack (red), risky (amber), safe (green), risky, breaking (red). The fill and the fish's
 // pull are laid over the inside, which spans the picture less `inset` at each end.
 void tension_track(cairo_t* cr, double w, double h) {
-  const double inset = h * 8.0 / 330;  // the fill's margin inside the drawn track
-  rounded_rect(cr, 2, 2, w - 4, h - 4, (w - 4) / 2);
+  const double inset = h * 8.0 / 330;               // the fill's margin inside the drawn track
+  const double rim = w * 0.06, edge = rim / 2 + 2;  // the rim's stroke stays off the picture's edge
+  rounded_rect(cr, edge, edge, w - 2 * edge, h - 2 * edge, (w - 2 * edge) / 2);
   cairo_set_source_rgba(cr, 0.04, 0.06, 0.1, 0.85);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, w * 0.06);
+  cairo_set_line_width(cr, rim);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
   cairo_stroke(cr);
   struct Band {

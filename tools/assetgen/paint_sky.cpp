@@ -98,8 +98,9 @@ void paint_sky(Canvas& c, Rng& rng, const PictureRequest& req) {
       cairo_arc(cr, rng.range(0, w), y, rng.range(0.6, 2.0), 0, 2 * M_PI);
       cairo_fill(cr);
     }
-    // The moon with its glow and a few darker seas.
-    const double mx = w * 0.74, my = h * (hour < 12 ? 0.42 : 0.3), mr = h * 0.07;
+    // The moon with its glow and a few darker seas, low enough to clear the fishing screen's
+    // top panels (the wind panel covers the picture's top third on the right).
+    const double mx = w * 0.74, my = h * (hour < 12 ? 0.68 : 0.62), mr = h * 0.07;
     radial(cr, mx, my, mr, mr * 5, {{0, {0.75, 0.8, 0.95}, 0.35}, {1, {0.75, 0.8, 0.95}, 0}});
     cairo_paint(cr);
     radial(cr, mx - mr * 0.3, my - mr * 0.3, 0, mr * 1.3, {{0, {1, 1, 0.96}}, {1, {0.85, 0.86, 0.8}}});

@@ -1,7 +1,7 @@
 // The VIP screen's perk pictures ("screens/charm_...", "screens/perk_..."): two omamori charms
 // (a shrine pouch of brocade with a knotted cord and an embroidered badge: a trophy cup for the
-// trophy charm, a growing fish for the giant charm), the tile each perk picture stands on, and
-// the veil laid over a perk that has run out.
+// trophy charm, a growing fish for the giant charm), the tile each perk picture stands on, the
+// veil laid over a perk that has run out; and the veil of a busy card ("screens/card_veil").
 #include <cmath>
 #include <string>
 
@@ -160,6 +160,14 @@ void perk_tile(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
+// The veil over a card that is busy (an assist that is out): the shape of "ui/panel", so its
+// rounded corners stay round.
+void card_veil(cairo_t* cr, double w, double h) {
+  rounded_rect(cr, 3, 3, w - 6, h - 6, 24);
+  set(cr, {0.1, 0.12, 0.18}, 0.55);
+  cairo_fill(cr);
+}
+
 // A perk that has run out: the tile's shape in a dark veil, so the picture shows dimmed.
 void perk_off(cairo_t* cr, double w, double h) {
   rounded_rect(cr, 3, 3, w - 6, h - 6, w * 0.18);
@@ -179,6 +187,8 @@ void paint_vip(Canvas& c, Rng&, const PictureRequest& req) {
     charm(cr, w, h, {0.16, 0.3, 0.72}, true);
   else if (leaf == "perk_tile")
     perk_tile(cr, w, h);
+  else if (leaf == "card_veil")
+    card_veil(cr, w, h);
   else
     perk_off(cr, w, h);
 }

@@ -53,6 +53,7 @@ const NamedPicture kNamedPictures[] = {
     {"screens/coupon", {160, 88, {}, paint_screens}},
     {"screens/charm_", {192, 192, {}, paint_vip}},
     {"screens/perk_", {128, 128, {}, paint_vip, true}},
+    {"screens/card_veil", {256, 256, {32, 32, 32, 32}, paint_vip, true}},
     {"screens/", {192, 192, {}, paint_screens}},
 };
 

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     return app::game::run_window(options);
   } catch (const std::exception& e) {
     std::cerr << "saltline: " << e.what() << "\n";
+    if (!options.check_data && !options.bot_trips && !options.headless)
+      app::game::tell_startup_error(options, e.what());
     return 1;
   }
 }

@@ -1,9 +1,14 @@
 // The game's server link and the development-environment device.
 #include "app/game/server_link.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <stdexcept>
 
 #include "app/game/server_address.h"
@@ -43,6 +48,34 @@ class DevelopmentDevice : public engine::Device {
   std::unique_ptr<engine::Device> inner_;
 };
 
+// A server.db that is not an SQLite database (it does not open with SQLite's header) is set
+// aside as server.db.corrupt, as a damaged settings file is, and the title tells the player; the
+// built-in server then starts afresh. False when there was nothing to set aside.
+bool set_aside_unreadable_db(const std::filesystem::path& db, engine::Settings& settings) {
+  static constexpr char kSqliteHeader[] = "SQLite format 3";  // 16 bytes with its terminating 0
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(db, ec);
+  if (ec || size == 0) return false;  // missing, or empty: SQLite makes a new database in it
+  char head[sizeof kSqliteHeader] = {};
+  std::ifstream(db, std::ios::binary).read(head, sizeof head);
+  if (std::equal(head, head + sizeof head, kSqliteHeader)) return false;
+  auto aside = db;
+  aside += ".corrupt";
+  std::filesystem::rename(db, aside, ec);
+  if (ec) return false;  // left in place: the server's own error then says what is wrong
+  std::cerr << "warning: the built-in server's database " << db.string() << " is not a database; moved it to "
+            << aside.string() << " and started a new one\n";
+  settings.add_reset_note("Your saved game could not be read and was set aside: you start as a new player.");
+  return true;
+}
+
+// The hint for a database that would not open: the folder is worth checking only when the game
+// cannot write there.
+std::string folder_hint(const std::filesystem::path& folder) {
+  if (::access(folder.c_str(), W_OK) != 0) return "\nCheck that " + folder.string() + " is writable, or play";
+  return "\nPlay";
+}
+
 }  // namespace
 
 ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
@@ -68,14 +101,14 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
         now->store(static_cast<std::int64_t>(session.engine().clock().time_since_start() * 1000));
       });
     }
+    set_aside_unreadable_db(db, session.engine().settings());
     embedded_ = std::make_unique<server::api::EmbeddedServer>();
     std::uint16_t port = 0;
     try {
       port = embedded_->start(server_options);
     } catch (const std::exception& e) {
       throw std::runtime_error(std::string("the built-in game server could not start: ") + e.what() +
-                               "\nCheck that " + db.parent_path().string() +
-                               " is writable, or play against another server with --server URL");
+                               folder_hint(db.parent_path()) + " against another server with --server URL");
     }
     address_ = "http://127.0.0.1:" + std::to_string(port) + std::string(kGameScriptPath);
   }

@@ -17,6 +17,7 @@
 
 #ifdef SALTLINE_HAS_WINDOW
 #include "app/game/window_hookup.h"
+#include "platform/sdl/error_box.h"
 #include "platform/sdl/sdl_platform.h"
 #endif
 
@@ -28,6 +29,16 @@ bool set(const char* name) {
   return v && *v;
 }
 }  // namespace
+
+void tell_startup_error(const GameOptions& options, const std::string& message) {
+#ifdef SALTLINE_HAS_WINDOW
+  // Only the interactive window: scripted and screenshot runs are read on a terminal.
+  if (!options.script && !options.screenshot && has_display()) platform::sdl::show_error_box(message);
+#else
+  (void)options;
+  (void)message;
+#endif
+}
 
 bool has_display() {
   if (set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;

@@ -1,6 +1,8 @@
 // A run in a window. Until the window backend is built in, it explains how to run headless.
 #pragma once
 
+#include <string>
+
 #include "app/game/options.h"
 
 namespace app::game {
@@ -11,5 +13,9 @@ bool has_display();
 
 // Returns the process exit code.
 int run_window(const GameOptions& options);
+
+// Tells a player who started the window game why it ends before its window opened: in an error
+// box where a display is, besides the line on stderr.
+void tell_startup_error(const GameOptions& options, const std::string& message);
 
 }  // namespace app::game

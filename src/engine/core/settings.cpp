@@ -24,7 +24,11 @@ std::filesystem::path user_data_dir(std::string_view app) {
     base = std::filesystem::temp_directory_path();
   }
   auto dir = base / std::string(app);
-  std::filesystem::create_directories(dir);
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec)
+    throw std::runtime_error("cannot make the data folder " + dir.string() + " (" + ec.message() +
+                             "); set XDG_DATA_HOME to a folder you can write to");
   return dir;
 }
 
@@ -42,8 +46,13 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
   auto aside = *file_;
   aside += ".corrupt";
   std::filesystem::rename(*file_, aside, ec);
-  std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to "
-            << aside.string() << " and started with default settings\n";
+  if (ec)
+    std::cerr << "warning: settings file " << file_->string() << " is unreadable and could not be moved to "
+              << aside.string() << " (" << ec.message()
+              << "); it is left as it is and default settings are used\n";
+  else
+    std::cerr << "warning: settings file " << file_->string() << " is unreadable; moved it to "
+              << aside.string() << " and started with default settings\n";
   add_reset_note("Your settings could not be read and were reset: sound and vibration are on again.");
 }
 

@@ -140,6 +140,7 @@ TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 
   // shaping across tokens cannot push it past the box.
   struct Line {
     std::vector<const Token*> tokens;
+    bool wrapped = false;  // began where the line before ran out of room, not at a line break
   };
   auto line_width = [&](const std::vector<const Token*>& toks) {
     float w = 0;
@@ -178,10 +179,38 @@ TextLayout layout_text(const std::vector<TextRun>& runs, float scale, glm::vec2 
     if (!lines.back().tokens.empty()) {
       std::vector<const Token*> candidate = lines.back().tokens;
       for (std::size_t k = i; k <= j; ++k) candidate.push_back(&tokens[k]);
-      if (line_width(candidate) > box.x + 0.5f) lines.emplace_back();
+      if (line_width(candidate) > box.x + 0.5f) lines.emplace_back().wrapped = true;
     }
     for (std::size_t k = i; k <= j; ++k) lines.back().tokens.push_back(&tokens[k]);
     i = j + 1;
+  }
+
+  // A paragraph that wraps to end on one CJK character and its closing marks ("ん。") takes
+  // the last piece of the line before down with it, when the line before keeps two or more.
+  auto first_cp = [](const Token* t) {
+    return t->text.empty() ? U'\0' : cp_at(t->text, 0, utf8_len_at(t->text, 0));
+  };
+  for (std::size_t li = 1; li < lines.size(); ++li) {
+    auto& last = lines[li].tokens;
+    auto& before = lines[li - 1].tokens;
+    const bool paragraph_end = li + 1 == lines.size() || !lines[li + 1].wrapped;
+    if (!lines[li].wrapped || !paragraph_end || last.empty() || before.empty()) continue;
+    if (!is_cjk(first_cp(last.front())) || is_hangul(first_cp(last.front()))) continue;
+    int characters = 0;
+    bool one_group = true;
+    for (std::size_t k = 0; k < last.size(); ++k) {
+      if (!no_line_start(first_cp(last[k]))) ++characters;
+      if (k + 1 < last.size() && last[k]->breakable_after) one_group = false;
+    }
+    if (!one_group || characters != 1) continue;
+    std::size_t from = before.size() - 1;  // the start of the last unbreakable group
+    while (from > 0 && !before[from - 1]->breakable_after) --from;
+    if (from < 2) continue;
+    std::vector<const Token*> moved(before.begin() + static_cast<std::ptrdiff_t>(from), before.end());
+    moved.insert(moved.end(), last.begin(), last.end());
+    if (line_width(moved) > box.x + 0.5f) continue;
+    before.resize(from);
+    last = std::move(moved);
   }
 
   // Place the lines: merge neighbouring tokens of one run into a piece.

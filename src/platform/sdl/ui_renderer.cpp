@@ -352,9 +352,20 @@ void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& scre
 
 void UiRenderer::draw_overlay(const std::vector<OverlayLabel>& labels) {
   batch_.set_clip(std::nullopt);
-  for (const auto& l : labels)
-    draw_text({{l.text, l.color, l.font_size_px}}, 1.0f, {l.rect_px.x, l.rect_px.y},
+  for (const auto& l : labels) {
+    // A pale plate under the label, a little in from the window's edge, so dark text reads on
+    // the navy headers and the dark sea alike.
+    FontMeasurer measurer(text_.fonts(), script_of(l.text, han_));
+    const float width = measurer.width(l.text, l.font_size_px);
+    const glm::vec2 at{l.rect_px.x + kOverlayInsetPx, l.rect_px.y + kOverlayInsetPx};
+    if (width > 0) {
+      batch_.set_texture(0);
+      batch_.quad(at, at + glm::vec2(width + 2 * kOverlayPadPx, measurer.line_height(l.font_size_px)), {0, 0},
+                  {1, 1}, kOverlayPlate);
+    }
+    draw_text({{l.text, l.color, l.font_size_px}}, 1.0f, at + glm::vec2(kOverlayPadPx, 0),
               {l.rect_px.z, l.rect_px.w}, ui::Alignment::UpperLeft);
+  }
   batch_.flush();
 }
 

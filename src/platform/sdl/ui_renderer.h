@@ -41,6 +41,11 @@ struct OverlayLabel {
 // Multipliers of a button's own image: pressed and disabled looks.
 inline constexpr glm::vec4 kPressedTint{0.78f, 0.78f, 0.78f, 1.0f};
 inline constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
+// The overlay label's plate: its colour, its inset from the window's corner and the room left
+// and right of the text (pixels).
+inline constexpr glm::vec4 kOverlayPlate{1.0f, 1.0f, 1.0f, 0.72f};
+inline constexpr float kOverlayInsetPx = 6.0f;
+inline constexpr float kOverlayPadPx = 6.0f;
 // The shade over the scene's backdrop where it fills the bars of a wide window.
 inline constexpr glm::vec4 kBarShade{0.0f, 0.02f, 0.05f, 0.45f};
 

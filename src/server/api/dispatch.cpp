@@ -86,7 +86,8 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
   std::string reply;
   core::CommandEvents events;
   try {
-    if (command->signed_in() && command->kind == store::TxKind::write) {
+    if (command->signed_in() && command->kind == store::TxKind::write &&
+        !tokens_.has(player_id, token_digest)) {
       // A wrong token is refused on this thread's own read connection, before the write queues
       // for the account's lane, where it would hold up that lane's other writers.
       bool token_ok = false;
@@ -98,6 +99,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
       // PostgreSQL from pruning the rows the writes keep changing.
       connection.idle();
       if (!token_ok) throw Unauthorized{};
+      tokens_.remember(player_id, token_digest);
     }
     connection.run(
         command->kind,
@@ -120,6 +122,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
         },
         player_id);
   } catch (const Unauthorized&) {
+    if (command->signed_in()) tokens_.forget(player_id, token_digest);
     return status(401, "Unauthorized: the session token does not belong to this player; sign in again",
                   command->name);
   } catch (const core::Banned& e) {
@@ -132,6 +135,7 @@ Reply Dispatcher::handle(store::Connection& connection, std::string_view content
     base::Log::error(std::string("storage failure in ") + std::string(command->name) + ": " + e.what());
     return status(500, "Server error: storage failure, try again", command->name);
   }
+  if (command->signed_in()) tokens_.remember(player_id, token_digest);
   RequestMetrics::global().record_events(events);
   return Reply{200, std::move(reply), command->name};
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/api/token_cache.h"
 #include "server/core/limits.h"
 #include "server/core/tables.h"
 #include "server/store/store.h"
@@ -41,6 +42,7 @@ class Dispatcher {
   const core::GameTables& tables_;
   Clock clock_;
   core::Limits limits_;
+  mutable TokenCache tokens_;  // digests that passed lately (the write-side check before queueing)
 };
 
 }  // namespace server::api

@@ -3,6 +3,8 @@
 // player, and an id that earlier versions kept in the settings carries over.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 
@@ -56,6 +58,36 @@ TEST_F(InstallIdTest, MadeOnceInItsOwnFileAndKeptWhenTheSettingsAreDamaged) {
   ASSERT_EQ(notes.size(), 1u);
   EXPECT_NE(notes[0].find("Your settings could not be read and were reset"), std::string::npos) << notes[0];
   EXPECT_TRUE(fs::exists(dir / "settings.json.corrupt"));
+}
+
+TEST_F(InstallIdTest, ADamagedSettingsFileThatCannotBeMovedIsNotReportedAsMoved) {
+  write(settings_file, "{\"is_sound\": 0, \"is_vibr");
+  fs::create_directories(dir / "settings.json.corrupt" / "taken");  // the aside name is in use
+  ::testing::internal::CaptureStderr();
+  engine::Settings settings(settings_file);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(settings.has_key("is_sound"));
+  EXPECT_NE(said.find("could not be moved"), std::string::npos) << said;
+  EXPECT_EQ(said.find("moved it to"), std::string::npos) << said;
+  EXPECT_EQ(read(settings_file), "{\"is_sound\": 0, \"is_vibr") << "left as it was";
+}
+
+TEST_F(InstallIdTest, ADataFolderThatCannotBeMadeSaysSoPlainly) {
+  write(dir / "not_a_folder", "x");
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string kept = before ? before : "";
+  ::setenv("XDG_DATA_HOME", (dir / "not_a_folder").c_str(), 1);
+  try {
+    engine::user_data_dir("saltline");
+    ADD_FAILURE() << "a folder inside a file was made";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("cannot make the data folder"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("XDG_DATA_HOME"), std::string::npos) << e.what();
+  }
+  if (before)
+    ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(InstallIdTest, ADamagedIdFileIsSetAsideAndTheResetIsTold) {

@@ -235,4 +235,26 @@ TEST_F(TextTest, CjkLinesKeepTheirPunctuationWithTheTextItBelongsTo) {
   }
 }
 
+TEST_F(TextTest, AJapaneseParagraphDoesNotEndOnALoneCharacter) {
+  const glm::vec4 c{0, 0, 0, 1};
+  const char* text = "釣り上げた魚はここに記録されます。まだ何も釣っていませんが、すぐに釣れますよ。";
+  FontMeasurer m(*fonts, Script::Japanese);
+  int checked = 0;
+  for (float box_w = 100; box_w <= 420; box_w += 3) {
+    const TextLayout l = layout_text({{text, c, 22}}, 1.0f, {box_w, 800}, Alignment::UpperLeft, m);
+    if (l.lines < 2) continue;
+    std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
+    for (const auto& p : l.pieces) lines[static_cast<std::size_t>(p.line)] += p.text;
+    const std::u32string last = decode_utf8(lines.back());
+    std::size_t characters = 0;
+    for (char32_t cp : last) characters += cp != U'。' && cp != U'、';
+    EXPECT_GE(characters, 2u) << box_w << ": the last line is " << lines.back();
+    std::string joined;
+    for (const auto& line : lines) joined += line;
+    EXPECT_EQ(joined, text) << box_w;
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+}
+
 }  // namespace
