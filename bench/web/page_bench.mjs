@@ -52,7 +52,7 @@ const server = await startServer(args.server, args.web);
 let browser;
 try {
   browser = await launchBrowser();
-  const page = await phonePage(browser, log);
+  const page = await phonePage(browser, log, 1, true);
   const first = await visit(page, server.url + '/');
   const parts = Object.entries(first.byFile).sort((a, b) => b[1] - a[1])
     .map(([name, bytes]) => `${name} ${(bytes / 1048576).toFixed(2)} MB`).join(', ');
@@ -60,7 +60,7 @@ try {
   log(`first visit: the title's first frame ${Math.round(first.frameMs)} ms after navigation`);
   const again = await visit(page, server.url + '/');
   log(`return visit transferred ${again.total} bytes; the title's first frame ${Math.round(again.frameMs)} ms after navigation`);
-  await page.browserContext().close();
+  await page.close();
   for (const ratio of [1, 3])
     log(`lobby at device pixel ratio ${ratio}: ${(await lobbyFps(browser, server.url + '/', ratio)).toFixed(1)} frames per second over ${seconds} s`);
 } finally {

@@ -1,8 +1,8 @@
 // A whole trip in a phone's browser: saltline-server --web serves the browser build, Debian's
 // headless chromium opens it in a 390 x 844 touch viewport, a new player signs in, goes from
 // the title to the lobby, fishes Sandy Cove (strikes a bite, reels, lands the fish with the
-// net), and the server's database must hold the catch. Every tap is a touch on the spot where
-// the game draws the button. Screenshots of the title, the lobby and the fight go to --out.
+// net), and the server's database must hold the catch; then the browser's back button must
+// work as the game's back key. Every tap is a touch on the spot where the game draws the button. Screenshots of the title, the lobby and the fight go to --out.
 //
 // node play_trip.mjs --server BIN --web DIR --out DIR
 import fs from 'node:fs';
@@ -76,6 +76,14 @@ try {
   if (refused !== '0')
     throw new Error(`the server refused ${refused} catches: ${query(server.db, 'SELECT reason, detail FROM refused_catches')}`);
   log('the server credited the catch');
+
+  // Back to fishing; the browser's back button is the game's back key: it asks to leave the
+  // trip, and the page stays where it is.
+  await tap(page, 'Canvas/pop_success/Button', 5);
+  await page.goBack();
+  await waitShown(page, 'Canvas/pop_exit', 10);
+  if (!page.url().startsWith(server.url)) throw new Error(`the back button left the page for ${page.url()}`);
+  log('the back button asked to leave the trip');
   console.log('1 passed, 0 failed');
 } catch (e) {
   console.error(`browser: FAILED: ${e.stack || e}`);

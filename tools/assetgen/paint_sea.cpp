@@ -1,5 +1,5 @@
 // The sea's textures: two tiling normal maps (sums of waves whose frequencies are whole
-// numbers of cycles across the tile), foam (tiling fractal noise) and two caustic patterns
+// numbers of cycles across the tile), foam (tiling fractal noise, no cell edges) and two caustic patterns
 // (the bright edges of tiling Voronoi cells). Every one wraps seamlessly at its edges.
 #include <algorithm>
 #include <cmath>

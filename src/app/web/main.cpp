@@ -35,8 +35,12 @@ struct WebGame {
   bool started = false;
 
   explicit WebGame(const platform::sdl::PlatformOptions& popts)
-      : window(popts, resources),
-        session(options, [this](engine::Settings& settings) { return window.make_device(settings); }) {
+      : window(popts, resources), session(options, [this](engine::Settings& settings) {
+          auto device = window.make_device(settings);
+          if (auto* d = dynamic_cast<engine::HeadlessDevice*>(device.get()))
+            d->set_platform(platform::web::browser_platform());
+          return device;
+        }) {
     session.engine().clock().set_paced_by_host(true);
     ::game::variables.server_addres = platform::web::page_origin() + kServerScript;
     transport.attach(session.engine());
@@ -53,13 +57,20 @@ void frame(void*) {
   try {
     if (the_game->session.engine().clock().seconds_until_due() > kEarlyS) return;
     the_game->session.frame();
+    if (the_game->session.quit_requested()) {
+      // A page cannot close itself: the game stops and says how to come back.
+      emscripten_cancel_main_loop();
+      platform::web::show_fatal("Saltline has closed. Reload the page to play again.");
+      return;
+    }
     if (!the_game->started) {
       the_game->started = true;
       platform::web::mark_started();
     }
   } catch (const std::exception& e) {
     emscripten_cancel_main_loop();
-    platform::web::show_fatal(std::string("The game stopped: ") + e.what());
+    platform::web::show_fatal(std::string("The game stopped: ") + e.what() +
+                              ". Reload the page to try again.");
   }
 }
 
@@ -85,7 +96,8 @@ int main() {
     popts.window.prefer_gles = true;  // WebGL 2
     the_game = new WebGame(popts);    // lives as long as the page
   } catch (const std::exception& e) {
-    platform::web::show_fatal(std::string("The game could not start: ") + e.what());
+    platform::web::show_fatal(std::string("The game could not start: ") + e.what() +
+                              ". Reload the page to try again.");
     return 1;
   }
   emscripten_set_main_loop_arg(frame, nullptr, 0, false);

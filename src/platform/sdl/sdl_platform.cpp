@@ -123,6 +123,7 @@ void SdlPlatform::on_draw() {
   timer_.mark("ui");
   window_.present();
   text_.end_frame();
+  textures_.end_frame();
   timer_.mark("present");
 }
 

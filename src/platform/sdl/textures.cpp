@@ -42,7 +42,10 @@ Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat, boo
 
 const Texture* TextureCache::get(std::string_view path) {
   if (path.empty()) return nullptr;
-  if (auto it = textures_.find(path); it != textures_.end()) return &it->second;
+  if (auto it = textures_.find(path); it != textures_.end()) {
+    it->second.last_used_frame = frame_;
+    return &it->second;
+  }
   if (missing_.contains(std::string(path))) return nullptr;
   const auto file = resources_.find_image(path);
   SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
@@ -83,7 +86,17 @@ const Texture* TextureCache::get(std::string_view path) {
   // kept at its full size only (see Texture::border).
   Texture t = upload(pixels.data(), size, /*repeat=*/false, /*mipmaps=*/false);
   t.border = border;
+  t.last_used_frame = frame_;
   return &textures_.emplace(std::string(path), t).first->second;
+}
+
+void TextureCache::end_frame() {
+  if (++frame_ % kForgetAfterFrames != 0) return;
+  std::erase_if(textures_, [&](const auto& kv) {
+    if (frame_ - kv.second.last_used_frame < kForgetAfterFrames) return false;
+    glDeleteTextures(1, &kv.second.id);
+    return true;
+  });
 }
 
 namespace {

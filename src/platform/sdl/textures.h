@@ -2,6 +2,7 @@
 // A missing picture is reported once and drawn as nothing.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@ struct Texture {
   // Pictures are uploaded with their full-size level only; the smaller levels are made the
   // first time the picture is drawn small enough to need them (most pictures never are).
   bool mipmapped = false;
+  std::uint64_t last_used_frame = 0;  // the cache's frame count when it was last asked for
 };
 
 class TextureCache {
@@ -45,8 +47,14 @@ class TextureCache {
   // Uploads RGBA pixels (rows from the top) as a texture, with mipmaps unless `mipmaps` is false.
   static Texture upload(const void* rgba, glm::ivec2 size, bool repeat = false, bool mipmaps = true);
   const std::set<std::string>& missing() const { return missing_; }
+  // Ends a drawn frame: every kForgetAfterFrames frames, the pictures not asked for in that
+  // long (those of a screen left behind) are deleted, and loaded again if they come back.
+  static constexpr std::uint64_t kForgetAfterFrames = 300;
+  void end_frame();
+  std::size_t size() const { return textures_.size(); }
 
  private:
+  std::uint64_t frame_ = 0;
   const engine::Resources& resources_;
   std::map<std::string, Texture, std::less<>> textures_;
   std::set<std::string> missing_;

@@ -16,11 +16,27 @@ EM_JS(char*, js_page_origin, (), {
 EM_JS(void, js_show_fatal, (const char* message), {
   if (Module.saltlineFatal) Module.saltlineFatal(UTF8ToString(message));
 });
+EM_JS(int, js_platform, (), {
+  var ua = navigator.userAgent || "";
+  if (/iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1)) return 1;
+  return /Android/.test(ua) ? 0 : 2;
+});
 EM_JS(void, js_mark_started, (), {
   if (Module.saltlineStarted) Module.saltlineStarted();
 });
 // clang-format on
 }  // namespace
+
+engine::Platform browser_platform() {
+  switch (js_platform()) {
+    case 0:
+      return engine::Platform::Android;
+    case 1:
+      return engine::Platform::IPhone;
+    default:
+      return engine::Platform::Desktop;
+  }
+}
 
 std::string page_origin() {
   char* s = js_page_origin();

@@ -90,7 +90,7 @@ void show_vip::start() {
   if (!announcer.empty() && announcer != "0")
     kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
   if (variables.is_open_reroll) open_select_announcer();
-  kit::set_text(kit::find(e, "myvp"), element_at(info, 0));
+  kit::set_text(kit::find(e, "myvp"), dbreq::addComma(element_at(info, 0)));  // VP pass 999
   kit::set_text(kit::find(e, "my_vpcode1"), str(406));
   kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
   for (const VpPack& pack : kVpPacks) {

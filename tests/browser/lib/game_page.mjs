@@ -57,10 +57,12 @@ export function launchBrowser() {
   });
 }
 
-// A page shaped like a phone (390 x 844 CSS pixels, touch) that logs the page's errors, in a
-// browser context of its own (empty storage and cache: a new player on a first visit).
-export async function phonePage(browser, log, deviceScaleFactor = 1) {
-  const context = await browser.createBrowserContext();
+// A page shaped like a phone (390 x 844 CSS pixels, touch) that logs the page's errors. By
+// default in a browser context of its own (empty storage: a new player; its cache is in memory
+// and small); with `shared` in the browser's default context, whose disk cache keeps the game's
+// files for a return visit.
+export async function phonePage(browser, log, deviceScaleFactor = 1, shared = false) {
+  const context = shared ? browser.defaultBrowserContext() : await browser.createBrowserContext();
   const page = await context.newPage();
   page.on('pageerror', (e) => log(`page error: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') log(`console: ${m.text()}`); });

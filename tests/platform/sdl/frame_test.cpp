@@ -307,6 +307,12 @@ TEST_F(FrameTest, APictureDrawnSmallKeepsItsEdgeColour) {
   // The smaller levels are made only for the picture drawn small enough to need them.
   EXPECT_TRUE(window->textures().get("test/half")->mipmapped);
   EXPECT_FALSE(window->textures().get("test/whole")->mipmapped);
+  // A picture no longer drawn is let go after a while, one still drawn is kept.
+  canvas->find_child("whole")->hide();
+  const std::size_t before = window->textures().size();
+  for (std::uint64_t i = 0; i < 2 * platform::sdl::TextureCache::kForgetAfterFrames; ++i) engine->frame();
+  EXPECT_EQ(window->textures().size(), before - 1);
+  EXPECT_NE(window->textures().get("test/whole"), nullptr) << "loaded again when asked for";
   std::filesystem::remove_all(dir);
 }
 
