@@ -26,24 +26,11 @@ if [ -z "$SERVER" ]; then
   SERVER=$ROOT/build/default/src/app/server/saltline-server
 fi
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/saltline-junk.XXXXXX")
-PIDS=()
-PG_DIR=""
-PG_BIN=""
-AS_PG=()
-cleanup() {
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  if [ -n "$PG_DIR" ]; then
-    "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m immediate stop >/dev/null 2>&1 || true
-    rm -rf "$PG_DIR"
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 # Nothing is pinned to cores here.
 PIN_WRK=() PIN_PG=()
 pinned_to() { PINNED=(); }
 source "$ROOT/bench/server/lib.sh"
+open_workspace saltline-junk
 SERVER_ARGS=(--log-level error --chat-lines-per-minute 1000000000 --signups-per-address-hour 1000000)
 
 echo "junk-token flood $(date -u '+%Y-%m-%d %H:%M UTC'): $SERVER"

@@ -1,6 +1,25 @@
-# Helpers of the server benchmark scripts (sourced after WORK, PIDS, SERVER and PLAYERS are set):
-# free ports, CPU time of processes, one wrk run, a server, signed-in players, and a durable
-# PostgreSQL cluster of the run's own.
+# Helpers of the server benchmark scripts: the run's folder and its cleanup (open_workspace, called
+# first), then, once SERVER and PLAYERS are set, free ports, CPU time of processes, one wrk run, a
+# server, signed-in players, and a durable PostgreSQL cluster of the run's own.
+
+# open_workspace PREFIX: the run's scratch folder (WORK) and the cleanup at exit of the processes
+# in PIDS and of the run's own PostgreSQL cluster.
+open_workspace() {
+  WORK=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+  PIDS=()
+  PG_DIR=""
+  PG_BIN=""
+  AS_PG=()
+  trap cleanup EXIT
+}
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  if [ -n "$PG_DIR" ]; then
+    "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$PG_DIR"
+  fi
+  rm -rf "$WORK"
+}
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 # CPU time (user + system, clock ticks) of processes and their threads.
 cpu_ticks() {

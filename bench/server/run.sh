@@ -76,22 +76,9 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALTLI
 cmake --build "$BUILD" --target saltline-server -j"${SALTLINE_BUILD_JOBS:-8}" >/dev/null
 SERVER=$BUILD/src/app/server/saltline-server
 
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/saltline-bench.XXXXXX")
-PIDS=()
-PG_DIR=""
-PG_BIN=""
-AS_PG=()
-cleanup() {
-  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
-  if [ -n "$PG_DIR" ]; then
-    "${AS_PG[@]}" "$PG_BIN/pg_ctl" -D "$PG_DIR/data" -m immediate stop >/dev/null 2>&1 || true
-    rm -rf "$PG_DIR"
-  fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 # Helpers shared with the other server benchmark scripts.
 source "$ROOT/bench/server/lib.sh"
+open_workspace saltline-bench
 
 START_UPTIME=$(uptime)
 echo "saltline-server benchmark $(date -u '+%Y-%m-%d %H:%M UTC'): wrk -t$WRK_THREADS -c$CONNECTIONS ${DURATION}s," \
