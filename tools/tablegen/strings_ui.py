@@ -144,7 +144,7 @@ _TEXT = """
 391|Spare rods|여분 낚싯대|予備のロッド|備用釣竿|备用钓竿
 392|Back! Collect your reward.|돌아왔어요! 보상을 받으세요.|戻りました！報酬を受け取ってください。|回來了！請領取獎勵。|回来了！请领取奖励。
 393|d1 min left|d1분 남음|残りd1分|剩餘d1分鐘|剩余d1分钟
-394|Boat tournament at d1: you finished at rank d2 and won d3 coins!|d1 선상 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の船釣り大会でd2位に入賞し、d3コインを獲得しました！|你在d1的船釣大賽中獲得第d2名，贏得d3金幣！|你在d1的船钓大赛中获得第d2名，赢得d3金币！
+394|Tournament at d1: you finished at rank d2 and won d3 coins!|d1 대회에서 d2위를 차지해 d3 코인을 받았습니다!|d1の大会でd2位に入賞し、d3コインを獲得しました！|你在d1的大賽中獲得第d2名，贏得d3金幣！|你在d1的大赛中获得第d2名，赢得d3金币！
 395|Maintenance compensation|점검 보상|メンテナンスのお詫び|維護補償|维护补偿
 397|Delete your account and start over? This cannot be undone.|계정을 삭제하고 처음부터 시작할까요? 되돌릴 수 없습니다.|アカウントを削除して最初からやり直しますか？元に戻せません。|要刪除帳號並從頭開始嗎？此操作無法復原。|要删除账号并从头开始吗？此操作无法恢复。
 398|VIP|VIP|VIP|VIP|VIP
