@@ -18,16 +18,6 @@ constexpr std::size_t kSaltBytes = 16;
 constexpr std::size_t kDigestBytes = 32;
 constexpr int kMaxIterations = 10000000;
 
-std::string hex(const unsigned char* bytes, std::size_t n) {
-  static const char* digits = "0123456789abcdef";
-  std::string out;
-  for (std::size_t i = 0; i < n; ++i) {
-    out += digits[bytes[i] >> 4];
-    out += digits[bytes[i] & 15];
-  }
-  return out;
-}
-
 bool unhex(std::string_view text, std::vector<unsigned char>& out) {
   if (text.size() % 2 != 0) return false;
   out.clear();
@@ -76,8 +66,8 @@ std::string hash_admin_password(std::string_view password) {
   if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
     throw std::runtime_error("the secure random source failed");
   const auto digest = derive(password, salt, kIterations, kDigestBytes);
-  return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + hex(salt.data(), salt.size()) + "$" +
-         hex(digest.data(), digest.size());
+  return "pbkdf2-sha256$" + std::to_string(kIterations) + "$" + base::to_hex(salt.data(), salt.size()) + "$" +
+         base::to_hex(digest.data(), digest.size());
 }
 
 bool verify_admin_password(std::string_view password, std::string_view stored) {

@@ -1,20 +1,12 @@
 // Reading the client's address from the peer and X-Forwarded-For, and its per-/64 key.
 #include "server/api/client_address.h"
 
+#include "base/text.h"
+
 #include <algorithm>
 #include <boost/asio/ip/address.hpp>
 
 namespace server::api {
-namespace {
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-}  // namespace
-
 std::string address_key(std::string_view text) {
   boost::system::error_code ec;
   const auto address = boost::asio::ip::make_address(std::string(text), ec);
@@ -36,7 +28,8 @@ std::string client_address(std::string_view peer, const std::vector<std::string_
     std::string_view list = *line;
     while (!list.empty()) {
       const std::size_t comma = list.rfind(',');
-      const std::string_view entry = trimmed(comma == std::string_view::npos ? list : list.substr(comma + 1));
+      const std::string_view entry =
+          base::trim_blanks(comma == std::string_view::npos ? list : list.substr(comma + 1));
       list = comma == std::string_view::npos ? std::string_view{} : list.substr(0, comma);
       if (entry.empty()) continue;
       const std::string key = address_key(entry);

@@ -1,23 +1,13 @@
 // The multipart/form-data decoder.
 #include "server/api/multipart.h"
 
+#include "base/text.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace server::api {
 namespace {
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
 
 // Parameters after the first ";" of a header value: name=value or name="quoted value".
 // Returns false on a malformed list.
@@ -28,8 +18,8 @@ bool parameter(std::string_view header, std::string_view wanted, std::string& ou
     ++i;
     while (i < header.size() && (header[i] == ' ' || header[i] == '\t')) ++i;
     const std::size_t eq = header.find('=', i);
-    if (eq == std::string_view::npos) return trim(header.substr(i)).empty();
-    const std::string_view name = trim(header.substr(i, eq - i));
+    if (eq == std::string_view::npos) return base::trim_blanks(header.substr(i)).empty();
+    const std::string_view name = base::trim_blanks(header.substr(i, eq - i));
     std::string value;
     std::size_t j = eq + 1;
     if (j < header.size() && header[j] == '"') {
@@ -51,10 +41,10 @@ bool parameter(std::string_view header, std::string_view wanted, std::string& ou
       if (j < header.size() && header[j] != ';') return false;
     } else {
       const std::size_t end = std::min(header.find(';', j), header.size());
-      value = std::string(trim(header.substr(j, end - j)));
+      value = std::string(base::trim_blanks(header.substr(j, end - j)));
       j = end;
     }
-    if (iequals(name, wanted) && !found) {
+    if (base::equals_ignoring_case(name, wanted) && !found) {
       out = std::move(value);
       found = true;
     }
@@ -67,7 +57,8 @@ bool parameter(std::string_view header, std::string_view wanted, std::string& ou
 
 std::string form_boundary(std::string_view content_type) {
   const std::size_t semi = content_type.find(';');
-  if (!iequals(trim(content_type.substr(0, semi)), "multipart/form-data")) return {};
+  if (!base::equals_ignoring_case(base::trim_blanks(content_type.substr(0, semi)), "multipart/form-data"))
+    return {};
   std::string boundary;
   bool found = false;
   if (!parameter(content_type, "boundary", boundary, found) || !found) return {};
@@ -111,9 +102,9 @@ std::variant<core::Form, std::string> decode_form(std::string_view content_type,
       const std::size_t colon = line.find(':');
       if (colon == std::string_view::npos || colon == 0)
         return std::string("a form part has a malformed header");
-      if (iequals(trim(line.substr(0, colon)), "Content-Disposition")) {
-        const std::string_view value = trim(line.substr(colon + 1));
-        if (!iequals(trim(value.substr(0, value.find(';'))), "form-data"))
+      if (base::equals_ignoring_case(base::trim_blanks(line.substr(0, colon)), "Content-Disposition")) {
+        const std::string_view value = base::trim_blanks(line.substr(colon + 1));
+        if (!base::equals_ignoring_case(base::trim_blanks(value.substr(0, value.find(';'))), "form-data"))
           return std::string("a form part is not form-data");
         if (!parameter(value, "name", name, named) || !named)
           return std::string("a form part has no field name");

@@ -1,6 +1,8 @@
 // The served folder in memory and the replies to GET and HEAD requests for it.
 #include "server/api/web_files.h"
 
+#include "base/text.h"
+
 #include <openssl/sha.h>
 
 #include <algorithm>
@@ -29,24 +31,12 @@ bool ends_with(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 // Whether an If-None-Match list names `etag` (or is "*").
 bool matches_etag(std::string_view if_none_match, std::string_view etag) {
   std::size_t start = 0;
   while (start <= if_none_match.size()) {
     const std::size_t comma = if_none_match.find(',', start);
-    std::string_view tag = trim(if_none_match.substr(
+    std::string_view tag = base::trim_blanks(if_none_match.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
     if (tag.substr(0, 2) == "W/") tag.remove_prefix(2);
     if (tag == etag || tag == "*") return true;
@@ -101,10 +91,10 @@ bool accepts_encoding(std::string_view accept_encoding, std::string_view coding)
     const std::string_view item = accept_encoding.substr(
         start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const std::size_t semi = item.find(';');
-    const std::string_view token = trim(item.substr(0, semi));
-    if (iequals(token, coding)) {
+    const std::string_view token = base::trim_blanks(item.substr(0, semi));
+    if (base::equals_ignoring_case(token, coding)) {
       if (semi == std::string_view::npos) return true;
-      std::string_view param = trim(item.substr(semi + 1));
+      std::string_view param = base::trim_blanks(item.substr(semi + 1));
       if (param.substr(0, 2) != "q=" && param.substr(0, 2) != "Q=") return true;
       param.remove_prefix(2);
       // q=0, q=0.0, q=0.000 refuse it; any other weight accepts it.

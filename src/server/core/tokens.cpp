@@ -1,6 +1,8 @@
 // Token generation and hashing with OpenSSL.
 #include "server/core/tokens.h"
 
+#include "base/text.h"
+
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
@@ -10,18 +12,6 @@
 #include "server/store/store.h"
 
 namespace server::core {
-namespace {
-std::string hex(const unsigned char* bytes, std::size_t n) {
-  static const char* digits = "0123456789abcdef";
-  std::string out(n * 2, '0');
-  for (std::size_t i = 0; i < n; ++i) {
-    out[2 * i] = digits[bytes[i] >> 4];
-    out[2 * i + 1] = digits[bytes[i] & 15];
-  }
-  return out;
-}
-}  // namespace
-
 std::uint64_t secure_random() {
   std::uint64_t value = 0;
   if (RAND_bytes(reinterpret_cast<unsigned char*>(&value), sizeof value) != 1)
@@ -32,13 +22,13 @@ std::uint64_t secure_random() {
 std::string new_session_token() {
   unsigned char bytes[32];
   if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("OpenSSL could not make random bytes");
-  return hex(bytes, sizeof bytes);
+  return base::to_hex(bytes, sizeof bytes);
 }
 
 std::string sha256_hex(std::string_view text) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
-  return hex(digest, sizeof digest);
+  return base::to_hex(digest, sizeof digest);
 }
 
 bool same_digest(std::string_view a, std::string_view b) {
