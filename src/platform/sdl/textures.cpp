@@ -20,6 +20,7 @@ TextureCache::~TextureCache() {
 Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat, bool mipmaps) {
   Texture t;
   t.size = size;
+  t.ink.box = {0, 0, size.x, size.y};
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -70,6 +71,7 @@ const Texture* TextureCache::get(std::string_view path) {
                 static_cast<std::size_t>(rgba->w) * 4);
   const glm::ivec2 size{rgba->w, rgba->h};
   SDL_FreeSurface(rgba);
+  const PictureInk ink = ink_of(pixels, size.x, size.y);
   bleed_into_transparent(pixels, size.x, size.y);
   glm::vec4 border{0.0f};
   if (const auto border_file = resources_.find(path, {".border"})) {
@@ -86,6 +88,7 @@ const Texture* TextureCache::get(std::string_view path) {
   // kept at its full size only (see Texture::border).
   Texture t = upload(pixels.data(), size, /*repeat=*/false, /*mipmaps=*/false);
   t.border = border;
+  t.ink = ink;
   t.last_used_frame = frame_;
   return &textures_.emplace(std::string(path), t).first->second;
 }

@@ -12,6 +12,7 @@
 #include <glm/vec4.hpp>
 #include "engine/core/resources.h"
 #include "platform/sdl/gl.h"
+#include "platform/sdl/picture_ink.h"
 
 namespace platform::sdl {
 
@@ -27,6 +28,8 @@ struct Texture {
   // Pictures are uploaded with their full-size level only; the smaller levels are made the
   // first time the picture is drawn small enough to need them (most pictures never are).
   bool mipmapped = false;
+  // Where the picture has ink (its whole size for text pieces and uploaded pixels).
+  PictureInk ink;
   std::uint64_t last_used_frame = 0;  // the cache's frame count when it was last asked for
 };
 

@@ -61,7 +61,7 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
   if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
   if (tex) textures_.mipmap_if_drawn_small(*tex, {r.w, r.h});
-  batch_.set_texture(tex ? tex->id : 0);
+  batch_.set_texture(tex ? tex->id : 0, tex && tex->ink.opaque && image.color().a * tint.a >= 1.0f);
   const std::size_t before = batch_.mark();
   emit_image(image, image.preserve_aspect() && tex ? fit_inside(r, glm::vec2(tex->size)) : r, tint, mirror,
              tex, px_per_unit);
@@ -98,6 +98,20 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
           for (int i = 0; i < 3; ++i)
             if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
               quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        return;
+      }
+      if (tex) {
+        // Only over the picture's ink: the rest of the quad would blend in nothing. The margin
+        // covers what filtering reads round it, at the mip level of a picture drawn small.
+        if (tex->ink.empty()) return;
+        const glm::vec2 size(tex->size);
+        const glm::vec2 margin =
+            glm::max(glm::vec2(1.0f), size / glm::max(glm::vec2(r.w, r.h), glm::vec2(1.0f))) + 1.0f;
+        const glm::vec4 f = ink_fractions(tex->ink, tex->size, margin);
+        // On the screen a mirrored picture's ink lies on the other side.
+        const glm::vec2 s0{mirror.x ? 1 - f.z : f.x, mirror.y ? 1 - f.w : f.y};
+        const glm::vec2 s1{mirror.x ? 1 - f.x : f.z, mirror.y ? 1 - f.y : f.w};
+        quad({p0.x + r.w * s0.x, p0.y + r.h * s0.y}, {p0.x + r.w * s1.x, p0.y + r.h * s1.y}, s0, s1);
         return;
       }
       quad(p0, p1, {0, 0}, {1, 1});
