@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -15,6 +16,8 @@
 #include "platform/sdl/picture_ink.h"
 
 namespace platform::sdl {
+
+struct DecodedPicture;  // a picture read from its file, before its upload
 
 struct Texture {
   GLuint id = 0;
@@ -42,6 +45,9 @@ class TextureCache {
 
   // The texture of a picture path ("flag/KR"); nullptr when it cannot be found or read.
   const Texture* get(std::string_view path);
+  // Loads every picture of `paths` not loaded yet, decoding them on threads of their own, so
+  // that a screen's first frame waits for its largest picture rather than for all of them.
+  void load_all(const std::vector<std::string_view>& paths);
   // The same, with its mipmaps made if they are not yet (a sliced picture never gets them).
   const Texture* get_mipmapped(std::string_view path);
   // Makes the mipmaps of a picture drawn at `drawn_px` when that is under half its size
@@ -57,6 +63,7 @@ class TextureCache {
   std::size_t size() const { return textures_.size(); }
 
  private:
+  const Texture* add(std::string_view path, DecodedPicture&& decoded);
   std::uint64_t frame_ = 0;
   const engine::Resources& resources_;
   std::map<std::string, Texture, std::less<>> textures_;

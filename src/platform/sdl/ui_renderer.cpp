@@ -34,6 +34,13 @@ PixelRect fit_inside(const PixelRect& r, glm::vec2 picture) {
   return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
 
+// Entirely outside its scroll view: nothing of it shows (the list rows out of view).
+bool outside_its_view(const ui::DrawItem& item) {
+  if (!item.clip) return false;
+  const ui::Rect seen = item.clip->intersect(item.rect);
+  return seen.width <= 0 || seen.height <= 0;
+}
+
 // The overlap of an optional clip and a rectangle (empty when they do not meet).
 PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
   if (!clip) return r;
@@ -197,11 +204,7 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
 
 void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double time_s) {
   engine::Object& o = *item.object;
-  // Entirely outside its scroll view: nothing of it shows (the list rows out of view).
-  if (item.clip) {
-    const ui::Rect seen = item.clip->intersect(item.rect);
-    if ((seen.width <= 0 || seen.height <= 0) && !o.get_component<ui::Dropdown>()) return;
-  }
+  if (outside_its_view(item) && !o.get_component<ui::Dropdown>()) return;
   batch_.set_clip(item.clip ? std::optional<PixelRect>(rect_px(m, *item.clip)) : std::nullopt);
   const PixelRect r = rect_px(m, item.rect);
   const auto* image = o.get_component<ui::Image>();
@@ -347,6 +350,13 @@ void UiRenderer::fill_bars(const std::vector<ui::DrawItem>& items, const ui::Scr
 void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& screen, double time_s) {
   text_pieces_ = 0;
   const std::vector<ui::DrawItem> items = ui::draw_list(scenes);
+  // A screen's pictures, decoded together the first time it is drawn.
+  std::vector<std::string_view> sprites;
+  for (const auto& item : items)
+    if (const auto* image = item.object->get_component<ui::Image>();
+        image && !image->sprite().empty() && !outside_its_view(item))
+      sprites.push_back(image->sprite());
+  textures_.load_all(sprites);
   fill_bars(items, screen);
   const ui::Rect vp = screen.viewport_px();
   const ui::Dropdown* open = nullptr;
