@@ -101,11 +101,17 @@ void TextureCache::load_all(const std::vector<std::string_view>& paths) {
     if (const auto file = resources_.find_image(path)) wanted.emplace_back(path, *file);
   }
   if (wanted.size() < 2) return;  // one picture gains nothing from a thread
-  std::vector<std::future<DecodedPicture>> decoding;
-  decoding.reserve(wanted.size());
-  for (const auto& w : wanted) decoding.push_back(std::async(std::launch::async, decode, w.second));
-  // Uploads stay on this thread, which owns the OpenGL context.
-  for (std::size_t i = 0; i < wanted.size(); ++i) add(wanted[i].first, decoding[i].get());
+  // A few at a time, each uploaded (and its decoded copy freed) before the next few start, so
+  // that a screen of many pictures does not hold all of them decoded at once. Uploads stay on
+  // this thread, which owns the OpenGL context.
+  constexpr std::size_t kAtOnce = 4;
+  for (std::size_t first = 0; first < wanted.size(); first += kAtOnce) {
+    const std::size_t end = std::min(wanted.size(), first + kAtOnce);
+    std::vector<std::future<DecodedPicture>> decoding;
+    for (std::size_t i = first; i < end; ++i)
+      decoding.push_back(std::async(std::launch::async, decode, wanted[i].second));
+    for (std::size_t i = first; i < end; ++i) add(wanted[i].first, decoding[i - first].get());
+  }
 }
 
 const Texture* TextureCache::add(std::string_view path, DecodedPicture&& d) {
