@@ -189,6 +189,7 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
   std::string all;
   for (const auto& r : runs) all += r.text;
   const Script script = script_of(all, han_);
+  style = text_.fonts().style_for(script, all, style);
   FontMeasurer measurer(text_.fonts(), script, style);
   const TextLayout layout = layout_text(runs, scale, box_size, alignment, measurer);
   int drawn = 0;
