@@ -94,7 +94,13 @@ const Texture* TextureCache::get(std::string_view path) {
 }
 
 void TextureCache::load_all(const std::vector<std::string_view>& paths) {
-  std::vector<std::pair<std::string_view, std::filesystem::path>> wanted;
+#ifdef __EMSCRIPTEN__
+  // In the browser a thread is a worker that starts only once the page's thread returns to its
+  // event loop, so waiting here for one would hang the page: pictures load one by one in get().
+  (void)paths;
+  return;
+#else
+  std::vector<std::pair<std::string_view, std::filesystem::path> > wanted;
   for (const std::string_view path : paths) {
     if (path.empty() || textures_.contains(path) || missing_.contains(std::string(path))) continue;
     if (std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == path; })) continue;
@@ -107,11 +113,12 @@ void TextureCache::load_all(const std::vector<std::string_view>& paths) {
   constexpr std::size_t kAtOnce = 4;
   for (std::size_t first = 0; first < wanted.size(); first += kAtOnce) {
     const std::size_t end = std::min(wanted.size(), first + kAtOnce);
-    std::vector<std::future<DecodedPicture>> decoding;
+    std::vector<std::future<DecodedPicture> > decoding;
     for (std::size_t i = first; i < end; ++i)
       decoding.push_back(std::async(std::launch::async, decode, wanted[i].second));
     for (std::size_t i = first; i < end; ++i) add(wanted[i].first, decoding[i - first].get());
   }
+#endif
 }
 
 const Texture* TextureCache::add(std::string_view path, DecodedPicture&& d) {

@@ -46,7 +46,8 @@ class TextureCache {
   // The texture of a picture path ("flag/KR"); nullptr when it cannot be found or read.
   const Texture* get(std::string_view path);
   // Loads every picture of `paths` not loaded yet, decoding them on threads of their own, so
-  // that a screen's first frame waits for its largest picture rather than for all of them.
+  // that a screen's first frame waits for its largest picture rather than for all of them
+  // (not in the browser, where they load one by one as they are drawn).
   void load_all(const std::vector<std::string_view>& paths);
   // The same, with its mipmaps made if they are not yet (a sliced picture never gets them).
   const Texture* get_mipmapped(std::string_view path);
