@@ -7,10 +7,10 @@
 #include <ctime>
 
 #include "data/fish_candidates.h"
-#include "data/loaders.h"
 #include "engine/core/resources.h"
 #include "fishing/bite_rules.h"
 #include "fishing/fish_choice.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 #include "trip_driver.h"
 

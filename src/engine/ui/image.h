@@ -1,7 +1,9 @@
 // An image: a sprite by resource path ("flag/KR", "ui/button"), a colour tint and, for filled
-// images, how much of it shows (fill amount 0..1) and how (fill mode and origin).
+// images, how much of it shows (fill amount 0..1) and how (fill mode and origin). A simple
+// image may be warped: drawn as a fine mesh whose points a function moves (a bending rod).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/geometry.h"
@@ -46,6 +48,12 @@ class Image : public Widget {
   // mirrored and dimmed, in the bars beside it (as a canvas's "background" picture is).
   bool backdrop() const { return backdrop_; }
   void set_backdrop(bool on) { backdrop_ = on; }
+  // Where each point of the picture is drawn: both in fractions of the rectangle, origin at its
+  // bottom-left, y up (a point may land outside it). Only a simple image without a border is
+  // warped; an empty function draws the picture as it is.
+  using Warp = std::function<glm::vec2(glm::vec2)>;
+  const Warp& warp() const { return warp_; }
+  void set_warp(Warp warp) { warp_ = std::move(warp); }
 
  private:
   std::string sprite_;
@@ -57,6 +65,7 @@ class Image : public Widget {
   bool preserve_aspect_ = false;
   bool raycast_target_ = true;
   bool backdrop_ = false;
+  Warp warp_;
 };
 
 }  // namespace engine::ui
