@@ -334,7 +334,10 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
 
 bool SceneRenderer::mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px) {
   const int x = column.x, w = column.z;
-  if (w <= 0 || column.w <= 0 || (x <= 0 && x + w >= target_px.x)) return false;
+  // Only the 9:16 picture fitted to the window (full height, centred) has bars; another
+  // viewport keeps its surroundings.
+  const bool fitted = column.y == 0 && column.w == target_px.y && std::abs(2 * x + w - target_px.x) <= 2;
+  if (w <= 0 || !fitted || (x <= 0 && x + w >= target_px.x)) return false;
   GLint frame = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(frame));

@@ -50,8 +50,9 @@ class SceneRenderer {
   bool filled_bars() const { return filled_bars_; }
 
  private:
-  // Fills the bars beside the first camera's 9:16 `column` with its picture, mirrored copy by
-  // copy (the sea of the fishing scene); the UI dims them. False where there are no bars.
+  // Fills the bars beside the first camera's 9:16 `column` (fitted to the window: full height,
+  // centred) with its picture, mirrored copy by copy (the sea of the fishing scene); the UI dims
+  // them. False where there are no bars or the camera's viewport is not such a column.
   bool mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px);
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
