@@ -167,7 +167,7 @@ void dbreq::save_setting() {
   auto refuse = [&](int string_no) {
     engine::Object* result = scenekit::child_of(engine(), "setting", "result");
     scenekit::show(result);
-    scenekit::set_text(scenekit::child_of(result, "text"), net::string_or_blank(string_no));
+    scenekit::set_text(scenekit::child_of(result, "text"), string_text(string_no));
     v.is_setting_error = true;
   };
   if (nickname.find_first_of(",:;") != std::string::npos) return refuse(337);

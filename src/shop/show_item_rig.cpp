@@ -85,7 +85,7 @@ void show_item::show_result() {
   engine::Object* result = sk::canvas_child(engine(), "result");
   sk::show(result);
   sk::set_sprite(sk::child_of(result, "item_img"), record.src);
-  sk::set_text(sk::child_of(result, "item_name"), net::string_or_blank(record.name));
+  sk::set_text(sk::child_of(result, "item_name"), string_text(record.name));
   sk::set_text(sk::child_of(result, "lv_info"),
                "Lv" + std::to_string(level - 1) + " > Lv" + std::to_string(level));
   const UpgradeTexts texts = raise_one_level(record);
