@@ -19,5 +19,6 @@ using scenekit::set_image_color;
 void play(engine::Object* sound);
 void set_scale(engine::Object* object, glm::vec3 scale);
 void set_volume(engine::Object* sound, float volume);
+void set_pitch(engine::Object* sound, float pitch);
 
 }  // namespace game::fishing

@@ -25,6 +25,7 @@ namespace {
 constexpr float kFieldPaddingUnits = 10.0f;  // input field text inset, canvas units
 constexpr double kCaretBlinkS = 0.5;
 constexpr float kTwoPi = 6.2831853f;
+constexpr int kWarpCells = 16;  // a warped picture is drawn as this many cells a side
 
 // The largest rectangle of the picture's shape inside `r`, centred in it.
 PixelRect fit_inside(const PixelRect& r, glm::vec2 picture) {
@@ -100,6 +101,10 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
               quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
         return;
       }
+      if (image.warp()) {
+        emit_warped(image.warp(), r, color, mirror);
+        return;
+      }
       quad(p0, p1, {0, 0}, {1, 1});
       return;
     case ui::FillMode::Horizontal:
@@ -147,6 +152,27 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
         batch_.triangle(centre, edge(angles[i]), edge(angles[i + 1]));
       return;
     }
+  }
+}
+
+void UiRenderer::emit_warped(const ui::Image::Warp& warp, const PixelRect& r, glm::vec4 color,
+                             glm::bvec2 mirror) {
+  auto uv = [&](glm::vec2 t) { return glm::vec2(mirror.x ? 1 - t.x : t.x, mirror.y ? 1 - t.y : t.y); };
+  // Picture points (y up) through the warp to pixels (y down); texture rows run top to bottom.
+  auto vertex = [&](int i, int j) {
+    const glm::vec2 at{static_cast<float>(i) / kWarpCells, static_cast<float>(j) / kWarpCells};
+    const glm::vec2 to = warp(at);
+    return Vertex{{r.x + to.x * r.w, r.y + (1 - to.y) * r.h}, uv({at.x, 1 - at.y}), color};
+  };
+  std::vector<Vertex> row(kWarpCells + 1), next(kWarpCells + 1);
+  for (int i = 0; i <= kWarpCells; ++i) row[static_cast<std::size_t>(i)] = vertex(i, 0);
+  for (int j = 1; j <= kWarpCells; ++j) {
+    for (int i = 0; i <= kWarpCells; ++i) next[static_cast<std::size_t>(i)] = vertex(i, j);
+    for (std::size_t i = 0; i < kWarpCells; ++i) {
+      batch_.triangle(row[i], row[i + 1], next[i + 1]);
+      batch_.triangle(row[i], next[i + 1], next[i]);
+    }
+    std::swap(row, next);
   }
 }
 
