@@ -11,6 +11,7 @@
 #include "lobby/beginner_course.h"
 #include "lobby/chat_message.h"
 #include "lobby/competition_info.h"
+#include "lobby/competition_news.h"
 #include "lobby/competition_panel.h"
 #include "lobby/ground_texts.h"
 #include "lobby/lobby_labels.h"
@@ -112,6 +113,8 @@ void now_location::start() {
     tips_wait_for_settings_ = true;
   }
 }
+
+void now_location::on_reply(const net::ReplyNews& news) { draw_competition_news(engine(), news); }
 
 void now_location::select_point(int n) {
   auto& v = variables;
