@@ -1,5 +1,5 @@
 // The fishing screen's small behaviours: text effects fading out and restarting, pulsing texts
-// and images, the birds' descriptors and draws, and the music and ambience fades.
+// and images, the birds' descriptors, draws and light, and the music and ambience fades.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -93,6 +93,30 @@ TEST_F(EffectsTest, BirdsAreAddedOnEveryStartAndWaitForTheResultPopup) {
     birds.select_aniobj();
     EXPECT_GE(birds.speed_now(), 30 * 0.4f);
     EXPECT_LE(birds.speed_now(), 30 * 0.8f);
+  }
+}
+
+TEST_F(EffectsTest, BirdsAreLitByTheTripsSky) {
+  variables.skylist = {{"sky/night", "9FB4E0", 120, 3, 0.15f, "", ""},
+                       {"sky/noon", "FFFFF2", 600, 4.5f, 0.8f, "", ""}};
+  struct Case {
+    int now_time;
+    float most, least;  // bounds of the tint's channels
+  } cases[] = {{0, 0.45f, 0.2f}, {1, 1, 0.95f}, {7, 1, 1} /* no sky row: as painted */};
+  for (const Case& c : cases) {
+    variables.now_time = c.now_time;
+    engine::Object& bird = scene->create("bird");
+    auto& image = bird.add_component<engine::ui::Image>();
+    image.set_color({1, 1, 1, 0.9f});
+    scene->create("birds").add_component<game::fishing::ani_object>();
+    steps(1);
+    const glm::vec4 tint = image.color();
+    for (float channel : {tint.r, tint.g, tint.b}) {
+      EXPECT_LE(channel, c.most) << c.now_time;
+      EXPECT_GE(channel, c.least) << c.now_time;
+    }
+    EXPECT_FLOAT_EQ(tint.a, 0.9f) << "the picture keeps its opacity";
+    bird.set_name("flown");
   }
 }
 

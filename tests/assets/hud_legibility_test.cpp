@@ -1,6 +1,7 @@
 // The fishing HUD's texts read at 4.5:1 or better (the WCAG ratio of relative luminances)
 // against the panel behind each, whatever sky or sea shows through the panel: the colours the
 // scene file gives, on the generated panel pictures, and the colours the HUD sets by state.
+// The cues that show together at a strike do not overlap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,6 +168,36 @@ TEST(HudContrast, TheColoursTheHudSetsByStateReadOnTheirPanels) {
       {"lit safe zone", colours::kLitLabel, glm::dvec4(glm::dvec3(glm::vec3(colours::kZoneSafe)), 1)},
   };
   for (const Case& c : cases) EXPECT_GE(Hud::worst(glm::dvec4(c.text), c.panel), kMinContrast) << c.what;
+}
+
+// The rectangle of a centre-anchored Canvas child, canvas units from the canvas's centre:
+// {bottom, top}.
+std::pair<double, double> centred_span(const json& o) {
+  const json& rect = o.at("rect");
+  const json anchor = rect.value("anchor", json::array({0.5, 0.5}));
+  const json pivot = rect.value("pivot", json::array({0.5, 0.5}));
+  if (anchor != json::array({0.5, 0.5}))
+    throw std::runtime_error(o.value("name", "?") + " is not centre-anchored");
+  const double y = rect.at("position").at(1).get<double>(), h = rect.at("size").at(1).get<double>();
+  const double bottom = y - pivot.at(1).get<double>() * h;
+  return {bottom, bottom + h};
+}
+
+TEST(HudLayout, TheCuesOfAStrikeStackWithoutOverlapping) {
+  // At a strike the "Fish on!" plate shows with the strike's word (HIT!, GREAT! or MISS) while
+  // the bite's "+N%" may still be fading; their words are the same in every language, and the
+  // plate's holds each language's words at its own size.
+  const Hud hud;
+  const json& scene_canvas = canvas(hud.scene);
+  const char* const stack[] = {"fish_on", "effect_hit", "effect_sizeup"};  // top to bottom
+  for (const char* same_slot : {"effect_great", "effect_miss"})
+    EXPECT_EQ(centred_span(child(scene_canvas, same_slot)), centred_span(child(scene_canvas, "effect_hit")))
+        << same_slot << " takes the strike word's place";
+  for (std::size_t i = 0; i + 1 < std::size(stack); ++i) {
+    const auto upper = centred_span(child(scene_canvas, stack[i]));
+    const auto lower = centred_span(child(scene_canvas, stack[i + 1]));
+    EXPECT_GE(upper.first, lower.second) << stack[i] << " overlaps " << stack[i + 1];
+  }
 }
 
 TEST(HudContrast, TheMeasureIsTheWcagRatio) {
