@@ -3,6 +3,7 @@
 // go, net), and the league panel with the podium while a competition runs.
 #include "engine/core/engine.h"
 #include "fishing/lessons.h"
+#include "fishing/podium_text.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
@@ -112,7 +113,7 @@ void print_buoy_pos::competition_info() {
       set_image_color(p.flag, {1, 1, 1, 1});
       scenekit::set_sprite(p.flag, "flag/" + flag);
       scenekit::set_text(p.name,
-                         element_text(info, p.first + 1) + "  [" + element_text(info, p.first + 2) + "]");
+                         podium_line(element_text(info, p.first + 1), element_text(info, p.first + 2)));
     }
   }
 }
