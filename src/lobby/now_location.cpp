@@ -16,6 +16,7 @@
 #include "lobby/ground_texts.h"
 #include "lobby/lobby_labels.h"
 #include "lobby/lobby_marks.h"
+#include "lobby/settings_dialog.h"
 #include "lobby/share_buttons.h"
 #include "lobby/trip_roll.h"
 #include "net/dbreq.h"
@@ -114,7 +115,10 @@ void now_location::start() {
   }
 }
 
-void now_location::on_reply(const net::ReplyNews& news) { draw_competition_news(engine(), news); }
+void now_location::on_reply(const net::ReplyNews& news) {
+  draw_competition_news(engine(), news);
+  show_settings_answer(engine(), news);
+}
 
 void now_location::select_point(int n) {
   auto& v = variables;

@@ -18,7 +18,7 @@ class now_location : public engine::Component, public net::ScreenListener {
   std::string_view type_name() const override { return "now_location"; }
   void start() override;
   void update() override;
-  // The competition replies' news (lobby/competition_news.h).
+  // Replies' news: the competition's (lobby/competition_news.h) and the settings dialog's.
   void on_reply(const net::ReplyNews& news) override;
 
   // The map.

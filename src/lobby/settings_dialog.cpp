@@ -51,6 +51,18 @@ void show_toggle_picture(engine::Object* option, Toggle which, int value) {
 
 }  // namespace
 
+void show_settings_answer(engine::Engine& engine, const net::ReplyNews& news) {
+  const auto* answer = std::get_if<net::SettingsAnswerNews>(&news);
+  if (!answer) return;
+  engine::Object* result = child_of(engine, "setting", "result");
+  show(result);
+  if (answer->saved) {
+    set_sprite(find(engine, "my_flag"), "flag/" + variables.country.value_or(""));
+    set_text(find(engine, "my_nickname"), variables.nickname.value_or(""));
+  }
+  if (answer->message_string != 0) set_text(child_of(result, "text"), string_text(answer->message_string));
+}
+
 void open_settings_dialog(engine::Engine& engine) {
   const auto& v = variables;
   engine::Object* dialog = canvas_child(engine, "setting");

@@ -30,7 +30,16 @@ struct EntryAnswerNews {
   int refusal_string = 0;
 };
 
-using ReplyNews = std::variant<CompetitionRatesNews, CompetitionMapNews, HallOfFameNews, EntryAnswerNews>;
+// update_setting: the server's answer to the settings dialog's save. `saved` when it kept the
+// name, country and language (variables hold them); `message_string` is the string the
+// dialog's message box shows, 0 to leave its text (an answer the game does not know).
+struct SettingsAnswerNews {
+  bool saved = false;
+  int message_string = 0;
+};
+
+using ReplyNews = std::variant<CompetitionRatesNews, CompetitionMapNews, HallOfFameNews, EntryAnswerNews,
+                               SettingsAnswerNews>;
 
 // A screen component that draws replies' news; it also derives from engine::Component.
 class ScreenListener {

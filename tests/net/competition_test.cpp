@@ -4,9 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "engine/core/component.h"
 #include "engine/core/random.h"
-#include "lobby/competition_news.h"
 #include "net/dbreq.h"
 #include "net/screen_news.h"
 #include "net_fixture.h"
@@ -25,31 +23,8 @@ std::string twelve(const char* value) {
   return out;
 }
 
-// The lobby screen's part of the hook, with the news it got counted.
-class LobbyView : public engine::Component, public game::net::ScreenListener {
- public:
-  explicit LobbyView(std::vector<std::size_t>* heard) : heard_(heard) {}
-  std::string_view type_name() const override { return "LobbyView"; }
-  void on_reply(const game::net::ReplyNews& news) override {
-    heard_->push_back(news.index());
-    game::lobby::draw_competition_news(engine(), news);
-  }
-
- private:
-  std::vector<std::size_t>* heard_;
-};
-
 class Competition : public NetTest {
  protected:
-  // A scene `name` built by `build`, with the lobby's view of the news on "Main Camera".
-  void open_lobby(const std::string& name, const std::function<void(engine::Scene&)>& build) {
-    open_scene(name, [this, build](engine::Scene& s) {
-      s.create("Main Camera").add_component<LobbyView>(&heard);
-      build(s);
-    });
-  }
-  std::vector<std::size_t> heard;  // the ReplyNews kinds the lobby view got, in order
-
   // Catalogue number of the target fish drawn for `reply` with the engine seeded `seed`.
   int draw(int ground, const std::string& reply, std::uint64_t seed) {
     game::variables.selected_map = ground;
