@@ -83,14 +83,15 @@ const json& children(const json& o) {
 
 bool has_picture(const json& o) { return o.contains("image") && colour_of(o, "image").a > 0; }
 
-// Every text under `o` with the panel it is drawn on: its nearest "back" plate drawn before it
-// among its siblings (a plate the HUD shows with its text), else its nearest ancestor with a
-// picture.
+// Every text under `o` with the panel it is drawn on: its own picture, else its nearest "back"
+// plate drawn before it among its siblings (a plate the HUD shows with its text), else its
+// nearest ancestor with a picture.
 void collect(const json& o, const std::string& path, std::vector<const json*> chain,
              std::vector<std::pair<std::string, std::optional<json>>>& out) {
   chain.push_back(&o);
   if (o.contains("text")) {
     std::optional<json> panel;
+    if (has_picture(o)) panel = o;  // a label on its own plate
     for (auto it = chain.rbegin() + 1; it != chain.rend() && !panel; ++it) {
       const json& parent = **it;
       const json& child = **(it - 1);

@@ -43,6 +43,8 @@ TEST_F(EffectsTest, TextEffectFadesOverTwoSecondsAndKeepsItsAlphaWhenRestarted) 
   engine::Object& effect = scene->create("effect_hit");
   auto& text = effect.add_component<engine::ui::Text>();
   text.set_color({1, 0.3f, 0.3f, 1});
+  auto& plate = effect.add_component<engine::ui::Image>();
+  plate.set_color({0.1f, 0.1f, 0.1f, 0.8f});
   effect.add_component<game::fishing::hit_effect>();
   engine->clock().set_virtual_frame(engine::Clock::kFixedStepS);
   steps(1);
@@ -50,6 +52,7 @@ TEST_F(EffectsTest, TextEffectFadesOverTwoSecondsAndKeepsItsAlphaWhenRestarted) 
   ASSERT_TRUE(effect.shown_self());
   const float half = text.color().a;
   EXPECT_NEAR(half, 0.5f, 0.02f);
+  EXPECT_NEAR(plate.color().a, 0.8f * half, 1e-5f) << "the plate fades with the words";
   effect.hide();
   effect.show();  // shown again while fading: it goes on from where it was
   steps(1);
@@ -58,6 +61,7 @@ TEST_F(EffectsTest, TextEffectFadesOverTwoSecondsAndKeepsItsAlphaWhenRestarted) 
   EXPECT_FALSE(effect.shown_self()) << "hidden once faded out";
   EXPECT_FLOAT_EQ(text.color().a, 1) << "its alpha is reset for the next time";
   EXPECT_FLOAT_EQ(text.color().r, 1);
+  EXPECT_FLOAT_EQ(plate.color().a, 0.8f) << "and the plate's";
 }
 
 TEST(Pulse, AlphaSteps) {
