@@ -1,22 +1,15 @@
 // Ground descriptions for the lobby map.
 #include "lobby/ground_texts.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "net/texts.h"
+#include "scenekit/units.h"
 
 namespace game::lobby {
 
-std::string shortest_decimal(float value) {
-  // Seven significant digits, the precision of a float, without trailing zeros.
-  char buffer[32];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
-}
-
 std::string depth_range_text(float water_level) {
-  return shortest_decimal(water_level * 13.0f) + " ~ " + shortest_decimal(water_level * 23.0f) + "m";
+  return scenekit::metre_range(water_level * 13.0f, water_level * 23.0f);
 }
 
 std::string bottom_text(const MapItem& ground) {

@@ -46,6 +46,8 @@ constexpr Label kLabels[] = {
     {"competition", "no_entrants", 433},
     {"competition_expand", "title", 430},
     {"competition_expand", "gauge_legend", 431},
+    {"competition_expand", "chat_view/chat_content/chat_empty", 456},
+    {"competition_expand", "InputField/input_chat/chat_holder", 457},
 };
 }  // namespace
 

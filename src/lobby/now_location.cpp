@@ -289,6 +289,7 @@ void now_location::update() {
     v.get_rankinfo = false;
   }
   draw_competition_panel(engine());
+  show_chat_hint(engine());
   draw_boat_window(engine());
   // The course's tips start once its settings dialog has closed, whichever button closed it.
   if (tips_wait_for_settings_ && !beginner_settings_open(engine())) {

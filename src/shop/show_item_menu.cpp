@@ -11,6 +11,7 @@
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "scenekit/tint.h"
+#include "scenekit/units.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/shop_colours.h"
@@ -98,7 +99,7 @@ void show_item::add_gear_row(const Menu& menu, int number, const std::string& co
     const std::vector<std::string>& levels = variables.owned_rod_lv;
     const std::string level =
         number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : "";
-    sk::set_text(sk::child_of(row, "rod_lv"), "Lv" + level);
+    sk::set_text(sk::child_of(row, "rod_lv"), sk::level_text(level));
     sk::set_image_color(sk::child_of(row, "is_lv"),
                         owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
   }
@@ -111,7 +112,7 @@ void show_item::build_rows(const Menu& menu) {
       engine::Object* row = add_row(item2, "f:" + std::to_string(depth));
       if (!row) return;
       ++row_count;
-      sk::set_text(sk::child_of(row, "text"), std::to_string(depth) + "m");
+      sk::set_text(sk::child_of(row, "text"), sk::metres(depth));
     }
     return;
   }

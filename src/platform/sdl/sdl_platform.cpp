@@ -117,6 +117,7 @@ void SdlPlatform::on_draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  ui_.set_scene_in_bars(engine_ && scene_.filled_bars());
   batch_.begin(px);
   if (engine_) ui_.draw(engine_->scenes(), screen(), engine_->clock().time_since_start());
   if (overlay_) ui_.draw_overlay(overlay_());

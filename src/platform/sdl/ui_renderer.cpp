@@ -327,33 +327,35 @@ void UiRenderer::fill_bars(const std::vector<ui::DrawItem>& items, const ui::Scr
   constexpr const char* kBackdropName = "background";
   const ui::Rect vp = screen.viewport_px();
   if (vp.width >= screen.window_px.x - 0.5f) return;  // no bars
+  const float window_w = screen.window_px.x;
+  bool drawn = scene_in_bars_;
   for (const auto& item : items) {
     const engine::Object& o = *item.object;
     const auto* image = o.get_component<ui::Image>();
-    if (!image || o.name() != kBackdropName || !o.parent() || !o.parent()->get_component<ui::Canvas>())
-      continue;
+    if (!image) continue;
+    const bool background =
+        o.name() == kBackdropName && o.parent() && o.parent()->get_component<ui::Canvas>() != nullptr;
+    if (!background && !image->backdrop()) continue;
     const glm::vec2 canvas_size = item.canvas ? item.canvas->size() : ui::kReferenceCanvasSize;
     const Mapping m{screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)};
-    const PixelRect column = rect_px(m, item.rect);
-    if (column.w <= 0) return;
+    const PixelRect r = rect_px(m, item.rect);
+    if (r.w <= 0) continue;
+    drawn = true;
     batch_.set_clip(std::nullopt);
     // Copies side by side, each mirrored against its neighbour, so their edges meet seamlessly.
-    const float window_w = screen.window_px.x;
-    for (int k = 1; column.x - static_cast<float>(k - 1) * column.w > 0 ||
-                    column.x + static_cast<float>(k) * column.w < window_w;
+    for (int k = 1; r.x - static_cast<float>(k - 1) * r.w > 0 || r.x + static_cast<float>(k) * r.w < window_w;
          ++k) {
       const bool mirrored = k % 2 == 1;
-      for (const float x :
-           {column.x - static_cast<float>(k) * column.w, column.x + static_cast<float>(k) * column.w})
-        draw_image(*image, {x, column.y, column.w, column.h}, glm::vec4(1.0f), {mirrored, false}, m.scale, {},
-                   0);
+      for (const float x : {r.x - static_cast<float>(k) * r.w, r.x + static_cast<float>(k) * r.w})
+        draw_image(*image, {x, r.y, r.w, r.h}, glm::vec4(1.0f), {mirrored, false}, m.scale, {}, 0);
     }
-    // Dimmed, so the game's own column stands out.
-    batch_.set_texture(0);
-    batch_.quad({0, 0}, {column.x, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
-    batch_.quad({column.x + column.w, 0}, {window_w, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
-    return;
   }
+  if (!drawn) return;
+  // Dimmed, so the game's own column stands out.
+  const float left = vp.x, right = vp.x + vp.width;
+  batch_.set_texture(0);
+  batch_.quad({0, 0}, {left, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
+  batch_.quad({right, 0}, {window_w, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
 }
 
 void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& screen, double time_s) {

@@ -493,17 +493,22 @@ TEST_F(FrameTest, WideWindowsGetACentred916PictureWithBars) {
 }
 
 TEST_F(FrameTest, TheUiAndAFittedCameraShareTheirEdges) {
-  // 1280 x 720: the 9:16 column starts and ends half way through a pixel.
+  // 1280 x 720: the 9:16 column starts and ends half way through a pixel. The camera's picture
+  // fills the bars too, dimmed; undimmed it would show as a sliver beside the UI.
   open(1280, 720);
   auto& cam = engine->scenes().active()->create("Main Camera").add_component<engine::render::Camera>();
   cam.background = {0, 1, 0, 1};
   const engine::render::ViewRect fitted = engine::render::fit_portrait_viewport(1280, 720);
   cam.viewport = fitted;
   draw();
+  const glm::ivec3 dimmed =
+      glm::ivec3(glm::round(255.0f * (glm::vec3(0, 1, 0) * (1 - platform::sdl::kBarShade.a) +
+                                      glm::vec3(platform::sdl::kBarShade) * platform::sdl::kBarShade.a)));
   int white = 0;
   for (int x = 0; x < size.x; ++x) {
     const glm::ivec3 c = at({static_cast<float>(x), 360});
-    EXPECT_TRUE(c == kWhite || c == kBlack) << "x " << x << ": the camera shows beside the UI";
+    const bool bar = glm::all(glm::lessThanEqual(glm::abs(c - dimmed), glm::ivec3(2)));
+    EXPECT_TRUE(c == kWhite || bar) << "x " << x << ": " << c.r << "," << c.g << "," << c.b;
     white += c == kWhite;
   }
   EXPECT_NEAR(white, fitted.width * 1280, 1.0);
