@@ -14,10 +14,10 @@ std::string depth_range_text(float water_level) {
 
 std::string bottom_text(const MapItem& ground) {
   std::vector<std::string> bottoms;
-  if (ground.sand) bottoms.push_back(net::string_or_blank(72));
-  if (ground.rock) bottoms.push_back(net::string_or_blank(73));
-  if (ground.coral) bottoms.push_back(net::string_or_blank(74));
-  if (ground.grass) bottoms.push_back(net::string_or_blank(75));
+  if (ground.sand) bottoms.push_back(string_text(72));
+  if (ground.rock) bottoms.push_back(string_text(73));
+  if (ground.coral) bottoms.push_back(string_text(74));
+  if (ground.grass) bottoms.push_back(string_text(75));
   return net::joined_list(bottoms);
 }
 
@@ -30,7 +30,7 @@ std::string replace_d1(std::string text, const std::string& with) {
 std::string lock_text(int ground) {
   // String 446 is the singular of 323 ("Catch 1 kind of fish to open").
   const std::string text =
-      ground == 1 ? net::string_or_blank(446) : replace_d1(net::string_or_blank(323), std::to_string(ground));
+      ground == 1 ? string_text(446) : replace_d1(string_text(323), std::to_string(ground));
   return "<color=#FFFF00>" + text + "</color>";
 }
 

@@ -61,7 +61,7 @@ void set_lobby_labels(engine::Engine& engine) {
       target = canvas_child(engine, label.parent);
     else
       target = child_of(canvas_child(engine, label.parent), label.path);
-    set_text(target, net::string_or_blank(label.string_no));
+    set_text(target, string_text(label.string_no));
   }
 }
 

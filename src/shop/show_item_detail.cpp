@@ -66,13 +66,13 @@ void show_item::show_big_item(const std::string& item_index) {
   if (menu->kind == ItemKind::Depth) {
     sk::set_sprite(picture, kBlankPicture);
     show_depth_view(picture, number);
-    sk::set_text(sk::find(engine(), "item_name"), net::string_or_blank(kDepthTitleString));
+    sk::set_text(sk::find(engine(), "item_name"), string_text(kDepthTitleString));
     sk::set_text(sk::find(engine(), "item_desc"), sk::metres(param.size() > 1 ? param[1] : ""));
     remember_scroll(*menu);
   } else if (const std::optional<GearView> gear = gear_view(menu->kind, number)) {
     if (menu->kind != ItemKind::Rod || !values_open) sk::set_sprite(picture, gear->picture);
-    sk::set_text(sk::find(engine(), "item_name"), net::string_or_blank(gear->name_string));
-    sk::set_text(sk::find(engine(), "item_desc"), net::string_or_blank(gear->desc_string));
+    sk::set_text(sk::find(engine(), "item_name"), string_text(gear->name_string));
+    sk::set_text(sk::find(engine(), "item_desc"), string_text(gear->desc_string));
     if (menu->kind == ItemKind::Rod) {
       if (upgrades_here()) view_rod_lv();
       if (!shop) {

@@ -52,8 +52,8 @@ void show_item::select_menu(int btn_num) {
     init_part_point();
     if (!menu->part.empty()) sk::show(sk::canvas_child(engine(), menu->part));
     show_first_detail(*menu);
-    sk::set_text(sk::find(engine(), "menu_name"), net::string_or_blank(menu->title_string));
-    sk::set_text(sk::find(engine(), "menu_desc"), net::string_or_blank(menu->desc_string));
+    sk::set_text(sk::find(engine(), "menu_name"), string_text(menu->title_string));
+    sk::set_text(sk::find(engine(), "menu_desc"), string_text(menu->desc_string));
   }
   add_blank_rows();
 }
@@ -93,7 +93,7 @@ void show_item::add_gear_row(const Menu& menu, int number, const std::string& co
   if (!row) return;
   ++row_count;
   sk::set_sprite(sk::child_of(row, "Image"), gear->picture);
-  sk::set_text(sk::child_of(row, "text"), net::string_or_blank(gear->name_string));
+  sk::set_text(sk::child_of(row, "text"), string_text(gear->name_string));
   if (menu.kind != ItemKind::Rod) sk::set_text(sk::child_of(row, "count"), count_text);
   if (rod_inventory) {
     const std::vector<std::string>& levels = variables.owned_rod_lv;
