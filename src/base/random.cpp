@@ -1,7 +1,7 @@
 // Uniform draws from a 64-bit Mersenne Twister.
-#include "engine/core/random.h"
+#include "base/random.h"
 
-namespace engine {
+namespace base {
 
 double Random::value() {
   // 53 random bits scaled into [0, 1).
@@ -20,4 +20,4 @@ int Random::RandInt(int a, int b) {
   return static_cast<int>(a + static_cast<std::int64_t>(x % span));
 }
 
-}  // namespace engine
+}  // namespace base
