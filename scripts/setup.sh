@@ -8,6 +8,7 @@ PACKAGES=(
   cmake g++ pkg-config ninja-build git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libepoxy-dev libglm-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core fonts-dosis
+  fonts-nanum-extra fonts-motoya-l-maruberi fonts-smiley-sans
   libegl-mesa0 libgl1-mesa-dri
   libcurl4-openssl-dev libssl-dev
   libsqlite3-dev sqlite3 libpq-dev postgresql libutf8proc-dev

@@ -20,6 +20,9 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)"
 # The browser build (build/web), so that it cannot rot either; the browser test serves it.
 SALTLINE_WEB_JOBS="$(nproc)" bash scripts/web.sh
+# The asan test preset adds intercept_tls_get_addr=0: LeakSanitizer's tracking of dynamic TLS
+# misreads the blocks of the GL driver (Mesa) and crashes at exit now and then; the leak check
+# still reaches those blocks through the thread's DTV, which it scans as heap.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_AUDIODRIVER=dummy

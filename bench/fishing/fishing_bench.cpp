@@ -7,8 +7,8 @@
 #include <ctime>
 
 #include "data/fish_candidates.h"
-#include "data/loaders.h"
 #include "engine/core/resources.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 #include "trip/bite_rules.h"
 #include "trip/fish_choice.h"

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "app/game/components.h"
-#include "data/loaders.h"
 #include "engine/scenefile/scenefile.h"
 #include "platform/headless/headless_platform.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 
 namespace fishing_bench {

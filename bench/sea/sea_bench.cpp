@@ -9,7 +9,6 @@
 
 #include <epoxy/gl.h>
 
-#include "data/loaders.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
@@ -24,6 +23,7 @@
 #include "sea/fluid_volume.h"
 #include "sea/ocean.h"
 #include "sea/register.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 
 namespace {

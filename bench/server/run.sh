@@ -41,8 +41,10 @@ while [ $# -gt 0 ]; do
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
-# On PostgreSQL a serving thread waits for the database during each statement: one thread per
-# connection keeps every connection's request in progress.
+# On PostgreSQL a write is handed to its lane and answered on its commit, but a read runs on the
+# serving thread, which waits for the database during each statement: one thread per connection
+# keeps every connection's request in progress. (postgresql-read-lanes hands reads off as well,
+# with one serving thread per core.)
 PG_SERVER_THREADS=${PG_SERVER_THREADS:-$CONNECTIONS}
 # One player per connection.
 PLAYERS=$CONNECTIONS
@@ -131,6 +133,14 @@ if [ -n "$PG_URL" ] && [ "$SCALE_OUT_ONLY" -eq 0 ]; then
   sign_in_players "$SERVER_URL"
   run_wrk postgresql-read "$SERVER_URL" read "$SERVER_PID"
   run_wrk postgresql-write "$SERVER_URL" write "$SERVER_PID"
+  kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
+  # The same reads handed to read lanes (one per connection), one serving thread per core.
+  PLAIN_ARGS=("${SERVER_ARGS[@]}")
+  SERVER_ARGS+=(--db-read-lanes "$CONNECTIONS")
+  launch_server "$PG_URL" "$SERVER_THREADS"
+  SERVER_ARGS=("${PLAIN_ARGS[@]}")
+  sign_in_players "$SERVER_URL"
+  run_wrk postgresql-read-lanes "$SERVER_URL" read "$SERVER_PID"
   kill "$SERVER_PID"; wait "$SERVER_PID" 2>/dev/null || true
 fi
 

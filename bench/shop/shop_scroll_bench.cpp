@@ -12,7 +12,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include "data/loaders.h"
 #include "engine/core/engine.h"
 #include "engine/render/renderers.h"
 #include "engine/scenefile/scenefile.h"
@@ -23,6 +22,7 @@
 #include "scenekit/rows.h"
 #include "shop/register.h"
 #include "shop/show_item.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "engine/ui/number_format.h"
 #include "fishing/fight_rules.h"
+#include "fishing/fight_sounds.h"
+#include "fishing/hud_colours.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/scene_bits.h"
 #include "scenekit/objects.h"
@@ -17,8 +19,6 @@ namespace game::fishing {
 namespace {
 constexpr float kGaugeWidth = 0.65f;
 constexpr float kFillAlpha = 0.95f;
-constexpr float kClicksQuiet = 0.35f;                   // the clicks' volume on a slack line
-constexpr glm::vec4 kLitLabel{0.06f, 0.08f, 0.12f, 1};  // a label on its zone's lit pill
 
 struct ZoneLabel {
   const char* name;
@@ -26,11 +26,11 @@ struct ZoneLabel {
   glm::vec4 colour;  // the label's words when not lit, the pill's when lit
 };
 constexpr ZoneLabel kZoneLabels[] = {
-    {"zone_slack", TensionZone::Slack, {1, 0.35f, 0.3f, 1}},
-    {"zone_risky_low", TensionZone::RiskyLow, {1, 0.8f, 0.25f, 1}},
-    {"zone_safe", TensionZone::Safe, {0.35f, 0.95f, 0.45f, 1}},
-    {"zone_risky_high", TensionZone::RiskyHigh, {1, 0.8f, 0.25f, 1}},
-    {"zone_breaking", TensionZone::Breaking, {1, 0.35f, 0.3f, 1}},
+    {"zone_slack", TensionZone::Slack, hud_colours::kZoneDanger},
+    {"zone_risky_low", TensionZone::RiskyLow, hud_colours::kZoneRisky},
+    {"zone_safe", TensionZone::Safe, hud_colours::kZoneSafe},
+    {"zone_risky_high", TensionZone::RiskyHigh, hud_colours::kZoneRisky},
+    {"zone_breaking", TensionZone::Breaking, hud_colours::kZoneDanger},
 };
 
 glm::vec4 image_color(engine::Object* object) {
@@ -49,7 +49,7 @@ void print_buoy_pos::show_tension_gauge(bool hooked, float k) {
     engine::Object* zone = scenekit::child_of(_tension, z.name);
     const bool lit = z.zone == now;
     scenekit::set_shown(scenekit::child_of(zone, "lit"), lit);
-    scenekit::set_text_color(scenekit::child_of(zone, "Text"), lit ? kLitLabel : z.colour);
+    scenekit::set_text_color(scenekit::child_of(zone, "Text"), lit ? hud_colours::kLitLabel : z.colour);
   }
 }
 
@@ -65,14 +65,14 @@ void print_buoy_pos::update_hud() {
 
   scenekit::set_text(_speed, format_n1(water_level) + " m");
   const bool at_depth = set_water_level - 1 <= water_level && water_level < set_water_level && !hooked;
-  scenekit::set_text_color(_speed, {1, 1, 1, at_depth ? 0.9f : 0.6f});
+  scenekit::set_text_color(_speed, at_depth ? hud_colours::kDepthSettled : hud_colours::kDepthSinking);
 
   scenekit::set_text(_remain_distance, "+" + format_n1(remain) + " m");
-  glm::vec4 slack_color{0, 1, 0, 0.8f};
+  glm::vec4 slack_color = hud_colours::kSlack;
   if (remain <= 0.01f && hooked)
-    slack_color = {0, 0.5f, 0, 0.8f};
+    slack_color = hud_colours::kSlackTight;
   else if (remain > 0.7f * lift && !hooked)
-    slack_color = {1, 1, 1, 0.4f};
+    slack_color = hud_colours::kSlackLoose;
   scenekit::set_text_color(_remain_distance, slack_color);
 
   scenekit::set_text(_base_bait, format_n0(variables.base_bait));
@@ -84,11 +84,11 @@ void print_buoy_pos::update_hud() {
   set_image_color(_line_gage, fill);
   set_scale(_line_gage, {kGaugeWidth, k, 1});
   show_tension_gauge(hooked, k);
-  // The reel's and the drag's clicks grow louder as the tension rises.
+  // The reel's and the drag's clicks grow louder as the tension rises, the drag's higher too.
   if (hooked) {
-    const float loudness = kClicksQuiet + (1 - kClicksQuiet) * std::clamp(k, 0.0f, 1.0f);
-    set_volume(_SoundManager_reel, loudness);
-    set_volume(_SoundManager_drag, loudness);
+    set_volume(_SoundManager_reel, clicks_volume(k));
+    set_volume(_SoundManager_drag, clicks_volume(k));
+    set_pitch(_SoundManager_drag, drag_pitch(k));
   }
 
   set_scale(_fish_power_gage, {kGaugeWidth, is_groggy ? 0 : fish_power_random / 5 * bouy_sensitive, 1});

@@ -3,6 +3,7 @@
 // go, net), and the league panel with the podium while a competition runs.
 #include "engine/core/engine.h"
 #include "fishing/lessons.h"
+#include "fishing/podium_text.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
@@ -95,11 +96,14 @@ void print_buoy_pos::competition_info() {
     engine::Object* place;
     engine::Object* flag;
     engine::Object* name;
-    int first;  // element of the flag code; the two name elements follow
+    const char* back;  // the dark plate the row stands on, over the sea
+    int first;         // element of the flag code; the two name elements follow
   };
-  for (const Place& p : {Place{_1st, _flag1, _rank1_name, 2}, Place{_2st, _flag2, _rank2_name, 5},
-                         Place{_3st, _flag3, _rank3_name, 8}}) {
+  for (const Place& p :
+       {Place{_1st, _flag1, _rank1_name, "back1", 2}, Place{_2st, _flag2, _rank2_name, "back2", 5},
+        Place{_3st, _flag3, _rank3_name, "back3", 8}}) {
     const std::string flag = element_text(info, p.first);
+    scenekit::set_shown(scenekit::child_of(_ranking_info, p.back), !flag.empty());
     if (flag.empty()) {
       scenekit::hide(p.place);
       set_image_color(p.flag, {1, 1, 1, 0});
@@ -109,7 +113,7 @@ void print_buoy_pos::competition_info() {
       set_image_color(p.flag, {1, 1, 1, 1});
       scenekit::set_sprite(p.flag, "flag/" + flag);
       scenekit::set_text(p.name,
-                         element_text(info, p.first + 1) + "  [" + element_text(info, p.first + 2) + "]");
+                         podium_line(element_text(info, p.first + 1), element_text(info, p.first + 2)));
     }
   }
 }

@@ -1,12 +1,16 @@
-// The line's sag, the rod tip's place in its picture and the light on the scenery and the gear by
-// time slot.
+// The line's sag, the rod tip's place in its picture and its bow, and the light on the scenery
+// and the gear by time slot.
 #include "fishing/rig_look.h"
 
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 #include <glm/vec3.hpp>
+#include <sstream>
+#include <string>
 
 #include "data/colors.h"
 
@@ -14,6 +18,49 @@ namespace game::fishing {
 
 namespace {
 constexpr float kTautShare = 0.25f;  // share of the breaking tension that pulls the line straight
+constexpr float kGripShare = 0.3f;   // of the rod's length from its butt: grip and reel, kept straight
+constexpr int kBowSteps = 24;        // steps of the integral along the bending blank
+const float kRoot2 = std::sqrt(2.0f);
+const glm::vec2 kAlong{1 / kRoot2, 1 / kRoot2};    // the straight rod's direction in its picture
+const glm::vec2 kAcross{-1 / kRoot2, 1 / kRoot2};  // a quarter turn left of it
+
+// Blanks of 780 + 1.4 x (lift - 120) of 1000 drawing units that span 0.8 of the box's
+// diagonal; in boxes.
+constexpr float kButtShare = 0.15f;  // assetgen's rods: the butt at this share of each side
+float butt_share() { return (kButtShare - kRodPivotShare) * kRoot2; }
+float blank_share(float road_height) {
+  return 0.8f * kRoot2 * std::clamp(780 + 1.4f * (road_height - 120), 0.0f, 1000.0f) / 1000;
+}
+
+glm::vec2 turned(glm::vec2 v, float clockwise) {
+  const float c = std::cos(clockwise), s = std::sin(clockwise);
+  return {c * v.x + s * v.y, -s * v.x + c * v.y};
+}
+
+// The heading's clockwise turn at `s` along the rod: none up to the bend, growing with the
+// square of the way to the tip, and the tip's beyond it.
+float turn_at(const RodBow& bow, float s) {
+  if (s <= bow.bend_from || bow.tip <= bow.bend_from) return 0;
+  const float u = std::min((s - bow.bend_from) / (bow.tip - bow.bend_from), 1.0f);
+  return bow.tip_turn * u * u;
+}
+
+// The bowed rod's middle line at `s` along it, from the pivot (Simpson's rule over the bend).
+glm::vec2 middle_at(const RodBow& bow, float s) {
+  if (s <= bow.bend_from) return kAlong * s;
+  const float h = (s - bow.bend_from) / kBowSteps;
+  glm::vec2 sum{0};
+  for (int i = 0; i <= kBowSteps; ++i) {
+    const float w = i == 0 || i == kBowSteps ? 1.0f : i % 2 == 1 ? 4.0f : 2.0f;
+    sum += w * turned(kAlong, turn_at(bow, bow.bend_from + h * static_cast<float>(i)));
+  }
+  return kAlong * bow.bend_from + sum * (h / 3);
+}
+
+float chord_turn(const RodBow& bow) {
+  const glm::vec2 tip = middle_at(bow, bow.tip);
+  return glm::pi<float>() / 4 - std::atan2(tip.y, tip.x);
+}
 }  // namespace
 
 float line_slackness(bool is_hit, float line_gage, float line_gage_max, float remain, float rod_lift) {
@@ -54,11 +101,43 @@ float catch_pop(float seconds) {
 }
 
 float rod_tip_distance(float box, float road_height) {
-  // assetgen's rods: butt at 0.15 of the box, blanks 780 + 1.4 x (lift - 120) of 1000 drawing
-  // units that span 0.8 of the box's diagonal.
-  const float root2 = std::sqrt(2.0f);
-  const float blank = std::clamp(780 + 1.4f * (road_height - 120), 0.0f, 1000.0f) / 1000;
-  return 0.05f * box * root2 + 0.8f * box * root2 * blank;
+  return box * (butt_share() + blank_share(road_height));
+}
+
+std::optional<float> rod_tip_share(std::string_view sidecar) {
+  std::istringstream in{std::string(sidecar)};
+  glm::vec2 tip;
+  if (!(in >> tip.x >> tip.y) || !(tip.x > 0 && tip.x <= 1 && tip.y > 0 && tip.y <= 1)) return std::nullopt;
+  const float share = glm::dot(tip - glm::vec2(kRodPivotShare), kAlong);
+  if (share <= butt_share()) return std::nullopt;
+  return share;
+}
+
+RodBow rod_bow(float chord_deg, float tip_share) {
+  RodBow bow;
+  bow.tip = tip_share;
+  bow.bend_from = butt_share() + kGripShare * std::max(tip_share - butt_share(), 0.0f);
+  const float want = glm::radians(std::clamp(chord_deg, 0.0f, 15.0f));
+  if (want <= 0 || bow.tip <= bow.bend_from) return bow;
+  // The chord turns further as the tip turns; find the tip's turn by halving.
+  float lo = 0, hi = glm::pi<float>() / 2;
+  for (int i = 0; i < 30; ++i) {
+    bow.tip_turn = (lo + hi) / 2;
+    (chord_turn(bow) < want ? lo : hi) = bow.tip_turn;
+  }
+  bow.tip_turn = (lo + hi) / 2;
+  return bow;
+}
+
+glm::vec2 bow_point(const RodBow& bow, glm::vec2 p) {
+  const glm::vec2 pivot{kRodPivotShare};
+  const float s = glm::dot(p - pivot, kAlong), n = glm::dot(p - pivot, kAcross);
+  if (s <= bow.bend_from || bow.tip_turn == 0) return p;
+  return pivot + middle_at(bow, s) + n * turned(kAcross, turn_at(bow, s));
+}
+
+glm::vec2 bowed_tip(const RodBow& bow) {
+  return bow_point(bow, glm::vec2(kRodPivotShare) + kAlong * bow.tip);
 }
 
 glm::vec4 scenery_light(const SkyItem& sky) {

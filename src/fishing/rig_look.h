@@ -1,9 +1,12 @@
 // The look of the rig and the scenery as pure functions: how far the line sags between the
 // rod tip and the float, the points of the sagging line on the screen, where the rod's tip is
-// in its picture, and the light a time slot's sky casts on the ground's land pictures.
+// in its picture and how the rod bows under a pull, and the light a time slot's sky casts on
+// the ground's land pictures.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -42,8 +45,30 @@ inline constexpr float kFloatUnderAlpha = 0.6f;
 
 // Distance in canvas units from the rod picture's pivot to its tip, for a picture `box` units
 // square with its pivot at a tenth of each side and a rod of this lift (table `road_height`):
-// the pictures lay longer-lifting rods out longer along the diagonal.
+// the pictures lay longer-lifting rods out longer along the diagonal. The fallback for a
+// picture without a tip sidecar.
 float rod_tip_distance(float box, float road_height);
+// The tip's distance from the pivot, in boxes, from a rod picture's ".tip" sidecar ("x y", its
+// place in fractions of the picture from the bottom-left corner); empty when it cannot be read.
+std::optional<float> rod_tip_share(std::string_view sidecar);
+
+// A rod bowed by the line's pull, in the rod picture's own units: a unit square, origin at its
+// bottom-left, y up, the rod along the diagonal from the pivot at (kRodPivotShare, same). The
+// grip and the reel stay straight; the blank above them bends more and more toward the tip.
+inline constexpr float kRodPivotShare = 0.1f;
+struct RodBow {
+  float bend_from = 0;  // distance along the rod from the pivot where the blank starts to bend
+  float tip = 0;        // distance along the rod from the pivot to the tip
+  float tip_turn = 0;   // radians the tip's heading turns clockwise, toward the fish
+};
+// The bow of a rod whose tip lies `tip_share` boxes from the pivot when the pivot-to-tip line
+// turns `chord_deg` degrees clockwise (0 to 15; the tip's own heading turns four to five times
+// as far).
+RodBow rod_bow(float chord_deg, float tip_share);
+// Where a point of the straight rod's picture is drawn on the bowed rod.
+glm::vec2 bow_point(const RodBow& bow, glm::vec2 picture_point);
+// The bowed rod's tip, in picture units.
+glm::vec2 bowed_tip(const RodBow& bow);
 
 // The tint of the land, its reflection and the horizon under a sky: the sun's colour, softened
 // towards white, times a brightness from the sun's power (0.32 at night's 120, 1 from 600 up).

@@ -21,9 +21,8 @@ namespace {
 constexpr glm::vec2 kCanvas{720, 1280};   // reference canvas units
 constexpr glm::vec2 kRodButt{30, 40};     // canvas point the rod turns about (its pivot)
 constexpr float kRodBox = 420;            // the rod picture's size, canvas units
-constexpr float kRodRestDeg = 45;         // direction of the raised rod, degrees from +x
 constexpr float kRodLowerDeg = 25;        // how much further down a lowered rod points
-constexpr float kRodBowDeg = 12;          // how much further a rod at the breaking tension bows
+constexpr float kRodBowDeg = 12;          // the turn of a rod's butt-to-tip line at the breaking tension
 constexpr float kLinePieceWidth = 100;    // width of a line piece's picture before scaling
 constexpr float kSceneryHorizonY = 1010;  // canvas height the scenery's horizon is laid out at
 constexpr float kSeaEdgeShare = 0.98f;    // of the far clip: where the drawn sea ends
@@ -61,7 +60,10 @@ void rig_view::start() {
     scenekit::set_sprite(float_view_, f->src);
   const RodItem* rod = row_at(variables.rodlist, variables.my_rod_index);
   if (rod) scenekit::set_sprite(rod_, rod->src);
-  rod_tip_ = rod_tip_distance(kRodBox, rod ? rod->road_height : 120);
+  rod_tip_ = rod_tip_distance(kRodBox, rod ? rod->road_height : 120) / kRodBox;
+  if (rod)
+    if (const auto sidecar = engine().resources().find(rod->src, {".tip"}))
+      if (const auto share = rod_tip_share(engine::Resources::read_file(*sidecar))) rod_tip_ = *share;
 }
 
 void rig_view::update() {
@@ -100,16 +102,25 @@ void rig_view::update() {
   scenekit::set_image_color(float_view_, {float_light_, biting ? kFloatUnderAlpha : 1.0f});
   scenekit::set_shown(float_view_, in_view);
 
-  // The rod, lowered from its rest direction as the rod angle drops, and bowed further toward
-  // the fish by the line's tension while one is on.
+  // The rod, lowered from its rest direction as the rod angle drops, and bowed toward the fish
+  // by the line's tension while one is on: its tip pulled round up to kRodBowDeg.
   const float tension =
       controller->is_hit_now() && controller->line_gage_max_now() > 0
           ? std::clamp(controller->line_gage_now() / controller->line_gage_max_now(), 0.0f, 1.0f)
           : 0.0f;
-  const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg + tension * kRodBowDeg;
-  if (rod_) rod_->transform().set_local_euler_angles({0, 0, -lower});
-  const float dir = glm::radians(kRodRestDeg - lower);
-  const glm::vec2 tip = kRodButt + rod_tip_ * glm::vec2(std::cos(dir), std::sin(dir));
+  const float lower = (90 - controller->rod_angle_now()) / 90 * kRodLowerDeg;
+  const RodBow bow = rod_bow(tension * kRodBowDeg, rod_tip_);
+  if (rod_) {
+    rod_->transform().set_local_euler_angles({0, 0, -lower});
+    if (auto* image = widget<engine::ui::Image>(rod_))
+      image->set_warp(bow.tip_turn > 0
+                          ? engine::ui::Image::Warp([bow](glm::vec2 p) { return bow_point(bow, p); })
+                          : engine::ui::Image::Warp());
+  }
+  const glm::vec2 from_pivot = (bowed_tip(bow) - glm::vec2(kRodPivotShare)) * kRodBox;
+  const float turn = glm::radians(-lower), c = std::cos(turn), s = std::sin(turn);
+  const glm::vec2 tip =
+      kRodButt + glm::vec2(c * from_pivot.x - s * from_pivot.y, s * from_pivot.x + c * from_pivot.y);
   place_line(*controller, tip, at, in_view);
 }
 

@@ -27,4 +27,9 @@ void set_volume(engine::Object* sound, float volume) {
   if (auto* source = sound->get_component<engine::audio::AudioSource>()) source->set_volume(volume);
 }
 
+void set_pitch(engine::Object* sound, float pitch) {
+  if (!sound) return;
+  if (auto* source = sound->get_component<engine::audio::AudioSource>()) source->set_pitch(pitch);
+}
+
 }  // namespace game::fishing

@@ -16,5 +16,6 @@ void play(engine::Object* sound);
 void set_image_color(engine::Object* object, glm::vec4 color);
 void set_scale(engine::Object* object, glm::vec3 scale);
 void set_volume(engine::Object* sound, float volume);
+void set_pitch(engine::Object* sound, float pitch);
 
 }  // namespace game::fishing

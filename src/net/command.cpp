@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/system_language.h"
 #include "engine/core/log.h"
 #include "net/reply.h"
 #include "net/session.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
+#include "state/system_language.h"
 #include "state/variables.h"
 
 namespace game::net {

@@ -1,10 +1,10 @@
 // The title screen controller: table loading, the wait for the language, and the start button.
 #include "title/touch_to_play.h"
 
-#include "data/loaders.h"
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
 #include "scenekit/objects.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 
 namespace game::title {

@@ -1,5 +1,5 @@
 // The fishing screen's small behaviours: text effects fading out and restarting, pulsing texts
-// and images, the birds' descriptors and draws, and the music and ambience fades.
+// and images, the birds' descriptors, draws and light, and the music and ambience fades.
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
@@ -43,6 +43,8 @@ TEST_F(EffectsTest, TextEffectFadesOverTwoSecondsAndKeepsItsAlphaWhenRestarted) 
   engine::Object& effect = scene->create("effect_hit");
   auto& text = effect.add_component<engine::ui::Text>();
   text.set_color({1, 0.3f, 0.3f, 1});
+  auto& plate = effect.add_component<engine::ui::Image>();
+  plate.set_color({0.1f, 0.1f, 0.1f, 0.8f});
   effect.add_component<game::fishing::hit_effect>();
   engine->clock().set_virtual_frame(engine::Clock::kFixedStepS);
   steps(1);
@@ -50,6 +52,7 @@ TEST_F(EffectsTest, TextEffectFadesOverTwoSecondsAndKeepsItsAlphaWhenRestarted) 
   ASSERT_TRUE(effect.shown_self());
   const float half = text.color().a;
   EXPECT_NEAR(half, 0.5f, 0.02f);
+  EXPECT_NEAR(plate.color().a, 0.8f * half, 1e-5f) << "the plate fades with the words";
   effect.hide();
   effect.show();  // shown again while fading: it goes on from where it was
   steps(1);
@@ -58,6 +61,7 @@ TEST_F(EffectsTest, TextEffectFadesOverTwoSecondsAndKeepsItsAlphaWhenRestarted) 
   EXPECT_FALSE(effect.shown_self()) << "hidden once faded out";
   EXPECT_FLOAT_EQ(text.color().a, 1) << "its alpha is reset for the next time";
   EXPECT_FLOAT_EQ(text.color().r, 1);
+  EXPECT_FLOAT_EQ(plate.color().a, 0.8f) << "and the plate's";
 }
 
 TEST(Pulse, AlphaSteps) {
@@ -93,6 +97,30 @@ TEST_F(EffectsTest, BirdsAreAddedOnEveryStartAndWaitForTheResultPopup) {
     birds.select_aniobj();
     EXPECT_GE(birds.speed_now(), 30 * 0.4f);
     EXPECT_LE(birds.speed_now(), 30 * 0.8f);
+  }
+}
+
+TEST_F(EffectsTest, BirdsAreLitByTheTripsSky) {
+  variables.skylist = {{"sky/night", "9FB4E0", 120, 3, 0.15f, "", ""},
+                       {"sky/noon", "FFFFF2", 600, 4.5f, 0.8f, "", ""}};
+  struct Case {
+    int now_time;
+    float most, least;  // bounds of the tint's channels
+  } cases[] = {{0, 0.45f, 0.2f}, {1, 1, 0.95f}, {7, 1, 1} /* no sky row: as painted */};
+  for (const Case& c : cases) {
+    variables.now_time = c.now_time;
+    engine::Object& bird = scene->create("bird");
+    auto& image = bird.add_component<engine::ui::Image>();
+    image.set_color({1, 1, 1, 0.9f});
+    scene->create("birds").add_component<game::fishing::ani_object>();
+    steps(1);
+    const glm::vec4 tint = image.color();
+    for (float channel : {tint.r, tint.g, tint.b}) {
+      EXPECT_LE(channel, c.most) << c.now_time;
+      EXPECT_GE(channel, c.least) << c.now_time;
+    }
+    EXPECT_FLOAT_EQ(tint.a, 0.9f) << "the picture keeps its opacity";
+    bird.set_name("flown");
   }
 }
 

@@ -1,7 +1,13 @@
-// The line's slackness and sag, the rod tip in its picture and the scenery's light by sky.
+// The line's slackness and sag, the rod tip in its picture and its bow, and the scenery's light
+// by sky.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "fishing/rig_look.h"
 
@@ -53,6 +59,29 @@ TEST(RigLook, RodTipFollowsThePicturesRodLength) {
       << "no longer than the picture";
 }
 
+TEST(RigLook, RodTipSidecarsGiveTheTipsDistanceFromThePivot) {
+  struct Case {
+    const char* text;
+    std::optional<float> share;
+  } cases[] = {
+      {"0.7100 0.7100\n", 0.61f * 1.41421f},
+      {"0.95 0.95", 0.85f * 1.41421f},
+      {"0.6 0.4", 0.8f * 0.70711f},  // off the diagonal: its distance along it
+      {"", std::nullopt},
+      {"0.7", std::nullopt},
+      {"tip 0.7 0.7", std::nullopt},
+      {"1.5 1.5", std::nullopt},    // outside the picture
+      {"0.12 0.12", std::nullopt},  // behind the butt
+  };
+  for (const Case& c : cases) {
+    const auto share = rod_tip_share(c.text);
+    ASSERT_EQ(share.has_value(), c.share.has_value()) << c.text;
+    if (share) {
+      EXPECT_NEAR(*share, *c.share, 1e-4f) << c.text;
+    }
+  }
+}
+
 TEST(RigLook, SceneryIsDarkAtNightAndWarmAtSunset) {
   game::SkyItem night{"sky/night", "9FB4E0", 120, 3, 0.15f, "", ""};
   game::SkyItem noon{"sky/noon", "FFFFF2", 600, 4.5f, 0.8f, "", ""};
@@ -80,6 +109,42 @@ TEST(RigLook, GearInHandIsDimmedAtNightLessThanTheLand) {
   EXPECT_GT(sum(gear_light(noon, kRodLift)), 2.9f) << "noon leaves the rod as painted";
   EXPECT_EQ(gear_light(night, 1), glm::vec4(1, 1, 1, 1));
   EXPECT_EQ(gear_light(night, 0), land);
+}
+
+TEST(RigLook, ARodBowsTowardTheFishMostNearItsTip) {
+  const glm::vec2 pivot{kRodPivotShare}, along = glm::normalize(glm::vec2(1, 1)), across{-along.y, along.x};
+  // The heading's clockwise turn between two points along the bowed rod's middle line.
+  auto heading = [](glm::vec2 a, glm::vec2 b) { return std::atan2(b.y - a.y, b.x - a.x); };
+  const RodBow straight = rod_bow(0, 0.86f);
+  EXPECT_EQ(straight.tip_turn, 0);
+  EXPECT_EQ(bow_point(straight, {0.7f, 0.6f}), glm::vec2(0.7f, 0.6f)) << "no pull, no bow";
+  for (float tip_share : {0.5f, 0.86f, 1.2f})
+    for (float chord : {4.0f, 12.0f}) {
+      const RodBow bow = rod_bow(chord, tip_share);
+      EXPECT_EQ(bow.tip, tip_share);
+      const glm::vec2 tip = bowed_tip(bow) - pivot;
+      EXPECT_NEAR(glm::degrees(glm::pi<float>() / 4 - std::atan2(tip.y, tip.x)), chord, 0.1f)
+          << "the butt-to-tip line turns as asked, clockwise (toward the fish), tip " << tip_share;
+      EXPECT_GT(glm::degrees(bow.tip_turn), 2 * chord) << "the tip bends further than the chord";
+      EXPECT_LT(glm::length(tip), bow.tip) << "a bow is shorter than the rod";
+      EXPECT_GT(glm::length(tip), 0.95f * bow.tip) << "but the rod is not squashed";
+      // The grip and the reel stay where they are painted.
+      for (float s : {0.0f, bow.bend_from * 0.5f, bow.bend_from})
+        for (float n : {-0.04f, 0.04f}) {
+          const glm::vec2 p = pivot + along * s + across * n;
+          EXPECT_LT(glm::length(bow_point(bow, p) - p), 1e-5f) << s;
+        }
+      // Further up the blank bends more: the heading turns more over the top third than the
+      // middle third, and the rod keeps its thickness.
+      const float third = (bow.tip - bow.bend_from) / 3;
+      auto mid = [&](float s) { return bow_point(bow, pivot + along * s); };
+      const float a = bow.bend_from + third, b = a + third, eps = 1e-3f;
+      const float middle_turn = heading(mid(a - eps), mid(a)) - heading(mid(b - eps), mid(b));
+      const float top_turn = heading(mid(b - eps), mid(b)) - heading(mid(bow.tip - eps), mid(bow.tip));
+      EXPECT_GT(middle_turn, 0);
+      EXPECT_GT(top_turn, 1.5f * middle_turn);
+      EXPECT_NEAR(glm::length(bow_point(bow, pivot + along * b + across * 0.03f) - mid(b)), 0.03f, 1e-4f);
+    }
 }
 
 }  // namespace

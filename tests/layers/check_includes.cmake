@@ -1,39 +1,92 @@
-# Fails when a source file includes a layer above its own: the engine includes neither the
-# platform backends nor game, server or program code; the shared rules include only the base;
-# the trip core only the base, the rules and the tables' rows;
-# game code reaches the platform only through engine interfaces and never includes the server
-# or the programs.
+# Fails when a source file includes a folder above its own. The order is the layer list of
+# SOURCE_DIR/CMakeLists.txt (set(SALTLINE_LAYERS ...), lowest first): a file may include its own
+# folder and the folders listed before it. A few folders listed apart must not see each other
+# even downwards (see `apart` below). A source folder missing from the list is an offence too.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
-set(engine_forbidden rules platform state data diag scenekit title net fishing lobby shop screens sea server app)
-set(game_forbidden platform server app)
-set(game_folders state data diag scenekit title net fishing lobby shop screens sea)
-# The shared rules link only the base library, so the server can use them without the engine.
-set(rules_forbidden engine platform state data diag scenekit title net fishing lobby shop screens sea server app)
-# The trip core adds only the tables' rows to them: the server replays trips with it.
-set(trip_forbidden engine platform state diag scenekit title net fishing lobby shop screens sea server app)
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+if(NOT IS_DIRECTORY "${SOURCE_DIR}")
+  message(FATAL_ERROR "check_includes: SOURCE_DIR='${SOURCE_DIR}' is not a folder; pass -DSOURCE_DIR=<repo>/src")
+endif()
 
-set(offences "")
-function(check folder)
-  file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
-  foreach(file IN LISTS files)
-    file(STRINGS "${file}" includes REGEX "^#include \"[a-z_]+/")
-    foreach(line IN LISTS includes)
-      string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" top "${line}")
-      if(top IN_LIST ARGN)
-        file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
-        list(APPEND offences "src/${rel}: ${line}")
+file(READ "${SOURCE_DIR}/CMakeLists.txt" lists_text)
+string(REGEX REPLACE "#[^\n]*" "" lists_text "${lists_text}")
+if(NOT lists_text MATCHES "set\\(SALTLINE_LAYERS([^)]*)\\)")
+  message(FATAL_ERROR "check_includes: ${SOURCE_DIR}/CMakeLists.txt has no set(SALTLINE_LAYERS ...)")
+endif()
+string(STRIP "${CMAKE_MATCH_1}" order)
+string(REGEX REPLACE "[ \t\r\n]+" ";" order "${order}")
+
+# Pairs "folder:below" where folder must not include below although the order would allow it:
+# the engine and the shared rules rest on the base alone, the trip core on them and the tables,
+# and game code reaches the platform only through engine interfaces.
+set(game_folders "")
+set(after_platform OFF)
+foreach(layer IN LISTS order)
+  if(layer MATCHES "^(server|app)(/|$)")
+    break()
+  endif()
+  if(after_platform AND NOT layer MATCHES "^platform/")
+    list(APPEND game_folders ${layer})
+  endif()
+  if(layer MATCHES "^platform/")
+    set(after_platform ON)
+  endif()
+endforeach()
+set(apart "")
+foreach(layer IN LISTS order)
+  if(layer MATCHES "^engine/")
+    list(APPEND apart "${layer}:rules")
+  endif()
+endforeach()
+foreach(folder IN LISTS game_folders)
+  list(APPEND apart "${folder}:platform")
+endforeach()
+# The trip core rests on the base, the rules and the tables' rows: the server replays trips
+# with it, so it sees no engine either.
+list(APPEND apart "trip:engine")
+
+# The layer of a path below SOURCE_DIR: the longest entry of the order it starts with.
+function(layer_of path out)
+  set(best "")
+  foreach(layer IN LISTS order)
+    string(LENGTH "${layer}" len)
+    string(LENGTH "${best}" best_len)
+    string(SUBSTRING "${path}/" 0 ${len} head)
+    if(head STREQUAL layer AND len GREATER best_len)
+      string(SUBSTRING "${path}/" ${len} 1 next)
+      if(next STREQUAL "/")
+        set(best "${layer}")
       endif()
-    endforeach()
+    endif()
   endforeach()
-  set(offences "${offences}" PARENT_SCOPE)
+  set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-check(engine ${engine_forbidden})
-check(rules ${rules_forbidden})
-check(trip ${trip_forbidden})
-foreach(folder IN LISTS game_folders)
-  check(${folder} ${game_forbidden})
+set(offences "")
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(rel IN LISTS files)
+  layer_of("${rel}" own)
+  if(own STREQUAL "")
+    list(APPEND offences "src/${rel}: its folder is not in the layer order")
+    continue()
+  endif()
+  list(FIND order "${own}" own_rank)
+  file(STRINGS "${SOURCE_DIR}/${rel}" includes REGEX "^#include \"[a-z_]+/")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" target "${line}")
+    layer_of("${target}" theirs)
+    if(theirs STREQUAL "")
+      continue()
+    endif()
+    list(FIND order "${theirs}" their_rank)
+    string(REGEX REPLACE "/.*" "" their_top "${theirs}")
+    if(their_rank GREATER own_rank)
+      list(APPEND offences "src/${rel}: ${line} (${theirs} is above ${own})")
+    elseif("${own}:${their_top}" IN_LIST apart)
+      list(APPEND offences "src/${rel}: ${line} (${own} must not include ${their_top})")
+    endif()
+  endforeach()
 endforeach()
 
 if(offences)

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <random>
 
-#include "data/loaders.h"
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
 #include "engine/ui/text.h"
@@ -15,8 +14,9 @@
 #include "net/session.h"
 #include "platform/http/transport.h"
 #include "server/api/embedded_server.h"
+#include "signin/server_connect.h"
+#include "state/loaders.h"
 #include "state/variables.h"
-#include "title/server_connect.h"
 
 namespace {
 

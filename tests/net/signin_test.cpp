@@ -8,8 +8,8 @@
 #include "engine/core/settings.h"
 #include "net/game_services.h"
 #include "net_fixture.h"
+#include "signin/server_connect.h"
 #include "state/variables.h"
-#include "title/server_connect.h"
 
 namespace nettest {
 namespace {

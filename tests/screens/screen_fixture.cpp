@@ -4,7 +4,6 @@
 #include <chrono>
 
 #include "app/game/components.h"
-#include "data/loaders.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/scenefile/scenefile.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "platform/headless/headless_platform.h"
 #include "scenekit/objects.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 
 namespace screentest {

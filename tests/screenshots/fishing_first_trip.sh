@@ -2,12 +2,12 @@
 # Renders a new player's first cast on Sandy Cove without a display in the five languages, at
 # noon (time slot 6) and at night (slot 0): the bite cue, fish on, the fight in the breaking and
 # the safe zone, the catch. Copies the frames to OUTPUT_DIR/first_trip/LANG_SLOT_NAME.png.
-# A new zh_CN player starts in English, so its account is switched to Simplified Chinese (5)
-# with ACCOUNT_SEED after a first sign-in.
+# A new zh_CN player's account is switched to Simplified Chinese first (language_account.sh).
 # Usage: fishing_first_trip.sh SALTLINE OUTPUT_DIR ACCOUNT_SEED
 set -euo pipefail
 saltline=$1 out=$2 seed_tool=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/language_account.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -20,10 +20,7 @@ for slot in noon:6 night:0; do
     lang=${locale%%.*}
     run="$work/${lang}_$name"
     mkdir -p "$run"
-    if [ "$lang" = zh_CN ]; then
-      XDG_DATA_HOME="$run/data" LC_ALL="$locale" "$saltline" --headless --seed 1 --frames 5 >/dev/null
-      "$seed_tool" --db "sqlite:$run/data/saltline/server.db" --lang 5
-    fi
+    prepare_language_account "$saltline" "$seed_tool" "$run/data" "$locale"
     (cd "$run" && XDG_DATA_HOME="$run/data" LC_ALL="$locale" \
        "$saltline" --seed 1 --scene Lobby_scene --script "$work/$name.scenario")
     for png in "$run"/*.png; do

@@ -10,7 +10,6 @@
 
 #include <unistd.h>
 
-#include "data/loaders.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world.h"
@@ -22,6 +21,7 @@
 #include "scenekit/register.h"
 #include "sea/ocean.h"
 #include "sea/register.h"
+#include "state/loaders.h"
 #include "state/variables.h"
 
 namespace {

@@ -140,6 +140,7 @@ void ServerTest::SetUp() {
   options.log_level = api::LogLevel::warn;
   options.threads = 4;
   options.db_write_lanes = 2;  // PostgreSQL connections stay few with many suites at once
+  options.db_read_lanes = 2;   // in-process suites hand reads off too; server processes do not
   options.limits.signups_per_address_hour = 1000000;  // every test player signs in from 127.0.0.1
   options.clock = [c = clock_] { return c->load(); };
   configure(options);

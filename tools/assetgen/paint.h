@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include <cairo.h>
@@ -90,6 +92,9 @@ struct Canvas {
   cairo_surface_t* surface;
   cairo_t* cr;
   int width, height;
+  // Small text files to write beside the PNG, by extension (".tip"): what the game must know
+  // of where the painter put things.
+  std::map<std::string, std::string> sidecars;
 };
 
 }  // namespace assetgen

@@ -5,8 +5,10 @@
 // gimbal or bent butts. The finish rises with the price: cork, foam or wood grips, more and
 // richer thread bands, gold trim. Laid diagonally, butt at the lower left, tip at the upper
 // right, at one scale for every rod, so a surf caster is long and a boat rod short and stout.
+// Each picture's ".tip" sidecar says where its tip is, for the line to leave from.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -418,6 +420,11 @@ void paint_rod(Canvas& c, Rng& rng, const PictureRequest& req) {
   cairo_paint(target);
   cairo_restore(target);
   cairo_surface_destroy(recording);
+  // Where the line leaves the tip, in fractions of the picture from its bottom-left corner.
+  const double tip = shrink * reach * rod.kind.length / kLongest / std::sqrt(2.0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.4f %.4f\n", (butt_x + tip) / c.width, 1 - (butt_y - tip) / c.height);
+  c.sidecars[".tip"] = text;
 }
 
 }  // namespace assetgen

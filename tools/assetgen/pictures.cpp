@@ -120,6 +120,13 @@ void paint_picture(const PictureRequest& r, const std::filesystem::path& png) {
   } else {
     std::filesystem::remove(sidecar);
   }
+  for (const auto& [extension, text] : c.sidecars) {
+    std::filesystem::path note = png;
+    note.replace_extension(extension);
+    std::ofstream out(note);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + note.string());
+  }
 }
 
 }  // namespace assetgen

@@ -34,7 +34,8 @@ struct PictureLayout {
 PictureLayout picture_layout(const PictureRequest& request);
 
 // Paints `request` and writes it to `png`. Pictures with a stretch border also get
-// `<png without .png>.border`: "left top right bottom".
+// `<png without .png>.border`: "left top right bottom"; the painter's sidecars are written
+// beside it the same way.
 void paint_picture(const PictureRequest& request, const std::filesystem::path& png);
 
 // The last part of a resource path ("fish/red_seabream" -> "red_seabream").

@@ -13,8 +13,8 @@
 #include "screens/register.h"
 #include "sea/register.h"
 #include "shop/register.h"
+#include "signin/server_connect.h"
 #include "title/register.h"
-#include "title/server_connect.h"
 
 namespace app::game {
 

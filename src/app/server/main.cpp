@@ -71,6 +71,12 @@ int main(int argc, char** argv) {
       ->envname("SALTLINE_SERVER_DB_WRITE_LANES")
       ->capture_default_str()
       ->check(CLI::Range(1, 64));
+  app.add_option("--db-read-lanes", options.db_read_lanes,
+                 "PostgreSQL: connections, each with a thread, that run the reads the serving threads hand "
+                 "off (0 = the serving threads wait for each read themselves)")
+      ->envname("SALTLINE_SERVER_DB_READ_LANES")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 256));
   double write_timeout_s = 30;
   app.add_option("--write-timeout", write_timeout_s,
                  "Seconds a client may take to read a reply before its connection is closed")

@@ -9,13 +9,18 @@ namespace engine::audio {
 
 VoiceId NullAudioBackend::play(const std::string& clip, float volume, bool loop) {
   ++starts_[clip];
-  voices_[next_] = {clip, volume, loop};
+  voices_[next_] = {clip, volume, loop, 1};
   return next_++;
 }
 
 void NullAudioBackend::set_volume(VoiceId voice, float volume) {
   auto it = voices_.find(voice);
   if (it != voices_.end()) it->second.volume = volume;
+}
+
+void NullAudioBackend::set_pitch(VoiceId voice, float pitch) {
+  auto it = voices_.find(voice);
+  if (it != voices_.end()) it->second.pitch = pitch;
 }
 
 namespace {

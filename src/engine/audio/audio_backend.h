@@ -1,5 +1,5 @@
 // What a sound backend does: start a clip (a sound resource path) as a voice, stop it, set
-// its volume, tell whether it still plays, and apply the global volume. The null backend keeps
+// its volume and its pitch, tell whether it still plays, and apply the global volume. The null backend keeps
 // no sound, only the state (headless runs and tests).
 #pragma once
 
@@ -21,6 +21,8 @@ class AudioBackend {
   virtual VoiceId play(const std::string& clip, float volume, bool loop) = 0;
   virtual void stop(VoiceId voice) = 0;
   virtual void set_volume(VoiceId voice, float volume) = 0;
+  // The playback rate: 1 as recorded, 2 an octave higher and twice as fast.
+  virtual void set_pitch(VoiceId voice, float pitch) = 0;
   virtual bool playing(VoiceId voice) const = 0;
   // The global volume 0..1 multiplies every voice.
   virtual void set_global_volume(float volume) = 0;
@@ -32,10 +34,12 @@ class NullAudioBackend : public AudioBackend {
     std::string clip;
     float volume;
     bool loop;
+    float pitch = 1;
   };
   VoiceId play(const std::string& clip, float volume, bool loop) override;
   void stop(VoiceId voice) override { voices_.erase(voice); }
   void set_volume(VoiceId voice, float volume) override;
+  void set_pitch(VoiceId voice, float pitch) override;
   bool playing(VoiceId voice) const override { return voices_.contains(voice); }
   void set_global_volume(float volume) override { global_ = volume; }
 

@@ -23,6 +23,8 @@ void AudioSource::configure(const nlohmann::json& s) {
       clip_ = it.value().get<std::string>();
     else if (key == "volume")
       set_volume(it.value().get<float>());
+    else if (key == "pitch")
+      set_pitch(it.value().get<float>());
     else if (key == "loop")
       loop_ = it.value().get<bool>();
     else if (key == "play_on_show")
@@ -42,6 +44,7 @@ void AudioSource::play() {
   stop();
   if (clip_.empty()) return;
   voice_ = backend(engine()).play(clip_, volume_, loop_);
+  if (voice_ != 0 && pitch_ != 1.0f) backend(engine()).set_pitch(voice_, pitch_);
 }
 
 void AudioSource::stop() {
@@ -54,6 +57,12 @@ bool AudioSource::is_playing() const { return voice_ != 0 && backend(engine()).p
 void AudioSource::set_volume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
   if (voice_ != 0) backend(engine()).set_volume(voice_, volume_);
+}
+
+void AudioSource::set_pitch(float pitch) {
+  const float was = pitch_;
+  pitch_ = std::clamp(pitch, kMinPitch, kMaxPitch);
+  if (voice_ != 0 && pitch_ != was) backend(engine()).set_pitch(voice_, pitch_);
 }
 
 void register_components(ComponentRegistry& registry) { registry.add<AudioSource>("AudioSource"); }

@@ -1,7 +1,9 @@
 // An image: a sprite by resource path ("flag/KR", "ui/button"), a colour tint and, for filled
-// images, how much of it shows (fill amount 0..1) and how (fill mode and origin).
+// images, how much of it shows (fill amount 0..1) and how (fill mode and origin). A simple
+// image may be warped: drawn as a fine mesh whose points a function moves (a bending rod).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/geometry.h"
@@ -42,6 +44,12 @@ class Image : public Widget {
   void set_preserve_aspect(bool on) { preserve_aspect_ = on; }
   bool raycast_target() const { return raycast_target_; }
   void set_raycast_target(bool on) { raycast_target_ = on; }
+  // Where each point of the picture is drawn: both in fractions of the rectangle, origin at its
+  // bottom-left, y up (a point may land outside it). Only a simple image without a border is
+  // warped; an empty function draws the picture as it is.
+  using Warp = std::function<glm::vec2(glm::vec2)>;
+  const Warp& warp() const { return warp_; }
+  void set_warp(Warp warp) { warp_ = std::move(warp); }
 
  private:
   std::string sprite_;
@@ -52,6 +60,7 @@ class Image : public Widget {
   bool fill_clockwise_ = true;
   bool preserve_aspect_ = false;
   bool raycast_target_ = true;
+  Warp warp_;
 };
 
 }  // namespace engine::ui

@@ -2,6 +2,8 @@
 #include "fishing/effects/ani_object.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
+#include "fishing/rig_look.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
@@ -30,6 +32,10 @@ ani_object::ani_object() {
 
 void ani_object::start() {
   bird_ = engine().scenes().find("bird");
+  // Lit as the land under the trip's sky: white at noon, grey-blue at night.
+  if (const SkyItem* sky = row_at(variables.skylist, variables.now_time))
+    if (auto* image = bird_ ? bird_->get_component<engine::ui::Image>() : nullptr)
+      image->set_color({glm::vec3(scenery_light(*sky)), image->color().a});
   for (const auto& [name, frames] : {std::pair{"bird1_", 23}, std::pair{"bird2_", 7}, std::pair{"bird3_", 6},
                                      std::pair{"bird4_", 5}, std::pair{"bird5_", 4}})
     variables.AniObj_list.push_back(AniObj{name, frames});

@@ -1,6 +1,7 @@
 // ani_object: the birds that cross the top of the fishing screen. Every 90 s one of five bird
 // kinds is drawn with a direction, height and size, and a large bird cries; its picture steps
-// through the kind's frames every 0.1 s while the object "bird" flies along its own x axis.
+// through the kind's frames every 0.1 s while the object "bird" flies along its own x axis,
+// lit by the trip's sky like the land.
 #pragma once
 
 #include <string>

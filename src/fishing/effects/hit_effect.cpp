@@ -1,9 +1,12 @@
 // The fading text effect.
 #include "fishing/effects/hit_effect.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/engine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace game::fishing {
@@ -31,6 +34,7 @@ void hit_effect::awake() {
     object().transform().set_local_position(old_position);
   }
   if (auto* text = object().get_component<engine::ui::Text>()) colorTemp = text->color();
+  if (auto* plate = object().get_component<engine::ui::Image>()) plate_alpha_ = plate->color().a;
 }
 
 void hit_effect::fixed_update() {
@@ -38,11 +42,17 @@ void hit_effect::fixed_update() {
   if (type == 1) object().transform().translate({0, kRisePerS * dt, 0});
   colorTemp.a -= kFadePerS * dt;
   auto* text = object().get_component<engine::ui::Text>();
-  if (text) text->set_color(colorTemp);
+  auto* plate = object().get_component<engine::ui::Image>();
+  auto show_alpha = [&] {
+    if (text) text->set_color(colorTemp);
+    if (plate)
+      plate->set_color({glm::vec3(plate->color()), plate_alpha_ * std::clamp(colorTemp.a, 0.0f, 1.0f)});
+  };
+  show_alpha();
   if (colorTemp.a < 0) {
     if (type == 1) object().transform().set_local_position(old_position);
     colorTemp.a = 1;
-    if (text) text->set_color(colorTemp);
+    show_alpha();
     object().hide();
   }
 }

@@ -1,6 +1,7 @@
 // hit_effect: a text effect ("effect_hit", "effect_great", "effect_miss", "effect_sizeup")
-// that fades out over two seconds after it is shown, then hides itself; a type-1 effect
-// starts at a height set by the float's distance and drifts up while it fades.
+// that fades out over two seconds after it is shown, with the dark plate it stands on (the
+// object's picture), then hides itself; a type-1 effect starts at a height set by the
+// float's distance and drifts up while it fades.
 #pragma once
 
 #include <glm/vec3.hpp>
@@ -24,6 +25,7 @@ class hit_effect : public engine::Component {
   glm::vec3 float_position{0.0f};
   glm::vec3 old_position{0.0f};
   glm::vec4 colorTemp{1.0f};
+  float plate_alpha_ = 0;  // the plate's opacity when the effect shows
 };
 
 }  // namespace game::fishing

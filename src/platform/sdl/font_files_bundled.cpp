@@ -47,4 +47,6 @@ FontFace find_display_face(Script script) {
   return {kDisplayLatinFile, 0};
 }
 
+FontFace find_bold_face(Script) { return {}; }
+
 }  // namespace platform::sdl

@@ -10,17 +10,54 @@
 namespace platform::sdl {
 
 namespace {
-// Latin text always uses this face (fonts-dejavu-core), so it looks the same whatever the
-// system language; fontconfig would otherwise prefer a CJK face's Latin in Chinese locales.
-constexpr const char* kLatinFamily = "DejaVu Sans";
+// Body faces by name: Latin text always uses DejaVu Sans (fonts-dejavu-core), so it looks the
+// same whatever the system language (fontconfig would otherwise prefer a CJK face's Latin in
+// Chinese locales), and CJK text Noto Sans CJK (fonts-noto-cjk), so that a display family
+// installed beside it never becomes the body text.
+const char* body_family(Script script) {
+  switch (script) {
+    case Script::Korean:
+      return "Noto Sans CJK KR";
+    case Script::Japanese:
+      return "Noto Sans CJK JP";
+    case Script::ChineseSimplified:
+      return "Noto Sans CJK SC";
+    case Script::ChineseTraditional:
+      return "Noto Sans CJK TC";
+    case Script::Latin:
+      break;
+  }
+  return "DejaVu Sans";
+}
 
-// The display face of Latin text (fonts-dosis): rounded, condensed and heavy, for titles and
-// big numbers.
-constexpr const char* kDisplayLatinFamily = "Dosis";
+// Display faces for titles and big numbers, all heavy and rounded where the script has one:
+// Dosis ExtraBold (fonts-dosis) for Latin, NanumSquareRound ExtraBold (fonts-nanum-extra) for
+// Korean, Motoya L Maruberi (fonts-motoya-l-maruberi) for Japanese and Traditional Chinese,
+// Smiley Sans (fonts-smiley-sans) for Simplified Chinese. Maruberi has only a medium weight,
+// so it is emboldened to stand beside the others.
+struct DisplayFamily {
+  const char* family;
+  int weight;
+  bool embolden = false;
+};
+DisplayFamily display_family(Script script) {
+  switch (script) {
+    case Script::Korean:
+      return {"NanumSquareRound", FC_WEIGHT_EXTRABOLD};
+    case Script::Japanese:
+    case Script::ChineseTraditional:
+      return {"MotoyaLMaru", FC_WEIGHT_REGULAR, true};
+    case Script::ChineseSimplified:
+      return {"Smiley Sans", FC_WEIGHT_REGULAR};
+    case Script::Latin:
+      break;
+  }
+  return {"Dosis", FC_WEIGHT_EXTRABOLD};
+}
 
-// The face fontconfig matches for `lang`, preferring `family` (nullptr: any sans-serif) at
-// `weight`; an empty face when none really supports the language, or when `family` is asked
-// for and fontconfig finds another.
+// The face fontconfig matches for `lang`, preferring `family` at `weight`; an empty face when
+// none really supports the language. With `family_only` the face must be of `family` and need
+// not cover the whole language (the display faces: each string is checked for its glyphs).
 FontFace lookup(const char* lang, const char* family, int weight = FC_WEIGHT_REGULAR,
                 bool family_only = false) {
   FcPattern* pattern = FcPatternCreate();
@@ -39,9 +76,9 @@ FontFace lookup(const char* lang, const char* family, int weight = FC_WEIGHT_REG
     int index = 0;
     FcLangSet* langs = nullptr;
     // Only a font that really supports the language counts (fontconfig always matches something).
-    const bool supports =
-        FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
-        FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) != FcLangDifferentLang;
+    const bool supports = family_only || (FcPatternGetLangSet(match, FC_LANG, 0, &langs) == FcResultMatch &&
+                                          FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>(lang)) !=
+                                              FcLangDifferentLang);
     FcChar8* matched_family = nullptr;
     const bool family_ok =
         !family_only || (FcPatternGetString(match, FC_FAMILY, 0, &matched_family) == FcResultMatch &&
@@ -59,7 +96,7 @@ FontFace lookup(const char* lang, const char* family, int weight = FC_WEIGHT_REG
 FontFace find_face(Script script) {
   static const bool started = FcInit();
   if (!started) throw std::runtime_error("cannot start fontconfig");
-  FontFace f = lookup(script_language(script), script == Script::Latin ? kLatinFamily : nullptr);
+  FontFace f = lookup(script_language(script), body_family(script));
   if (f.file.empty()) {
     if (script == Script::Latin)
       throw std::runtime_error(
@@ -73,9 +110,16 @@ FontFace find_face(Script script) {
 FontFace find_display_face(Script script) {
   static const bool started = FcInit();
   if (!started) throw std::runtime_error("cannot start fontconfig");
-  return script == Script::Latin
-             ? lookup(script_language(script), kDisplayLatinFamily, FC_WEIGHT_EXTRABOLD, true)
-             : lookup(script_language(script), nullptr, FC_WEIGHT_BOLD);
+  const DisplayFamily d = display_family(script);
+  FontFace f = lookup(script_language(script), d.family, d.weight, true);
+  f.embolden = d.embolden && !f.file.empty();
+  return f;
+}
+
+FontFace find_bold_face(Script script) {
+  static const bool started = FcInit();
+  if (!started) throw std::runtime_error("cannot start fontconfig");
+  return lookup(script_language(script), body_family(script), FC_WEIGHT_BOLD);
 }
 
 }  // namespace platform::sdl

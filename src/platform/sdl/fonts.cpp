@@ -62,16 +62,17 @@ FontLibrary::FontLibrary() {
     throw std::runtime_error(std::string("cannot start SDL2_ttf: ") + TTF_GetError());
   for (Script s : {Script::Latin, Script::Korean, Script::Japanese, Script::ChineseSimplified,
                    Script::ChineseTraditional}) {
-    faces_[s] = find_face(s);
-    // The display face, where there is one; otherwise titles keep the body face.
+    const FontFace body = find_face(s);
+    faces_[{FontStyle::Body, s}] = body;
+    // Where a display or bold face is missing, its texts keep the body face.
+    const FontFace bold = find_bold_face(s);
+    faces_[{FontStyle::Bold, s}] = bold.file.empty() ? body : bold;
     const FontFace display = find_display_face(s);
-    display_faces_[s] = display.file.empty() ? faces_[s] : display;
+    faces_[{FontStyle::Display, s}] = display.file.empty() ? faces_[{FontStyle::Bold, s}] : display;
   }
 }
 
-const FontFace& FontLibrary::face(Script script, FontStyle style) const {
-  return (style == FontStyle::Display ? display_faces_ : faces_).at(script);
-}
+const FontFace& FontLibrary::face(Script script, FontStyle style) const { return faces_.at({style, script}); }
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, font] : open_) TTF_CloseFont(font);
@@ -87,17 +88,26 @@ TTF_Font* FontLibrary::font(Script script, int px, FontStyle style) {
   TTF_Font* font = TTF_OpenFontIndex(f.file.c_str(), px, f.index);
   if (!font) throw std::runtime_error("cannot open font " + f.file + ": " + TTF_GetError());
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (f.embolden) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   open_[key] = font;
   return font;
 }
 
-bool FontLibrary::covers(Script script, std::string_view utf8) {
-  TTF_Font* f = font(script, 16);
+bool FontLibrary::covers(Script script, std::string_view utf8, FontStyle style) {
+  TTF_Font* f = font(script, 16, style);
   for (char32_t cp : decode_utf8(utf8)) {
-    if (cp == ' ' || cp == '\n' || cp == '\t' || cp == 0x3000) continue;
+    if (cp == ' ' || cp == '\n' || cp == '\t' || cp == 0x3000 || cp == 0xA0) continue;
     if (!TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return false;
   }
   return true;
+}
+
+FontStyle FontLibrary::style_for(Script script, std::string_view utf8, FontStyle wanted) {
+  if (wanted != FontStyle::Display) return wanted;
+  auto& known = display_covers_[script];
+  auto it = known.find(utf8);
+  if (it == known.end()) it = known.emplace(std::string(utf8), covers(script, utf8, wanted)).first;
+  return it->second ? FontStyle::Display : FontStyle::Bold;
 }
 
 }  // namespace platform::sdl

@@ -14,9 +14,9 @@
 namespace platform::sdl {
 
 enum class Script { Latin, Korean, Japanese, ChineseSimplified, ChineseTraditional };
-// Body text, or the display face of titles and big numbers: Dosis ExtraBold (fonts-dosis) for
-// Latin, the bold faces of Noto Sans CJK for the CJK scripts; the body face where one is missing.
-enum class FontStyle { Body, Display };
+// Body text; the display face of titles and big numbers (font_files_fontconfig.cpp names
+// them); and the body face's bold, which sets a display text whose face lacks one of its glyphs.
+enum class FontStyle { Body, Display, Bold };
 const char* script_language(Script script);  // the fontconfig language asked for
 
 // The script a string needs: Hangul -> Korean, kana -> Japanese, other Han characters ->
@@ -29,6 +29,7 @@ std::u32string decode_utf8(std::string_view utf8);
 struct FontFace {
   std::string file;
   int index = 0;
+  bool embolden = false;  // drawn with SDL2_ttf's synthetic bold (a face lighter than its peers)
 };
 
 // The file and face index of `script`'s face; throws std::runtime_error naming what to
@@ -37,6 +38,8 @@ struct FontFace {
 FontFace find_face(Script script);
 // The display face of `script` (titles, big numbers), or an empty face where there is none.
 FontFace find_display_face(Script script);
+// The bold body face of `script`, or an empty face where there is none.
+FontFace find_bold_face(Script script);
 
 class FontLibrary {
  public:
@@ -52,12 +55,15 @@ class FontLibrary {
   TTF_Font* font(Script script, int px, FontStyle style = FontStyle::Body);
   // Whether the face of `script` has a glyph for every character of `utf8` (spaces and line
   // breaks aside).
-  bool covers(Script script, std::string_view utf8);
+  bool covers(Script script, std::string_view utf8, FontStyle style = FontStyle::Body);
+  // The style `utf8` is set in when `wanted`: a display text whose display face lacks one of
+  // its glyphs ("钓" in a Japanese face) is set in the bold body face, whole.
+  FontStyle style_for(Script script, std::string_view utf8, FontStyle wanted);
 
  private:
-  std::map<Script, FontFace> faces_;
-  std::map<Script, FontFace> display_faces_;
+  std::map<std::pair<FontStyle, Script>, FontFace> faces_;
   std::map<std::tuple<Script, FontStyle, int>, TTF_Font*> open_;
+  std::map<Script, std::map<std::string, bool, std::less<>>> display_covers_;
 };
 
 }  // namespace platform::sdl

@@ -29,6 +29,8 @@ MixerAudio::~MixerAudio() {
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
+  for (auto& [key, p] : pitched_)
+    if (p.chunk) Mix_FreeChunk(p.chunk);
   for (auto& [clip, c] : chunks_) Mix_FreeChunk(c);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -41,6 +43,35 @@ Mix_Chunk* MixerAudio::chunk(const std::string& clip) {
   if (!c) engine::Log::warn("sound \"" + clip + "\" is not among the assets or cannot be read");
   chunks_[clip] = c;  // a failure is remembered, so it is reported once
   return c;
+}
+
+Mix_Chunk* MixerAudio::pitched(const std::string& clip, int semitones) {
+  Mix_Chunk* source = chunk(clip);
+  if (!source || semitones == 0) return source;
+  Pitched& p = pitched_[{clip, semitones}];
+  if (p.chunk) return p.chunk;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels) || SDL_AUDIO_BITSIZE(format) != 16 || channels < 1)
+    return source;
+  // Linear resampling of the device's 16-bit frames, `step` source frames per output frame.
+  const double step = std::pow(2.0, semitones / 12.0);
+  const auto* in = reinterpret_cast<const Sint16*>(source->abuf);
+  const std::size_t ch = static_cast<std::size_t>(channels);
+  const std::size_t frames = source->alen / (2 * ch);
+  const auto out_frames = static_cast<std::size_t>(static_cast<double>(frames) / step);
+  if (frames < 2 || out_frames < 1) return source;
+  p.samples.resize(out_frames * ch * 2);
+  auto* out = reinterpret_cast<Sint16*>(p.samples.data());
+  for (std::size_t f = 0; f < out_frames; ++f) {
+    const double at = static_cast<double>(f) * step;
+    const std::size_t i = std::min(static_cast<std::size_t>(at), frames - 2);
+    const double t = std::min(at - static_cast<double>(i), 1.0);
+    for (std::size_t c = 0; c < ch; ++c)
+      out[f * ch + c] = static_cast<Sint16>(std::lround((1 - t) * in[i * ch + c] + t * in[(i + 1) * ch + c]));
+  }
+  p.chunk = Mix_QuickLoad_RAW(p.samples.data(), static_cast<Uint32>(p.samples.size()));
+  return p.chunk ? p.chunk : source;
 }
 
 int MixerAudio::channel_of(engine::audio::VoiceId voice) const {
@@ -88,7 +119,7 @@ engine::audio::VoiceId MixerAudio::play(const std::string& clip, float volume, b
   if (ch < 0 || ch >= kChannels) return 0;
   const engine::audio::VoiceId id = next_++;
   channel_owner_[ch] = id;
-  voices_[id] = {ch, volume};
+  voices_[id] = {ch, volume, clip, loop, 0};
   apply_volume(ch, volume);
   // Forget voices whose channel went to someone else.
   std::erase_if(voices_, [&](const auto& kv) { return channel_owner_[kv.second.channel] != kv.first; });
@@ -119,6 +150,18 @@ void MixerAudio::set_volume(engine::audio::VoiceId voice, float volume) {
   if (it == voices_.end()) return;
   it->second.volume = volume;
   if (const int ch = channel_of(voice); ch >= 0) apply_volume(ch, volume);
+}
+
+void MixerAudio::set_pitch(engine::audio::VoiceId voice, float pitch) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end() || !(pitch > 0)) return;  // the streamed music keeps its pitch
+  const int semitones = static_cast<int>(std::lround(12 * std::log2(pitch)));
+  const int ch = channel_of(voice);
+  if (semitones == it->second.semitones || ch < 0 || !Mix_Playing(ch)) return;
+  Mix_Chunk* c = pitched(it->second.clip, semitones);
+  if (!c || Mix_PlayChannel(ch, c, it->second.loop ? -1 : 0) != ch) return;
+  it->second.semitones = semitones;
+  apply_volume(ch, it->second.volume);
 }
 
 bool MixerAudio::playing(engine::audio::VoiceId voice) const {

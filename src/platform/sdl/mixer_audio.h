@@ -1,5 +1,7 @@
 // Sound through SDL2_mixer: each voice is a mixer channel playing a loaded clip; clips are
-// loaded once by resource path. A long looping clip (the music) is streamed from its file
+// loaded once by resource path. A pitched voice plays a copy of its clip resampled to the
+// nearest semitone (made once per clip and semitone), restarted on its channel when the step
+// changes. A long looping clip (the music) is streamed from its file
 // instead of decoded whole: one at a time, a new one taking over. Without a sound card the
 // mixer runs on SDL's dummy driver (SDL_AUDIODRIVER=dummy).
 #pragma once
@@ -7,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -32,6 +36,7 @@ class MixerAudio : public engine::audio::AudioBackend {
   engine::audio::VoiceId play(const std::string& clip, float volume, bool loop) override;
   void stop(engine::audio::VoiceId voice) override;
   void set_volume(engine::audio::VoiceId voice, float volume) override;
+  void set_pitch(engine::audio::VoiceId voice, float pitch) override;
   bool playing(engine::audio::VoiceId voice) const override;
   void set_global_volume(float volume) override;
 
@@ -39,8 +44,17 @@ class MixerAudio : public engine::audio::AudioBackend {
   struct Voice {
     int channel;
     float volume;
+    std::string clip;
+    bool loop = false;
+    int semitones = 0;  // the pitch it plays at
+  };
+  struct Pitched {
+    std::vector<Uint8> samples;  // the resampled copy; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
   };
   Mix_Chunk* chunk(const std::string& clip);
+  // `clip` resampled `semitones` up (down when negative); the clip itself at 0.
+  Mix_Chunk* pitched(const std::string& clip, int semitones);
   // Starts `file` as the streamed music; false when it cannot be read.
   bool play_streamed(const std::string& clip, const std::string& file, float volume);
   void apply_music_volume() const;
@@ -49,6 +63,7 @@ class MixerAudio : public engine::audio::AudioBackend {
 
   const engine::Resources& resources_;
   std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::pair<std::string, int>, Pitched> pitched_;
   std::map<engine::audio::VoiceId, Voice> voices_;
   Mix_Music* music_ = nullptr;
   engine::audio::VoiceId music_voice_ = 0;

@@ -60,6 +60,24 @@ char32_t cp_at(std::string_view s, std::size_t i, std::size_t n) {
   return cp;
 }
 
+// A word joined by a no-break space ("揚竿幅度\u00a0140") stays whole even where its CJK
+// characters could break: the tokens from one space (or line break) to the next are glued
+// when any of them holds U+00A0.
+void glue_no_break_words(std::vector<Token>& tokens) {
+  std::size_t first = 0;
+  bool has_no_break = false;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    has_no_break = has_no_break || tokens[i].text.find("\u00a0") != std::string::npos;
+    const bool word_ends = tokens[i].line_break || tokens[i].text.ends_with(' ') || i + 1 == tokens.size() ||
+                           tokens[i + 1].line_break;
+    if (!word_ends) continue;
+    if (has_no_break)
+      for (std::size_t k = first; k < i; ++k) tokens[k].breakable_after = false;
+    first = i + 1;
+    has_no_break = false;
+  }
+}
+
 std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
   std::vector<Token> tokens;
   for (std::size_t r = 0; r < runs.size(); ++r) {
@@ -118,6 +136,7 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
         runs[r + 1].text.front() != '\n')
       tokens.back().breakable_after = false;
   }
+  glue_no_break_words(tokens);
   return tokens;
 }
 

@@ -25,6 +25,7 @@ namespace {
 constexpr float kFieldPaddingUnits = 10.0f;  // input field text inset, canvas units
 constexpr double kCaretBlinkS = 0.5;
 constexpr float kTwoPi = 6.2831853f;
+constexpr int kWarpCells = 16;  // a warped picture is drawn as this many cells a side
 
 // The largest rectangle of the picture's shape inside `r`, centred in it.
 PixelRect fit_inside(const PixelRect& r, glm::vec2 picture) {
@@ -100,6 +101,10 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
               quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
         return;
       }
+      if (image.warp()) {
+        emit_warped(image.warp(), r, color, mirror);
+        return;
+      }
       quad(p0, p1, {0, 0}, {1, 1});
       return;
     case ui::FillMode::Horizontal:
@@ -150,6 +155,27 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
   }
 }
 
+void UiRenderer::emit_warped(const ui::Image::Warp& warp, const PixelRect& r, glm::vec4 color,
+                             glm::bvec2 mirror) {
+  auto uv = [&](glm::vec2 t) { return glm::vec2(mirror.x ? 1 - t.x : t.x, mirror.y ? 1 - t.y : t.y); };
+  // Picture points (y up) through the warp to pixels (y down); texture rows run top to bottom.
+  auto vertex = [&](int i, int j) {
+    const glm::vec2 at{static_cast<float>(i) / kWarpCells, static_cast<float>(j) / kWarpCells};
+    const glm::vec2 to = warp(at);
+    return Vertex{{r.x + to.x * r.w, r.y + (1 - to.y) * r.h}, uv({at.x, 1 - at.y}), color};
+  };
+  std::vector<Vertex> row(kWarpCells + 1), next(kWarpCells + 1);
+  for (int i = 0; i <= kWarpCells; ++i) row[static_cast<std::size_t>(i)] = vertex(i, 0);
+  for (int j = 1; j <= kWarpCells; ++j) {
+    for (int i = 0; i <= kWarpCells; ++i) next[static_cast<std::size_t>(i)] = vertex(i, j);
+    for (std::size_t i = 0; i < kWarpCells; ++i) {
+      batch_.triangle(row[i], row[i + 1], next[i + 1]);
+      batch_.triangle(row[i], next[i + 1], next[i]);
+    }
+    std::swap(row, next);
+  }
+}
+
 glm::vec2 UiRenderer::pivot_px(const engine::Object& o, const PixelRect& r) const {
   const auto* rt = o.get_component<ui::RectTransform>();
   const glm::vec2 p = rt ? rt->pivot() : glm::vec2(0.5f);
@@ -163,6 +189,7 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
   std::string all;
   for (const auto& r : runs) all += r.text;
   const Script script = script_of(all, han_);
+  style = text_.fonts().style_for(script, all, style);
   FontMeasurer measurer(text_.fonts(), script, style);
   const TextLayout layout = layout_text(runs, scale, box_size, alignment, measurer);
   int drawn = 0;

@@ -12,6 +12,7 @@
 
 #include "engine/ui/draw_list.h"
 #include "engine/ui/geometry.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/sdl/batch.h"
 #include "platform/sdl/fonts.h"
@@ -89,6 +90,9 @@ class UiRenderer {
                   float px_per_unit, glm::vec2 centre, float turn);
   void emit_image(const engine::ui::Image& image, const PixelRect& r, glm::vec4 tint, glm::bvec2 mirror,
                   const Texture* tex, float px_per_unit);
+  // A simple picture drawn as a mesh of cells whose corners the image's warp moves.
+  void emit_warped(const engine::ui::Image::Warp& warp, const PixelRect& r, glm::vec4 color,
+                   glm::bvec2 mirror);
   // An input field's text on one line and its blinking caret; `clip` is the item's clip.
   void draw_field(const engine::ui::InputField& field, const PixelRect& r, std::optional<PixelRect> clip,
                   const Mapping& m, double time_s);

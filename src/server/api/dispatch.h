@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "server/api/token_cache.h"
 #include "server/core/limits.h"
@@ -35,9 +38,15 @@ class Dispatcher {
   Dispatcher(const core::GameTables& tables, Clock clock, core::Limits limits = {});
 
   // `authorization` is the Authorization header ("" when absent); `client_address` the
-  // player's address, for the per-address limits.
+  // player's address, for the per-address limits. Runs the transaction on the calling thread.
   Reply handle(store::Connection& connection, std::string_view content_type, std::string_view body,
                std::string_view authorization, std::string_view client_address = {}) const;
+  // The same, but a transaction the connection can hand to the database's own threads goes
+  // there: then this returns nothing and `answer` is called later, on one of those threads.
+  // Otherwise (a request refused before any transaction, or SQLite) it returns the reply.
+  std::optional<Reply> handle_async(store::Connection& connection, std::string_view content_type,
+                                    std::string_view body, std::string_view authorization,
+                                    std::string_view client_address, std::function<void(Reply)> answer) const;
 
   // Pays out ended competitions (the periodic sweep).
   int settle(store::Connection& connection) const;
@@ -45,6 +54,20 @@ class Dispatcher {
   void prune(store::Connection& connection) const;
 
  private:
+  struct Request;
+  // The checks before any transaction: a refusal, or the request to run.
+  std::variant<Reply, std::shared_ptr<Request>> prepare(std::string_view content_type, std::string_view body,
+                                                        std::string_view authorization,
+                                                        std::string_view client_address) const;
+  // A write whose token has not passed lately is checked by a read first.
+  bool needs_token_check(const Request& request) const;
+  std::function<void(store::Tx&)> token_check(Request& request) const;
+  std::function<void(store::Tx&)> transaction(Request& request) const;
+  // The token check and the transaction on the calling thread.
+  Reply run_here(store::Connection& connection, Request& request) const;
+  // The reply once the transaction ended (`error` null: committed).
+  Reply finish(Request& request, std::exception_ptr error) const;
+
   const core::GameTables& tables_;
   Clock clock_;
   core::Limits limits_;

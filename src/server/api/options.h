@@ -31,6 +31,10 @@ struct ServerOptions {
   Clock clock;                                             // empty = the system clock
   core::Limits limits;                                     // abuse limits
   int db_write_lanes = store::StoreOptions{}.write_lanes;  // PostgreSQL group-commit lanes
+  // PostgreSQL: connections that run the reads the serving threads hand off; 0 = the serving
+  // threads run reads themselves and wait for the database during each statement (cheaper
+  // while the hand-off's two thread wake-ups cost more than the wait; docs/server-bench.md).
+  int db_read_lanes = 0;
   // PostgreSQL: the longest a statement may run and (with a second's slack) any answer may
   // take before the connection is replaced and the request answered 500.
   std::chrono::milliseconds db_timeout{10000};

@@ -1,7 +1,8 @@
 // HTTP(S) serving with Boost.Beast: one thread per io_context, each with its own SO_REUSEPORT
-// acceptor and database connection; keep-alive without a request limit; TCP_NODELAY; a deep
-// backlog; a connection cap below the open-file limit; graceful stop that finishes requests in
-// flight.
+// acceptor and database connection; on PostgreSQL every transaction is handed to the
+// database's threads and answered on its commit, so a serving thread never waits for it;
+// keep-alive without a request limit; TCP_NODELAY; a deep backlog; a connection cap below the
+// open-file limit; graceful stop that finishes requests in flight.
 #include "server/api/server.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 
@@ -86,6 +89,7 @@ struct Worker {
   std::unique_ptr<store::Connection> db;
   std::unordered_set<SessionBase*> sessions;
   std::atomic<int>* open_connections = nullptr;  // over every worker
+  std::atomic<int>* handoffs = nullptr;          // requests whose transaction is with the database
   const std::vector<std::string>* trusted_proxies = nullptr;
   const WebFiles* web = nullptr;  // the browser build, with --web
   std::chrono::milliseconds write_timeout{0};
@@ -133,11 +137,19 @@ struct Server::Impl {
   std::unique_ptr<ssl::context> tls;
   std::unique_ptr<WebFiles> web;
   std::vector<std::unique_ptr<Worker>> workers;
-  std::unique_ptr<asio::steady_timer> sweep_timer;
+  // The periodic sweep (payouts of ended competitions, pruning) on a thread and connection
+  // of its own, so no serving thread waits for it.
+  std::unique_ptr<store::Connection> sweep_db;
+  std::thread sweeper;
+  std::mutex sweep_mutex;
+  std::condition_variable sweep_wake;
+  bool sweep_stop = false;
+  std::atomic<bool> sweeper_exited{false};
   std::uint16_t port = 0;
   std::string host;
   std::atomic<bool> running{false};
   std::atomic<int> open_connections{0};
+  std::atomic<int> handoffs{0};
   int max_connections = 0;
   long sweeps = 0;
   std::atomic<bool> draining{false};
@@ -148,7 +160,7 @@ struct Server::Impl {
   void start_admin();
 
   void accept(Worker& w);
-  void sweep(Worker& w);
+  void run_sweeps();
 };
 
 namespace {
@@ -267,17 +279,44 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       } else {
         const auto ct = req[http::field::content_type];
         const auto auth = req[http::field::authorization];
-        Reply reply = dispatcher_.handle(*worker_.db, std::string_view(ct.data(), ct.size()), req.body(),
-                                         std::string_view(auth.data(), auth.size()), client_address(req));
+        version_ = req.version();
+        keep_alive_ = keep_alive;
+        started_ = started;
+        // A transaction handed to the database's threads answers here later, on this thread;
+        // until then the io_context keeps running for it.
+        worker_.handoffs->fetch_add(1);
+        std::optional<Reply> reply = dispatcher_.handle_async(
+            *worker_.db, std::string_view(ct.data(), ct.size()), req.body(),
+            std::string_view(auth.data(), auth.size()), client_address(req),
+            [self = this->shared_from_this(), work = asio::make_work_guard(worker_.io)](Reply done) {
+              asio::post(self->worker_.io, [self, work, done = std::move(done)]() mutable {
+                self->worker_.handoffs->fetch_sub(1);
+                self->answer(std::move(done));
+              });
+            });
+        if (!reply) return;
+        worker_.handoffs->fetch_sub(1);
         worker_.after_request();
-        command = reply.command;
-        res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
-        if (reply.catch_credited)
-          res.set(beast::string_view(kCatchHeader.data(), kCatchHeader.size()),
-                  *reply.catch_credited ? "credited" : "refused");
+        answer(std::move(*reply));
+        return;
       }
       res.version(req.version());
     }
+    respond(std::move(res), command, keep_alive, started);
+  }
+
+  // The game endpoint's reply.
+  void answer(Reply reply) {
+    auto res = plain(static_cast<http::status>(reply.status), std::move(reply.body));
+    if (reply.catch_credited)
+      res.set(beast::string_view(kCatchHeader.data(), kCatchHeader.size()),
+              *reply.catch_credited ? "credited" : "refused");
+    res.version(version_);
+    respond(std::move(res), reply.command, keep_alive_, started_);
+  }
+
+  void respond(http::response<http::string_body> res, std::string_view command, bool keep_alive,
+               std::chrono::steady_clock::time_point started) {
     res.keep_alive(keep_alive && !worker_.stopping);
     const auto us =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
@@ -366,6 +405,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   http::response<http::string_body> res_;
   std::optional<http::response<http::span_body<const char>>> file_res_;
   asio::steady_timer deadline_;
+  // The request being answered: what its reply needs once the database is done.
+  unsigned version_ = 11;
+  bool keep_alive_ = false;
+  std::chrono::steady_clock::time_point started_{};
   bool busy_ = false;
   std::chrono::steady_clock::time_point last_active_ = std::chrono::steady_clock::now();
 };
@@ -440,19 +483,21 @@ void Server::Impl::accept(Worker& w) {
   });
 }
 
-void Server::Impl::sweep(Worker& w) {
-  sweep_timer->expires_after(kSweepInterval);
-  sweep_timer->async_wait([this, &w](beast::error_code ec) {
-    if (ec || w.stopping) return;
+void Server::Impl::run_sweeps() {
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(sweep_mutex);
+      if (sweep_wake.wait_for(lock, kSweepInterval, [this] { return sweep_stop; })) break;
+    }
     try {
-      const int settled = dispatcher->settle(*w.db);
+      const int settled = dispatcher->settle(*sweep_db);
       if (settled > 0) log_line(LogLevel::info, "settled " + std::to_string(settled) + " competitions");
-      if (++sweeps % kPruneEverySweeps == 0) dispatcher->prune(*w.db);
+      if (++sweeps % kPruneEverySweeps == 0) dispatcher->prune(*sweep_db);
     } catch (const std::exception& e) {
       log_line(LogLevel::error, std::string("competition settlement failed: ") + e.what());
     }
-    sweep(w);
-  });
+  }
+  sweeper_exited = true;
 }
 
 Server::Server(ServerOptions options) : impl_(std::make_unique<Impl>()) {
@@ -476,8 +521,9 @@ std::uint16_t Server::start() {
     throw std::runtime_error(std::string("cannot load the game tables: ") + e.what() +
                              " (set SALTLINE_ASSETS to the folder that holds tables/)");
   }
-  s.database =
-      store::open_database(s.options.db, store::StoreOptions{s.options.db_write_lanes, s.options.db_timeout});
+  s.database = store::open_database(
+      s.options.db,
+      store::StoreOptions{s.options.db_write_lanes, s.options.db_timeout, s.options.db_read_lanes});
   s.dispatcher = std::make_unique<Dispatcher>(s.tables, s.options.clock, s.options.limits);
   if (!s.options.tls_cert.empty() || !s.options.tls_key.empty()) {
     if (s.options.tls_cert.empty() || s.options.tls_key.empty())
@@ -514,6 +560,7 @@ std::uint16_t Server::start() {
   for (int i = 0; i < threads; ++i) {
     auto w = std::make_unique<Worker>();
     w->open_connections = &s.open_connections;
+    w->handoffs = &s.handoffs;
     w->trusted_proxies = &s.options.trusted_proxies;
     w->web = s.web.get();
     w->write_timeout = s.options.write_timeout;
@@ -533,8 +580,8 @@ std::uint16_t Server::start() {
   }
   s.port = port;
   s.start_admin();  // before any thread runs, so a bad admin address leaves nothing running
-  s.sweep_timer = std::make_unique<asio::steady_timer>(s.workers.front()->io);
-  s.sweep(*s.workers.front());
+  s.sweep_db = s.database->connect();
+  s.sweeper = std::thread([&s] { s.run_sweeps(); });
   for (auto& w : s.workers) {
     s.accept(*w);
     w->thread = std::thread([&io = w->io, &exited = w->exited] {
@@ -592,12 +639,16 @@ void Server::stop() {
       wp->stopping = true;
       beast::error_code ec;
       wp->acceptor->close(ec);
-      if (wp == s.workers.front().get()) s.sweep_timer->cancel();
       wp->accept_retry->cancel();
       for (SessionBase* session : std::vector<SessionBase*>(wp->sessions.begin(), wp->sessions.end()))
         session->close_if_idle();
     });
   }
+  {
+    std::lock_guard<std::mutex> lock(s.sweep_mutex);
+    s.sweep_stop = true;
+  }
+  s.sweep_wake.notify_all();
   const auto deadline = std::chrono::steady_clock::now() + s.options.stop_grace;
   int stuck = 0;
   for (auto& w : s.workers) {
@@ -614,8 +665,18 @@ void Server::stop() {
       ++stuck;
     }
   }
+  while (!s.sweeper_exited && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (s.sweeper_exited) {
+    s.sweeper.join();
+  } else {
+    s.sweeper.detach();
+    ++stuck;
+  }
+  // A transaction still with the database would answer into a freed session.
+  if (s.handoffs.load() > 0) ++stuck;
   if (stuck > 0) {
-    log_line(LogLevel::error, "stopping: " + std::to_string(stuck) + " serving threads still busy after " +
+    log_line(LogLevel::error, "stopping: " + std::to_string(stuck) + " threads still busy after " +
                                   std::to_string(s.options.stop_grace.count()) +
                                   " ms (the database does not answer); leaving them");
     // What those threads use stays allocated: the server is given up, not freed.
@@ -625,7 +686,6 @@ void Server::stop() {
     abandoned_ = true;
     return;
   }
-  s.sweep_timer.reset();  // before the io_context it belongs to
   for (auto& w : s.workers) w->accept_retry.reset();
   s.workers.clear();
   // Last, so /readyz answers 503 until the players' listener is gone.

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "server/metrics/metrics.h"
+#include "server/store/database_queue.h"
 #include "server/store/write_combiner.h"
 
 namespace server::store {
@@ -514,14 +515,16 @@ class PgLink final : public Connection, private Tx {
   int lost_pid_ = 0;      // the backend of the session that failed last
 };
 
-// A write lane: its own connection and queue. Bodies queued together run in savepoints of one
-// SERIALIZABLE transaction that commits once. A body that conflicts with another transaction
-// (another lane's or another server's) is rolled back alone and runs again in the next
-// transaction, after the others have committed; a conflicting commit runs them all again.
+// A write lane: its own connection, queue and thread. Bodies queued together run in
+// savepoints of one SERIALIZABLE transaction that commits once. A body that conflicts with
+// another transaction (another lane's or another server's) is rolled back alone and runs again
+// in the next transaction, after the others have committed; a conflicting commit runs them all
+// again.
 struct PgLane {
   PgLane(const std::string& url, std::chrono::milliseconds timeout)
       : link(url, timeout),
-        combiner(kLaneBatch, [this](const std::vector<WriteCombiner::Job*>& batch) { run(batch); }) {}
+        queue(kLaneBatch, {[this](const std::vector<WriteCombiner::Job*>& batch) { run(batch); }}, {}, true) {
+  }
 
   void run(const std::vector<WriteCombiner::Job*>& batch) {
     const auto control = [this](const char* sql) { link.control(sql); };
@@ -557,7 +560,43 @@ struct PgLane {
   }
 
   PgLink link;
-  WriteCombiner combiner;
+  DatabaseQueue queue;  // last: its thread uses the link
+};
+
+// The read lanes: connections of their own, one thread each, taking the reads handed off in
+// turn; each read is its own READ ONLY transaction, whose COMMIT goes out with the lane's next
+// statement or when the lane falls idle.
+struct PgReadLanes {
+  PgReadLanes(const std::string& url, std::chrono::milliseconds timeout, int count) {
+    std::vector<DatabaseQueue::BatchRunner> runners;
+    std::vector<DatabaseQueue::IdleHook> idle;
+    for (int i = 0; i < count; ++i) {
+      links.push_back(std::make_unique<PgLink>(url, timeout));
+      PgLink* link = links.back().get();
+      runners.emplace_back([link](const std::vector<WriteCombiner::Job*>& batch) {
+        for (WriteCombiner::Job* job : batch) {
+          try {
+            link->run(TxKind::read, *job->body);
+          } catch (...) {
+            job->error = std::current_exception();
+          }
+        }
+      });
+      idle.emplace_back([link] {
+        try {
+          link->idle();
+        } catch (...) {
+          // The COMMIT of a read that already answered: a failed connection is replaced on
+          // its next statement.
+        }
+      });
+    }
+    queue = std::make_unique<DatabaseQueue>(1, std::move(runners), std::move(idle), false);
+  }
+  ~PgReadLanes() { queue.reset(); }  // the threads end before their links
+
+  std::vector<std::unique_ptr<PgLink>> links;
+  std::unique_ptr<DatabaseQueue> queue;
 };
 
 namespace {
@@ -570,7 +609,17 @@ class PostgresConnection final : public Connection {
 
   void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0) override {
     if (kind == TxKind::read) return reads_.run(kind, body);
-    db_.lane(affinity).combiner.run(body);
+    db_.lane(affinity).queue.run(body);
+  }
+  bool submit(TxKind kind, std::function<void(Tx&)> body, Done done, std::int64_t affinity = 0) override {
+    if (kind == TxKind::write) {
+      db_.lane(affinity).queue.submit(std::move(body), std::move(done));
+      return true;
+    }
+    PgReadLanes* lanes = db_.read_lanes();
+    if (!lanes) return false;
+    lanes->queue->submit(std::move(body), std::move(done));
+    return true;
   }
   void exec_script(std::string_view sql) override { reads_.exec_script(sql); }
   void idle() override { reads_.idle(); }
@@ -588,16 +637,27 @@ class PostgresConnection final : public Connection {
 
 }  // namespace
 
-PostgresDatabase::PostgresDatabase(std::string url, int write_lanes, std::chrono::milliseconds timeout)
-    : url_(std::move(url)), lane_count_(std::max(1, write_lanes)), timeout_(timeout) {}
+PostgresDatabase::PostgresDatabase(std::string url, int write_lanes, std::chrono::milliseconds timeout,
+                                   int read_lanes)
+    : url_(std::move(url)),
+      lane_count_(std::max(1, write_lanes)),
+      read_lane_count_(std::max(0, read_lanes)),
+      timeout_(timeout) {}
 
-PostgresDatabase::~PostgresDatabase() = default;
+PostgresDatabase::~PostgresDatabase() {
+  read_lanes_.reset();  // first: a read's outcome may hand a write to a lane
+  lanes_.clear();
+}
+
+PgReadLanes* PostgresDatabase::read_lanes() { return read_lanes_.get(); }
 
 std::unique_ptr<Connection> PostgresDatabase::connect() {
   {
     std::lock_guard<std::mutex> g(lanes_once_);
     while (static_cast<int>(lanes_.size()) < lane_count_)
       lanes_.push_back(std::make_unique<PgLane>(url_, timeout_));
+    if (!read_lanes_ && read_lane_count_ > 0)
+      read_lanes_ = std::make_unique<PgReadLanes>(url_, timeout_, read_lane_count_);
   }
   return std::make_unique<PostgresConnection>(url_, timeout_, *this);
 }

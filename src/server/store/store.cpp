@@ -75,6 +75,8 @@ void Connection::run(TxKind kind, const std::function<void(Tx&)>& body, std::int
   }
 }
 
+bool Connection::submit(TxKind, std::function<void(Tx&)>, Done, std::int64_t) { return false; }
+
 std::unique_ptr<Database> open_database(const std::string& url, const StoreOptions& options) {
   std::unique_ptr<Database> db;
   if (url.rfind("sqlite:", 0) == 0) {
@@ -84,7 +86,7 @@ std::unique_ptr<Database> open_database(const std::string& url, const StoreOptio
       throw StoreError("--db sqlite: needs a file path, e.g. sqlite:/var/lib/saltline/server.db");
     db = std::make_unique<SqliteDatabase>(path);
   } else if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0) {
-    db = std::make_unique<PostgresDatabase>(url, options.write_lanes, options.timeout);
+    db = std::make_unique<PostgresDatabase>(url, options.write_lanes, options.timeout, options.read_lanes);
   } else {
     throw StoreError("unknown database URL \"" + url +
                      "\": use sqlite:PATH or postgresql://USER@HOST:PORT/DBNAME");

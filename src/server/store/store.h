@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ class ConnectionLost : public ConflictError {
 
 enum class TxKind { read, write };
 
+// Told how a handed-off transaction ended: its error, or null once it committed.
+using Done = std::function<void(std::exception_ptr)>;
+
 // One open transaction. SQL uses $1, $2, ... placeholders; statements are prepared once per
 // connection and reused.
 class Tx {
@@ -72,6 +76,12 @@ class Connection {
   // and propagates. Writes with the same nonzero `affinity` (the account they act for) take
   // the same write lane where a backend has several, so they never race each other.
   virtual void run(TxKind kind, const std::function<void(Tx&)>& body, std::int64_t affinity = 0);
+  // Hands `body` to the database's own threads and returns at once, so the caller never
+  // waits for the database; `done` runs on one of those threads once the transaction ended
+  // (for a write: its commit is durable). Safe from any thread. False where the backend has no
+  // such threads (SQLite, whose statements do not wait on a peer; PostgreSQL reads without read
+  // lanes): then run() it instead.
+  virtual bool submit(TxKind kind, std::function<void(Tx&)> body, Done done, std::int64_t affinity = 0);
   // Runs SQL text that may hold several statements, outside any transaction (migrations).
   virtual void exec_script(std::string_view sql) = 0;
   // The owning thread has no request in hand: finishes what was deferred (a read's COMMIT on
@@ -102,6 +112,9 @@ struct StoreOptions {
   // opens a new one; also the connect timeout. 0 = no limit (keepalives still end a dead
   // connection).
   std::chrono::milliseconds timeout{0};
+  // PostgreSQL: connections, each with its own thread, that run the reads handed off with
+  // Connection::submit; 0 = none, reads run on the caller's connection.
+  int read_lanes = 0;
 };
 
 // Opens "sqlite:PATH" or "postgresql://..." (also "postgres://...") and applies the schema

@@ -1,4 +1,5 @@
-// Audio sources follow their object's shown state; the global volume reaches the backend.
+// Audio sources follow their object's shown state; the global volume and the pitch reach the
+// backend.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +64,30 @@ TEST_F(AudioSourceTest, LoopVolumeAndGlobalVolumeReachTheBackend) {
   EXPECT_EQ(other.global_volume(), 0) << "a new backend gets the global volume";
   engine::audio::set_global_volume(eng, 1);
   engine::audio::set_backend(eng, &backend);
-  EXPECT_THROW(bgm->configure(nlohmann::json::parse(R"({"clip":"a","pitch":2})")), std::invalid_argument);
+  EXPECT_THROW(bgm->configure(nlohmann::json::parse(R"({"clip":"a","speed":2})")), std::invalid_argument);
+}
+
+TEST_F(AudioSourceTest, PitchReachesThePlayingVoiceAndEveryRestart) {
+  auto* touch = manager->find_child("touch");
+  auto* source = touch->get_component<AudioSource>();
+  auto voice = [&] {
+    return backend.voices().at(source->is_playing() ? backend.voices().rbegin()->first : 0);
+  };
+  source->set_pitch(1.4f);
+  touch->show();
+  ASSERT_TRUE(source->is_playing());
+  EXPECT_FLOAT_EQ(voice().pitch, 1.4f) << "a voice starts at the source's pitch";
+  source->set_pitch(0.8f);
+  EXPECT_FLOAT_EQ(voice().pitch, 0.8f) << "and follows it while it plays";
+  touch->hide();
+  touch->show();
+  EXPECT_FLOAT_EQ(voice().pitch, 0.8f) << "a restart keeps it";
+  source->set_pitch(9);
+  EXPECT_FLOAT_EQ(source->pitch(), AudioSource::kMaxPitch);
+  source->set_pitch(0);
+  EXPECT_FLOAT_EQ(source->pitch(), AudioSource::kMinPitch);
+  source->configure(nlohmann::json::parse(R"({"pitch":1.25})"));
+  EXPECT_FLOAT_EQ(source->pitch(), 1.25f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Frames drawn without a display: what is drawn where agrees with what the pointer hits,
-// pressed looks, scroll-view clipping, fill modes, the 9:16 letterbox, and text ink.
+// pressed looks, scroll-view clipping, fill modes, warped pictures, the 9:16 letterbox, and
+// text ink.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -334,6 +335,25 @@ TEST_F(FrameTest, ImagesTurnAboutTheirPivot) {
   draw();
   EXPECT_EQ(at_canvas(210 + 140, 640 + 140), kRed) << "counter-clockwise: up and to the right";
   EXPECT_EQ(at_canvas(210 + 140, 640 - 140), kWhite);
+}
+
+TEST_F(FrameTest, AWarpedImageIsDrawnWhereItsWarpMovesIt) {
+  open(360, 640);
+  auto& o = ui_object(*canvas, "rod", 200, 400, 200, 200);
+  Image& picture = image(o, {1, 0, 0, 1});
+  // Squeezed into the right half, then bent up beyond the rectangle's top as x grows.
+  picture.set_warp([](glm::vec2 p) { return glm::vec2(0.5f + 0.5f * p.x, p.y); });
+  draw();
+  EXPECT_EQ(at_canvas(250, 500), kWhite) << "the left half is left empty";
+  EXPECT_EQ(at_canvas(350, 500), kRed);
+  picture.set_warp([](glm::vec2 p) { return glm::vec2(p.x, p.y + 0.5f * p.x * p.x); });
+  draw();
+  EXPECT_EQ(at_canvas(390, 680), kRed) << "the right edge lifted by half its height";
+  EXPECT_EQ(at_canvas(390, 420), kWhite);
+  EXPECT_EQ(at_canvas(210, 420), kRed) << "the left edge stays";
+  picture.set_warp({});
+  draw();
+  EXPECT_EQ(at_canvas(390, 420), kRed) << "without a warp the picture fills its rectangle";
 }
 
 TEST_F(FrameTest, OverlayLabelsAreDrawnOnTopInTheTopLeftCorner) {

@@ -1,5 +1,5 @@
 // Sound through SDL2_mixer on the dummy driver: voices start, stop, follow the volumes (the
-// long music loop streamed), and a missing clip plays nothing.
+// long music loop streamed) and the pitch, and a missing clip plays nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +31,27 @@ TEST(MixerAudio, VoicesFollowTheirSourcesAndTheVolumes) {
   engine::audio::set_global_volume(engine, 1.0f);
   audio.stop(voice);
   EXPECT_FALSE(audio.playing(voice));
+
+  // A pitched voice plays its clip resampled on the same channel: an octave up is half as long.
+  const auto drag = audio.play("sound/drag", 0.5f, true);
+  ASSERT_NE(drag, 0u);
+  int drag_channel = -1;
+  for (int ch = 0; ch < platform::sdl::MixerAudio::kChannels; ++ch)
+    if (Mix_Playing(ch)) drag_channel = ch;
+  ASSERT_GE(drag_channel, 0);
+  const Uint32 recorded = Mix_GetChunk(drag_channel)->alen;
+  struct Case {
+    float pitch;
+    double length;  // of the recorded clip
+  } cases[] = {{2.0f, 0.5}, {1.4f, 1 / 1.4142}, {0.5f, 2.0}, {1.02f, 1.0}};
+  for (const Case& c : cases) {
+    audio.set_pitch(drag, c.pitch);
+    EXPECT_TRUE(audio.playing(drag)) << c.pitch;
+    ASSERT_NE(Mix_GetChunk(drag_channel), nullptr);
+    EXPECT_NEAR(Mix_GetChunk(drag_channel)->alen / static_cast<double>(recorded), c.length, 0.01) << c.pitch;
+    EXPECT_EQ(Mix_Volume(drag_channel, -1), MIX_MAX_VOLUME / 2) << "the volume stays";
+  }
+  audio.stop(drag);
 
   // The long music loop is streamed from its file, not decoded whole, with the same volumes.
   const auto music = audio.play("sound/bgm", 0.5f, true);

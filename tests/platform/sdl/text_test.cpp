@@ -61,6 +61,13 @@ TEST_F(TextTest, EveryLanguageGetsAFaceWithAllItsGlyphs) {
     EXPECT_GT(ink(line), 200) << "the text rendered no visible glyphs";
     SDL_FreeSurface(line);
   }
+  // Body text is Noto Sans CJK's regular whatever else is installed (a display family such as
+  // NanumSquareRound comes with a NanumGothic that fontconfig would prefer for Korean).
+  for (Script s : {Script::Korean, Script::Japanese, Script::ChineseSimplified, Script::ChineseTraditional}) {
+    EXPECT_NE(fonts->face(s).file.find("NotoSansCJK-Regular"), std::string::npos)
+        << script_language(s) << ": " << fonts->face(s).file;
+    EXPECT_NE(fonts->face(s, FontStyle::Bold).file, fonts->face(s).file) << script_language(s);
+  }
   // The check can fail: the Latin face has no Hangul.
   if (fonts->face(Script::Latin).file != fonts->face(Script::Korean).file) {
     EXPECT_FALSE(fonts->covers(Script::Latin, "낚시"));
@@ -87,11 +94,15 @@ TEST_F(TextTest, EveryTableTextHasAllItsGlyphsInItsFace) {
         const std::size_t tab = std::min(row.find('\t', start), row.size());
         const std::string cell = engine::ui::strip_rich_text(row.substr(start, tab - start));
         ++cells;
-        for (Script han : {Script::ChineseSimplified, Script::ChineseTraditional, Script::Japanese})
-          if (!fonts->covers(script_of(cell, han), cell)) {
+        // In the body face, and in the face a title of it would be set in.
+        for (Script han : {Script::ChineseSimplified, Script::ChineseTraditional, Script::Japanese}) {
+          const Script script = script_of(cell, han);
+          if (!fonts->covers(script, cell) ||
+              !fonts->covers(script, cell, fonts->style_for(script, cell, FontStyle::Display))) {
             missing.push_back(std::string(table) + " line " + std::to_string(line) + ": \"" + cell + "\"");
             break;
           }
+        }
         start = tab + 1;
       }
       line_start = end + 1;
@@ -258,3 +269,44 @@ TEST_F(TextTest, AJapaneseParagraphDoesNotEndOnALoneCharacter) {
 }
 
 }  // namespace
+
+// A compare line ("label\u00a0value\u00a0· label\u00a0value") breaks only between its
+// groups, in CJK as in Latin, at every width where a group fits on a line.
+TEST_F(TextTest, WordsJoinedByNoBreakSpacesStayWhole) {
+  const glm::vec4 c{0, 0, 0, 1};
+  struct Case {
+    std::vector<std::string> groups;
+    Script script;
+  } cases[] = {
+      {{"釣線強度\u00a0170\u00a0\u00b7", "收線速度\u00a0160\u00a0\u00b7", "揚竿幅度\u00a0140"},
+       Script::ChineseTraditional},
+      {{"钓线强度\u00a0170\u00a0\u00b7", "收线速度\u00a0160"}, Script::ChineseSimplified},
+      {{"ライン強度\u00a0170\u00a0\u00b7", "巻き上げ速度\u00a0160"}, Script::Japanese},
+      {{"Line\u00a0strength\u00a0170\u00a0\u00b7", "Reel\u00a0speed\u00a0160"}, Script::Latin},
+  };
+  for (const Case& k : cases) {
+    std::string text;
+    for (const auto& g : k.groups) text += (text.empty() ? "" : " ") + g;
+    SCOPED_TRACE(text);
+    FontMeasurer m(*fonts, k.script);
+    for (float box_w = 160; box_w <= 420; box_w += 9) {
+      const TextLayout l = layout_text({{text, c, 20}}, 1.0f, {box_w, 400}, Alignment::UpperLeft, m);
+      std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
+      for (const auto& p : l.pieces) lines[static_cast<std::size_t>(p.line)] += p.text;
+      for (const std::string& line : lines) {
+        // Every line is whole groups: it starts where a group starts and ends where one ends.
+        std::string rest = line;
+        while (!rest.empty() && rest.back() == ' ') rest.pop_back();
+        bool whole = false;
+        for (std::size_t a = 0; a < k.groups.size() && !whole; ++a) {
+          std::string joined;
+          for (std::size_t b = a; b < k.groups.size() && !whole; ++b) {
+            joined += (b == a ? "" : " ") + k.groups[b];
+            whole = joined == rest;
+          }
+        }
+        EXPECT_TRUE(whole) << box_w << ": a line reads \"" << line << "\"";
+      }
+    }
+  }
+}

@@ -1,13 +1,13 @@
 // The title scene's sign-in.
-#include "title/server_connect.h"
+#include "signin/server_connect.h"
 
-#include "data/system_language.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
 #include "net/dbreq.h"
 #include "net/game_services.h"
+#include "state/system_language.h"
 #include "state/variables.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 // The device's sign-in language and strings read in it.
-#include "data/system_language.h"
+#include "state/system_language.h"
 
 #include "data/table_bundle.h"
 

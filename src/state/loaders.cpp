@@ -1,6 +1,6 @@
 // The table loaders of the title screen: each parses its table from the resources and appends
 // the rows to its list in game::variables.
-#include "data/loaders.h"
+#include "state/loaders.h"
 
 #include <string>
 #include <vector>

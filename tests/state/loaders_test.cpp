@@ -1,6 +1,6 @@
 // The loaders into game::variables: load order and emptying, reloading, the language of the
 // strings, tutorial counts, and bad or missing tables leaving the lists as they were.
-#include "data/loaders.h"
+#include "state/loaders.h"
 
 #include <gtest/gtest.h>
 
