@@ -8,6 +8,8 @@ double Random::value() {
   return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0);
 }
 
+float Random::U(float a, float b) { return a + (b - a) * static_cast<float>(value()); }
+
 int Random::RandInt(int a, int b) {
   if (b <= a) return a;
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);

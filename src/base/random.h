@@ -14,7 +14,8 @@ class Random {
   void seed(std::uint64_t seed) { gen_.seed(seed); }
 
   double value();
-  float U(float a, float b) { return a + (b - a) * static_cast<float>(value()); }
+  // Out of line and without fused multiply-adds, so the game and the server draw the same bits.
+  float U(float a, float b);
   int RandInt(int a, int b);
 
  private:
