@@ -3,7 +3,9 @@
 // frame (clear and present only) at the same size; prints the mean time per frame, the ratio to the empty
 // frame, and the process's peak resident memory. The fishing screen is drawn at each of the
 // sea's qualities, each with where its frame's time goes (each drawing step timed on its own),
-// the UI's overdraw and the meshes' vertex count.
+// the UI's overdraw and the meshes' vertex count. Each screen is timed in rounds against an
+// empty frame timed just before, wall time and CPU time (all threads), and the median of the
+// rounds' ratios is printed, so that a machine whose load changes still gives fair ratios.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -173,9 +176,25 @@ std::string fishing_widgets_only(const std::string& scene_json) {
 }
 
 struct Result {
-  double ms_per_frame;
+  double ms_per_frame;      // wall time
+  double cpu_ms_per_frame;  // CPU time of every thread of the process (the driver's too)
   int text_pieces;
 };
+
+double cpu_ms() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 // Draws `frames` more frames with each drawing step timed (the driver finishes at every step,
 // so their sum is a little over the frame time above) and prints the steps.
@@ -205,13 +224,14 @@ void print_steps(engine::Engine& engine, platform::sdl::SdlPlatform& window, int
 Result time_frames(engine::Engine& engine, platform::sdl::SdlPlatform& window, int frames) {
   for (int i = 0; i < 10; ++i) engine.frame();  // warm the caches
   glFinish();
+  const double cpu0 = cpu_ms();
   const auto t0 = Clock::now();
   for (int i = 0; i < frames; ++i) {
     engine.frame();
     glFinish();
   }
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count() / frames;
-  return {ms, window.text_pieces_last_frame()};
+  return {ms, (cpu_ms() - cpu0) / frames, window.text_pieces_last_frame()};
 }
 
 }  // namespace
@@ -221,6 +241,10 @@ int main(int argc, char** argv) {
   int frames = 300;
   int width = 720, height = 1280;
   app.add_option("--frames", frames, "frames timed per screen")->check(CLI::PositiveNumber);
+  int rounds = 5;
+  app.add_option("--rounds", rounds,
+                 "rounds each screen's frames are split into, each against an empty frame")
+      ->check(CLI::Range(1, 50));
   app.add_option("--width", width, "window width in pixels");
   app.add_option("--height", height, "window height in pixels");
   std::string shots;
@@ -263,23 +287,48 @@ int main(int argc, char** argv) {
       {"fishing, Medium (Main_scene, waiting)", fishing, game::SeaQuality::Medium},
       {"fishing, Low (Main_scene, waiting)", fishing, game::SeaQuality::Low},
   };
-  double empty_ms = 0;
-  int k = 0;
-  for (const Screen& screen : screens) {
+  // The machine may be shared: each screen is timed in rounds, each round against an empty
+  // frame timed just before it, and the ratio quoted is the median of the rounds' ratios.
+  const int block = std::max(10, frames / rounds);
+  int loads = 0;
+  const auto load = [&](const Screen& screen) {
     engine.scenes().set_builder(screen.build);
-    engine.scenes().load(std::string("bench") + std::to_string(k));
+    engine.scenes().load(std::string("bench") + std::to_string(loads++));
     if (screen.sea) {
       engine.frame();  // the scene starts
       game::sea::apply_sea_quality(engine, *screen.sea);
     }
-    const Result r = time_frames(engine, window, frames);
-    if (k == 0) empty_ms = r.ms_per_frame;
-    std::printf("%-38s %8.3f ms/frame  %6.2fx empty  %4d text pieces\n", screen.name, r.ms_per_frame,
-                r.ms_per_frame / empty_ms, r.text_pieces);
+  };
+  std::vector<double> all_empty_ms, all_empty_cpu;
+  const auto time_empty = [&] {
+    load(screens[0]);
+    const Result r = time_frames(engine, window, block);
+    all_empty_ms.push_back(r.ms_per_frame);
+    all_empty_cpu.push_back(r.cpu_ms_per_frame);
+    return r;
+  };
+  for (int i = 0; i < rounds; ++i) time_empty();
+  const double empty_ms = median(all_empty_ms), empty_cpu = median(all_empty_cpu);
+  std::printf("%-38s %8.3f ms/frame  %6.2fx empty  cpu %7.3f ms/frame  %6.2fx empty     0 text pieces\n",
+              screens[0].name, empty_ms, 1.0, empty_cpu, 1.0);
+  for (std::size_t k = 1; k < std::size(screens); ++k) {
+    const Screen& screen = screens[k];
+    std::vector<double> ms, cpu, ratio, cpu_ratio;
+    Result r{};
+    for (int i = 0; i < rounds; ++i) {
+      const Result empty = time_empty();
+      load(screen);
+      r = time_frames(engine, window, block);
+      ms.push_back(r.ms_per_frame);
+      cpu.push_back(r.cpu_ms_per_frame);
+      ratio.push_back(r.ms_per_frame / empty.ms_per_frame);
+      cpu_ratio.push_back(r.cpu_ms_per_frame / empty.cpu_ms_per_frame);
+    }
+    std::printf("%-38s %8.3f ms/frame  %6.2fx empty  cpu %7.3f ms/frame  %6.2fx empty  %4d text pieces\n",
+                screen.name, median(ms), median(ratio), median(cpu), median(cpu_ratio), r.text_pieces);
     if (screen.sea) print_steps(engine, window, std::max(10, frames / 3), empty_ms);
     if (!shots.empty())
       window.save_screenshot(std::filesystem::path(shots) / ("screen" + std::to_string(k) + ".png"));
-    ++k;
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -2,6 +2,7 @@
 #include "fishing/result_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game::fishing {
 
@@ -13,5 +14,11 @@ int competition_score(int get_point, int fish_point, const std::string& element1
 std::string hook_buff_text(int hook_count) { return hook_count >= 2 ? "x" + std::to_string(hook_count) : ""; }
 
 float fish_image_scale(float fish_size) { return 0.1f + fish_size / 70.0f * 0.7f; }
+
+float star_fill(float fish_rank) {
+  constexpr float kStars = 5, kRankTop = 70;
+  if (!(fish_rank > 0)) return 0;
+  return std::clamp(std::round(fish_rank / kRankTop * kStars), 1.0f, kStars) / kStars;
+}
 
 }  // namespace game::fishing

@@ -23,4 +23,9 @@ std::string hook_buff_text(int hook_count);
 // Scale of the fish's picture on the success popup: 0.1 + size / 70 x 0.7.
 float fish_image_scale(float fish_size);
 
+// The share of the success popup's five-star bar filled for a grade on the scale whose top is
+// 70: whole stars (grade / 70 x 5, rounded; one at least for any grade, five at most), so the
+// cut never falls inside a star.
+float star_fill(float fish_rank);
+
 }  // namespace game::fishing

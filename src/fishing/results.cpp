@@ -12,6 +12,7 @@
 #include "net/texts.h"
 #include "rules/competition_rules.h"
 #include "scenekit/objects.h"
+#include "scenekit/units.h"
 #include "state/variables.h"
 
 namespace game::fishing {
@@ -120,8 +121,8 @@ void print_buoy_pos::land_the_fish() {
   catch_scale = std::clamp(fish_image_scale(fish_size), kCatchScaleMin, kCatchScaleMax);
   animate_catch(0);
   show_catch_banner();
-  scenekit::set_text(_length_value, std::to_string(static_cast<int>(fish_size)) + "cm");
-  scenekit::set_fill(_star, fish_rank / 70);
+  scenekit::set_text(_length_value, scenekit::centimetres(static_cast<int>(fish_size)));
+  scenekit::set_fill(_star, star_fill(fish_rank));
   scenekit::set_text(_hook_buff, hook_buff_text(hook_count));
   scenekit::set_text(_point, std::to_string(variables.fish_point));
 

@@ -1,9 +1,8 @@
-// Null-tolerant sound, image-colour and scale actions.
+// Null-tolerant sound and scale actions.
 #include "fishing/scene_bits.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
-#include "engine/ui/image.h"
 
 namespace game::fishing {
 
@@ -11,11 +10,6 @@ void play(engine::Object* sound) {
   if (!sound) return;
   sound->hide();
   sound->show();
-}
-
-void set_image_color(engine::Object* object, glm::vec4 color) {
-  if (!object) return;
-  if (auto* image = object->get_component<engine::ui::Image>()) image->set_color(color);
 }
 
 void set_scale(engine::Object* object, glm::vec3 scale) {

@@ -29,11 +29,11 @@ void open_beginner_course(engine::Engine& engine) {
   call_operation(find(engine, "Main Camera"), "change_scene", "setting");
   engine::Object* beginner = canvas_child(engine, "beginner");
   show(beginner);
-  set_text(child_of(beginner, "grandpa_text"), net::string_or_blank(kWelcomeString));
+  set_text(child_of(beginner, "grandpa_text"), string_text(kWelcomeString));
   for (int tip = 1; tip <= kBeginnerTipCount; ++tip) {
     engine::Object* object = tip_object(engine, tip);
     hide(object);
-    set_text(child_of(object, "Text"), net::string_or_blank(kTipStrings[tip - 1]));
+    set_text(child_of(object, "Text"), string_text(kTipStrings[tip - 1]));
   }
 }
 

@@ -78,9 +78,9 @@ void change_scene::support() {
 void change_scene::reset() {
   engine::Object* confirm = child_of(canvas_child(engine(), "setting"), "confirm_popup");
   show(confirm);
-  set_text(child_of(confirm, "text"), net::string_or_blank(397));
-  set_text(child_of(confirm, "btn_ok/Text"), net::string_or_blank(36));
-  set_text(child_of(confirm, "btn_cancel/Text"), net::string_or_blank(37));
+  set_text(child_of(confirm, "text"), string_text(397));
+  set_text(child_of(confirm, "btn_ok/Text"), string_text(36));
+  set_text(child_of(confirm, "btn_cancel/Text"), string_text(37));
 }
 
 void change_scene::reset_yes() { start_routine(dbreq::reset()); }
@@ -92,8 +92,8 @@ void change_scene::credit() { open_popup(canvas_child(engine(), "credit")); }
 void change_scene::open_info() {
   engine::Object* layer = canvas_child(engine(), "info_layer");
   show(layer);
-  set_text(child_of(layer, "text"), net::string_or_blank(386));
-  set_text(child_of(layer, "Button/Text"), net::string_or_blank(39));
+  set_text(child_of(layer, "text"), string_text(386));
+  set_text(child_of(layer, "Button/Text"), string_text(39));
   hide(canvas_child(engine(), "info"));
   variables.is_popup = true;
 }

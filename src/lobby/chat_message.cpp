@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "net/chat_text.h"
+#include "scenekit/objects.h"
 
 namespace game::lobby {
 
@@ -21,6 +22,12 @@ void render_chat_history(engine::Object* chat_text, std::string_view history) {
   } catch (const std::exception& e) {
     engine::Log::warn(std::string("chat history: ") + e.what());
   }
+}
+
+void show_chat_hint(engine::Engine& engine) {
+  engine::Object* chat = scenekit::child_of(engine, "competition_expand", "chat_view/chat_content");
+  scenekit::set_shown(scenekit::child_of(chat, "chat_empty"),
+                      scenekit::text_of(scenekit::child_of(chat, "chat_text")).empty());
 }
 
 }  // namespace game::lobby

@@ -6,8 +6,9 @@
 #include <string_view>
 
 namespace engine {
+class Engine;
 class Object;
-}
+}  // namespace engine
 
 namespace game::lobby {
 
@@ -16,5 +17,7 @@ std::string chat_message(std::string_view typed);
 // Empties `chat_text` and appends every entry of the chat store (entries joined by "$") as a
 // line in its form; a malformed entry ends the history there, with a warning.
 void render_chat_history(engine::Object* chat_text, std::string_view history);
+// Shows the chat box's invitation ("No messages yet...") while the box has no line.
+void show_chat_hint(engine::Engine& engine);
 
 }  // namespace game::lobby

@@ -7,13 +7,9 @@
 #include "net/dbreq.h"
 #include "net/texts.h"
 #include "rules/competition_rules.h"
+#include "state/texts.h"
 
 namespace game::lobby {
-
-const std::string& info_at(const std::vector<std::string>& info, std::size_t index) {
-  static const std::string kEmpty;
-  return index < info.size() ? info[index] : kEmpty;
-}
 
 long long int_or(std::string_view text, long long fallback) {
   long long value = 0;
@@ -22,8 +18,8 @@ long long int_or(std::string_view text, long long fallback) {
 }
 
 bool no_competition(const std::vector<std::string>& info) {
-  const std::string& minutes = info_at(info, 0);
-  return minutes == "-1" || minutes == "-0" || info_at(info, 1) == "0";
+  const std::string& minutes = element_text(info, 0);
+  return minutes == "-1" || minutes == "-0" || element_text(info, 1) == "0";
 }
 
 namespace {
@@ -34,9 +30,9 @@ int length_minutes(std::string_view length) { return static_cast<int>(int_or(len
 int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minutes(length)); }
 
 std::string total_reward_text(const std::vector<std::string>& info) {
-  const std::string& prize = info_at(info, 1);
-  if (info_at(info, 11) != "300") return dbreq::addComma(prize);
-  return dbreq::addComma(std::to_string(int_or(prize, 0) / 10000)) + net::string_or_blank(384);
+  const std::string& prize = element_text(info, 1);
+  if (element_text(info, 11) != "300") return dbreq::addComma(prize);
+  return dbreq::addComma(std::to_string(int_or(prize, 0) / 10000)) + string_text(384);
 }
 
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
@@ -46,15 +42,14 @@ std::string leader_label(const std::string& country, const std::string& name, co
 std::string remain_text(const std::string& minutes) {
   constexpr int kMinutesPerHour = 60;
   const long long m = int_or(minutes, -1);
-  if (m < kMinutesPerHour) return minutes + net::string_or_blank(273);
-  return base::replace_all(
-      base::replace_all(net::string_or_blank(432), "d1", std::to_string(m / kMinutesPerHour)), "d2",
-      std::to_string(m % kMinutesPerHour));
+  if (m < kMinutesPerHour) return minutes + string_text(273);
+  return base::replace_all(base::replace_all(string_text(432), "d1", std::to_string(m / kMinutesPerHour)),
+                           "d2", std::to_string(m % kMinutesPerHour));
 }
 
 std::string entrants_text(const std::vector<std::string>& info) {
-  const std::string& place = info_at(info, 13);
-  return (place == "-1" ? std::string("-") : place) + " / " + info_at(info, 12);
+  const std::string& place = element_text(info, 13);
+  return (place == "-1" ? std::string("-") : place) + " / " + element_text(info, 12);
 }
 
 }  // namespace game::lobby

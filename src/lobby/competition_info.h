@@ -10,8 +10,6 @@
 
 namespace game::lobby {
 
-// Element `index`, or "" when the list is shorter.
-const std::string& info_at(const std::vector<std::string>& info, std::size_t index);
 // A decimal integer, or `fallback` when the text is not one.
 long long int_or(std::string_view text, long long fallback);
 

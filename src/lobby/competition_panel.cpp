@@ -8,6 +8,7 @@
 #include "net/texts.h"
 #include "scenekit/objects.h"
 #include "scenekit/tint.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::lobby {
@@ -29,14 +30,14 @@ void hide_fee(engine::Engine& engine) {
 
 void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
   // Before anyone has a score the three rows would read "1 -", "2 -", "3 -": one line says so.
-  const bool nobody = info_at(info, kPlaces[0].country).empty();
+  const bool nobody = element_text(info, kPlaces[0].country).empty();
   set_shown(child_of(panel, "no_entrants"), nobody);
   for (int k = 1; k <= 3; ++k) {
     set_shown(child_of(panel, "place" + std::to_string(k)), !nobody);
     set_shown(child_of(panel, "rank" + std::to_string(k) + "_name"), !nobody);
   }
   for (const Place& place : kPlaces) {
-    const std::string& country = info_at(info, place.country);
+    const std::string& country = element_text(info, place.country);
     engine::Object* flag = child_of(panel, place.flag);
     engine::Object* label = find(engine, place.label);
     if (country.empty()) {
@@ -45,16 +46,16 @@ void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vect
     } else {
       show(flag);
       set_sprite(flag, "flag/" + country);
-      set_text(label,
-               leader_label(country, info_at(info, place.country + 1), info_at(info, place.country + 2)));
+      set_text(label, leader_label(country, element_text(info, place.country + 1),
+                                   element_text(info, place.country + 2)));
     }
   }
 }
 
 void draw_sushi_prizes(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
   engine::Object* sushi = child_of(panel, "sushi_reward_info");
-  const std::string& length = info_at(info, 11);
-  if (length == "300" || int_or(info_at(info, 12), 0) <= 9) {
+  const std::string& length = element_text(info, 11);
+  if (length == "300" || int_or(element_text(info, 12), 0) <= 9) {
     hide(sushi);
     return;
   }
@@ -80,7 +81,7 @@ void draw_competition_panel(engine::Engine& engine) {
   hide(event_icon);
 
   engine::Object* type_icon = find(engine, "competition_type_icon");
-  if (info_at(info, 14) == "1") {
+  if (element_text(info, 14) == "1") {
     set_sprite(type_icon, "ui/big1");
     set_image_color(type_icon, color255(255, 64, 0, 0.7f));
   } else {
@@ -88,16 +89,16 @@ void draw_competition_panel(engine::Engine& engine) {
     set_image_color(type_icon, color255(0, 255, 0, 0.7f));
   }
 
-  set_text(find(engine, "info1"), net::string_or_blank(272));
-  set_text(find(engine, "info2"), net::string_or_blank(274));
-  set_text(find(engine, "info4"), net::string_or_blank(276));
-  set_text(find(engine, "info5"), net::string_or_blank(277));
-  set_text(find(engine, "info6"), net::string_or_blank(278));
-  set_text(find(engine, "remain_time"), remain_text(info_at(info, 0)));
+  set_text(find(engine, "info1"), string_text(272));
+  set_text(find(engine, "info2"), string_text(274));
+  set_text(find(engine, "info4"), string_text(276));
+  set_text(find(engine, "info5"), string_text(277));
+  set_text(find(engine, "info6"), string_text(278));
+  set_text(find(engine, "remain_time"), remain_text(element_text(info, 0)));
 
   set_text(find(engine, "total_reward"), total_reward_text(info));
-  if (info_at(info, 11) == "300") show(event_icon);
-  set_sprite(find(engine, "legue_level"), "ui/star_" + info_at(info, 11));
+  if (element_text(info, 11) == "300") show(event_icon);
+  set_sprite(find(engine, "legue_level"), "ui/star_" + element_text(info, 11));
 
   draw_leaders(engine, panel, info);
   set_text(find(engine, "competitor_num"), entrants_text(info));

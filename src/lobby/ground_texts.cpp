@@ -1,30 +1,23 @@
 // Ground descriptions for the lobby map.
 #include "lobby/ground_texts.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "net/texts.h"
+#include "scenekit/units.h"
 
 namespace game::lobby {
 
-std::string shortest_decimal(float value) {
-  // Seven significant digits, the precision of a float, without trailing zeros.
-  char buffer[32];
-  const int n = std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(value));
-  return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
-}
-
 std::string depth_range_text(float water_level) {
-  return shortest_decimal(water_level * 13.0f) + " ~ " + shortest_decimal(water_level * 23.0f) + "m";
+  return scenekit::metre_range(water_level * 13.0f, water_level * 23.0f);
 }
 
 std::string bottom_text(const MapItem& ground) {
   std::vector<std::string> bottoms;
-  if (ground.sand) bottoms.push_back(net::string_or_blank(72));
-  if (ground.rock) bottoms.push_back(net::string_or_blank(73));
-  if (ground.coral) bottoms.push_back(net::string_or_blank(74));
-  if (ground.grass) bottoms.push_back(net::string_or_blank(75));
+  if (ground.sand) bottoms.push_back(string_text(72));
+  if (ground.rock) bottoms.push_back(string_text(73));
+  if (ground.coral) bottoms.push_back(string_text(74));
+  if (ground.grass) bottoms.push_back(string_text(75));
   return net::joined_list(bottoms);
 }
 
@@ -37,7 +30,7 @@ std::string replace_d1(std::string text, const std::string& with) {
 std::string lock_text(int ground) {
   // String 446 is the singular of 323 ("Catch 1 kind of fish to open").
   const std::string text =
-      ground == 1 ? net::string_or_blank(446) : replace_d1(net::string_or_blank(323), std::to_string(ground));
+      ground == 1 ? string_text(446) : replace_d1(string_text(323), std::to_string(ground));
   return "<color=#FFFF00>" + text + "</color>";
 }
 

@@ -46,6 +46,8 @@ constexpr Label kLabels[] = {
     {"competition", "no_entrants", 433},
     {"competition_expand", "title", 430},
     {"competition_expand", "gauge_legend", 431},
+    {"competition_expand", "chat_view/chat_content/chat_empty", 456},
+    {"competition_expand", "InputField/input_chat/chat_holder", 457},
 };
 }  // namespace
 
@@ -59,7 +61,7 @@ void set_lobby_labels(engine::Engine& engine) {
       target = canvas_child(engine, label.parent);
     else
       target = child_of(canvas_child(engine, label.parent), label.path);
-    set_text(target, net::string_or_blank(label.string_no));
+    set_text(target, string_text(label.string_no));
   }
 }
 

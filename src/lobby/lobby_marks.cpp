@@ -6,6 +6,7 @@
 #include "net/texts.h"
 #include "rules/competition_rules.h"
 #include "scenekit/objects.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::lobby {
@@ -20,16 +21,16 @@ void draw_new_marks(engine::Engine& engine) {
   const auto& v = variables;
   set_shown(child_of(engine, "btn_inbox", "new"), v.new_mail);
   set_shown(child_of(engine, "btn_fishlist", "new"), v.is_new_fish);
-  const bool assist_out = info_at(v.assist, 0) != "0" && int_or(info_at(v.assist, 1), 0) < 1;
+  const bool assist_out = element_text(v.assist, 0) != "0" && int_or(element_text(v.assist, 1), 0) < 1;
   set_shown(child_of(engine, "btn_help", "new"), assist_out);
 }
 
 void draw_start_cover(engine::Engine& engine) {
   const auto& info = variables.competition_info;
   engine::Object* cover = canvas_child(engine, "start_btn_cover");
-  if (info_at(info, 0) != "-1" && info_at(info, 1) != "0" && info_at(info, 16) != "-1") {
+  if (element_text(info, 0) != "-1" && element_text(info, 1) != "0" && element_text(info, 16) != "-1") {
     show(cover);
-    set_text(child_of(cover, "Text"), replace_d1(net::string_or_blank(393), info_at(info, 16)));
+    set_text(child_of(cover, "Text"), replace_d1(string_text(393), element_text(info, 16)));
   } else {
     hide(cover);
   }
@@ -41,15 +42,14 @@ void draw_boat_window(engine::Engine& engine) {
       v.catched_fish_count < kBoatSpecies)
     return;
   engine::Object* start = find(engine, "go_main_btn");
-  if (info_at(v.competition_info, 1) != "0") {
+  if (element_text(v.competition_info, 1) != "0") {
     set_interactable(start, true);
     return;
   }
   set_interactable(start, false);
-  const std::string wait = v.boat_remain_day != "0" ? v.boat_remain_day + net::string_or_blank(353)
-                                                    : v.boat_remain_time + net::string_or_blank(354);
-  set_text(find(engine, "txt_start"),
-           " <color=#FFFF00>" + net::string_or_blank(272) + " " + wait + "</color>");
+  const std::string wait =
+      v.boat_remain_day != "0" ? v.boat_remain_day + string_text(353) : v.boat_remain_time + string_text(354);
+  set_text(find(engine, "txt_start"), " <color=#FFFF00>" + string_text(272) + " " + wait + "</color>");
 }
 
 }  // namespace game::lobby

@@ -11,10 +11,12 @@
 #include "lobby/beginner_course.h"
 #include "lobby/chat_message.h"
 #include "lobby/competition_info.h"
+#include "lobby/competition_news.h"
 #include "lobby/competition_panel.h"
 #include "lobby/ground_texts.h"
 #include "lobby/lobby_labels.h"
 #include "lobby/lobby_marks.h"
+#include "lobby/settings_dialog.h"
 #include "lobby/share_buttons.h"
 #include "lobby/trip_roll.h"
 #include "net/dbreq.h"
@@ -25,6 +27,7 @@
 #include "scenekit/objects.h"
 #include "scenekit/popup.h"
 #include "scenekit/tint.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::lobby {
@@ -112,6 +115,11 @@ void now_location::start() {
   }
 }
 
+void now_location::on_reply(const net::ReplyNews& news) {
+  draw_competition_news(engine(), news);
+  show_settings_answer(engine(), news);
+}
+
 void now_location::select_point(int n) {
   auto& v = variables;
   if (n < 0 || n >= map_count || static_cast<std::size_t>(n) >= v.maplist.size()) {
@@ -153,7 +161,7 @@ void now_location::select_point(int n) {
 void now_location::describe_ground(int n) {
   auto& v = variables;
   const MapItem& ground = v.maplist[static_cast<std::size_t>(n)];
-  set_text(find(engine(), "map_name"), net::string_or_blank(ground.name));
+  set_text(find(engine(), "map_name"), string_text(ground.name));
   set_text(find(engine(), "map_info1"), depth_range_text(ground.water_level));
 
   engine::Object* start = find(engine(), "go_main_btn");
@@ -163,7 +171,7 @@ void now_location::describe_ground(int n) {
     set_text(label, lock_text(n));
   } else {
     set_interactable(start, true);
-    set_text(label, net::string_or_blank(5));
+    set_text(label, string_text(5));
   }
   if (n == kBoatGround)
     set_interactable(start, false);
@@ -178,8 +186,7 @@ void now_location::select_tutorial() {
   show(canvas_child(engine(), "grandpa_back"));
   if (v.tutorial_1_max <= 0 || static_cast<std::size_t>(v.tutorial_1_max) > v.tutorial_list.size()) return;
   const int row = engine().random().RandInt(0, v.tutorial_1_max);
-  set_text(find(engine(), "tutorial_text"),
-           net::string_or_blank(v.tutorial_list[static_cast<std::size_t>(row)].text));
+  set_text(find(engine(), "tutorial_text"), string_text(v.tutorial_list[static_cast<std::size_t>(row)].text));
 }
 
 void now_location::point_start() {
@@ -189,13 +196,13 @@ void now_location::point_start() {
   if (competition && competition->shown() && !entered(v.competition_info)) {
     const auto& info = v.competition_info;
     int string_no = 306;
-    if (int_or(info_at(info, 0), 0) < 10)
+    if (int_or(element_text(info, 0), 0) < 10)
       string_no = 310;
-    else if (info_at(info, 11) == "300")
+    else if (element_text(info, 11) == "300")
       string_no = 378;
     engine::Object* popup = canvas_child(engine(), "buy_popup");
     open_popup(popup);
-    set_text(child_of(popup, "result_text"), net::string_or_blank(string_no));
+    set_text(child_of(popup, "result_text"), string_text(string_no));
   } else if (v.selected_map != kBeginnerGround) {
     start_routine(dbreq::update_reward(0));
   } else {
@@ -282,6 +289,7 @@ void now_location::update() {
     v.get_rankinfo = false;
   }
   draw_competition_panel(engine());
+  show_chat_hint(engine());
   draw_boat_window(engine());
   // The course's tips start once its settings dialog has closed, whichever button closed it.
   if (tips_wait_for_settings_ && !beginner_settings_open(engine())) {

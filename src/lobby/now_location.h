@@ -6,10 +6,11 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "net/screen_news.h"
 
 namespace game::lobby {
 
-class now_location : public engine::Component {
+class now_location : public engine::Component, public net::ScreenListener {
  public:
   static constexpr int kDefaultMapCount = 11;
 
@@ -17,6 +18,8 @@ class now_location : public engine::Component {
   std::string_view type_name() const override { return "now_location"; }
   void start() override;
   void update() override;
+  // Replies' news: the competition's (lobby/competition_news.h) and the settings dialog's.
+  void on_reply(const net::ReplyNews& news) override;
 
   // The map.
   void select_point(int btn_num);

@@ -36,7 +36,7 @@ int country_position(const std::string& code) {
 }
 
 void show_sea_quality(engine::Object* dialog, SeaQuality quality) {
-  set_text(child_of(dialog, "sea_quality_option/Text"), net::string_or_blank(sea_quality_string(quality)));
+  set_text(child_of(dialog, "sea_quality_option/Text"), string_text(sea_quality_string(quality)));
 }
 
 // Before the first trip has measured the device, the sea is drawn at High.
@@ -50,6 +50,18 @@ void show_toggle_picture(engine::Object* option, Toggle which, int value) {
 }
 
 }  // namespace
+
+void show_settings_answer(engine::Engine& engine, const net::ReplyNews& news) {
+  const auto* answer = std::get_if<net::SettingsAnswerNews>(&news);
+  if (!answer) return;
+  engine::Object* result = child_of(engine, "setting", "result");
+  show(result);
+  if (answer->saved) {
+    set_sprite(find(engine, "my_flag"), "flag/" + variables.country.value_or(""));
+    set_text(find(engine, "my_nickname"), variables.nickname.value_or(""));
+  }
+  if (answer->message_string != 0) set_text(child_of(result, "text"), string_text(answer->message_string));
+}
 
 void open_settings_dialog(engine::Engine& engine) {
   const auto& v = variables;
@@ -78,8 +90,7 @@ void open_settings_dialog(engine::Engine& engine) {
   const std::pair<const char*, int> labels[] = {
       {"sound_option/Text", 325}, {"vibration_option/Text", 326}, {"support_btn/Text", 327},
       {"share_btn/Text", 328},    {"reset_option/Text", 403},     {"sea_quality_text", kSeaDetailString}};
-  for (const auto& [path, string_no] : labels)
-    set_text(child_of(dialog, path), net::string_or_blank(string_no));
+  for (const auto& [path, string_no] : labels) set_text(child_of(dialog, path), string_text(string_no));
   show_sea_quality(dialog, current_sea_quality(engine));
 }
 

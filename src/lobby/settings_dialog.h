@@ -3,6 +3,8 @@
 // options that are stored on the device at once.
 #pragma once
 
+#include "net/screen_news.h"
+
 namespace engine {
 class Engine;
 }
@@ -18,6 +20,10 @@ void show_chosen_flag(engine::Engine& engine);
 // language changed, the game returns to the title (the sound object is dropped and the
 // account loads again); else the lobby's name and flag are refreshed.
 void close_settings_dialog(engine::Engine& engine);
+// The server's answer to the save (update_setting's news; other news changes nothing): the
+// dialog's message box shows with its message, and a saved change refreshes the lobby's flag
+// and name.
+void show_settings_answer(engine::Engine& engine, const net::ReplyNews& news);
 
 enum class Toggle { Sound, Vibration };
 // Flips the setting (any value other than 1 becomes 1), stores it under "is_sound" or

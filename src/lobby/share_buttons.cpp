@@ -23,9 +23,9 @@ void set_share_buttons(engine::Engine& engine) {
   engine::Object* fb = canvas_child(engine, "share_fb");
   engine::Object* tw = canvas_child(engine, "share_tw");
   engine::Object* gp = canvas_child(engine, "share_gp");
-  set_text(child_of(fb, "Text"), net::string_or_blank(329));
-  set_text(child_of(tw, "Text"), net::string_or_blank(329));
-  set_text(child_of(gp, "Text"), net::string_or_blank(330));
+  set_text(child_of(fb, "Text"), string_text(329));
+  set_text(child_of(tw, "Text"), string_text(329));
+  set_text(child_of(gp, "Text"), string_text(330));
   // Facebook refuses its share dialog without the game's application id: with none set, the
   // button stays hidden and the other shares keep their rewards.
   const bool facebook_set_up = !addresses_from(engine.settings()).facebook_app_id.empty();

@@ -30,13 +30,13 @@ void titled_screen::configure(const nlohmann::json& s) {
 
 void titled_screen::start() {
   using namespace scenekit;
-  set_text(canvas_child(engine(), "header_title"), net::string_or_blank(heading));
-  set_text(canvas_child(engine(), "title"), net::string_or_blank(title));
+  set_text(canvas_child(engine(), "header_title"), string_text(heading));
+  set_text(canvas_child(engine(), "title"), string_text(title));
   std::string body;
-  if (points) body = net::string_or_blank(34) + std::to_string(variables.total_point);
-  for (int line : lines) body += (body.empty() ? "" : "\n\n") + net::string_or_blank(line);
+  if (points) body = string_text(34) + std::to_string(variables.total_point);
+  for (int line : lines) body += (body.empty() ? "" : "\n\n") + string_text(line);
   set_text(canvas_child(engine(), "body"), body);
-  set_text(child_of(canvas_child(engine(), "back_btn"), "Text"), net::string_or_blank(40));
+  set_text(child_of(canvas_child(engine(), "back_btn"), "Text"), string_text(40));
 }
 
 }  // namespace game::lobby

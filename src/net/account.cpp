@@ -5,6 +5,7 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
+#include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
@@ -60,20 +61,15 @@ void apply_coininfo(engine::Engine&, const std::string& reply) {
 }
 
 void apply_update_setting(engine::Engine& engine, const std::string& reply) {
-  engine::Object* result = scenekit::child_of(engine, "setting", "result");
-  scenekit::show(result);
-  engine::Object* text = scenekit::child_of(result, "text");
+  net::SettingsAnswerNews news;
   if (reply == "1") {
-    scenekit::set_sprite(scenekit::find(engine, "my_flag"), "flag/" + variables.country.value_or(""));
-    scenekit::set_text(scenekit::find(engine, "my_nickname"), variables.nickname.value_or(""));
-    scenekit::set_text(text, net::string_n(292));
-  } else if (reply == "201") {
+    news.saved = true;
+    news.message_string = 292;
+  } else if (reply == "201" || reply == "203") {
     variables.is_setting_error = true;
-    scenekit::set_text(text, net::string_n(293));
-  } else if (reply == "203") {
-    variables.is_setting_error = true;
-    scenekit::set_text(text, net::string_n(294));
+    news.message_string = reply == "201" ? 293 : 294;
   }
+  net::notify_screens(engine, news);
 }
 
 void apply_share(engine::Engine& engine, const std::string&) {
@@ -167,7 +163,7 @@ void dbreq::save_setting() {
   auto refuse = [&](int string_no) {
     engine::Object* result = scenekit::child_of(engine(), "setting", "result");
     scenekit::show(result);
-    scenekit::set_text(scenekit::child_of(result, "text"), net::string_or_blank(string_no));
+    scenekit::set_text(scenekit::child_of(result, "text"), string_text(string_no));
     v.is_setting_error = true;
   };
   if (nickname.find_first_of(",:;") != std::string::npos) return refuse(337);

@@ -36,7 +36,7 @@ std::string suspension_message(engine::Engine& engine, const engine::http::Excha
   std::string reason;
   for (char c : body.substr(kBannedPrefix.size(), kReasonMaxBytes))
     if (c != '\n' && c != '\r' && c != '<' && c != '>') reason += c;  // no rich-text tags from the reply
-  std::string message = string_or_blank(kSuspendedString);
+  std::string message = string_text(kSuspendedString);
   if (message.empty())
     message = string_in_language(engine.resources(), sign_in_language_code(engine.device().system_language()),
                                  kSuspendedString);

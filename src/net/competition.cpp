@@ -10,10 +10,10 @@
 #include "net/dbreq.h"
 #include "net/entry_fee.h"
 #include "net/reply.h"
+#include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
 #include "rules/competition_rules.h"
-#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -22,7 +22,7 @@ namespace {
 using net::with_fields;
 
 constexpr std::size_t kCompetitionPieces = 17;
-constexpr int kMarkedGrounds = 9;  // map markers "1" to "9"
+constexpr std::size_t kMarkedGrounds = 9;  // map markers "1" to "9"
 constexpr int kBeginnerGround = 0;
 
 // Rate k after the ground's exclusions: ground 1 has no fish 1, 2, 3, 6, 9; grounds 1 to 6 none of 11.
@@ -45,16 +45,6 @@ int draw_target_entry(const std::array<float, 12>& rates, engine::Random& random
   return entry;
 }
 
-void update_expand_panel(engine::Engine& engine, const std::array<float, 12>& rates) {
-  engine::Object* panel = scenekit::child_of(engine, "Canvas", "competition_expand");
-  if (!panel || !panel->shown()) return;
-  for (std::size_t k = 0; k < rates.size(); ++k) {
-    scenekit::set_fill(scenekit::find(engine, "fish_gage" + std::to_string(k)), rates[k]);
-    scenekit::set_text_color(scenekit::find(engine, "fish_gage_max" + std::to_string(k)),
-                             {1.0f, 1.0f, 1.0f, rates[k] == 1.0f ? 1.0f : 0.0f});
-  }
-}
-
 void apply_competition_expand_info(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
   const net::Pieces p(reply, ',');
@@ -67,7 +57,7 @@ void apply_competition_expand_info(engine::Engine& engine, const std::string& re
   // The beginner ground has no target fish, whatever the rates: a target would hook itself and
   // never snag, which a new player's first trip should not depend on.
   if (v.selected_map == kBeginnerGround) {
-    update_expand_panel(engine, rates);
+    net::notify_screens(engine, net::CompetitionRatesNews{});
     return;
   }
   const int entry = draw_target_entry(rates, engine.random());
@@ -77,7 +67,7 @@ void apply_competition_expand_info(engine::Engine& engine, const std::string& re
       throw net::ReplyStop("target fish row " + std::to_string(row) + " outside the fish table");
     v.target_fish_index = v.fishlist[static_cast<std::size_t>(row)].index;
   }
-  update_expand_panel(engine, rates);
+  net::notify_screens(engine, net::CompetitionRatesNews{});
 }
 
 void apply_competition_map(engine::Engine& engine, const std::string& reply) {
@@ -87,16 +77,9 @@ void apply_competition_map(engine::Engine& engine, const std::string& reply) {
     v.get_rankinfo = true;
   }
   const net::Pieces p(reply, ',');
-  for (int k = 0; k < kMarkedGrounds; ++k) {
-    const std::string& level = p.at(static_cast<std::size_t>(k));
-    engine::Object* co = scenekit::child_of(engine, std::to_string(k + 1), "co");
-    if (level != "0") {
-      scenekit::show(co);
-      scenekit::set_sprite(co, "ui/star_" + level);
-    } else {
-      scenekit::hide(co);
-    }
-  }
+  net::CompetitionMapNews news;
+  for (std::size_t k = 0; k < kMarkedGrounds; ++k) news.levels.push_back(p.at(k));
+  net::notify_screens(engine, news);
 }
 
 void apply_rankinfo(engine::Engine&, const std::string& reply) {
@@ -121,38 +104,33 @@ void apply_hofinfo(engine::Engine& engine, const std::string& reply) {
     if (date.size() < 7) throw net::ReplyStop("hall-of-fame date shorter than 7 characters: " + date);
     v.hoflist.push_back(Hof{date.substr(0, 7), f.at(1), f.at(2), f.at(3)});
   }
-  engine::Object* desc = scenekit::child_of(engine, "Canvas", "hof_desc");
-  if (scenekit::active_scene(engine) == "LeaderBoard_scene" && desc && desc->shown())
-    scenekit::call_operation(scenekit::child_of(engine, "Scroll View", "Viewport/Content"), "show_rank",
-                             "req_rankinfo", 2);
+  net::notify_screens(engine, net::HallOfFameNews{});
 }
 
-void show_reward_refusal(engine::Engine& engine, int string_no) {
-  variables.is_popup = true;
-  engine::Object* result = scenekit::child_of(engine, "Canvas", "buy_result");
-  scenekit::show(result);
-  scenekit::set_text(scenekit::child_of(result, "result_text"), net::string_n(string_no));
+// The string that says why the entry check refused the trip; 0 for an answer it does not know.
+int refusal_string(const std::string& reply) {
+  if (reply == "201") return 35;
+  if (reply == "301") return 379;
+  if (reply == "501") return 385;
+  return 0;
 }
 
 void apply_update_reward(engine::Engine& engine, int type, const std::string& reply) {
-  scenekit::hide(scenekit::child_of(engine, "Canvas", "buy_popup"));
+  net::EntryAnswerNews news;
   if (reply == "401") {
+    news.starts = true;
     if (type == 1) {
-      scenekit::restart_sound(engine, "buy");
       // The fee the player confirmed is paid: the coins shown until the next refresh (the rig
       // screen during the trip) are the server's.
       const std::string fee = net::trip_cost(variables.competition_info, variables.boat_fee);
       variables.my_coin -= std::atoi(fee.c_str());
+      news.fee_paid = true;
     }
     variables.is_ingame = true;
-    scenekit::show(scenekit::child_of(engine, "Canvas", "letterbox_cover"));
-  } else if (reply == "201") {
-    show_reward_refusal(engine, 35);
-  } else if (reply == "301") {
-    show_reward_refusal(engine, 379);
-  } else if (reply == "501") {
-    show_reward_refusal(engine, 385);
+  } else {
+    news.refusal_string = refusal_string(reply);
   }
+  net::notify_screens(engine, news);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/languages.h"
 #include "engine/core/arg.h"
+#include "engine/ui/number_format.h"
 #include "net/command.h"
 #include "state/variables.h"
 
@@ -19,19 +20,7 @@ bool dbreq::res_exception(engine::Engine& engine, const engine::http::Exchange& 
   return net::res_exception(engine, request);
 }
 
-std::string dbreq::addComma(std::string_view num) {
-  std::string_view sign;
-  if (!num.empty() && num.front() == '-') {
-    sign = num.substr(0, 1);
-    num.remove_prefix(1);
-  }
-  std::string result;
-  for (std::size_t k = 1; k <= num.size(); ++k) {
-    result.insert(result.begin(), num[num.size() - k]);
-    if (k % 3 == 0 && k != num.size()) result.insert(result.begin(), ',');
-  }
-  return std::string(sign) + result;
-}
+std::string dbreq::addComma(std::string_view num) { return engine::ui::group_thousands(num); }
 
 int dbreq::count_catched_fish() {
   int count = 0;

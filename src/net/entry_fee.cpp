@@ -5,15 +5,9 @@
 #include <cstdint>
 
 #include "rules/competition_rules.h"
+#include "state/texts.h"
 
 namespace game::net {
-namespace {
-const std::string& element(const std::vector<std::string>& info, std::size_t index) {
-  static const std::string kEmpty;
-  return index < info.size() ? info[index] : kEmpty;
-}
-}  // namespace
-
 std::string moving_cost(std::string_view length, const std::string& boat_fee) {
   int minutes = 0;
   const auto [end, ec] = std::from_chars(length.data(), length.data() + length.size(), minutes);
@@ -24,12 +18,12 @@ std::string moving_cost(std::string_view length, const std::string& boat_fee) {
 }
 
 bool entered(const std::vector<std::string>& info) {
-  const std::string& place = element(info, 13);
+  const std::string& place = element_text(info, 13);
   return !place.empty() && place != "-1";
 }
 
 std::string trip_cost(const std::vector<std::string>& info, const std::string& boat_fee) {
-  return entered(info) ? "0" : moving_cost(element(info, 11), boat_fee);
+  return entered(info) ? "0" : moving_cost(element_text(info, 11), boat_fee);
 }
 
 }  // namespace game::net

@@ -19,11 +19,6 @@ const auto& row_of(const List& list, int row, std::string_view table) {
 
 const std::string& string_n(int n) { return row_of(variables.stringlist, n, "string table").str; }
 
-std::string string_or_blank(int n) {
-  if (n < 0 || static_cast<std::size_t>(n) >= variables.stringlist.size()) return {};
-  return variables.stringlist[static_cast<std::size_t>(n)].str;
-}
-
 const std::string& fish_name(int row) { return string_n(row_of(variables.fishlist, row, "fish table").name); }
 
 const std::string& ground_name(int row) { return string_n(row_of(variables.maplist, row, "map table").name); }
@@ -47,7 +42,7 @@ std::string catch_notice_line(std::string_view nickname, std::string_view fish, 
 }
 
 std::string pieces_text(std::string_view count) {
-  std::string text = string_or_blank(kPiecesString);
+  std::string text = string_text(kPiecesString);
   if (const auto at = text.find("d1"); at != std::string::npos) text.replace(at, 2, count);
   return text;
 }

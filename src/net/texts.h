@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "state/texts.h"
+
 namespace game::net {
 
+// String `n`; ReplyStop when there is none (game::string_text reads it leniently).
 const std::string& string_n(int n);
-// The same for screen operations outside a reply: empty when the string is missing.
-std::string string_or_blank(int n);
 // The string numbered by FishItem.name of fish-table row `row`.
 const std::string& fish_name(int row);
 // The string numbered by MapItem.name of map-table row `row`.

@@ -5,7 +5,7 @@
 
 namespace game::screens {
 
-std::string str(int n) { return net::string_or_blank(n); }
+std::string str(int n) { return string_text(n); }
 
 std::string replace_all(std::string text, std::string_view what, std::string_view with) {
   if (what.empty()) return text;
@@ -21,10 +21,6 @@ std::string colored(std::string_view hex, std::string_view text) {
   out += text;
   out += "</color>";
   return out;
-}
-
-std::string element_at(const std::vector<std::string>& list, std::size_t i) {
-  return i < list.size() ? list[i] : std::string();
 }
 
 }  // namespace game::screens

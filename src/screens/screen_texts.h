@@ -14,7 +14,5 @@ std::string str(int n);
 std::string replace_all(std::string text, std::string_view what, std::string_view with);
 // "<color=#" + hex + ">" + text + "</color>".
 std::string colored(std::string_view hex, std::string_view text);
-// Element `i` of a reply split into `list`; empty when the list is shorter.
-std::string element_at(const std::vector<std::string>& list, std::size_t i);
 
 }  // namespace game::screens

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "scenekit/objects.h"
+#include "scenekit/units.h"
 
 namespace game::shop {
 
@@ -38,7 +39,7 @@ void show_depth_view(engine::Object* picture, int depth_m) {
   const float end = kSurfaceUp - reach;
   place(sk::child_of(view, "line"), {kLineX, end}, {kLineX, kSurfaceUp});
   place(sk::child_of(view, "weight"), {kLineX, end}, {kLineX, end});
-  sk::set_text(sk::child_of(view, "depth_value"), std::to_string(depth) + " m");
+  sk::set_text(sk::child_of(view, "depth_value"), sk::metres(depth));
 }
 
 void hide_depth_view(engine::Object* picture) { sk::hide(sk::child_of(picture, "depth_view")); }

@@ -23,8 +23,7 @@ std::string joined(const std::vector<std::pair<int, float>>& values) {
   std::string line;
   for (const auto& [label, value] : values) {
     if (!line.empty()) line += std::string(kNoBreakSpace) + "\u00b7 ";
-    line += base::replace_all(net::string_or_blank(label), " ", kNoBreakSpace) + kNoBreakSpace +
-            short_number(value);
+    line += base::replace_all(string_text(label), " ", kNoBreakSpace) + kNoBreakSpace + short_number(value);
   }
   return line;
 }

@@ -59,7 +59,7 @@ void set_shop_string::start() {
   const std::string scene = sk::active_scene(engine());
   for (const Label& label : kLabels)
     if (!label.scene || scene == label.scene)
-      sk::set_text(label_object(engine(), label.path), net::string_or_blank(label.string));
+      sk::set_text(label_object(engine(), label.path), string_text(label.string));
 }
 
 }  // namespace game::shop

@@ -25,13 +25,13 @@ constexpr int kCloseString = 39;
 
 // The item's name as the popups write it: a hook purchase with its count ("Red Sea Bream Hook ×10").
 std::string named(const GearView& gear, ItemKind kind, int count) {
-  std::string name = net::string_or_blank(gear.name_string);
+  std::string name = string_text(gear.name_string);
   if (kind == ItemKind::Hook) name += " \u00d7" + std::to_string(count);
   return name;
 }
 
 std::string filled(int string_no, const std::string& d1, const std::string& d2 = "") {
-  return base::replace_all(base::replace_all(net::string_or_blank(string_no), "d1", d1), "d2", d2);
+  return base::replace_all(base::replace_all(string_text(string_no), "d1", d1), "d2", d2);
 }
 }  // namespace
 
@@ -56,7 +56,7 @@ void show_item::buy_item() {
   sk::set_text(sk::child_of(popup, "result_text"),
                gear ? filled(kBuyNamedString, named(*gear, menu->kind, count),
                              dbreq::addComma(std::to_string(gear->price * count)))
-                    : net::string_or_blank(305));
+                    : string_text(305));
 }
 
 void show_item::show_bought(const std::string& item_name) {
@@ -72,8 +72,8 @@ void show_item::show_bought(const std::string& item_name) {
   sk::set_sprite(sk::child_of(popup, "item_img"), gear->picture);
   const int count = bought_kind_ == ItemKind::Hook ? buy_item_count : 1;
   sk::set_text(sk::child_of(popup, "text"), filled(kBoughtString, named(*gear, bought_kind_, count)));
-  sk::set_text(sk::child_of(popup, "btn_equip/Text"), net::string_or_blank(kEquipString));
-  sk::set_text(sk::child_of(popup, "btn_close/Text"), net::string_or_blank(kCloseString));
+  sk::set_text(sk::child_of(popup, "btn_equip/Text"), string_text(kEquipString));
+  sk::set_text(sk::child_of(popup, "btn_close/Text"), string_text(kCloseString));
 }
 
 void show_item::equip_bought() {
@@ -87,7 +87,7 @@ void show_item::buy_item_ok() {
   engine::Object* popup = sk::canvas_child(engine(), "buy_popup");
   sk::set_interactable(sk::child_of(popup, "btn_ok"), false);
   sk::set_interactable(sk::child_of(popup, "btn_cancel"), false);
-  sk::set_text(sk::child_of(popup, "result_text"), net::string_or_blank(kBuyingString));
+  sk::set_text(sk::child_of(popup, "result_text"), string_text(kBuyingString));
   if (param.size() < 2) {  // nothing shown to buy: nothing to wait for either
     close_popup();
     return;

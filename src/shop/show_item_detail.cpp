@@ -9,6 +9,7 @@
 #include "scenekit/lists.h"
 #include "scenekit/objects.h"
 #include "scenekit/tint.h"
+#include "scenekit/units.h"
 #include "shop/depth_view.h"
 #include "shop/gear.h"
 #include "shop/gear_stats.h"
@@ -65,20 +66,21 @@ void show_item::show_big_item(const std::string& item_index) {
   if (menu->kind == ItemKind::Depth) {
     sk::set_sprite(picture, kBlankPicture);
     show_depth_view(picture, number);
-    sk::set_text(sk::find(engine(), "item_name"), net::string_or_blank(kDepthTitleString));
-    sk::set_text(sk::find(engine(), "item_desc"), param.size() > 1 ? param[1] + "m" : "m");
+    sk::set_text(sk::find(engine(), "item_name"), string_text(kDepthTitleString));
+    sk::set_text(sk::find(engine(), "item_desc"), sk::metres(param.size() > 1 ? param[1] : ""));
     remember_scroll(*menu);
   } else if (const std::optional<GearView> gear = gear_view(menu->kind, number)) {
     if (menu->kind != ItemKind::Rod || !values_open) sk::set_sprite(picture, gear->picture);
-    sk::set_text(sk::find(engine(), "item_name"), net::string_or_blank(gear->name_string));
-    sk::set_text(sk::find(engine(), "item_desc"), net::string_or_blank(gear->desc_string));
+    sk::set_text(sk::find(engine(), "item_name"), string_text(gear->name_string));
+    sk::set_text(sk::find(engine(), "item_desc"), string_text(gear->desc_string));
     if (menu->kind == ItemKind::Rod) {
       if (upgrades_here()) view_rod_lv();
       if (!shop) {
         const std::vector<std::string>& levels = variables.owned_rod_lv;
-        sk::set_text(sk::child_of(picture, "rod_lv"), "Lv " + (number < static_cast<int>(levels.size())
-                                                                   ? levels[static_cast<std::size_t>(number)]
-                                                                   : ""));
+        sk::set_text(
+            sk::child_of(picture, "rod_lv"),
+            sk::level_text(number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)]
+                                                                    : ""));
       } else {
         sk::set_text(sk::find(engine(), "price"), coins(gear->price));
       }

@@ -11,6 +11,7 @@
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "scenekit/tint.h"
+#include "scenekit/units.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/shop_colours.h"
@@ -51,8 +52,8 @@ void show_item::select_menu(int btn_num) {
     init_part_point();
     if (!menu->part.empty()) sk::show(sk::canvas_child(engine(), menu->part));
     show_first_detail(*menu);
-    sk::set_text(sk::find(engine(), "menu_name"), net::string_or_blank(menu->title_string));
-    sk::set_text(sk::find(engine(), "menu_desc"), net::string_or_blank(menu->desc_string));
+    sk::set_text(sk::find(engine(), "menu_name"), string_text(menu->title_string));
+    sk::set_text(sk::find(engine(), "menu_desc"), string_text(menu->desc_string));
   }
   add_blank_rows();
 }
@@ -92,13 +93,13 @@ void show_item::add_gear_row(const Menu& menu, int number, const std::string& co
   if (!row) return;
   ++row_count;
   sk::set_sprite(sk::child_of(row, "Image"), gear->picture);
-  sk::set_text(sk::child_of(row, "text"), net::string_or_blank(gear->name_string));
+  sk::set_text(sk::child_of(row, "text"), string_text(gear->name_string));
   if (menu.kind != ItemKind::Rod) sk::set_text(sk::child_of(row, "count"), count_text);
   if (rod_inventory) {
     const std::vector<std::string>& levels = variables.owned_rod_lv;
     const std::string level =
         number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : "";
-    sk::set_text(sk::child_of(row, "rod_lv"), "Lv" + level);
+    sk::set_text(sk::child_of(row, "rod_lv"), sk::level_text(level));
     sk::set_image_color(sk::child_of(row, "is_lv"),
                         owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
   }
@@ -111,7 +112,7 @@ void show_item::build_rows(const Menu& menu) {
       engine::Object* row = add_row(item2, "f:" + std::to_string(depth));
       if (!row) return;
       ++row_count;
-      sk::set_text(sk::child_of(row, "text"), std::to_string(depth) + "m");
+      sk::set_text(sk::child_of(row, "text"), sk::metres(depth));
     }
     return;
   }

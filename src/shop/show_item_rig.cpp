@@ -6,6 +6,7 @@
 #include "net/texts.h"
 #include "scenekit/objects.h"
 #include "scenekit/tint.h"
+#include "scenekit/units.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
 #include "shop/rod_values.h"
@@ -85,9 +86,8 @@ void show_item::show_result() {
   engine::Object* result = sk::canvas_child(engine(), "result");
   sk::show(result);
   sk::set_sprite(sk::child_of(result, "item_img"), record.src);
-  sk::set_text(sk::child_of(result, "item_name"), net::string_or_blank(record.name));
-  sk::set_text(sk::child_of(result, "lv_info"),
-               "Lv" + std::to_string(level - 1) + " > Lv" + std::to_string(level));
+  sk::set_text(sk::child_of(result, "item_name"), string_text(record.name));
+  sk::set_text(sk::child_of(result, "lv_info"), sk::level_text(level - 1) + " > " + sk::level_text(level));
   const UpgradeTexts texts = raise_one_level(record);
   for (int i = 0; i < kRodValues; ++i)
     if (const auto& text = texts.values[static_cast<std::size_t>(i)])

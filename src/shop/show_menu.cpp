@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
+#include "scenekit/units.h"
 #include "shop/gear.h"
 #include "state/variables.h"
 
@@ -25,9 +26,9 @@ void show_menu::refresh() {
     if (!gear) continue;
     const std::string slot = std::to_string(i);
     sk::set_sprite(sk::find(engine(), "Image" + slot), gear->picture);
-    sk::set_text(sk::find(engine(), "Text" + slot), net::string_or_blank(gear->name_string));
+    sk::set_text(sk::find(engine(), "Text" + slot), string_text(gear->name_string));
   }
-  sk::set_text(sk::find(engine(), "Text5_2"), std::to_string(variables.my_waterlevel) + "m");
+  sk::set_text(sk::find(engine(), "Text5_2"), sk::metres(variables.my_waterlevel));
 }
 
 }  // namespace game::shop

@@ -5,19 +5,16 @@
 #include "engine/core/settings.h"
 #include "scenekit/objects.h"
 #include "state/loaders.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::title {
 
 namespace {
 // The title texts: string numbers of the title, the subtitle and the start button's label.
-constexpr std::size_t kTitleString = 0;
-constexpr std::size_t kSubTitleString = 1;
-constexpr std::size_t kStartString = 2;
-
-std::string string_number(std::size_t n) {
-  return n < variables.stringlist.size() ? variables.stringlist[n].str : std::string();
-}
+constexpr int kTitleString = 0;
+constexpr int kSubTitleString = 1;
+constexpr int kStartString = 2;
 }  // namespace
 
 touch_to_play::touch_to_play() {
@@ -42,9 +39,9 @@ void touch_to_play::update() {
   is_langtype_ = true;
   Parse_stringlist(engine().resources());
   scenekit::set_shown(scenekit::canvas_child(engine(), "gamelogo"), true);
-  scenekit::set_text(scenekit::find(engine(), "Title"), string_number(kTitleString));
-  scenekit::set_text(scenekit::find(engine(), "sub_title"), string_number(kSubTitleString));
-  scenekit::set_text(scenekit::child_of(start_btn, "start_string"), string_number(kStartString));
+  scenekit::set_text(scenekit::find(engine(), "Title"), string_text(kTitleString));
+  scenekit::set_text(scenekit::find(engine(), "sub_title"), string_text(kSubTitleString));
+  scenekit::set_text(scenekit::child_of(start_btn, "start_string"), string_text(kStartString));
 }
 
 void touch_to_play::show_reset_notes() {

@@ -62,6 +62,13 @@ TEST(ResultRules, Points) {
   EXPECT_EQ(hook_buff_text(2), "x2");
 }
 
+// The popup's star bar shows whole stars of five: a fill between two stars would cut one.
+TEST(ResultRules, StarsAreWhole) {
+  const std::pair<float, float> cases[] = {{0, 0},     {-5, 0},    {1, 0.2f},  {7, 0.2f},  {14, 0.2f},
+                                           {21, 0.4f}, {35, 0.6f}, {56, 0.8f}, {70, 1.0f}, {140, 1.0f}};
+  for (const auto& [rank, fill] : cases) EXPECT_FLOAT_EQ(star_fill(rank), fill) << rank;
+}
+
 TEST(ResultRules, CompetitionScore) {
   EXPECT_EQ(competition_score(300, 200, "0"), 500) << "element 14 \"0\": catches add up";
   EXPECT_EQ(competition_score(300, 200, "1"), 300) << "otherwise the best single fish";

@@ -386,7 +386,7 @@ TEST_F(TripTest, LandedFishIsScoredShownAndSent) {
     EXPECT_TRUE(shown("Canvas/pop_success"));
     EXPECT_TRUE(shown("Canvas/hook_info"));
     EXPECT_EQ(text("Canvas/pop_success/fish_name"), "s100");
-    EXPECT_EQ(text("Canvas/pop_success/length_value"), std::to_string(static_cast<int>(size)) + "cm");
+    EXPECT_EQ(text("Canvas/pop_success/length_value"), std::to_string(static_cast<int>(size)) + " cm");
     EXPECT_EQ(text("Canvas/pop_success/hook_buff"), "");
     EXPECT_EQ(text("Canvas/pop_success/point"), std::to_string(points));
     EXPECT_EQ(text("Canvas/hook_info/hook_pcs"), "∞ pcs");

@@ -33,11 +33,11 @@ class LobbyValues : public ::testing::Test {
   ~LobbyValues() override { game::reset_variables(); }
 };
 
-TEST_F(LobbyValues, DepthRangeIsWrittenInItsShortestForm) {
-  EXPECT_EQ(depth_range_text(0.5f), "6.5 ~ 11.5m");
-  EXPECT_EQ(depth_range_text(0.4f), "5.2 ~ 9.2m");
-  EXPECT_EQ(depth_range_text(1.0f), "13 ~ 23m");
-  EXPECT_EQ(depth_range_text(0.25f), "3.25 ~ 5.75m");
+TEST_F(LobbyValues, DepthRangeIsWrittenInMetresWithOneDecimal) {
+  EXPECT_EQ(depth_range_text(0.5f), "6.5 ~ 11.5 m");
+  EXPECT_EQ(depth_range_text(0.4f), "5.2 ~ 9.2 m");
+  EXPECT_EQ(depth_range_text(1.0f), "13.0 ~ 23.0 m");
+  EXPECT_EQ(depth_range_text(0.25f), "3.3 ~ 5.8 m");
 }
 
 TEST_F(LobbyValues, BottomListsTheFlagsInTheirOrder) {

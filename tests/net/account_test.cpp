@@ -39,8 +39,9 @@ class Account : public NetTest {
  protected:
   Account() { game::variables.rodlist = {rod(1), rod(2), rod(3), rod(4)}; }
   game::dbreq& component() { return *object("dbreq")->get_component<game::dbreq>(); }
+  // The scene with dbreq, and the lobby's view of the replies' news.
   void open_with_dbreq(const std::string& scene, std::function<void(engine::Scene&)> more = {}) {
-    open_scene(scene, [more](engine::Scene& s) {
+    open_lobby(scene, [more](engine::Scene& s) {
       s.create("dbreq").add_component<game::dbreq>();
       if (more) more(s);
     });
@@ -153,7 +154,7 @@ TEST_F(Account, UpdateSettingReply) {
     game::variables.is_setting_error = false;
     game::variables.country = "JP";
     game::variables.nickname = "Mina";
-    open_scene("Lobby_scene", [](engine::Scene& s) {
+    open_lobby("Lobby_scene", [](engine::Scene& s) {
       engine::Object& canvas = *s.root().find_child("Canvas");
       engine::Object& setting = add(canvas, "setting");
       add_text(add(setting, "result", false), "text").set_text("before");

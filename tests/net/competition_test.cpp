@@ -1,10 +1,12 @@
 // Competition, ranking and reward commands: the target-fish rates and the seeded target draw
 // with the ground exclusions, the competition panel, league markers, rankings, the hall of
-// fame and its redraw, and the trip fee's outcomes.
+// fame's news, and the trip fee's outcomes. The lobby's drawing of the news runs as in the game.
+#include <functional>
 #include <set>
 
 #include "engine/core/random.h"
 #include "net/dbreq.h"
+#include "net/screen_news.h"
 #include "net_fixture.h"
 #include "state/variables.h"
 
@@ -12,7 +14,6 @@ namespace nettest {
 namespace {
 
 using game::dbreq;
-using Strings = std::vector<std::string>;
 
 constexpr int kTargetRows[12] = {58, 71, 39, 51, 26, 67, 16, 42, 73, 38, 47, 55};
 
@@ -104,7 +105,7 @@ TEST_F(Competition, RatesFromTheReply) {
 TEST_F(Competition, ThePanelShowsTheRatesWhenOpen) {
   for (bool open : {true, false}) {
     SCOPED_TRACE(open);
-    open_scene("Lobby_scene", [open](engine::Scene& s) {
+    open_lobby("Lobby_scene", [open](engine::Scene& s) {
       engine::Object& panel = add(*s.root().find_child("Canvas"), "competition_expand", open);
       for (int k = 0; k < 12; ++k) {
         add_image(panel, "fish_gage" + std::to_string(k)).set_fill_amount(0.25f);
@@ -137,7 +138,7 @@ TEST_F(Competition, SelectCompetitionStoresTheReply) {
 }
 
 TEST_F(Competition, LeagueMarkersAndTheRankingFlag) {
-  open_scene("Lobby_scene", [](engine::Scene& s) {
+  open_lobby("Lobby_scene", [](engine::Scene& s) {
     for (int g = 1; g <= 9; ++g) add_image(s.create(std::to_string(g)), "co", g % 2 == 0);
   });
   const std::string levels = "60,0,1440,0,0,0,0,0,300";
@@ -189,32 +190,25 @@ TEST_F(Competition, Ranking) {
 TEST_F(Competition, HallOfFame) {
   struct Case {
     const char* name;
-    const char* scene;
-    bool desc_shown;
     const char* reply;
     std::size_t rows;
-    bool redraw;
+    bool news;  // the screen hears of the new hall of fame only when the reply was read whole
   };
-  const char* two = "2025-03-01,KR,Mina,500:2025-02-11,JP,Sora,300:";
   const Case cases[] = {
-      {"leaderboard open", "LeaderBoard_scene", true, two, 2, true},
-      {"panel hidden", "LeaderBoard_scene", false, two, 2, false},
-      {"another scene", "Lobby_scene", true, two, 2, false},
-      {"short date", "LeaderBoard_scene", true, "2025-03-01,KR,Mina,500:2025,JP,Sora,300:", 1, false},
-      {"short entry", "LeaderBoard_scene", true, "2025-03-01,KR,Mina,500:2025-02-11,JP:", 1, false},
+      {"two winners", "2025-03-01,KR,Mina,500:2025-02-11,JP,Sora,300:", 2, true},
+      {"without the final separator", "2025-03-01,KR,Mina,500:2025-02-11,JP,Sora,300", 2, true},
+      {"short date", "2025-03-01,KR,Mina,500:2025,JP,Sora,300:", 1, false},
+      {"short entry", "2025-03-01,KR,Mina,500:2025-02-11,JP:", 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    calls.clear();
-    open_scene(c.scene, [this, &c](engine::Scene& s) {
-      add(*s.root().find_child("Canvas"), "hof_desc", c.desc_shown);
-      engine::Object& content = add(add(s.create("Scroll View"), "Viewport"), "Content");
-      add_recorder(content, "show_rank", {"req_rankinfo"});
-    });
+    heard.clear();
+    open_lobby("LeaderBoard_scene", [](engine::Scene&) {});
     send(c.reply, dbreq::hofinfo("2025"));
     ASSERT_EQ(game::variables.hoflist.size(), c.rows);
     EXPECT_EQ(game::variables.hoflist[0], (game::Hof{"2025-03", "KR", "Mina", "500"}));
-    EXPECT_EQ(calls, c.redraw ? Strings{"show_rank.req_rankinfo(2)"} : Strings{});
+    const std::size_t hall_of_fame = game::net::ReplyNews(game::net::HallOfFameNews{}).index();
+    EXPECT_EQ(heard, c.news ? std::vector<std::size_t>{hall_of_fame} : std::vector<std::size_t>{});
   }
 }
 
@@ -234,7 +228,7 @@ TEST_F(Competition, TripFee) {
     SCOPED_TRACE(std::to_string(c.type) + " " + c.reply);
     game::variables.is_ingame = false;
     game::variables.is_popup = false;
-    open_scene("Lobby_scene", [](engine::Scene& s) {
+    open_lobby("Lobby_scene", [](engine::Scene& s) {
       engine::Object& canvas = *s.root().find_child("Canvas");
       add(canvas, "buy_popup");
       add(canvas, "letterbox_cover", false);

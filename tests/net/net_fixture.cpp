@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "lobby/competition_news.h"
+#include "lobby/settings_dialog.h"
 #include "state/variables.h"
 
 namespace nettest {
@@ -70,6 +72,19 @@ NetTest::NetTest() {
 NetTest::~NetTest() {
   engine::Log::set_sink({});
   game::reset_variables();
+}
+
+void LobbyView::on_reply(const game::net::ReplyNews& news) {
+  heard_->push_back(news.index());
+  game::lobby::draw_competition_news(engine(), news);
+  game::lobby::show_settings_answer(engine(), news);
+}
+
+void NetTest::open_lobby(const std::string& name, const std::function<void(engine::Scene&)>& build) {
+  open_scene(name, [this, build](engine::Scene& s) {
+    s.create("Main Camera").add_component<LobbyView>(&heard);
+    if (build) build(s);
+  });
 }
 
 void NetTest::open_scene(const std::string& name, std::function<void(engine::Scene&)> build) {

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "net/screen_news.h"
 #include "net/session.h"
 #include "platform/http/transport.h"
 #include "recording_server.h"
@@ -27,6 +28,18 @@ namespace nettest {
 class Caller : public engine::Component {
  public:
   std::string_view type_name() const override { return "caller"; }
+};
+
+// The lobby screen's part of the reply hook, as its controller draws it, with the kinds of
+// news it got counted (ReplyNews::index()).
+class LobbyView : public engine::Component, public game::net::ScreenListener {
+ public:
+  explicit LobbyView(std::vector<std::size_t>* heard) : heard_(heard) {}
+  std::string_view type_name() const override { return "LobbyView"; }
+  void on_reply(const game::net::ReplyNews& news) override;
+
+ private:
+  std::vector<std::size_t>* heard_;
 };
 
 // Records the operations other screens expose, as those controllers would be called.
@@ -60,6 +73,9 @@ class NetTest : public ::testing::Test {
   static engine::ui::Image& add_image(engine::Object& parent, const std::string& name, bool shown = true);
   static engine::ui::Button& add_button(engine::Object& parent, const std::string& name, bool shown = true);
   // A recorder for the screen controller `type` on `object`, noting calls as "type.operation(arg)".
+  // A scene like open_scene's with the lobby's view of the news (LobbyView) on "Main Camera".
+  void open_lobby(const std::string& name, const std::function<void(engine::Scene&)>& build);
+  std::vector<std::size_t> heard;  // the kinds of news the lobby view got, in order
   void add_recorder(engine::Object& object, const std::string& type, std::vector<std::string> operations);
   // "SoundManager" with the sound objects `names`, kept across scene loads.
   void add_sounds(std::vector<std::string> names);

@@ -18,14 +18,14 @@ TEST(HabitatText, DepthClassRangeAndBottomsForBottomFish) {
   fish.sand = true;
   fish.grass = true;
   fish.waterlevel = 1;
-  EXPECT_EQ(habitat_text(fish), S(313) + " / " + S(316) + "5 ~ 30m");
+  EXPECT_EQ(habitat_text(fish), S(313) + " / " + S(316) + "5.0 ~ 30.0 m");
   fish.waterlevel = 3;
-  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5 ~ 30m / " + S(72) + ", " + S(75));
+  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5.0 ~ 30.0 m / " + S(72) + ", " + S(75));
   game::variables.lang_type = game::kLangJapanese;  // a Japanese or Chinese list takes "、"
-  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5 ~ 30m / " + S(72) + "、" + S(75));
+  EXPECT_EQ(habitat_text(fish), S(315) + " / " + S(316) + "5.0 ~ 30.0 m / " + S(72) + "、" + S(75));
   game::variables.lang_type = game::kLangEnglish;
   fish.waterlevel = 0;
-  EXPECT_EQ(habitat_text(fish), " / " + S(316) + "5 ~ 30m");
+  EXPECT_EQ(habitat_text(fish), " / " + S(316) + "5.0 ~ 30.0 m");
 }
 
 TEST(FishviewScale, BestSizeOverHundredPlusHalf) {

@@ -3,6 +3,7 @@
 #include "screen_fixture.h"
 
 #include "engine/ui/dropdown.h"
+#include "net/screen_news.h"
 #include "state/variables.h"
 
 namespace screentest {
@@ -95,6 +96,26 @@ TEST_F(RankingScreen, EachTabShowsItsOwnRowsFromTheRepliesItHas) {
   ASSERT_EQ(list.size(), 3u) << "back on the ranking, its own rows";
   EXPECT_EQ(game::scenekit::text_of(list[0]->find_child("nickname")), "Top");
   EXPECT_EQ(text("Canvas/my_line/my_rank"), "2");
+}
+
+TEST_F(RankingScreen, TheHallOfFameNewsRedrawsOnlyTheOpenHallOfFameTab) {
+  server.queue(hof_reply(12));
+  open("LeaderBoard_scene");
+  auto hall_of_fame = [](int months) {
+    game::variables.hoflist.clear();
+    for (int m = 1; m <= months; ++m) game::variables.hoflist.push_back({"2020-01", "KR", "angler", "1"});
+  };
+  hall_of_fame(4);
+  game::net::notify_screens(*engine, game::net::HallOfFameNews{});
+  EXPECT_EQ(rows(kList).size(), 3u) << "the ranking tab keeps its rows";
+  call("Main Camera", "sub_menu", "rank_btn2");
+  ASSERT_TRUE(shown("Canvas/hof_desc"));
+  const std::size_t before = rows(kList).size();
+  hall_of_fame(5);
+  game::net::notify_screens(*engine, game::net::CompetitionRatesNews{});
+  EXPECT_EQ(rows(kList).size(), before) << "other news leaves the list";
+  game::net::notify_screens(*engine, game::net::HallOfFameNews{});
+  EXPECT_EQ(rows(kList).size(), 5u) << "the open hall-of-fame tab shows the new year";
 }
 
 TEST_F(RankingScreen, AFailedHallOfFameRequestShowsTheErrorLayerAndKeepsTheList) {

@@ -39,8 +39,8 @@ TEST_F(RecordRows, LevelOneRodShowsTheRig) {
   EXPECT_EQ(row.fishsize, "45 cm");
   EXPECT_EQ(row.fishpoint, "120");
   EXPECT_EQ(row.mapname, S(65));
-  EXPECT_EQ(row.rod_name, S(203) + " Lv1");
-  EXPECT_EQ(row.water_level, "7m");
+  EXPECT_EQ(row.rod_name, S(203) + " Lv 1");
+  EXPECT_EQ(row.water_level, "7.0 m");
   EXPECT_EQ(row.float_name, S(151));
   EXPECT_EQ(row.weight, S(251));
   EXPECT_EQ(row.hook, S(351));
@@ -49,12 +49,12 @@ TEST_F(RecordRows, LevelOneRodShowsTheRig) {
 
 TEST_F(RecordRows, RigColumnsEmptyForOtherLevelsAndUnderAVipWord) {
   const RecordRow level2 = record_row("d,Kim,2,45,120,5,3,7,1,1,1,2");
-  EXPECT_EQ(level2.rod_name, S(203) + " Lv2");
+  EXPECT_EQ(level2.rod_name, S(203) + " Lv 2");
   EXPECT_EQ(level2.water_level + level2.float_name + level2.weight + level2.hook, "");
 
   const RecordRow no_word = record_row("d,Kim,2,45,120,5,3,7,1,1,1,1,0,ff0000");
   EXPECT_EQ(no_word.myword, std::nullopt);
-  EXPECT_EQ(no_word.water_level, "7m");
+  EXPECT_EQ(no_word.water_level, "7.0 m");
 
   const RecordRow word = record_row("d,Kim,2,45,120,5,3,7,1,1,1,1,hello,ff0000");
   EXPECT_EQ(word.myword, "<color=#ff0000>hello</color>");
@@ -66,7 +66,7 @@ TEST_F(RecordRows, NumbersOutsideTheTablesGiveEmptyNames) {
   EXPECT_EQ(row.fishname, "");
   EXPECT_EQ(row.fish_picture, "");
   EXPECT_EQ(row.mapname, "");
-  EXPECT_EQ(row.rod_name, " Lv");
+  EXPECT_EQ(row.rod_name, "") << "no rod and no level";
 }
 
 }  // namespace

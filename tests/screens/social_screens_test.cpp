@@ -43,10 +43,10 @@ TEST_F(ScreenTest, RecentRecordsWithAndWithoutTheRigAndAVipWord) {
   EXPECT_FALSE(shown("Canvas/loading_string"));
   const auto list = rows("Canvas/Scroll View/Viewport/Content");
   ASSERT_EQ(list.size(), 3u) << "the closing ';' makes no row";
-  EXPECT_EQ(child_text(list[0], "water_level"), "7m");
+  EXPECT_EQ(child_text(list[0], "water_level"), "7.0 m");
   EXPECT_FALSE(child_text(list[0], "float").empty());
   EXPECT_EQ(child_text(list[1], "water_level"), "");
-  EXPECT_TRUE(child_text(list[1], "rod name").ends_with(" Lv2"));
+  EXPECT_TRUE(child_text(list[1], "rod name").ends_with(" Lv 2"));
   EXPECT_TRUE(list[2]->find_child("myword")->shown());
   EXPECT_EQ(child_text(list[2], "myword"), "<color=#ff0000>Hello</color>");
   EXPECT_EQ(child_text(list[2], "hook"), "");

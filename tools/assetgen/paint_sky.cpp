@@ -56,28 +56,37 @@ double sky_hour(const std::string& name, int slot, int slots) {
 
 bool is_night(double hour) { return hour < 5.2 || hour > 20.2; }
 
-// A heaped cloud: a flat grey base and bright rounded tops.
+// A heaped cloud: bright rounded tops on one flat base, shaded towards the base inside its own
+// outline (drawn as a group, the shade painted only where the cloud is), so no darker rim shows
+// round its edge and the base reads as one line rather than a row of puffs.
 void cumulus(cairo_t* cr, Rng& rng, double x, double y, double size, Rgb lit, Rgb shade, double alpha) {
   const int puffs = 5 + rng.pick(4);
-  for (int i = 0; i < puffs; ++i) {
-    const double t = (i + 0.5) / puffs - 0.5;
-    const double r = size * (0.45 - std::abs(t) * 0.5) * rng.range(0.8, 1.2);
-    soft_blob(cr, x + t * size * 1.8, y - r * 0.4, r * 1.2, r, shade, alpha * 0.8);
-  }
+  cairo_push_group(cr);
   for (int i = 0; i < puffs; ++i) {
     const double t = (i + 0.5) / puffs - 0.5;
     const double r = size * (0.42 - std::abs(t) * 0.5) * rng.range(0.8, 1.2);
-    soft_blob(cr, x + t * size * 1.7, y - r * 0.75, r * 1.05, r * 0.9, lit, alpha);
+    soft_blob(cr, x + t * size * 1.7, y - r * 0.75, r * 1.05, r * 0.9, lit, 1, {0.6, 1});
   }
+  soft_blob(cr, x, y - size * 0.14, size * 0.95, size * 0.2, lit, 1, {0.6, 1});
+  cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+  linear(cr, 0, y - size * 0.55, 0, y, {{0, shade, 0}, {1, shade, 0.7}});
+  cairo_paint(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
 }
 
-// A long thin cloud strand.
+// A long thin cloud strand: many blobs, each much longer than the step between them, drawn as
+// one group at the strand's opacity, so it reads as a streak rather than a string of beads.
 void stratus(cairo_t* cr, Rng& rng, double x, double y, double len, double thick, Rgb c, double alpha) {
-  for (int k = 0; k < 22; ++k) {
-    const double t = k / 21.0, taper = 1 - std::pow(std::abs(t - 0.5) * 2, 2);
-    soft_blob(cr, x + len * t, y + std::sin(t * 5 + x) * thick * 0.4, len * 0.08, thick * (0.3 + taper), c,
-              alpha * rng.range(0.7, 1.0));
+  constexpr int kBlobs = 90;
+  cairo_push_group(cr);
+  for (int k = 0; k < kBlobs; ++k) {
+    const double t = k / (kBlobs - 1.0), taper = 1 - std::pow(std::abs(t - 0.5) * 2, 2);
+    soft_blob(cr, x + len * t, y + std::sin(t * 5 + x) * thick * 0.4, len * 0.09, thick * (0.3 + taper), c,
+              0.1 * rng.range(0.85, 1.0));
   }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, alpha);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Composition of one run of the game.
 #include "app/game/session.h"
 
+#include <iostream>
+
 #include "app/game/components.h"
 #include "app/scenario/runner.h"
 #include "diag/show_fps.h"
@@ -82,7 +84,12 @@ int run_script(GameSession& session, const std::vector<scenario::Step>& steps, c
   runner_options.settle = [&session] { session.settle(); };
   runner_options.screenshot = std::move(screenshot);
   scenario::ScenarioRunner runner(session.engine(), std::move(runner_options));
-  return runner.run(steps);
+  const int result = runner.run(steps);
+  // How long the script played, for a measurement that needs a session of a given length.
+  const engine::Clock& clock = session.engine().clock();
+  std::cout << "saltline: script ran " << clock.frame_count() << " frames, "
+            << static_cast<long>(clock.time_since_start()) << " s of game time\n";
+  return result;
 }
 
 }  // namespace app::game

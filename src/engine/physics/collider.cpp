@@ -10,19 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/object.h"
+#include "engine/physics/json_vec3.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine::physics {
-
-namespace {
-
-glm::vec3 json_vec3(const nlohmann::json& v, std::string_view what) {
-  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
-    throw std::invalid_argument(std::string(what) + " must be [x, y, z], got " + v.dump());
-  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-}
-
-}  // namespace
 
 Rigidbody* Collider::attached_rigidbody() const {
   for (Object* o = &object(); o; o = o->parent())

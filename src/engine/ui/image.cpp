@@ -36,6 +36,7 @@ void Image::configure(const nlohmann::json& settings) {
   p.read("fill_clockwise", fill_clockwise_);
   p.read("preserve_aspect", preserve_aspect_);
   p.read("raycast_target", raycast_target_);
+  p.read("backdrop", backdrop_);
   p.finish();
 }
 

@@ -21,7 +21,7 @@ class Image : public Widget {
  public:
   std::string_view type_name() const override { return "Image"; }
   // Properties: sprite, color, fill_mode, fill_amount, fill_origin, fill_clockwise,
-  // preserve_aspect, raycast_target.
+  // preserve_aspect, raycast_target, backdrop.
   void configure(const nlohmann::json& settings) override;
 
   // Resource path of the picture; empty draws a plain rectangle of the colour.
@@ -44,6 +44,10 @@ class Image : public Widget {
   void set_preserve_aspect(bool on) { preserve_aspect_ = on; }
   bool raycast_target() const { return raycast_target_; }
   void set_raycast_target(bool on) { raycast_target_ = on; }
+  // Part of the scene's backdrop: in a window wider than the 9:16 picture it is drawn again,
+  // mirrored and dimmed, in the bars beside it (as a canvas's "background" picture is).
+  bool backdrop() const { return backdrop_; }
+  void set_backdrop(bool on) { backdrop_ = on; }
   // Where each point of the picture is drawn: both in fractions of the rectangle, origin at its
   // bottom-left, y up (a point may land outside it). Only a simple image without a border is
   // warped; an empty function draws the picture as it is.
@@ -60,6 +64,7 @@ class Image : public Widget {
   bool fill_clockwise_ = true;
   bool preserve_aspect_ = false;
   bool raycast_target_ = true;
+  bool backdrop_ = false;
   Warp warp_;
 };
 

@@ -15,16 +15,6 @@ namespace {
 // Fraction digits that hold any double's binary fraction exactly (2^-1074 has 1074 of them).
 constexpr int kExactFractionDigits = 1100;
 
-std::string group_thousands(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
 // The decimal expansion of `magnitude` with at least `digits` fraction digits, exact in its
 // first `digits` fraction digits (printf rounds only its last printed digit). A print with a
 // few spare digits is exact there unless the spare digits all came out 0, which a carry from
@@ -77,6 +67,20 @@ std::string format_number(double value, int decimals) {
   if (decimals > 0) out += "." + kept.substr(int_len);
   const bool zero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0'; });
   if (value < 0 && !zero) out.insert(out.begin(), '-');
+  return out;
+}
+
+std::string group_thousands(std::string_view digits) {
+  std::string out;
+  if (!digits.empty() && digits.front() == '-') {
+    out += '-';
+    digits.remove_prefix(1);
+  }
+  const std::size_t n = digits.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
   return out;
 }
 

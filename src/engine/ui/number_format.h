@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
@@ -11,5 +12,8 @@ std::string format_n0(double value);
 std::string format_n1(double value);
 // The same with any number of decimals (0 .. 15).
 std::string format_number(double value, int decimals);
+// `digits` with "," before each group of three counted from the right: "1234567" ->
+// "1,234,567" (a leading "-" stays in front of the groups).
+std::string group_thousands(std::string_view digits);
 
 }  // namespace engine::ui

@@ -39,15 +39,17 @@ void Batch::begin(glm::ivec2 size_px) {
   size_ = size_px;
   vertices_.clear();
   texture_ = 0;
+  opaque_ = false;
   clip_.reset();
   draw_calls_ = 0;
   pixels_covered_ = 0;
 }
 
-void Batch::set_texture(GLuint texture) {
-  if (texture == texture_) return;
+void Batch::set_texture(GLuint texture, bool opaque) {
+  if (texture == texture_ && opaque == opaque_) return;
   flush();
   texture_ = texture;
+  opaque_ = opaque;
 }
 
 void Batch::set_clip(std::optional<PixelRect> clip) {
@@ -87,7 +89,10 @@ void Batch::flush() {
   glUniform1i(program_.uniform("u_texture"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_ ? texture_ : white_);
-  glEnable(GL_BLEND);
+  if (opaque_)
+    glDisable(GL_BLEND);
+  else
+    glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -33,8 +33,10 @@ class Batch {
 
   // Starts drawing into a target of `size_px`.
   void begin(glm::ivec2 size_px);
-  // `texture` 0 draws plain colour.
-  void set_texture(GLuint texture);
+  // `texture` 0 draws plain colour. What is drawn `opaque` (a picture opaque throughout, not
+  // faded) replaces the pixels under it instead of blending with them: the same result, without
+  // reading the target.
+  void set_texture(GLuint texture, bool opaque = false);
   void set_clip(std::optional<PixelRect> clip);
   void triangle(const Vertex& a, const Vertex& b, const Vertex& c);
   // An axis-aligned quad from `p0` (top-left) to `p1` with texture corners uv0 (top-left) .. uv1.
@@ -53,6 +55,7 @@ class Batch {
   GlProgram program_;
   GLuint vao_ = 0, vbo_ = 0, white_ = 0;
   GLuint texture_ = 0;
+  bool opaque_ = false;
   std::optional<PixelRect> clip_;
   glm::ivec2 size_{1, 1};
   std::vector<Vertex> vertices_;

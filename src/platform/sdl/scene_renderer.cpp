@@ -328,7 +328,32 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     }
   }
   glViewport(0, 0, target_px.x, target_px.y);
+  filled_bars_ = !cameras.empty() && !covered && mirror_into_bars(cameras.front()->pixel_rect(), target_px);
   return static_cast<int>(cameras.size());
+}
+
+bool SceneRenderer::mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px) {
+  const int x = column.x, w = column.z;
+  // Only the 9:16 picture fitted to the window (full height, centred) has bars; another
+  // viewport keeps its surroundings.
+  const bool fitted = column.y == 0 && column.w == target_px.y && std::abs(2 * x + w - target_px.x) <= 2;
+  if (w <= 0 || !fitted || (x <= 0 && x + w >= target_px.x)) return false;
+  GLint frame = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(frame));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(frame));
+  // Copies side by side, each mirrored against its neighbour (a blit whose target runs right to
+  // left mirrors), out to the window's edges; the parts past the edges are dropped.
+  const int y0 = column.y, y1 = column.y + column.w;
+  for (int k = 1; x - (k - 1) * w > 0 || x + k * w < target_px.x; ++k) {
+    const bool mirrored = k % 2 == 1;
+    for (const int left : {x - k * w, x + k * w}) {
+      const int d0 = mirrored ? left + w : left, d1 = mirrored ? left : left + w;
+      glBlitFramebuffer(x, y0, x + w, y1, d0, y0, d1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
+  return true;
 }
 
 }  // namespace platform::sdl

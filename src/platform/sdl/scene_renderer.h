@@ -46,8 +46,14 @@ class SceneRenderer {
   // Each camera's clear, meshes (by shader), depth-and-normals picture and pass become steps
   // of `timer` (nullptr: none).
   void set_timer(PassTimer* timer) { timer_ = timer; }
+  // Whether the last draw() filled the bars beside the first camera's 9:16 picture with it.
+  bool filled_bars() const { return filled_bars_; }
 
  private:
+  // Fills the bars beside the first camera's 9:16 `column` (fitted to the window: full height,
+  // centred) with its picture, mirrored copy by copy (the sea of the fishing scene); the UI dims
+  // them. False where there are no bars or the camera's viewport is not such a column.
+  bool mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px);
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     std::uint64_t version = ~0ull;
@@ -87,6 +93,7 @@ class SceneRenderer {
   PassTimer* timer_ = nullptr;
   GLuint repeat_sampler_ = 0;  // material textures: linear, repeating
   int sampled_units_ = 0;      // units 1 .. this have the repeating sampler bound
+  bool filled_bars_ = false;
 };
 
 }  // namespace platform::sdl

@@ -7,6 +7,10 @@
 
 #include <SDL2/SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
@@ -28,6 +32,12 @@ SdlPlatform::SdlPlatform(const PlatformOptions& options, const engine::Resources
       ui_(batch_, textures_, text_),
       scene_(resources, textures_, window_.gles()) {
   scene_.set_timer(&timer_);
+#ifdef __GLIBC__
+  // Pictures are decoded on threads of their own (TextureCache::load_all), and glibc would keep
+  // a thread's freed buffers (MiBs a picture) in its arena, raising its threshold for mapping
+  // them apart as it goes: a fixed threshold gives every large buffer back when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   SDL_StopTextInput();  // SDL starts with text entry on; it is wanted only while a field is edited
   if (options.sound) {
     try {
@@ -117,6 +127,7 @@ void SdlPlatform::on_draw() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  ui_.set_scene_in_bars(engine_ && scene_.filled_bars());
   batch_.begin(px);
   if (engine_) ui_.draw(engine_->scenes(), screen(), engine_->clock().time_since_start());
   if (overlay_) ui_.draw_overlay(overlay_());

@@ -1,7 +1,10 @@
 // Texture loading and caching.
 #include "platform/sdl/textures.h"
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <future>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +23,7 @@ TextureCache::~TextureCache() {
 Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat, bool mipmaps) {
   Texture t;
   t.size = size;
+  t.ink.box = {0, 0, size.x, size.y};
   glGenTextures(1, &t.id);
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -40,6 +44,43 @@ Texture TextureCache::upload(const void* rgba, glm::ivec2 size, bool repeat, boo
   return t;
 }
 
+// A picture read from its file and made ready to upload: what may run on any thread.
+struct DecodedPicture {
+  std::vector<unsigned char> pixels;  // RGBA, rows from the top
+  glm::ivec2 size{0, 0};
+  PictureInk ink;
+  std::string error;  // why it could not be read, when `pixels` is empty
+};
+
+namespace {
+
+DecodedPicture decode(const std::filesystem::path& file) {
+  DecodedPicture d;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) {
+    d.error = std::string("cannot be read: ") + IMG_GetError();
+    return d;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    d.error = std::string("cannot be converted: ") + SDL_GetError();
+    return d;
+  }
+  d.size = {rgba->w, rgba->h};
+  d.pixels.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(d.pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
+                static_cast<unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  d.ink = ink_of(d.pixels, d.size.x, d.size.y);
+  if (!d.ink.opaque) bleed_into_transparent(d.pixels, d.size.x, d.size.y);
+  return d;
+}
+
+}  // namespace
+
 const Texture* TextureCache::get(std::string_view path) {
   if (path.empty()) return nullptr;
   if (auto it = textures_.find(path); it != textures_.end()) {
@@ -48,29 +89,46 @@ const Texture* TextureCache::get(std::string_view path) {
   }
   if (missing_.contains(std::string(path))) return nullptr;
   const auto file = resources_.find_image(path);
-  SDL_Surface* loaded = file ? IMG_Load(file->c_str()) : nullptr;
-  if (!loaded) {
+  if (!file) return add(path, DecodedPicture{{}, {0, 0}, {}, "is not among the assets"});
+  return add(path, decode(*file));
+}
+
+void TextureCache::load_all(const std::vector<std::string_view>& paths) {
+#ifdef __EMSCRIPTEN__
+  // In the browser a thread is a worker that starts only once the page's thread returns to its
+  // event loop, so waiting here for one would hang the page: pictures load one by one in get().
+  (void)paths;
+  return;
+#else
+  std::vector<std::pair<std::string_view, std::filesystem::path> > wanted;
+  for (const std::string_view path : paths) {
+    if (path.empty() || textures_.contains(path) || missing_.contains(std::string(path))) continue;
+    if (std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return w.first == path; })) continue;
+    if (const auto file = resources_.find_image(path)) wanted.emplace_back(path, *file);
+  }
+  if (wanted.size() < 2) return;  // one picture gains nothing from a thread
+  // A few at a time, each uploaded (and its decoded copy freed) before the next few start, so
+  // that a screen of many pictures does not hold all of them decoded at once. Uploads stay on
+  // this thread, which owns the OpenGL context.
+  constexpr std::size_t kAtOnce = 4;
+  for (std::size_t first = 0; first < wanted.size(); first += kAtOnce) {
+    const std::size_t end = std::min(wanted.size(), first + kAtOnce);
+    std::vector<std::future<DecodedPicture> > decoding;
+    for (std::size_t i = first; i < end; ++i)
+      decoding.push_back(std::async(std::launch::async, decode, wanted[i].second));
+    for (std::size_t i = first; i < end; ++i) add(wanted[i].first, decoding[i - first].get());
+  }
+#endif
+}
+
+const Texture* TextureCache::add(std::string_view path, DecodedPicture&& d) {
+  if (d.pixels.empty()) {
     missing_.insert(std::string(path));
-    engine::Log::warn("picture \"" + std::string(path) + "\" " +
-                      (file ? std::string("cannot be read: ") + IMG_GetError() : "is not among the assets") +
+    engine::Log::warn("picture \"" + std::string(path) + "\" " + d.error +
                       " (build the generated_assets target)");
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    missing_.insert(std::string(path));
-    engine::Log::warn("picture \"" + std::string(path) + "\" cannot be converted: " + SDL_GetError());
-    return nullptr;
-  }
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                static_cast<unsigned char*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  const glm::ivec2 size{rgba->w, rgba->h};
-  SDL_FreeSurface(rgba);
-  bleed_into_transparent(pixels, size.x, size.y);
+  const glm::ivec2 size = d.size;
   glm::vec4 border{0.0f};
   if (const auto border_file = resources_.find(path, {".border"})) {
     std::istringstream in(engine::Resources::read_file(*border_file));
@@ -84,8 +142,9 @@ const Texture* TextureCache::get(std::string_view path) {
   }
   // The smaller levels come when they are needed (mipmap_if_drawn_small); a sliced picture is
   // kept at its full size only (see Texture::border).
-  Texture t = upload(pixels.data(), size, /*repeat=*/false, /*mipmaps=*/false);
+  Texture t = upload(d.pixels.data(), size, /*repeat=*/false, /*mipmaps=*/false);
   t.border = border;
+  t.ink = d.ink;
   t.last_used_frame = frame_;
   return &textures_.emplace(std::string(path), t).first->second;
 }

@@ -7,13 +7,17 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include "engine/core/resources.h"
 #include "platform/sdl/gl.h"
+#include "platform/sdl/picture_ink.h"
 
 namespace platform::sdl {
+
+struct DecodedPicture;  // a picture read from its file, before its upload
 
 struct Texture {
   GLuint id = 0;
@@ -27,6 +31,8 @@ struct Texture {
   // Pictures are uploaded with their full-size level only; the smaller levels are made the
   // first time the picture is drawn small enough to need them (most pictures never are).
   bool mipmapped = false;
+  // Where the picture has ink (its whole size for text pieces and uploaded pixels).
+  PictureInk ink;
   std::uint64_t last_used_frame = 0;  // the cache's frame count when it was last asked for
 };
 
@@ -39,6 +45,10 @@ class TextureCache {
 
   // The texture of a picture path ("flag/KR"); nullptr when it cannot be found or read.
   const Texture* get(std::string_view path);
+  // Loads every picture of `paths` not loaded yet, decoding them on threads of their own, so
+  // that a screen's first frame waits for its largest picture rather than for all of them
+  // (not in the browser, where they load one by one as they are drawn).
+  void load_all(const std::vector<std::string_view>& paths);
   // The same, with its mipmaps made if they are not yet (a sliced picture never gets them).
   const Texture* get_mipmapped(std::string_view path);
   // Makes the mipmaps of a picture drawn at `drawn_px` when that is under half its size
@@ -54,6 +64,7 @@ class TextureCache {
   std::size_t size() const { return textures_.size(); }
 
  private:
+  const Texture* add(std::string_view path, DecodedPicture&& decoded);
   std::uint64_t frame_ = 0;
   const engine::Resources& resources_;
   std::map<std::string, Texture, std::less<>> textures_;

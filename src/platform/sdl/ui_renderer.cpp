@@ -35,6 +35,13 @@ PixelRect fit_inside(const PixelRect& r, glm::vec2 picture) {
   return {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
 }
 
+// Entirely outside its scroll view: nothing of it shows (the list rows out of view).
+bool outside_its_view(const ui::DrawItem& item) {
+  if (!item.clip) return false;
+  const ui::Rect seen = item.clip->intersect(item.rect);
+  return seen.width <= 0 || seen.height <= 0;
+}
+
 // The overlap of an optional clip and a rectangle (empty when they do not meet).
 PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
   if (!clip) return r;
@@ -62,7 +69,7 @@ void UiRenderer::draw_image(const ui::Image& image, const PixelRect& r, glm::vec
   const Texture* tex = image.sprite().empty() ? nullptr : textures_.get(image.sprite());
   if (!image.sprite().empty() && !tex) return;  // a missing picture draws nothing (warned once)
   if (tex) textures_.mipmap_if_drawn_small(*tex, {r.w, r.h});
-  batch_.set_texture(tex ? tex->id : 0);
+  batch_.set_texture(tex ? tex->id : 0, tex && tex->ink.opaque && image.color().a * tint.a >= 1.0f);
   const std::size_t before = batch_.mark();
   emit_image(image, image.preserve_aspect() && tex ? fit_inside(r, glm::vec2(tex->size)) : r, tint, mirror,
              tex, px_per_unit);
@@ -103,6 +110,20 @@ void UiRenderer::emit_image(const ui::Image& image, const PixelRect& r, glm::vec
       }
       if (image.warp()) {
         emit_warped(image.warp(), r, color, mirror);
+        return;
+      }
+      if (tex) {
+        // Only over the picture's ink: the rest of the quad would blend in nothing. The margin
+        // covers what filtering reads round it, at the mip level of a picture drawn small.
+        if (tex->ink.empty()) return;
+        const glm::vec2 size(tex->size);
+        const glm::vec2 margin =
+            glm::max(glm::vec2(1.0f), size / glm::max(glm::vec2(r.w, r.h), glm::vec2(1.0f))) + 1.0f;
+        const glm::vec4 f = ink_fractions(tex->ink, tex->size, margin);
+        // On the screen a mirrored picture's ink lies on the other side.
+        const glm::vec2 s0{mirror.x ? 1 - f.z : f.x, mirror.y ? 1 - f.w : f.y};
+        const glm::vec2 s1{mirror.x ? 1 - f.x : f.z, mirror.y ? 1 - f.y : f.w};
+        quad({p0.x + r.w * s0.x, p0.y + r.h * s0.y}, {p0.x + r.w * s1.x, p0.y + r.h * s1.y}, s0, s1);
         return;
       }
       quad(p0, p1, {0, 0}, {1, 1});
@@ -209,11 +230,7 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
 
 void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double time_s) {
   engine::Object& o = *item.object;
-  // Entirely outside its scroll view: nothing of it shows (the list rows out of view).
-  if (item.clip) {
-    const ui::Rect seen = item.clip->intersect(item.rect);
-    if ((seen.width <= 0 || seen.height <= 0) && !o.get_component<ui::Dropdown>()) return;
-  }
+  if (outside_its_view(item) && !o.get_component<ui::Dropdown>()) return;
   batch_.set_clip(item.clip ? std::optional<PixelRect>(rect_px(m, *item.clip)) : std::nullopt);
   const PixelRect r = rect_px(m, item.rect);
   const auto* image = o.get_component<ui::Image>();
@@ -327,38 +344,47 @@ void UiRenderer::fill_bars(const std::vector<ui::DrawItem>& items, const ui::Scr
   constexpr const char* kBackdropName = "background";
   const ui::Rect vp = screen.viewport_px();
   if (vp.width >= screen.window_px.x - 0.5f) return;  // no bars
+  const float window_w = screen.window_px.x;
+  bool drawn = scene_in_bars_;
   for (const auto& item : items) {
     const engine::Object& o = *item.object;
     const auto* image = o.get_component<ui::Image>();
-    if (!image || o.name() != kBackdropName || !o.parent() || !o.parent()->get_component<ui::Canvas>())
-      continue;
+    if (!image) continue;
+    const bool background =
+        o.name() == kBackdropName && o.parent() && o.parent()->get_component<ui::Canvas>() != nullptr;
+    if (!background && !image->backdrop()) continue;
     const glm::vec2 canvas_size = item.canvas ? item.canvas->size() : ui::kReferenceCanvasSize;
     const Mapping m{screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)};
-    const PixelRect column = rect_px(m, item.rect);
-    if (column.w <= 0) return;
+    const PixelRect r = rect_px(m, item.rect);
+    if (r.w <= 0) continue;
+    drawn = true;
     batch_.set_clip(std::nullopt);
     // Copies side by side, each mirrored against its neighbour, so their edges meet seamlessly.
-    const float window_w = screen.window_px.x;
-    for (int k = 1; column.x - static_cast<float>(k - 1) * column.w > 0 ||
-                    column.x + static_cast<float>(k) * column.w < window_w;
+    for (int k = 1; r.x - static_cast<float>(k - 1) * r.w > 0 || r.x + static_cast<float>(k) * r.w < window_w;
          ++k) {
       const bool mirrored = k % 2 == 1;
-      for (const float x :
-           {column.x - static_cast<float>(k) * column.w, column.x + static_cast<float>(k) * column.w})
-        draw_image(*image, {x, column.y, column.w, column.h}, glm::vec4(1.0f), {mirrored, false}, m.scale, {},
-                   0);
+      for (const float x : {r.x - static_cast<float>(k) * r.w, r.x + static_cast<float>(k) * r.w})
+        draw_image(*image, {x, r.y, r.w, r.h}, glm::vec4(1.0f), {mirrored, false}, m.scale, {}, 0);
     }
-    // Dimmed, so the game's own column stands out.
-    batch_.set_texture(0);
-    batch_.quad({0, 0}, {column.x, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
-    batch_.quad({column.x + column.w, 0}, {window_w, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
-    return;
   }
+  if (!drawn) return;
+  // Dimmed, so the game's own column stands out.
+  const float left = vp.x, right = vp.x + vp.width;
+  batch_.set_texture(0);
+  batch_.quad({0, 0}, {left, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
+  batch_.quad({right, 0}, {window_w, screen.window_px.y}, {0, 0}, {1, 1}, kBarShade);
 }
 
 void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& screen, double time_s) {
   text_pieces_ = 0;
   const std::vector<ui::DrawItem> items = ui::draw_list(scenes);
+  // A screen's pictures, decoded together the first time it is drawn.
+  std::vector<std::string_view> sprites;
+  for (const auto& item : items)
+    if (const auto* image = item.object->get_component<ui::Image>();
+        image && !image->sprite().empty() && !outside_its_view(item))
+      sprites.push_back(image->sprite());
+  textures_.load_all(sprites);
   fill_bars(items, screen);
   const ui::Rect vp = screen.viewport_px();
   const ui::Dropdown* open = nullptr;

@@ -54,6 +54,10 @@ class UiRenderer {
  public:
   UiRenderer(Batch& batch, TextureCache& textures, TextCache& text);
 
+  // Whether the scene's cameras filled the bars of a wide window with their picture (the
+  // next draw() dims them with the scene's backdrop pictures).
+  void set_scene_in_bars(bool filled) { scene_in_bars_ = filled; }
+
   // The script Han characters are drawn in (the player's language).
   void set_han_script(Script script) { han_ = script; }
   Script han_script() const { return han_; }
@@ -103,6 +107,7 @@ class UiRenderer {
   TextCache& text_;
   Script han_ = Script::ChineseSimplified;
   int text_pieces_ = 0;
+  bool scene_in_bars_ = false;
 };
 
 }  // namespace platform::sdl

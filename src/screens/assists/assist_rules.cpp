@@ -5,6 +5,7 @@
 
 #include "net/dbreq.h"
 #include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -53,8 +54,8 @@ bool can_finish_now(int number, int sushi) {
 
 AssistReward assist_reward(const std::vector<std::string>& assist) {
   const auto& v = variables;
-  const std::string kind = element_at(assist, 2);
-  const std::string number = element_at(assist, 3);
+  const std::string kind = element_text(assist, 2);
+  const std::string number = element_text(assist, 3);
   if (kind == "1") return item_reward(v.floatlist, number, 367);
   if (kind == "2") return item_reward(v.weightlist, number, 368);
   if (kind == "3") return item_reward(v.hooklist, number, 369);
@@ -63,10 +64,10 @@ AssistReward assist_reward(const std::vector<std::string>& assist) {
   reward.say = str(369);
   if (kind == "4") {
     reward.picture = "setting/net";
-    reward.name = str(366) + " x" + element_at(assist, 5);
+    reward.name = str(366) + " x" + element_text(assist, 5);
     reward.say = str(370);
   } else if (kind == "5") {
-    const std::string coins = element_at(assist, 4);
+    const std::string coins = element_text(assist, 4);
     const long long amount = std::atoll(coins.c_str());
     reward.picture = "ui/coin";
     reward.name = dbreq::addComma(coins) + str(301);

@@ -9,6 +9,7 @@
 #include "scenekit/objects.h"
 #include "screens/assists/assist_rules.h"
 #include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -73,14 +74,14 @@ void show_help::show_assist_info() {
     kit::set_interactable(kit::child_of(p, "btn_finish_now"), false);
     set_gauge(p, 0, "");
   }
-  const std::string running = element_at(v.assist, 0);
+  const std::string running = element_text(v.assist, 0);
   if (running != "0") {
     const int k = std::atoi(running.c_str());
     engine::Object* p = panel(k);
     kit::hide(kit::child_of(p, "cover"));
     kit::show(kit::child_of(p, "outline"));
     kit::hide(kit::child_of(p, "btn_start"));
-    const AssistGauge gauge = assist_gauge(k, element_at(v.assist, 1));
+    const AssistGauge gauge = assist_gauge(k, element_text(v.assist, 1));
     set_gauge(p, gauge.fill, gauge.label);
     if (gauge.time_up) kit::show(kit::child_of(p, "btn_result"));
   } else {
@@ -88,10 +89,10 @@ void show_help::show_assist_info() {
   }
   engine::Object* wallet = kit::find(e, "my_sushi_back");
   kit::set_text(kit::child_of(wallet, "coin"), dbreq::addComma(std::to_string(v.my_coin)));
-  kit::set_text(kit::child_of(wallet, "net_num"), element_at(v.owned_etc, 0));
-  kit::set_text(kit::child_of(wallet, "sushi_num"), element_at(v.owned_etc, 1));
+  kit::set_text(kit::child_of(wallet, "net_num"), element_text(v.owned_etc, 0));
+  kit::set_text(kit::child_of(wallet, "sushi_num"), element_text(v.owned_etc, 1));
   if (!is_open_result_) {
-    const int sushi = std::atoi(element_at(v.owned_etc, 1).c_str());
+    const int sushi = std::atoi(element_text(v.owned_etc, 1).c_str());
     for (int n = 1; n <= kAssistCount; ++n)
       if (can_finish_now(n, sushi)) kit::set_interactable(kit::child_of(panel(n), "btn_finish_now"), true);
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "net/texts.h"
+#include "scenekit/units.h"
 #include "screens/screen_texts.h"
 
 namespace game::screens {
@@ -14,8 +15,7 @@ std::string habitat_text(const FishItem& fish) {
   if (fish.waterlevel == 1) text = str(313);
   if (fish.waterlevel == 2) text = str(314);
   if (fish.waterlevel == 3) text = str(315);
-  text += " / " + str(316) + std::to_string(fish.waterlevel_min) + " ~ " +
-          std::to_string(fish.waterlevel_max) + "m";
+  text += " / " + str(316) + scenekit::metre_range(fish.waterlevel_min, fish.waterlevel_max);
   if (fish.waterlevel == 3) {
     std::vector<std::string> bottoms;
     if (fish.sand) bottoms.push_back(str(72));

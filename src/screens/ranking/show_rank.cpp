@@ -61,6 +61,12 @@ void show_rank::start() {
   req_rankinfo(1);
 }
 
+void show_rank::on_reply(const net::ReplyNews& news) {
+  if (!std::holds_alternative<net::HallOfFameNews>(news)) return;
+  engine::Object* desc = kit::child_of(engine(), "Canvas", "hof_desc");
+  if (kit::active_scene(engine()) == "LeaderBoard_scene" && desc && desc->shown()) req_rankinfo(2);
+}
+
 void show_rank::req_rankinfo(int ranktype) {
   rank_type_ = ranktype;
   destroy_prefab();

@@ -1,16 +1,17 @@
 // show_rank: the ranking screen's list controller, carried by "Scroll View/Viewport/Content".
 // At scene start it writes the labels and the player's line, fills the year list and asks for
 // the newest year's hall of fame; req_rankinfo rebuilds the list as ranking rows (1) or
-// hall-of-fame rows (2, called by the hofinfo reply while that tab shows).
+// hall-of-fame rows (2, redrawn when the hofinfo reply's news comes while that tab shows).
 #pragma once
 
 #include <string>
 
 #include "engine/core/component.h"
+#include "net/screen_news.h"
 
 namespace game::screens {
 
-class show_rank : public engine::Component {
+class show_rank : public engine::Component, public net::ScreenListener {
  public:
   static constexpr const char* kRowTemplate = "prefab/player";
 
@@ -18,6 +19,8 @@ class show_rank : public engine::Component {
   std::string_view type_name() const override { return "show_rank"; }
 
   void start() override;
+  // A new hall of fame redraws the hall-of-fame tab when it shows.
+  void on_reply(const net::ReplyNews& news) override;
   // Sets rank_type, empties the list and the player's place, then show_ranking.
   void req_rankinfo(int ranktype);
   void show_ranking();

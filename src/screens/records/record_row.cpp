@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/text.h"
+#include "scenekit/units.h"
 #include "screens/screen_texts.h"
 #include "state/variables.h"
 
@@ -46,9 +47,10 @@ RecordRow record_row(std::string_view record) {
   row.fishsize = at(3) + " cm";
   row.fishpoint = at(4);
   row.mapname = name_of(v.maplist, at(5));
-  row.rod_name = name_of(v.rodlist, at(6)) + " Lv" + at(11);
+  row.rod_name = name_of(v.rodlist, at(6));
+  if (!at(11).empty()) row.rod_name += " " + scenekit::level_text(at(11));
   if (at(11) == "1") {
-    row.water_level = at(7) + "m";
+    row.water_level = scenekit::metres(at(7));
     row.float_name = name_of(v.floatlist, at(8));
     row.weight = name_of(v.weightlist, at(9));
     row.hook = name_of(v.hooklist, at(10));

@@ -11,6 +11,7 @@
 #include "scenekit/objects.h"
 #include "screens/screen_texts.h"
 #include "screens/vip/vip_rules.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -26,8 +27,8 @@ std::string& grown_element(std::vector<std::string>& list, std::size_t i) {
   return list[i];
 }
 int int_of(const std::string& text) { return std::atoi(text.c_str()); }
-int vp() { return int_of(element_at(variables.vip_info, 0)); }
-int sushi() { return int_of(element_at(variables.owned_etc, 1)); }
+int vp() { return int_of(element_text(variables.vip_info, 0)); }
+int sushi() { return int_of(element_text(variables.owned_etc, 1)); }
 }  // namespace
 
 show_vip::show_vip() {
@@ -61,7 +62,7 @@ int show_vip::vp_price(int pack) const {
 }
 
 std::string show_vip::vip_remain_calc(int i) const {
-  return remain_text(int_of(element_at(variables.vip_info, static_cast<std::size_t>(i))));
+  return remain_text(int_of(element_text(variables.vip_info, static_cast<std::size_t>(i))));
 }
 
 void show_vip::start() {
@@ -70,7 +71,7 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "title"), str(398));
   kit::set_text(kit::find(e, "txt_back"), str(40));
   for (const Perk& perk : kPerks) {
-    if (int_of(element_at(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
+    if (int_of(element_text(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
     if (vp() > perk.vp_price - 1) kit::set_interactable(kit::find(e, perk.buy_button), true);
     kit::set_text(kit::find(e, perk.remain_label),
                   str(272) + vip_remain_calc(static_cast<int>(perk.element)));
@@ -82,15 +83,15 @@ void show_vip::start() {
   kit::set_text(kit::find(e, "bujuk2_desc"), str(402));
   // Before the first vipinfo reply the list holds only its five defaults: no word yet.
   const bool replied = info.size() > 7;
-  const std::string word = replied ? element_at(info, 4) : std::string();
+  const std::string word = replied ? element_text(info, 4) : std::string();
   const std::string shade =
-      element_at(info, 5).empty() ? std::string(kDefaultWordColor) : element_at(info, 5);
+      element_text(info, 5).empty() ? std::string(kDefaultWordColor) : element_text(info, 5);
   kit::set_text(kit::find(e, "my_word_text"), word.empty() ? "'" + str(408) + "'" : colored(shade, word));
-  const std::string announcer = element_at(info, 7);
+  const std::string announcer = element_text(info, 7);
   if (!announcer.empty() && announcer != "0")
     kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
   if (variables.is_open_reroll) open_select_announcer();
-  kit::set_text(kit::find(e, "myvp"), dbreq::addComma(element_at(info, 0)));  // VP pass 999
+  kit::set_text(kit::find(e, "myvp"), dbreq::addComma(element_text(info, 0)));  // VP pass 999
   kit::set_text(kit::find(e, "my_vpcode1"), str(406));
   kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
   for (const VpPack& pack : kVpPacks) {
@@ -131,10 +132,10 @@ void show_vip::open_edit_myword() {
   kit::show(editor);
   const auto& info = variables.vip_info;
   // The fields start from the word and colour the player has, so changing one keeps the other.
-  kit::set_text(kit::child_of(editor, "InputField/input_word_holder"), element_at(info, 4));
-  kit::set_input_text(kit::child_of(editor, "InputField"), element_at(info, 4));
-  kit::set_text(kit::child_of(editor, "InputField2/color_code_holder"), element_at(info, 5));
-  kit::set_input_text(kit::child_of(editor, "InputField2"), element_at(info, 5));
+  kit::set_text(kit::child_of(editor, "InputField/input_word_holder"), element_text(info, 4));
+  kit::set_input_text(kit::child_of(editor, "InputField"), element_text(info, 4));
+  kit::set_text(kit::child_of(editor, "InputField2/color_code_holder"), element_text(info, 5));
+  kit::set_input_text(kit::child_of(editor, "InputField2"), element_text(info, 5));
 }
 
 void show_vip::edit_myword() {

@@ -211,6 +211,7 @@ TEST_F(FrameTest, ScrollViewsClipTheirContentForDrawingAndThePointer) {
 }
 
 using test_pictures::write_picture;
+using test_pictures::write_picture_rgba;
 
 TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
   // A picture red on the left, blue on the right.
@@ -230,6 +231,21 @@ TEST_F(FrameTest, TurnedOrNegativelyScaledImagesAreMirrored) {
     o.transform().set_local_scale({c.scale_x, 1, 1});
     draw();
     EXPECT_EQ(at_canvas(230, 650), c.left) << "yaw " << c.yaw_deg << ", scale " << c.scale_x;
+  }
+  // A picture inked only in its right quarter is drawn over its ink alone, which a mirrored
+  // picture shows at its left; the rest lets the white canvas through.
+  write_picture_rgba(dir / "test" / "right.png", 8, 2,
+                     [](int x, int) { return x >= 6 ? glm::ivec4(kBlue, 255) : glm::ivec4(kRed, 0); });
+  o.get_component<Image>()->set_sprite("test/right");
+  for (const auto& c : cases) {
+    o.transform().set_local_euler_angles({0, c.yaw_deg, 0});
+    o.transform().set_local_scale({c.scale_x, 1, 1});
+    draw();
+    const bool left = c.left == kBlue;  // mirrored
+    const std::string at = "yaw " + std::to_string(c.yaw_deg) + ", scale " + std::to_string(c.scale_x);
+    EXPECT_EQ(at_canvas(230, 650), left ? kBlue : kWhite) << at;
+    EXPECT_EQ(at_canvas(490, 650), left ? kWhite : kBlue) << at;
+    EXPECT_EQ(at_canvas(360, 650), kWhite) << at;
   }
   std::filesystem::remove_all(dir);
 }
@@ -493,17 +509,22 @@ TEST_F(FrameTest, WideWindowsGetACentred916PictureWithBars) {
 }
 
 TEST_F(FrameTest, TheUiAndAFittedCameraShareTheirEdges) {
-  // 1280 x 720: the 9:16 column starts and ends half way through a pixel.
+  // 1280 x 720: the 9:16 column starts and ends half way through a pixel. The camera's picture
+  // fills the bars too, dimmed; undimmed it would show as a sliver beside the UI.
   open(1280, 720);
   auto& cam = engine->scenes().active()->create("Main Camera").add_component<engine::render::Camera>();
   cam.background = {0, 1, 0, 1};
   const engine::render::ViewRect fitted = engine::render::fit_portrait_viewport(1280, 720);
   cam.viewport = fitted;
   draw();
+  const glm::ivec3 dimmed =
+      glm::ivec3(glm::round(255.0f * (glm::vec3(0, 1, 0) * (1 - platform::sdl::kBarShade.a) +
+                                      glm::vec3(platform::sdl::kBarShade) * platform::sdl::kBarShade.a)));
   int white = 0;
   for (int x = 0; x < size.x; ++x) {
     const glm::ivec3 c = at({static_cast<float>(x), 360});
-    EXPECT_TRUE(c == kWhite || c == kBlack) << "x " << x << ": the camera shows beside the UI";
+    const bool bar = glm::all(glm::lessThanEqual(glm::abs(c - dimmed), glm::ivec3(2)));
+    EXPECT_TRUE(c == kWhite || bar) << "x " << x << ": " << c.r << "," << c.g << "," << c.b;
     white += c == kWhite;
   }
   EXPECT_NEAR(white, fitted.width * 1280, 1.0);

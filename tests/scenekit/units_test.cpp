@@ -1,0 +1,32 @@
+// Measures and levels as the screens write them: one decimal for metres, whole centimetres,
+// "Lv N", and server text that is not a number kept as it is.
+#include <gtest/gtest.h>
+
+#include "scenekit/units.h"
+
+namespace {
+
+using namespace game::scenekit;
+
+TEST(Units, MeasuresAndLevelsHaveOneStyle) {
+  struct Case {
+    std::string written, expected;
+  } cases[] = {
+      {metres(13.0), "13.0 m"},
+      {metres(0.25), "0.3 m"},
+      {metres(1234.5), "1,234.5 m"},
+      {metres(std::string_view("7")), "7.0 m"},
+      {metres(std::string_view("7.25")), "7.3 m"},
+      {metres(std::string_view("deep")), "deep m"},
+      {metres(std::string_view("7x")), "7x m"},
+      {metres(std::string_view("")), ""},
+      {metre_range(5.2, 9.2), "5.2 ~ 9.2 m"},
+      {metre_range(1, 40), "1.0 ~ 40.0 m"},
+      {centimetres(30), "30 cm"},
+      {level_text(1), "Lv 1"},
+      {level_text(std::string_view("12")), "Lv 12"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
+}
+
+}  // namespace
