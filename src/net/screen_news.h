@@ -38,8 +38,14 @@ struct SettingsAnswerNews {
   int message_string = 0;
 };
 
+// assist_info: variables.assist holds the assists' state; `collected` when the reply brought an
+// assist's reward (its kind is not "-1").
+struct AssistNews {
+  bool collected = false;
+};
+
 using ReplyNews = std::variant<CompetitionRatesNews, CompetitionMapNews, HallOfFameNews, EntryAnswerNews,
-                               SettingsAnswerNews>;
+                               SettingsAnswerNews, AssistNews>;
 
 // A screen component that draws replies' news; it also derives from engine::Component.
 class ScreenListener {

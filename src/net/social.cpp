@@ -4,6 +4,7 @@
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
+#include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
@@ -55,11 +56,7 @@ void apply_assist_info(engine::Engine& engine, const std::string& reply) {
   net::element(v.owned_etc, 0) = p.at(8);
   const std::string& kind = p.at(2);
   if (auto* list = reward_list(kind)) net::add_to_count(*list, p.int_at(3), 1);
-  if (scenekit::active_scene(engine) == "Help_scene") {
-    engine::Object* camera = scenekit::find(engine, "Main Camera");
-    scenekit::call_operation(camera, "show_help", "show_assist_info");
-    if (kind != "-1") scenekit::call_operation(camera, "show_help", "show_assist_result");
-  }
+  net::notify_screens(engine, net::AssistNews{.collected = kind != "-1"});
 }
 
 void apply_vipinfo(engine::Engine& engine, const std::string& reply) {

@@ -97,6 +97,19 @@ TEST_F(Social, Chat) {
   }
 }
 
+// The assist screen's part of the reply hook: what each AssistNews said.
+class AssistView : public engine::Component, public game::net::ScreenListener {
+ public:
+  explicit AssistView(std::vector<bool>* heard) : heard_(heard) {}
+  std::string_view type_name() const override { return "AssistView"; }
+  void on_reply(const game::net::ReplyNews& news) override {
+    if (const auto* assist = std::get_if<game::net::AssistNews>(&news)) heard_->push_back(assist->collected);
+  }
+
+ private:
+  std::vector<bool>* heard_;
+};
+
 TEST_F(Social, AssistRewards) {
   struct Case {
     const char* name;
@@ -104,7 +117,7 @@ TEST_F(Social, AssistRewards) {
     const char* reply;
     Strings hooks, etc;
     int coin;
-    Strings calls;
+    std::vector<bool> news;  // the AssistNews the screen heard: whether a reward was collected
   };
   const Case cases[] = {
       {"hook reward on the help screen",
@@ -113,21 +126,21 @@ TEST_F(Social, AssistRewards) {
        {"0", "0", "0", "0", "0", "0", "0", "2"},
        {"3", "9"},
        4200,
-       {"show_help.show_assist_info()", "show_help.show_assist_result()"}},
+       {true}},
       {"nothing collected",
        "Help_scene",
        "1;35;-1;0;0;0;2;100;1",
        {"0", "0", "0", "0", "0", "0", "0", "1"},
        {"1", "2"},
        100,
-       {"show_help.show_assist_info()"}},
+       {false}},
       {"coins elsewhere",
        "Lobby_scene",
        "0;0;5;0;500;0;2;600;1",
        {"0", "0", "0", "0", "0", "0", "0", "1"},
        {"1", "2"},
        600,
-       {}},
+       {true}},
       {"short reply",
        "Help_scene",
        "2;0.5;3;7;0",
@@ -142,16 +155,16 @@ TEST_F(Social, AssistRewards) {
     v.owned_hook = {"0", "0", "0", "0", "0", "0", "0", "1"};
     v.owned_etc = {"5", "5"};
     v.my_coin = 1;
-    calls.clear();
-    open_scene(c.scene, [this](engine::Scene& s) {
-      add_recorder(s.create("Main Camera"), "show_help", {"show_assist_info", "show_assist_result"});
+    std::vector<bool> heard_assists;
+    open_scene(c.scene, [&heard_assists](engine::Scene& s) {
+      s.create("Main Camera").add_component<AssistView>(&heard_assists);
     });
     send(c.reply, dbreq::assist_info("result", 2));
     EXPECT_EQ(v.assist, game::net::split(c.reply, ';'));
     EXPECT_EQ(v.owned_hook, c.hooks);
     EXPECT_EQ(v.owned_etc, c.etc);
     EXPECT_EQ(v.my_coin, c.coin);
-    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(heard_assists, c.news);
   }
 }
 

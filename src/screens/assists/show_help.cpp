@@ -38,6 +38,13 @@ engine::Object* show_help::panel(int assist_num) const {
   return kit::find(engine(), "assist" + std::to_string(assist_num));
 }
 
+void show_help::on_reply(const net::ReplyNews& news) {
+  const auto* assist = std::get_if<net::AssistNews>(&news);
+  if (!assist) return;
+  show_assist_info();
+  if (assist->collected) show_assist_result();
+}
+
 void show_help::start() {
   auto& e = engine();
   start_routine(dbreq::assist_info("select", 0));

@@ -635,7 +635,7 @@ void Server::stop() {
   if (!s.running.exchange(false)) return;
   s.draining = true;
   for (auto& w : s.workers) {
-    asio::post(w->io, [&s, wp = w.get()] {
+    asio::post(w->io, [wp = w.get()] {
       wp->stopping = true;
       beast::error_code ec;
       wp->acceptor->close(ec);
