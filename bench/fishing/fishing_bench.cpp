@@ -8,10 +8,10 @@
 
 #include "data/fish_candidates.h"
 #include "engine/core/resources.h"
-#include "fishing/bite_rules.h"
-#include "fishing/fish_choice.h"
 #include "state/loaders.h"
 #include "state/variables.h"
+#include "trip/bite_rules.h"
+#include "trip/fish_choice.h"
 #include "trip_driver.h"
 
 namespace {
@@ -25,11 +25,10 @@ void BM_FixedStepWhileFighting(benchmark::State& state) {
     return;
   }
   auto& rig = trip.rig();
-  engine::Object& sphere = rig.object();
   for (auto _ : state) {
     // Keep the fight going: the line half loaded and the fish out beyond the landing distance.
     rig.set_line_gage_for_test(0.5f * rig.line_gage_max_now());
-    if (sphere.transform().position().z < 30) sphere.transform().set_position({0, 0, 36});
+    if (rig.trip_core()->state().position.z < 30) rig.set_float_position_for_test({0, 0, 36});
     trip.engine().frame();
     if (!rig.is_hit_now()) {
       state.PauseTiming();
@@ -45,7 +44,7 @@ void BM_BiteCheckOverTheFishTable(benchmark::State& state) {
   game::load_all_tables_but_strings(engine::Resources::from_environment());
   const auto& fish = game::variables.fishlist;
   const game::MapItem ground = game::variables.maplist.at(7);  // sand and rock
-  game::fishing::WeighingInputs in;
+  trip::WeighingInputs in;
   in.ground = 7;
   in.distance = 12;
   in.bottom_depth = 12 * ground.water_level;
@@ -56,14 +55,13 @@ void BM_BiteCheckOverTheFishTable(benchmark::State& state) {
   engine::Random random(11);
   std::size_t candidates = 0;
   for (auto _ : state) {
-    const auto w = game::fishing::weigh_candidates(fish, ground, in);
+    const auto w = trip::weigh_candidates(fish, ground, in);
     candidates = w.candidates.size();
     if (candidates == 0) continue;
-    const auto d = game::fishing::draw_candidate(w.candidates, random);
-    game::fishing::SizeInputs size_in;
+    const auto d = trip::draw_candidate(w.candidates, random);
+    trip::SizeInputs size_in;
     size_in.distance = in.distance;
-    const auto size =
-        game::fishing::fish_size_of(w.candidates[static_cast<std::size_t>(d.index)], size_in, random);
+    const auto size = trip::fish_size_of(w.candidates[static_cast<std::size_t>(d.index)], size_in, random);
     benchmark::DoNotOptimize(size.size);
   }
   state.counters["rows"] = static_cast<double>(fish.size());

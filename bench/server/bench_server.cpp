@@ -49,10 +49,12 @@ ScratchDatabase::~ScratchDatabase() {
   PQfinish(admin);
 }
 
-Game::Game(const std::string& url) : tables(core::GameTables::load(base::Resources::from_environment())) {
+Game::Game(const std::string& url, api::Clock clock)
+    : tables(core::GameTables::load(base::Resources::from_environment())) {
   db = store::open_database(url);
   conn = db->connect();
-  dispatcher = std::make_unique<api::Dispatcher>(tables, [] { return kNowMs; });
+  if (!clock) clock = [] { return kNowMs; };
+  dispatcher = std::make_unique<api::Dispatcher>(tables, std::move(clock));
   const api::Reply signed_in = call({{"command", "1"},
                                      {"gpgs_id", "bench"},
                                      {"gpgs_nickname", "Bench"},

@@ -35,9 +35,9 @@ class ScratchDatabase {
   std::filesystem::path dir_;
 };
 
-// The tables, a connection, a dispatcher at kNowMs and one signed-in player.
+// The tables, a connection, a dispatcher at kNowMs (or on `clock`) and one signed-in player.
 struct Game {
-  explicit Game(const std::string& url);
+  explicit Game(const std::string& url, api::Clock clock = {});
   api::Reply call(const std::map<std::string, std::string>& fields) const;
 
   core::GameTables tables;

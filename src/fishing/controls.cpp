@@ -11,8 +11,7 @@
 namespace game::fishing {
 
 namespace {
-constexpr float kNetReach = 20;  // world units the net brings the float in
-constexpr int kLandingNet = 0;   // owned_etc element and use_item number of the net
+constexpr int kLandingNet = 0;  // owned_etc element and use_item number of the net
 constexpr double kFirstCompetitionNoticeS = 1;
 constexpr glm::vec3 kStatusScale{1.56f, 1.56f, 1};
 constexpr glm::vec3 kGageScale{1.56f, 1, 1};
@@ -26,8 +25,6 @@ print_buoy_pos::print_buoy_pos() {
   expose("try_exit", [this] { try_exit(); });
   expose("pop_exit_ok", [this] { pop_exit_ok(); });
   expose("pop_exit_cancel", [this] { pop_exit_cancel(); });
-  expose("is_hit_calc", [this] { is_hit_calc(); });
-  expose("fish_random_calc", [this] { fish_random_calc(); });
   expose("select_tutorial", [this] { select_tutorial(); });
   expose("close_tutorial", [this] { close_tutorial(); });
   expose("close_tutorial_layer", [this](const engine::Arg& a) { close_tutorial_layer(engine::arg_int(a)); });
@@ -58,19 +55,23 @@ void print_buoy_pos::update() {
   if (input.game_key_pressed(GameKey::Net) && _net_button && _net_button->shown()) click_net_btn();
 }
 
+// The controls go to the trip core; what it takes is recorded for the server's replay.
 void print_buoy_pos::click_rod_btn(int param) {
-  is_rod_btn = param == 1;
-  if (is_rod_btn) record_input(rules::TripInputKind::Strike);
+  if (param != 1 || !core || !core->strike()) return;
+  is_rod_btn = true;
+  record_input(rules::TripInputKind::Strike);
 }
 
 void print_buoy_pos::click_reel_btn(int param) {
+  if (!core || !core->reel(param == 1)) return;
   is_reel_btn = param == 1;
   record_input(is_reel_btn ? rules::TripInputKind::ReelPress : rules::TripInputKind::ReelRelease);
 }
 
 void print_buoy_pos::click_net_btn() {
+  if (!core || !core->net()) return;
   record_input(rules::TripInputKind::Net);
-  move_float({0, 0, kNetReach});
+  place_float();
   play(_SoundManager_landing_net);
   add_to_element(variables.owned_etc, kLandingNet, -1);
   trip_commands().use_item(*this, kLandingNet);
@@ -89,34 +90,22 @@ void print_buoy_pos::casting() {
     start_competition_calls(kFirstCompetitionNoticeS);
 
   variables.is_result = variables.is_result_open = false;
-  is_result_setting = false;
-  result_type = 0;
-  is_catch_time = 0;
-  line_gage = 0;
-  fish_power_random = 0;
-  water_level = 0;
-  rod_angle = 90;
-  is_finish_power = false;
-  is_dbreq = false;
-  hit_count = hit_count_default;
   end_bite_cue();
-
-  object().transform().set_position(buoy_default);
+  // The core resets the rig, draws the slack and starts the bite checks (or ends the cast at
+  // once with no bait left).
+  if (core) {
+    record_cast();
+    take_core_state();
+    place_float();
+  }
   play(scenekit::child_of(_SoundManager, "casting"));
   play(_SoundManager_down_float);
   scenekit::hide(_SoundManager_hit);
-
-  set_buoyancy_weight(2 + bouy_power * 0.2f);
-  remain = engine().random().U(0.5f * wind_speed, wind_speed);
-  is_bait_minus = false;
-  record_cast();
 
   if (variables.base_bait <= 0) {
     variables.is_result = true;
     if (variables.selected_map == 0) cancel_tips();
     show_nobait(variables.total_point);
-  } else {
-    start_bite_checks();
   }
   if (variables.selected_map == 0) start_tips();
 

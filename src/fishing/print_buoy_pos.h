@@ -1,9 +1,11 @@
-// print_buoy_pos: the fishing scene's controller on the float. It holds the trip's rig, bite,
-// fight and result state, runs the fixed-step simulation and offers the scene's controls.
+// print_buoy_pos: the fishing scene's controller on the float. The trip core (trip/) decides
+// the trip from the server's seed and the player's inputs; this controller feeds it the
+// controls, steps it, mirrors its state in the fields the view draws and shows what it says.
 // The work is split by concern over trip_setup, controls, rig_step, hud, bite_check, results
-// and overlay (.cpp); the formulas behind them are pure functions in the headers beside it.
+// and overlay (.cpp).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/core/component.h"
 #include "rules/catch_rules.h"
 #include "rules/trip_record.h"
+#include "trip/trip_core.h"
 
 namespace engine {
 class Object;
@@ -39,7 +42,7 @@ class print_buoy_pos : public engine::Component {
   void try_exit();
   void pop_exit_ok();
   void pop_exit_cancel();
-  // Repeating calls: bite check (bite_check.cpp) and the hooked fish's pull (rig_step.cpp).
+  // The core's repeating calls run at once (tests): a bite check, the hooked fish's pull.
   void is_hit_calc();
   void fish_random_calc();
   // Overlays (overlay.cpp).
@@ -85,11 +88,15 @@ class print_buoy_pos : public engine::Component {
   int dedicated_hook_index_now() const { return dedicated_hook_index; }
   glm::vec3 buoy_default_now() const { return buoy_default; }
   float buoyancy_weight_now() const { return buoyancy_weight; }
-  // Test hooks: the state a bite check or a fight starts from.
-  void set_water_level_for_test(float m) { water_level = m; }
-  void set_remain_for_test(float m) { remain = m; }
-  void set_line_gage_for_test(float g) { line_gage = g; }
-  void set_fish_power_random_for_test(float p) { fish_power_random = p; }
+  // The trip core, once the trip's seed has come (null before).
+  const trip::TripCore* trip_core() const { return core.get(); }
+  // Test hooks: the state a bite check or a fight starts from, set in the core.
+  trip::TripState* core_state_for_test() { return core ? &core->state_for_test() : nullptr; }
+  void set_water_level_for_test(float m) { set_in_core(&trip::TripState::water_level, m); }
+  void set_remain_for_test(float m) { set_in_core(&trip::TripState::remain, m); }
+  void set_line_gage_for_test(float g) { set_in_core(&trip::TripState::line_gage, g); }
+  void set_fish_power_random_for_test(float p) { set_in_core(&trip::TripState::fish_power_random, p); }
+  void set_float_position_for_test(glm::vec3 p);
 
  private:
   // --- State, in this order ---
@@ -265,9 +272,14 @@ class print_buoy_pos : public engine::Component {
   bool exit_opened_this_frame = false;
   // The landed fish's picture scale before its pop.
   float catch_scale = 1;
-  // The trip record (trip_recording.cpp): inputs by fixed step since the scene started.
+  // The trip record (trip_recording.cpp): inputs by the core's fixed step.
   rules::TripRecorder trip_recorder;
-  std::int64_t step_no = 0;  // fixed steps run since the scene started
+  // The trip core (trip_recording.cpp), made when the seed arrives, and the fixed steps spent
+  // waiting for it.
+  std::unique_ptr<trip::TripCore> core;
+  int steps_waiting_for_seed = 0;
+  // The sea the float rides on (for its drawn height).
+  engine::Object* ocean = nullptr;
 
   // scene_binding.cpp
   void bind_objects();
@@ -278,42 +290,34 @@ class print_buoy_pos : public engine::Component {
   void show_ground();
   void set_fixed_labels();
   void place_float_at_cast();
-  void start_bite_checks();
   void start_competition_calls(double notice_delay_s);
   // The exit popup is showing: the trip waits behind it (controls.cpp).
   bool exit_popup_open() const;
-  // rig_step.cpp
-  void step_reel(float dt);
-  void step_auto_reel(float dt);
-  void step_rod_jerk();
-  void step_fight(float dt);
-  void step_idle(float dt);
+  // rig_step.cpp: what each step shows of the core's state.
+  void show_reel(float dt);
+  void show_rod_jerk();
+  void show_fight();
+  void show_idle(float dt);
   void step_boat(float dt);
+  void show_fish_pull();
+  void place_float();
   void face_origin();
-  void move_float(glm::vec3 local_delta);
-  void set_buoyancy_weight(float factor);
   float distance() const;
-  float bottom_depth() const;
   float rod_lift() const;
-  float float_y() const;
-  float float_z() const;
   void lose_tackle(float power);
   // hud.cpp
   void update_hud();
   // The tension gauge, its zone labels and the fish's pull show only while a fish is on, the
   // zone the tension is in lit.
   void show_tension_gauge(bool hooked, float k);
-  // bite_check.cpp
-  bool choose_fish();
-  void size_the_fish();
-  void start_bite();
-  void step_bite_window(float dt);
+  // bite_check.cpp: the core's bite and hook-up events shown.
+  void show_bite();
+  void show_hooked(bool stunned);
   // The bite cue: the rod button's glow, a splash and the vibration, for the whole window.
   void start_bite_cue();
   void end_bite_cue();
   // "Fish on!" with its sound for a moment when a fish is hooked, struck or by itself.
   void show_fish_on();
-  void restart_bite_checks_after_miss();
   // results.cpp
   void step_result(float dt);
   void freeze_for_result();
@@ -326,9 +330,25 @@ class print_buoy_pos : public engine::Component {
   void show_nobait(int points);
   // trip_recording.cpp
   void start_trip_record();
+  // Starts the core once the seed has come (or a local one after a wait); false while waiting.
+  bool start_core();
+  rules::TripConditions trip_conditions() const;
+  rules::CastGear cast_gear() const;
+  trip::TripTables trip_tables() const;
+  // Copies the core's state into the fields the view draws, and the trip's counts into the
+  // game state.
+  void take_core_state();
+  void show_core_events(float dt);
   void record_input(rules::TripInputKind kind);
   void record_cast();
+  void record_landing();
   std::string trip_record_text() const;
+  template <typename T>
+  void set_in_core(T trip::TripState::*field, T value) {
+    if (!core) return;
+    core->state_for_test().*field = value;
+    take_core_state();
+  }
   // overlay.cpp
   void start_tips();
   void cancel_tips();

@@ -17,4 +17,10 @@ bool competition_is_running(const std::vector<std::string>& competition_info) {
   return element_text(competition_info, 0) != "-1" && element_text(competition_info, 1) != "0";
 }
 
+float competition_time_ratio(const std::vector<std::string>& competition_info) {
+  const float total = element_float(competition_info, 11);
+  if (total == 0) return 1;
+  return element_float(competition_info, 0) / total;
+}
+
 }  // namespace game::fishing

@@ -37,9 +37,7 @@ const HookItem* hook_row(int index) {
 }  // namespace
 
 void print_buoy_pos::step_result(float dt) {
-  if (!is_result_setting) freeze_for_result();
-  is_result_setting = true;
-  is_catch_time += dt;
+  if (core->happened(trip::TripEvent::ResultStarted)) freeze_for_result();
   if (is_catch_time < kLandingS) {
     if (camera_main) camera_main->transform().rotate({3 * dt, 0, 0});
     if (_2d_map) {
@@ -48,7 +46,7 @@ void print_buoy_pos::step_result(float dt) {
       _2d_map->transform().set_local_position(at);
     }
   }
-  if (is_catch_time >= kLandingS && !variables.is_result_open) open_result_popup();
+  if (core->happened(trip::TripEvent::ResultShown)) open_result_popup();
   if (variables.is_result_open && result_type == 1) animate_catch(is_catch_time - kLandingS);
 }
 
@@ -63,11 +61,8 @@ void print_buoy_pos::animate_catch(float seconds) {
 }
 
 void print_buoy_pos::freeze_for_result() {
-  variables.prehit_count = 0;
   scenekit::show(_disable_layer);
   auto& scheduler = engine().scheduler();
-  scheduler.cancel(*this, "is_hit_calc");
-  scheduler.cancel(*this, "fish_random_calc");
   if (variables.selected_map == 0) {
     cancel_tips();
     hide_lesson();  // the fight's lesson does not stay behind the result
@@ -77,11 +72,9 @@ void print_buoy_pos::freeze_for_result() {
     scheduler.cancel(*this, "competition_info");
     scenekit::hide(_grandpa_back);
   }
-  object().transform().set_position(buoy_catch);
   end_fish_on();
   scenekit::hide(_main_button);
   scenekit::hide(_net_button);
-  is_reel_btn = false;
   for (engine::Object* panel : {_status, _gage, _windtide, _league_ui, _ranking_info, _tension})
     scenekit::hide(panel);
   if (variables.selected_map == rules::kBoatGround) {
@@ -115,7 +108,8 @@ void print_buoy_pos::open_result_popup() {
 }
 
 void print_buoy_pos::land_the_fish() {
-  variables.fish_point = catch_points(fish_rank, fish_size, hook_count);
+  // The core's landing: its points are the ones the server's replay credits.
+  variables.fish_point = core->landings().back().points;
   play(_SoundManager_catch_fish);
   if (is_big_catch(variables.fish_point)) play(_SoundManager_catch_big);
 
@@ -144,10 +138,9 @@ void print_buoy_pos::land_the_fish() {
   variables.get_point = competition_score(variables.get_point, variables.fish_point,
                                           element_text(variables.competition_info, kCompetitionMode));
   variables.total_point += variables.fish_point;
-  if (catched_fish_index == variables.target_fish_index) variables.target_fish_count += 1;
 
   auto& commands = trip_commands();
-  record_input(rules::TripInputKind::Landed);
+  record_landing();
   commands.update_catched_fish(*this, catched_fish_index, fish_size, trip_record_text());
   commands.update_coin(*this);
   if (element_int(variables.competition_info, 0) >= 1 && element_text(variables.competition_info, 1) != "0")

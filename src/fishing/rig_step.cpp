@@ -1,19 +1,18 @@
-// The fixed step of the fishing controller: reeling, rod jerks, the bite window, the fight,
-// then either the result sequence or the idle simulation of slack, depth and buoyancy load;
-// and fish_random_calc, the hooked fish's pull redrawn every 0.2 s.
+// The fixed step of the fishing controller: the trip core steps, and the reel, the rod, the
+// fight's camera and map, the HUD and the boat's sway show what it did; the float is drawn
+// where the core puts it, on the waves.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "fishing/fight_rules.h"
-#include "fishing/float_body.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
 #include "rules/competition_rules.h"
 #include "scenekit/objects.h"
+#include "sea/fluid_volume.h"
 #include "state/variables.h"
 
 namespace game::fishing {
@@ -21,8 +20,6 @@ namespace game::fishing {
 namespace {
 constexpr float kCameraPitch = 30;  // degrees, resting pitch of the camera
 constexpr float kMapRisePerDegree = 0.00351f;
-constexpr float kNetReachZ = 36;  // the net shows from this float z in
-constexpr float kNearBoatM = 12;  // distance of the near-boat threshold drop
 // Canvas units the land is drawn moving per unit of the rules' boat sway (0.2 a second): at 1
 // the legs of 1 unit could not be seen; 20 rocks the shore 20 units up and down.
 constexpr float kBoatSwayShown = 20;
@@ -40,140 +37,115 @@ void turn_about_z(engine::Object* object, float degrees) {
 }
 }  // namespace
 
-float print_buoy_pos::float_y() const { return object().transform().position().y; }
-float print_buoy_pos::float_z() const { return object().transform().position().z; }
-float print_buoy_pos::distance() const { return float_z() / 3; }
-float print_buoy_pos::bottom_depth() const { return distance() * water_level_angle; }
+float print_buoy_pos::distance() const { return core ? core->distance() : 0; }
 float print_buoy_pos::rod_lift() const { return road_height / 100; }
 
 void print_buoy_pos::face_origin() { object().transform().look_at(glm::vec3(0)); }
 
-void print_buoy_pos::move_float(glm::vec3 local_delta) { object().transform().translate(local_delta); }
-
-void print_buoy_pos::set_buoyancy_weight(float factor) {
-  buoyancy_weight = factor;
-  set_float_weight_factor(object(), factor);
+void print_buoy_pos::place_float() {
+  const trip::Vec3 p = core->state().position;
+  glm::vec3 at{p.x, p.y, p.z};
+  // The core's height is over the calm sea; the float is drawn riding the waves.
+  if (auto* sea = ocean ? ocean->get_component<sea::FluidVolume>() : nullptr) at.y += sea->GetHeightAt(at);
+  object().transform().set_position(at);
+  face_origin();
 }
 
-void print_buoy_pos::lose_tackle(float power) {
-  if (is_dbreq) return;
-  is_dbreq = true;
-  trip_commands().lose_item(*this, power);
+void print_buoy_pos::set_float_position_for_test(glm::vec3 p) {
+  if (!core) return;
+  core->state_for_test().position = {p.x, p.y, p.z};
+  core->state_for_test().velocity_y = 0;
+  place_float();
 }
+
+void print_buoy_pos::lose_tackle(float power) { trip_commands().lose_item(*this, power); }
 
 void print_buoy_pos::fixed_update() {
-  // Behind the exit popup the trip waits: no reeling, sinking, bite window or fight runs.
-  if (exit_popup_open()) {
-    is_rod_btn = false;
-    return;
-  }
+  // Behind the exit popup the trip waits: the core does not step.
+  if (exit_popup_open()) return;
+  if (!core && !start_core()) return;
   const float dt = static_cast<float>(engine().clock().fixed_delta_time());
-  step_reel(dt);
-  if (auto_reel) step_auto_reel(dt);
-  if (is_rod_btn) step_rod_jerk();
-  if (pre_hit) step_bite_window(dt);
-  if (is_hit) step_fight(dt);
+  core->step();
+  take_core_state();
+  show_core_events(dt);
+  show_reel(dt);
+  if (core->happened(trip::TripEvent::RodJerk)) show_rod_jerk();
+  if (is_hit) show_fight();
   if (variables.is_result)
     step_result(dt);
   else
-    step_idle(dt);
+    show_idle(dt);
+  place_float();
   update_lesson();
   if (engine().input().back_pressed() && !variables.is_popup) try_exit();
-  is_rod_btn = false;
-  ++step_no;
 }
 
-void print_buoy_pos::step_reel(float dt) {
+void print_buoy_pos::show_core_events(float) {
+  using trip::TripEvent;
+  for (const TripEvent e : core->events()) {
+    switch (e) {
+      case TripEvent::Miss:
+        play(_effect_miss);
+        break;
+      case TripEvent::BiteStarted:
+        show_bite();
+        break;
+      case TripEvent::BiteEnded:
+        end_bite_cue();
+        break;
+      case TripEvent::HookedStunned:
+      case TripEvent::Hooked:
+        show_hooked(e == TripEvent::HookedStunned);
+        break;
+      case TripEvent::HardPull:
+        show_fish_pull();
+        break;
+      case TripEvent::TackleLost:
+        lose_tackle(core->state().lost_power);
+        engine::Log::debug(core->state().lost_power < 0
+                               ? "밑걸림으로 인한 채비손실 (rig lost: snagged on the bottom)"
+                               : "게이지로 인한 채비손실 (rig lost: the line tension gauge ran out)");
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void print_buoy_pos::show_reel(float dt) {
+  if (auto_reel) turn_about_z(_reel_dot, -0.1f * rill_power * dt);
   if (!is_reel_btn) {
     scenekit::hide(_SoundManager_reel);
     return;
   }
   turn_about_z(_reel_dot, -1.5f * rill_power * dt);
-  face_origin();
-  remain += -(rill_power / 100) * dt;
-  if (remain < 0) {
-    remain = 0;
-    move_float({0, 0, (rill_power / 100) * dt});
-  }
-  rod_angle -= 90 * dt;
-  if (rod_angle <= 0) rod_angle = 0;
   scenekit::show(_SoundManager_reel);
 }
 
-void print_buoy_pos::step_auto_reel(float dt) {
-  turn_about_z(_reel_dot, -0.1f * rill_power * dt);
-  face_origin();
-  remain += -0.1f * rill_power / 100 * dt;
-  move_float({0, 0, 0.05f * rill_power / 100 * dt});
-}
-
-void print_buoy_pos::step_rod_jerk() {
-  face_origin();
-  remain_temp = remain - rod_lift();
-  if (remain_temp < 0) {
-    if (float_y() <= 2) move_float({0, remain_temp, 0});
-    if (!pre_hit) remain -= remain_temp;
-    water_level += remain_temp / (distance() / 5);
-  }
-  rod_angle = 60;
+void print_buoy_pos::show_rod_jerk() {
   play(_SoundManager_draw_rod);
   if (engine::Log::enabled())
     engine::Log::debug(std::string(pre_hit ? "True" : "False") + "," + log_number(hit_count) + "," +
-                       log_number(float_y()));
-  // A jerk with no bite window open misses; one in the window's first step strikes.
-  if (!pre_hit && hit_count == hit_count_default) play(_effect_miss);
+                       log_number(core->state().position.y));
 }
 
-void print_buoy_pos::step_fight(float dt) {
-  if (!is_bait_minus) {
-    variables.base_bait = std::max(variables.base_bait - 1, 0);
-    is_bait_minus = true;
-  }
+void print_buoy_pos::show_fight() {
   scenekit::show(_disable_layer);
   scenekit::hide(_rod_btn);
-  is_rod_btn = false;
   scenekit::show(_reel_btn);
-  engine().scheduler().cancel(*this, "is_hit_calc");
-
-  if (remain > 0) remain -= fish_power * dt;
-  if (remain < 0) remain = 0;
-
-  face_origin();
-  scenekit::set_shown(_net_button, float_z() <= kNetReachZ && element_int(variables.owned_etc, 0) >= 1);
-
-  if (float_z() <= 20) {
-    variables.is_result = true;
-    result_type = 1;
-    is_hit = false;
-  }
-  if (line_gage <= 0 || line_gage >= line_gage_max) {
-    line_went_slack = line_gage <= 0;
-    variables.is_result = true;
-    result_type = 2;
-    is_hit = false;
-    lose_tackle(fish_power);
-    engine::Log::debug("게이지로 인한 채비손실 (rig lost: the line tension gauge ran out)");
-  }
-
-  if (is_reel_btn && !is_groggy && remain <= 0) line_gage += 3 * fish_power_random * dt;
-
+  scenekit::set_shown(_net_button, core->state().net_shown);
   const float p = fish_power_random;
-  const float bottom = bottom_depth();
-  switch (const Pull row = classify_pull(p, fish_power, fish_maxpower_rate)) {
-    case Pull::Strong:
-      if (water_level < bottom) water_level += 2 * p * dt;
+  const float dt = static_cast<float>(engine().clock().fixed_delta_time());
+  switch (core->state().last_pull) {
+    case trip::Pull::Strong:
       turn_about_z(_reel_dot, 5 * p * dt);
       break;
-    case Pull::Medium:
-      if (water_level < bottom) water_level += p * dt;
+    case trip::Pull::Medium:
       turn_about_z(_reel_dot, p);
       break;
     default:
-      move_float({0, -pull_sink_rate(row, p) * dt, 0});
       break;
   }
-  for (int i = 0; i < fish_active_line; ++i) move_float({fish_active_random * dt, 0, 0});
-
   if (camera_main)
     camera_main->transform().set_local_euler_angles({(90 - rod_angle) / 45 + kCameraPitch, 0, 0});
   if (_2d_map) {
@@ -184,67 +156,8 @@ void print_buoy_pos::step_fight(float dt) {
   scenekit::show(_SoundManager_hit);
 }
 
-void print_buoy_pos::step_idle(float dt) {
-  const float lift = rod_lift();
+void print_buoy_pos::show_idle(float dt) {
   if (camera_main && pitch_of(*camera_main) > kCameraPitch) camera_main->transform().rotate({-dt, 0, 0});
-
-  if (is_hit && !is_reel_btn) {
-    rod_angle += 180 * dt;
-    if (remain < lift) remain += 2 * lift * dt;
-  }
-  if (is_groggy) {
-    groggy_resettime += dt;
-    if (groggy_resettime > groggy_resettime_max) {
-      is_groggy = false;
-      groggy_time = 0;
-    }
-  }
-  if (rod_angle >= 90) {
-    rod_angle = 90;
-    if (!is_groggy) {
-      groggy_time += dt;
-      if (groggy_time > groggy_time_max) {
-        is_groggy = true;
-        groggy_resettime = 0;
-      }
-    }
-  }
-  if (!is_hit && !is_rod_btn) rod_angle -= 90 * dt;
-  if (rod_angle < 0) rod_angle = 0;
-
-  if (water_level > 0) {
-    power_balance = 3 * wind_speed - tide_power - bouy2_weight;
-    remain += engine().random().U(0, power_balance * 0.01f * dt);
-  }
-  if (is_reel_btn && water_level > 1) water_level += (-(rill_power / 100) / (float_z() / 10)) * dt;
-
-  if (float_y() < buoy_max_y) {
-    move_float({0, 5 * dt, 0});
-    if (is_reel_btn) move_float({0, 5 * dt, 0});
-  }
-
-  weight_balance = tide_power * bouy2_tide_value - wind_speed + 2 * bouy2_weight;
-  const float bottom = bottom_depth();
-  if (water_level < set_water_level && float_y() <= 2 && water_level < bottom) {
-    const float f = water_level >= set_water_level - 1 ? 0.005f : 0.01f;
-    water_level += dt * weight_balance * f;
-    remain += -0.1f * weight_balance * dt;
-  }
-
-  if (water_level > set_water_level) {
-    set_buoyancy_weight(2 + (bouy_power - bouy2_weight) * 0.2f);
-    if (buoyancy_weight < 2 && water_level < bottom) water_level += weight_balance * 0.01f * dt;
-  } else {
-    set_buoyancy_weight(2 + bouy_power * 0.2f);
-  }
-
-  if (water_level >= set_water_level && remain > 0.7f * lift) auto_reel = true;
-  if (remain < 0.5f * lift) auto_reel = false;
-  if (remain < 0) remain = 0;
-  if (water_level < 0) water_level = 0;
-
-  if (is_hit && !is_groggy) line_gage -= tension_relief_per_s(is_reel_btn, rod_angle, road_power) * dt;
-
   update_hud();
   step_boat(dt);
 }
@@ -260,32 +173,9 @@ void print_buoy_pos::step_boat(float dt) {
   }
 }
 
-void print_buoy_pos::fish_random_calc() {
-  if (exit_popup_open()) return;  // the fish waits behind the exit popup too
-  auto& random = engine().random();
-  fish_power_random = random.U(0, fish_power);
-  fish_active_random = random.U(-fish_active_power, fish_active_power);
-
-  if (distance() < kNearBoatM && !is_finish_power) {
-    is_finish_power = true;
-    fish_maxpower_rate = std::max(fish_maxpower_rate - fish_finish_power_rate, 0.7f);
-  }
-  if (distance() > kNearBoatM && is_finish_power) {
-    is_finish_power = false;
-    fish_maxpower_rate += fish_finish_power_rate;
-  }
-
-  if (fish_power_random >= fish_power * fish_maxpower_rate && !is_groggy) {
-    if (variables.is_vibration == 1) engine().device().vibrate();
-    move_float({0, -0.5f * fish_power_random, 0});
-    line_gage += 15 * fish_power_random;
-    if (distance() < kNearBoatM) move_float({0, 0, -0.5f * fish_power_random});
-    play(_SoundManager_drag);
-  } else if (fish_power_random >= 0.6f * fish_power && !is_groggy) {
-    if (distance() < 20) move_float({0, 0, -0.1f * fish_power_random});
-    move_float({0, -0.1f * fish_power_random, 0});
-    line_gage += 5 * fish_power_random;
-  }
+void print_buoy_pos::show_fish_pull() {
+  if (variables.is_vibration == 1) engine().device().vibrate();
+  play(_SoundManager_drag);
 }
 
 }  // namespace game::fishing

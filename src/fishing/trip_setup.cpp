@@ -1,27 +1,26 @@
-// Scene start of the fishing controller: objects bound by name, the rig and the ground turned
-// into trip parameters, the float at its cast distance, fixed labels and the repeating calls.
+// Scene start of the fishing controller: objects bound by name, the rig and the ground shown,
+// the float at its cast distance, fixed labels and the competition's repeating calls; the trip
+// core starts when the trip's seed comes.
 #include <string>
 
 #include "data/fish_candidates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/renderers.h"
-#include "fishing/fish_choice.h"
 #include "fishing/print_buoy_pos.h"
 #include "fishing/record_text.h"
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
+#include "rules/competition_rules.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game::fishing {
 
 namespace {
-constexpr double kFirstBiteCheckS = 5;
 constexpr double kFirstNoticeS = 5;
-constexpr int kVipQuickBitePerk = 6;   // vip_info element: shorter pauses between bite checks
-constexpr float kQuickHitTimeMax = 7;  // s
-constexpr int kSlackLabel = 453;       // "Slack", the label of the slack row
+constexpr int kSlackLabel = 453;  // "Slack", the label of the slack row
 
 void set_label(engine::Object* parent, std::string_view child, int string_number) {
   scenekit::set_text(scenekit::child_of(parent, child), string_text(string_number));
@@ -54,9 +53,12 @@ void print_buoy_pos::start() {
   read_rig();
   show_ground();
   place_float_at_cast();
+  // The core moves the float; its body only shows where.
+  if (auto* body = object().get_component<engine::physics::Rigidbody>()) body->is_kinematic = true;
+  ocean = engine().scenes().find("Ocean");
   start_trip_record();
-  record_cast();
   trip_commands().trip_seed(*this);
+  start_core();  // at once when the seed is already here
 
   tutorial_index = variables.tutorial_1_max;
   waiting_lesson = 0;
@@ -78,16 +80,14 @@ void print_buoy_pos::start() {
   if (competition_is_running(variables.competition_info)) start_competition_calls(kFirstNoticeS);
   play(scenekit::child_of(_SoundManager, "casting"));
   set_fixed_labels();
-  if (element_int(variables.vip_info, kVipQuickBitePerk) >= 1) hit_time_max = kQuickHitTimeMax;
 
+  // The core, once the seed is here, casts and starts the bite checks.
   if (variables.base_bait < 1) {
     variables.is_result = true;
     if (variables.selected_map == 0) cancel_tips();
     show_nobait(variables.get_point);
-  } else {
-    start_bite_checks();
   }
-  dedicated_hook_index = dedicated_hook_of(variables.target_fish_index);
+  dedicated_hook_index = rules::dedicated_hook_of(variables.target_fish_index);
 }
 
 void print_buoy_pos::show_key_caps(bool desktop) {
@@ -111,7 +111,6 @@ void print_buoy_pos::read_rig() {
 
   wind_speed = variables.wind_speed;
   tide_power = variables.tide_power;
-  remain = engine().random().U(0.5f * wind_speed, wind_speed);
 
   if (const FloatItem* f = row_at(variables.floatlist, variables.my_float_index)) {
     bouy_power = f->bouy_power;
@@ -128,7 +127,6 @@ void print_buoy_pos::read_rig() {
     bouy2_tide_value = w->tide_value;
   }
   set_water_level = static_cast<float>(variables.my_waterlevel);
-  set_buoyancy_weight(2 + bouy_power * 0.2f);
 }
 
 void print_buoy_pos::show_ground() {
@@ -178,11 +176,6 @@ void print_buoy_pos::set_fixed_labels() {
   set_label(_tension, "zone_safe/Text", 452);
   set_label(_tension, "zone_risky_high/Text", 451);
   set_label(_tension, "zone_breaking/Text", 450);
-}
-
-void print_buoy_pos::start_bite_checks() {
-  engine().scheduler().invoke_repeating(*this, "is_hit_calc", kFirstBiteCheckS,
-                                        engine().random().U(2, hit_time_max));
 }
 
 void print_buoy_pos::start_competition_calls(double notice_delay_s) {

@@ -2,9 +2,7 @@
 // tide and wind, five baits and zeroed scores.
 #pragma once
 
-namespace engine {
-class Random;
-}
+#include "engine/core/random.h"
 
 namespace game::lobby {
 

@@ -1,9 +1,11 @@
 // The record of a trip's inputs that travels with each catch: the seed the server gave the
-// trip, and every input the player made, stamped with the number of the fixed step (0.02 s)
-// that first sees it, counted from the fishing scene's start. The text form is what the
-// extra field "trip_record" of update_catched_fish carries.
+// trip, the conditions the trip core started from, and every input the player made, stamped
+// with the number of the core's fixed step (0.02 s) that first sees it, counted from the
+// core's start. The text form is what the extra field "trip_record" of update_catched_fish
+// carries.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +33,27 @@ struct CastGear {
   bool operator==(const CastGear&) const = default;
 };
 
+// What the trip core reads besides the seed and the inputs: the ground, the weather, the time
+// slot, the rod's level, the player's rank bonus, target fish, VIP perks, the competition's size
+// group and elapsed share, and the baits, missed bites and nets at the core's start.
+struct TripConditions {
+  int ground = 0;
+  float wind_speed = 0, tide_power = 0;
+  int now_time = 0;  // 0..11
+  int rod_lv = 1;
+  float rank_bonus = 0;
+  int target_fish_index = -1;  // row of the target fish, -1 none
+  int target_fish_count = 0;
+  bool big_fish_perk = false;   // VIP element 1
+  bool big_fish_charm = false;  // VIP element 2
+  bool target_perk = false;     // VIP element 6: larger target bonus and quicker bites
+  int competition_group = 0;    // size group 1..4, 0 none
+  float competition_time_ratio = 1;
+  int base_bait = 0, prehit_count = 0, nets = 0;
+  std::array<float, 12> fish12_catch_rate{};
+  bool operator==(const TripConditions&) const = default;
+};
+
 struct TripInput {
   std::int64_t step = 0;
   TripInputKind kind = TripInputKind::Strike;
@@ -40,6 +63,7 @@ struct TripInput {
 
 struct TripRecord {
   std::uint64_t seed = 0;
+  TripConditions conditions;
   std::vector<TripInput> inputs;  // in step order
   bool operator==(const TripRecord&) const = default;
 
@@ -48,27 +72,28 @@ struct TripRecord {
   double simulated_s() const { return static_cast<double>(last_step()) * kFixedStepS; }
 };
 
-// "SEED;STEP KIND[ARGS];..." with the cast's gear as "c" + "DEPTH.ROD.FLOAT.SINKER.HOOK":
-// "9001;0c3.0.3.2.0;250s;251p;700u;900l".
+// "SEED;@CONDITIONS;STEP KIND[ARGS];..." with the conditions as "@" and their numbers in
+// declaration order joined by ",", the VIP flags as one number (1 big fish, 2 charm, 4 target),
+// floats written so they read back the same; the cast's gear as "c" +
+// "DEPTH.ROD.FLOAT.SINKER.HOOK": "9001;@1,4.5,6,3,1,0,-1,0,0,0,1,5,0,3,0,...;0c3.0.3.2.0;250s;900l".
 std::string encode_trip_record(const TripRecord& record);
 
-// The record of `text`, or nullopt with `error` saying what is wrong: pieces that are not
-// numbers, an unknown kind, steps out of order or negative, gear rows negative, more than
+// The record of `text`, or nullopt with `error` saying what is wrong: no conditions, pieces
+// that are not numbers, an unknown kind, steps out of order or negative, gear rows negative, more than
 // kTripRecordMaxInputs inputs.
 std::optional<TripRecord> decode_trip_record(std::string_view text, std::string* error = nullptr);
 
-// Adds inputs as the fishing scene sees them; a press or release that does not change the
-// reel's state is not recorded.
+// Adds the inputs the trip core took, in order (the core decides which it takes: a press or
+// release that does not change the reel's state is not one of them).
 class TripRecorder {
  public:
-  void start(std::uint64_t seed);
+  void start(std::uint64_t seed, const TripConditions& conditions = {});
   std::uint64_t seed() const { return record_.seed; }
   void add(std::int64_t step, TripInputKind kind, const CastGear& gear = {});
   const TripRecord& record() const { return record_; }
 
  private:
   TripRecord record_;
-  bool reeling_ = false;
 };
 
 }  // namespace rules

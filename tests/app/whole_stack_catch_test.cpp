@@ -1,7 +1,8 @@
 // The whole stack: the game (lobby, fishing scene, reply handlers) on its embedded server in a
 // fresh data folder. A fish landed in the fishing scene raises the balance the server reports
-// by exactly the points the success popup showed, so the game's and the server's points can
-// never drift apart unnoticed.
+// by exactly the points the success popup showed: the server credits only what its replay of
+// the scene's trip record lands, so the game's trip, its record and the server's replay and
+// points can never drift apart unnoticed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

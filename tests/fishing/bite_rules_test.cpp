@@ -3,13 +3,15 @@
 // big-fish charm after them, and the power cap.
 #include <gtest/gtest.h>
 
-#include "fishing/bite_rules.h"
+#include "fishing/record_text.h"
+#include "trip/bite_rules.h"
 
 namespace {
 
 using game::FishItem;
 using game::HookItem;
-using namespace game::fishing;
+using namespace trip;
+using game::fishing::competition_time_ratio;
 
 FishItem sized(int min_cm, int max_cm) {
   FishItem f;
@@ -30,7 +32,7 @@ TEST(BiteRules, DistanceBandsBelongToTheFartherBandAtTheirBoundary) {
 TEST(BiteRules, RawSizeLiesInTheBand) {
   // length 20..100: top is 0.6 x 100 = 60; at 21 m the band starts at 28.
   const FishItem f = sized(20, 100);
-  engine::Random random(3);
+  base::Random random(3);
   for (float distance : {10.0f, 21.0f}) {
     SizeInputs in;
     in.distance = distance;
@@ -80,7 +82,7 @@ TEST(BiteRules, CompetitionFactors) {
 TEST(BiteRules, ClampsThenCharm) {
   // A raw size pinned by a band whose lower end equals the top: length 50..50, top 30 -> 30.
   FishItem f = sized(50, 50);
-  engine::Random random(11);
+  base::Random random(11);
   SizeInputs in;
   in.distance = 5;
   in.bonus = 3;       // 90 cm, clamped to length_max 50
@@ -104,7 +106,7 @@ TEST(BiteRules, CatchMultiplier) {
   HookItem hook;
   hook.fish_index = 39;
   hook.count = 3;
-  engine::Random random(5);
+  base::Random random(5);
   EXPECT_EQ(catch_multiplier(hook, 40, true, random), 1) << "another fish";
   EXPECT_EQ(catch_multiplier(hook, 39, true, random), 3) << "last metre: exactly the hook's count";
   bool seen[4] = {};

@@ -3,13 +3,13 @@
 // perks, rod level), and the draw over the running totals for a seeded random.
 #include <gtest/gtest.h>
 
-#include "fishing/fish_choice.h"
+#include "trip/fish_choice.h"
 
 namespace {
 
 using game::FishItem;
 using game::MapItem;
-using namespace game::fishing;
+using namespace trip;
 
 FishItem fish(int layer, int min_m, int max_m, float reach_m, int weight) {
   FishItem f;
@@ -170,7 +170,7 @@ TEST(FishChoice, DrawCountsTotalsBelowTheDrawnValue) {
   c[0].random_value = 0;  // weight 0: reached only by a draw of 0
   c[1].random_value = 10;
   c[2].random_value = 30;
-  engine::Random random(7);
+  base::Random random(7);
   int seen[3] = {};
   for (int i = 0; i < 3000; ++i) {
     const Draw d = draw_candidate(c, random);
@@ -193,7 +193,7 @@ TEST(FishChoice, DrawCountsTotalsBelowTheDrawnValue) {
 TEST(FishChoice, SameSeedSameDraws) {
   WeighingInputs in = mid_water(5);
   const Weighing w = weigh_candidates(full_table(), sandy(), in);
-  engine::Random a(42), b(42);
+  base::Random a(42), b(42);
   for (int i = 0; i < 50; ++i)
     EXPECT_EQ(draw_candidate(w.candidates, a).index, draw_candidate(w.candidates, b).index);
 }

@@ -29,7 +29,7 @@ TEST_F(TripTest, SceneStartSetsUpTheTrip) {
   EXPECT_LE(rig->remain_now(), 4.0f);
   EXPECT_FLOAT_EQ(rig->hit_time_max_now(), 10) << "a five-element vip_info has no element 6";
   EXPECT_EQ(rig->dedicated_hook_index_now(), 3);
-  EXPECT_TRUE(scheduled(*engine_, *rig, "is_hit_calc"));
+  EXPECT_TRUE(bite_checks_due());
   EXPECT_FALSE(scheduled(*engine_, *rig, "competition_info"));
   EXPECT_EQ(text("Canvas/status/txt_wind"), "s285");
   EXPECT_EQ(text("Canvas/pop_fail1/fail_text"), "s31");
@@ -63,7 +63,7 @@ TEST_F(TripTest, NoBaitShowsItsPopupWithTheTripPoints) {
   EXPECT_TRUE(variables.is_result);
   EXPECT_TRUE(shown("Canvas/pop_nobait"));
   EXPECT_EQ(text("Canvas/pop_nobait/point2"), "s34120") << "scene start shows the competition score";
-  EXPECT_FALSE(scheduled(*engine_, *rig, "is_hit_calc"));
+  EXPECT_FALSE(bite_checks_due());
   step(101);
   EXPECT_TRUE(variables.is_popup);
   EXPECT_TRUE(variables.is_result_open);
@@ -71,7 +71,7 @@ TEST_F(TripTest, NoBaitShowsItsPopupWithTheTripPoints) {
     EXPECT_FALSE(shown(popup)) << popup;
   rig->casting();
   EXPECT_EQ(text("Canvas/pop_nobait/point2"), "s34300") << "a cast shows the trip's total";
-  EXPECT_FALSE(scheduled(*engine_, *rig, "is_hit_calc"));
+  EXPECT_FALSE(bite_checks_due());
 }
 
 TEST_F(TripTest, RodPressedTwiceBetweenStepsGivesOneJerk) {
@@ -149,7 +149,7 @@ TEST_F(TripTest, StrikeStunsWithinTheFirstFourTenths) {
     EXPECT_EQ(shown("Canvas/effect_hit"), !c.stunned);
     // Half the line's limit, less the rod's relief in the same step unless the fish is stunned.
     EXPECT_NEAR(rig->line_gage_now(), c.stunned ? 75 : 75 - 10 * 0.02f, 1e-4);
-    EXPECT_TRUE(scheduled(*engine_, *rig, "fish_random_calc"));
+    EXPECT_TRUE(fish_pulls_due());
     EXPECT_EQ(dynamic_cast<engine::HeadlessDevice&>(engine_->device()).vibrations(), 2)
         << "the bite, the strike";
     TearDown();
@@ -215,7 +215,8 @@ TEST_F(TripTest, FishOnShowsAtTheHookUpForAMoment) {
   rig->end_fish_on();
   EXPECT_FALSE(shown("Canvas/fish_on"));
   rig->set_line_gage_for_test(0);
-  rig->fish_random_calc();
+  step(102);  // the line goes slack, the result shows
+  rig->casting();
   hook();
   EXPECT_TRUE(shown("Canvas/fish_on")) << "every hook-up";
 }
@@ -463,6 +464,7 @@ TEST_F(TripTest, NetBringsANearFishIn) {
 TEST_F(TripTest, TensionReliefAndTheStun) {
   open_scene();
   hook(22);  // late strike: not stunned
+  hold_the_fish_still();
   ASSERT_FALSE(rig->is_groggy_now());
   step(10);  // the fish raises the rod to 90
   ASSERT_FLOAT_EQ(rig->rod_angle_now(), 90);
@@ -509,7 +511,7 @@ TEST_F(TripTest, CastingAgainResetsTheRig) {
   EXPECT_FALSE(shown("Canvas/main_button/reel_btn"));
   EXPECT_FLOAT_EQ(rig->rod_angle_now(), 90);
   EXPECT_NEAR(sphere().transform().position().z, rig->buoy_default_now().z, 1e-4);
-  EXPECT_TRUE(scheduled(*engine_, *rig, "is_hit_calc"));
+  EXPECT_TRUE(bite_checks_due());
 }
 
 TEST_F(TripTest, ExitPopupSavesTheRestrictTimeOnlyInARunningCompetitionWithBait) {

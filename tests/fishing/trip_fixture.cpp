@@ -5,9 +5,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "fishing/fish_choice.h"
 #include "fishing/show_delete_item.h"
 #include "platform/headless/headless_platform.h"
+#include "rules/competition_rules.h"
 #include "state/variables.h"
 
 namespace fishing_test {
@@ -198,7 +198,7 @@ void TripTest::set_trip_defaults() {
   v.hooklist[0].src = "hook/basic";
   for (int i = 1; i <= 12; ++i) {
     v.hooklist[static_cast<std::size_t>(i)].fish_index =
-        game::fishing::kCompetitionFish[static_cast<std::size_t>(i - 1)];
+        rules::kCompetitionFish[static_cast<std::size_t>(i - 1)];
     v.hooklist[static_cast<std::size_t>(i)].count = 3;
     v.hooklist[static_cast<std::size_t>(i)].src = "hook/special";
   }
@@ -283,7 +283,7 @@ std::string TripTest::text(std::string_view path) {
   return at(path).get_component<engine::ui::Text>()->text();
 }
 
-void TripTest::place_float(glm::vec3 p) { sphere().transform().set_position(p); }
+void TripTest::place_float(glm::vec3 p) { rig->set_float_position_for_test(p); }
 
 void TripTest::step(int n) {
   for (int i = 0; i < n; ++i) rig->fixed_update();

@@ -18,8 +18,8 @@ string(STRIP "${CMAKE_MATCH_1}" order)
 string(REGEX REPLACE "[ \t\r\n]+" ";" order "${order}")
 
 # Pairs "folder:below" where folder must not include below although the order would allow it:
-# the engine and the shared rules rest on the base alone, and game code reaches the platform
-# only through engine interfaces.
+# the engine and the shared rules rest on the base alone, the trip core on them and the tables,
+# and game code reaches the platform only through engine interfaces.
 set(game_folders "")
 set(after_platform OFF)
 foreach(layer IN LISTS order)
@@ -42,6 +42,9 @@ endforeach()
 foreach(folder IN LISTS game_folders)
   list(APPEND apart "${folder}:platform")
 endforeach()
+# The trip core rests on the base, the rules and the tables' rows: the server replays trips
+# with it, so it sees no engine either.
+list(APPEND apart "trip:engine")
 
 # The layer of a path below SOURCE_DIR: the longest entry of the order it starts with.
 function(layer_of path out)

@@ -99,6 +99,8 @@ class EndToEnd : public ::testing::Test {
     options.db = "sqlite:" + (dir_ / "server.db").string();
     options.threads = 2;
     options.log_level = server::api::LogLevel::warn;
+    // The commands' replies on their own: catches without the fishing scene's trip record.
+    options.limits.unrecorded_catches = true;
     address_ = "http://127.0.0.1:" + std::to_string(server_.start(options)) + "/zof_server.php";
   }
   ~EndToEnd() override {

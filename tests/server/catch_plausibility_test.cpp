@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 class CatchPlausibility : public ServerTest {
  protected:
   void configure(api::ServerOptions& options) override {
+    options.limits.unrecorded_catches = true;  // the checks before the replay, on their own
     tables_ = fs::temp_directory_path() / ("saltline-plausibility-" + std::to_string(::getpid()) + "-" +
                                            std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     fs::create_directories(tables_ / "tables");

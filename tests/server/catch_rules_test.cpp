@@ -7,6 +7,9 @@ namespace {
 
 class CatchRules : public ServerTest {
  protected:
+  // Catches sent as a client without trip records sends them: the checks every catch meets
+  // before its replay (the server credits such catches only by this setting).
+  void configure(api::ServerOptions& options) override { options.limits.unrecorded_catches = true; }
   // One landing: catch then claim; returns the coins credited.
   std::int64_t land(const Player& p, int fish, int size, int points, int map = 0,
                     std::int64_t gap_ms = 10000) {

@@ -7,6 +7,9 @@ namespace {
 
 class Competitions : public ServerTest {
  protected:
+  // Catches sent as a client without trip records sends them: the checks every catch meets
+  // before its replay (the server credits such catches only by this setting).
+  void configure(api::ServerOptions& options) override { options.limits.unrecorded_catches = true; }
   // A player who has caught one species (ground 1 is open to them).
   Player angler(const std::string& id) {
     Player p = sign_in(id, id);

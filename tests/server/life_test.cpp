@@ -8,6 +8,9 @@ namespace {
 
 class Life : public ServerTest {
  protected:
+  // Catches sent as a client without trip records sends them: the checks every catch meets
+  // before its replay (the server credits such catches only by this setting).
+  void configure(api::ServerOptions& options) override { options.limits.unrecorded_catches = true; }
   // Lands fish 5 (catalogue number) of `size` cm worth `points` on ground `map`; the coin
   // claim is sent first when `claim_first` (the two requests race in the game).
   void land(const Player& p, int size, int points, int map, bool claim_first = false) {

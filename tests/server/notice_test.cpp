@@ -9,6 +9,9 @@ namespace {
 
 class Notices : public ServerTest {
  protected:
+  // Catches sent as a client without trip records sends them: the checks every catch meets
+  // before its replay (the server credits such catches only by this setting).
+  void configure(api::ServerOptions& options) override { options.limits.unrecorded_catches = true; }
   // A player on a competition trip of ground 1 (one species caught on ground 0 first).
   Player entrant(const std::string& id) {
     Player p = sign_in(id, id);

@@ -8,7 +8,11 @@
 namespace server::test {
 namespace {
 
-class Protocol : public ServerTest {};
+class Protocol : public ServerTest {
+ protected:
+  // Every command's layout, a catch among them, without a fishing scene's trip record.
+  void configure(api::ServerOptions& options) override { options.limits.unrecorded_catches = true; }
+};
 
 TEST_P(Protocol, FirstSignInCreatesTheStartingAccountAndLaterOnesReturnIt) {
   Player p = sign_in("device-1", "Mina", 23);

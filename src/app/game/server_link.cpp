@@ -90,7 +90,8 @@ ServerLink::ServerLink(GameSession& session, const GameOptions& options) {
     server_options.db = "sqlite:" + db.string();
     server_options.threads = kEmbeddedThreads;
     server_options.log_level = server::api::LogLevel::warn;
-    server_options.resources = session.engine().resources();  // one read of the tables for both
+    server_options.resources = session.engine().resources();           // one read of the tables for both
+    if (options.seed) server_options.trip_seeds_from = *options.seed;  // a scripted run plays the same
     if (runs_on_virtual_clock(options)) {
       // A bot or a script plays minutes or hours of game time in seconds: the server's rules
       // that count time (a cast's length between catches, a trip record's clock against the

@@ -103,6 +103,10 @@ int main(int argc, char** argv) {
       ->envname("SALTLINE_SERVER_REFUSALS_LOGGED_PER_HOUR")
       ->capture_default_str()
       ->check(CLI::NonNegativeNumber);
+  app.add_flag("--accept-unrecorded-catches", options.limits.unrecorded_catches,
+               "Credit catches sent without a trip record (older clients), checked only against the tables "
+               "and the trip; by default only catches whose record the server replays count")
+      ->envname("SALTLINE_SERVER_ACCEPT_UNRECORDED_CATCHES");
   double db_timeout_s = 10;
   app.add_option("--db-timeout", db_timeout_s,
                  "PostgreSQL: seconds a statement may run and (plus 1) an answer may take before the "

@@ -1,24 +1,11 @@
-// The seedable uniform random source of the game. value() is uniform in [0, 1);
-// U(a, b) = a + (b - a) * value(); RandInt(a, b) is uniform over a .. b - 1 (a when b <= a).
-// Deterministic for a seed on every platform (no library distributions).
+// The game's seedable uniform random source: the shared one of base/random.h, which the
+// deterministic trip core uses too.
 #pragma once
 
-#include <cstdint>
-#include <random>
+#include "base/random.h"
 
 namespace engine {
 
-class Random {
- public:
-  explicit Random(std::uint64_t seed = 5489u) : gen_(seed) {}
-  void seed(std::uint64_t seed) { gen_.seed(seed); }
-
-  double value();
-  float U(float a, float b) { return a + (b - a) * static_cast<float>(value()); }
-  int RandInt(int a, int b);
-
- private:
-  std::mt19937_64 gen_;
-};
+using Random = base::Random;
 
 }  // namespace engine

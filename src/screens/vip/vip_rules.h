@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "rules/vip_packs.h"
 
 namespace engine {
-class Random;
 class Settings;
 }  // namespace engine
 

@@ -52,6 +52,9 @@ struct ServerOptions {
   // The browser build's folder (scripts/web.sh writes build/web), served at "/" beside the
   // game's endpoint; unset = only the endpoint.
   std::optional<std::filesystem::path> web_dir;
+  // Trips draw their seeds from a fixed sequence from this start instead of the secure source:
+  // the embedded server of a game run with --seed, so a scripted trip plays the same each run.
+  std::optional<std::uint64_t> trip_seeds_from;
 };
 
 // sqlite:$XDG_DATA_HOME/saltline-server/server.db (or ~/.local/share/...).

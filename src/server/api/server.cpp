@@ -31,6 +31,7 @@
 #include "server/api/server_log.h"
 #include "server/api/web_files.h"
 #include "server/core/tables.h"
+#include "server/core/trips.h"
 
 namespace server::api {
 namespace asio = boost::asio;
@@ -510,6 +511,7 @@ std::uint16_t Server::start() {
   set_log_level(s.options.log_level);
   if (s.options.db.empty()) s.options.db = default_db_url();
   if (!s.options.clock) s.options.clock = system_clock();
+  if (s.options.trip_seeds_from) core::use_trip_seed_sequence(*s.options.trip_seeds_from);
   try {
     base::Resources resources = s.options.resources             ? *s.options.resources
                                 : s.options.asset_roots.empty() ? base::Resources::from_environment()

@@ -23,7 +23,10 @@ struct Account {
   std::int64_t trip_seq = 0, trip_map = 0;
   std::string trip_comp;  // competition entered on this trip, "" for none
   std::int64_t trip_baits_used = 0, trip_notices = 0, trip_started_ms = 0;
-  std::int64_t trip_seed = 0;  // drawn when the trip opens (trips.h)
+  std::int64_t trip_seed = 0;                        // drawn when the trip opens and at each visit (trips.h)
+  std::int64_t trip_seed_ms = 0, trip_landings = 0;  // when it was drawn, landings credited of it
+  std::int64_t trip_seed_baits = 0;                  // baits used when it was drawn
+  std::string trip_seed_rig;  // "DEPTH.ROD.FLOAT.SINKER.HOOK" equipped when it was drawn
   // The last landed catch and the coin claim that pairs with it.
   std::int64_t catch_fish = 0, catch_size = 0, catch_max_points = 0, catch_ms = 0, catch_open = 0;
   std::int64_t claim_points = 0, claim_map = 0, claim_ms = 0, claim_open = 0;

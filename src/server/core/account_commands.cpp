@@ -98,7 +98,8 @@ Account new_account(Ctx& ctx, std::int64_t id, const std::string& login_hash, co
   return a;
 }
 
-// The ranking bonus: last season's top three fish a little bigger.
+}  // namespace
+
 std::string rank_bonus(Ctx& ctx, const Account& a) {
   auto rows = ctx.tx.query(
       "SELECT account_id FROM season_rewards WHERE season = $1 ORDER BY reward DESC, updated_ms ASC LIMIT 3",
@@ -107,6 +108,8 @@ std::string rank_bonus(Ctx& ctx, const Account& a) {
     if (rows[i].integer(0) == a.id) return i == 0 ? "1" : "0.5";
   return "0";
 }
+
+namespace {
 
 std::string season_reward(Ctx& ctx, const Account& a) {
   auto row = ctx.tx.query_one("SELECT reward FROM season_rewards WHERE season = $1 AND account_id = $2",

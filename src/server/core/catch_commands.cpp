@@ -4,10 +4,12 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "data/fish_candidates.h"
 #include "rules/trip_record.h"
 #include "server/core/calendar.h"
+#include "server/core/catch_replay.h"
 #include "server/core/commands.h"
 #include "server/core/inventory.h"
 #include "server/core/lists.h"
@@ -44,15 +46,16 @@ bool can_bite_on(const GameTables& t, const Account& a, std::int64_t ground, con
 
 // Why a trip record cannot belong to the catch it came with on `trip`, or nullopt. The record
 // must carry the trip's seed, end in a landing, and cover no more simulated time than has
-// passed on the wall since the trip opened (a fast client gains nothing by running trips in
-// parallel).
+// passed on the wall since the seed was drawn (a fast client gains nothing by running trips
+// in parallel).
 std::optional<std::string> record_refusal_reason(const rules::TripRecord& record, const Account& trip,
                                                  std::int64_t now_ms) {
   if (trip.trip_seed == 0 || record.seed != static_cast<std::uint64_t>(trip.trip_seed))
     return "a trip record with another trip's seed";
   if (record.inputs.empty() || record.inputs.back().kind != rules::TripInputKind::Landed)
     return "a trip record that does not end in a landing";
-  const double wall_s = static_cast<double>(now_ms - trip.trip_started_ms + kRecordClockSlackMs) / 1000.0;
+  const std::int64_t from_ms = trip.trip_seed_ms > 0 ? trip.trip_seed_ms : trip.trip_started_ms;
+  const double wall_s = static_cast<double>(now_ms - from_ms + kRecordClockSlackMs) / 1000.0;
   if (record.simulated_s() > wall_s) return "a trip record whose clock runs ahead of the wall";
   return std::nullopt;
 }
@@ -163,11 +166,21 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
     return refuse("a catch sooner after the trip began than a cast takes");
   if (!can_bite_on(t, a, trip.trip_map, fish))
     return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
+  // The catch stands as the replay of its trip record lands it.
+  std::optional<ProvenLanding> proven;
   if (const std::string* text = ctx.form.find(kTripRecordField)) {
     std::string error;
     const auto record = rules::decode_trip_record(*text, &error);
     if (!record) throw BadRequest("trip_record: " + error);
     if (auto reason = record_refusal_reason(*record, trip, ctx.now_ms)) return refuse(*reason);
+    const std::string bonus = rank_bonus(ctx, a);
+    const std::string why = conditions_refusal(*record, trip, t, std::stof(bonus), ctx.now_ms);
+    if (!why.empty()) return refuse(why);
+    auto replay = replay_catch(*record, t, trip.trip_landings, fish_no, size);
+    if (auto* reason = std::get_if<std::string>(&replay)) return refuse(*reason);
+    proven = std::get<ProvenLanding>(replay);
+  } else if (!ctx.limits.unrecorded_catches) {
+    return refuse("a catch without its trip record");
   }
   a.trip_seq = trip.trip_seq;
   a.trip_map = trip.trip_map;
@@ -176,6 +189,8 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   a.trip_notices = trip.trip_notices;
   a.trip_started_ms = trip.trip_started_ms;
   a.trip_seed = trip.trip_seed;
+  a.trip_seed_ms = trip.trip_seed_ms;
+  a.trip_landings = proven ? proven->landings : trip.trip_landings;
 
   // The catch stands: count off the hook used (never the free hook 0), keep the best size.
   std::int64_t hook = a.hook_index;
@@ -193,7 +208,7 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   a.trip_baits_used += 1;
   a.catch_fish = fish_no;
   a.catch_size = size;
-  a.catch_max_points = max_points(t, fish, size, hook);
+  a.catch_max_points = proven ? proven->landing.points : max_points(t, fish, size, hook);
   a.catch_ms = ctx.now_ms;
   a.catch_open = 1;
   ctx.changed();
@@ -206,7 +221,6 @@ std::string cmd_trip_seed(Ctx& ctx) {
   Account& a = ctx.player();
   const int map = ctx.integer_in("map_no", 0, kBoatGround);
   const int bait = ctx.integer("bait");
-  const Account before = a;
   // The beginner ground sends no entry: a scene that starts with a full set of baits there
   // starts a new free trip, as update_reward does for ground 0. Elsewhere the trip is the one
   // update_reward opened.
@@ -214,8 +228,9 @@ std::string cmd_trip_seed(Ctx& ctx) {
     open_trip(a, map, "", ctx.now_ms);
   else
     ensure_trip(a, ctx.now_ms);
-  if (a.trip_seed == 0) a.trip_seed = new_trip_seed();  // a trip opened before trips had seeds
-  if (a.trip_seq != before.trip_seq || a.trip_seed != before.trip_seed) ctx.changed();
+  // Each visit has its own seed: a record of an earlier visit lands nothing.
+  draw_trip_seed(a, ctx.now_ms);
+  ctx.changed();
   return std::to_string(a.trip_seed);
 }
 

@@ -26,6 +26,8 @@ std::string cmd_rod_upgrade(Ctx& ctx);
 // Catches and trips.
 std::string cmd_update_catched_fish(Ctx& ctx);
 std::string cmd_trip_seed(Ctx& ctx);
+// The ranking bonus: last season's top three fish a little bigger ("1", "0.5", else "0").
+std::string rank_bonus(Ctx& ctx, const Account& a);
 std::string cmd_catched_fish(Ctx& ctx);
 std::string cmd_insert_notice(Ctx& ctx);
 std::string cmd_select_notice(Ctx& ctx);

@@ -16,6 +16,10 @@ struct Limits {
   // Refused catches and claims recorded one row each per account and hour; beyond that they
   // are only counted.
   int refusals_logged_per_hour = 20;
+  // Credit a catch that comes without a trip record (a client older than records), checked
+  // only against the tables and the trip. Off: such a catch is refused and only replayed
+  // catches count.
+  bool unrecorded_catches = false;
 };
 
 inline constexpr Limits kDefaultLimits{};

@@ -1,12 +1,14 @@
 // Uniform draws from a 64-bit Mersenne Twister.
-#include "engine/core/random.h"
+#include "base/random.h"
 
-namespace engine {
+namespace base {
 
 double Random::value() {
   // 53 random bits scaled into [0, 1).
   return static_cast<double>(gen_() >> 11) * (1.0 / 9007199254740992.0);
 }
+
+float Random::U(float a, float b) { return a + (b - a) * static_cast<float>(value()); }
 
 int Random::RandInt(int a, int b) {
   if (b <= a) return a;
@@ -20,4 +22,4 @@ int Random::RandInt(int a, int b) {
   return static_cast<int>(a + static_cast<std::int64_t>(x % span));
 }
 
-}  // namespace engine
+}  // namespace base

@@ -6,12 +6,15 @@
 #include <array>
 #include <vector>
 
+#include "base/random.h"
 #include "data/rows.h"
-#include "engine/core/random.h"
 #include "rules/catch_rules.h"
 #include "rules/competition_rules.h"
 
-namespace game::fishing {
+namespace trip {
+
+using game::FishItem;
+using game::MapItem;
 
 // The twelve competition fish (row positions and fish numbers) and their dedicated hooks 1..12,
 // in the order of variables.fish12_catch_rate: the shared rules of rules/competition_rules.h.
@@ -54,9 +57,9 @@ struct Draw {
   int value = 0;
   int index = 0;
 };
-Draw draw_candidate(const std::vector<FishItem>& candidates, engine::Random& random);
+Draw draw_candidate(const std::vector<FishItem>& candidates, base::Random& random);
 
 // Nearest integer, halves to even.
 using rules::round_half_even;
 
-}  // namespace game::fishing
+}  // namespace trip

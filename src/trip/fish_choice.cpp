@@ -1,12 +1,12 @@
 // Weighing and drawing the biting fish.
-#include "fishing/fish_choice.h"
+#include "trip/fish_choice.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/fish_candidates.h"
 
-namespace game::fishing {
+namespace trip {
 
 namespace {
 constexpr float kTargetBonus = 6;      // weight bonus of the target fish
@@ -56,7 +56,7 @@ Weighing weigh_candidates(const std::vector<FishItem>& fishlist, const MapItem& 
   return w;
 }
 
-Draw draw_candidate(const std::vector<FishItem>& candidates, engine::Random& random) {
+Draw draw_candidate(const std::vector<FishItem>& candidates, base::Random& random) {
   Draw d;
   d.value = random.RandInt(0, candidates.back().random_value);
   for (const auto& c : candidates)
@@ -66,4 +66,4 @@ Draw draw_candidate(const std::vector<FishItem>& candidates, engine::Random& ran
   return d;
 }
 
-}  // namespace game::fishing
+}  // namespace trip

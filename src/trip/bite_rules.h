@@ -1,19 +1,23 @@
 // What a bite check works out for the chosen fish: the catch multiplier of a dedicated hook,
 // the fish's size (distance band, bonuses, competition factors, the big-fish charm) and its
-// fighting parameters. Pure; random draws come from the engine's seeded source.
+// fighting parameters. Pure; random draws come from the
+// trip's seeded source.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "data/rows.h"
-#include "engine/core/random.h"
 
-namespace game::fishing {
+namespace trip {
+
+using game::FishItem;
+using game::HookItem;
 
 // hook_count: RandInt(1, count + 1) on the fish's dedicated hook, exactly `count` with the bait
 // in the last metre above the set depth; 1 on any other hook.
-int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, engine::Random& random);
+int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, base::Random& random);
 
 // 1.2 when competition element 15 names the group (1..4) that holds the fish, else 1.
 float competition_size_factor(const std::string& group, int fish_number);
@@ -26,15 +30,11 @@ float size_band_factor(float distance);
 // bonus, +0.2 with the bait in the last metre.
 float size_bonus(bool dedicated_hook, int prehit_count, float rank_bonus, bool in_last_metre);
 
-// r of the competition time factor: element 0 over element 11 as decimals. The default
-// record ("-1", "-1") gives 1; an element 11 of 0 (no division possible) also gives 1.
-float competition_time_ratio(const std::vector<std::string>& competition_info);
-
 struct SizeInputs {
   float distance = 0;
   float competition_factor = 1;  // competition_size_factor
   float bonus = 1;               // size_bonus
-  float time_ratio = 1;          // competition_time_ratio
+  float time_ratio = 1;          // r: the competition's elapsed share
   bool big_fish_charm = false;   // vip_info[2] >= 1
 };
 struct SizeResult {
@@ -42,7 +42,7 @@ struct SizeResult {
   float before_charm = 0;  // after the clamps
   float size = 0;          // whole centimetres
 };
-SizeResult fish_size_of(const FishItem& fish, const SizeInputs& in, engine::Random& random);
+SizeResult fish_size_of(const FishItem& fish, const SizeInputs& in, base::Random& random);
 
 struct FightParams {
   float finish_power_rate = 0;
@@ -56,4 +56,4 @@ struct FightParams {
 // `self_hooking`: the fish is the target fish on its dedicated hook or the basic hook.
 FightParams fight_params(const FishItem& fish, float size, int hook_count, bool self_hooking);
 
-}  // namespace game::fishing
+}  // namespace trip

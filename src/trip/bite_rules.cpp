@@ -1,15 +1,14 @@
 // Catch multiplier, size and fighting parameters of a biting fish.
-#include "fishing/bite_rules.h"
+#include "trip/bite_rules.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "fishing/record_text.h"
 #include "rules/catch_rules.h"
 #include "rules/competition_rules.h"
 
-namespace game::fishing {
+namespace trip {
 
 namespace {
 constexpr float kMaxFishPower = 5;
@@ -18,7 +17,7 @@ constexpr float kTimeFactorShare = 0.15f;  // competition time factor 1 - 0.15 r
 
 }  // namespace
 
-int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, engine::Random& random) {
+int catch_multiplier(const HookItem& hook, int fish_number, bool in_last_metre, base::Random& random) {
   if (hook.fish_index != fish_number) return 1;
   if (in_last_metre) return hook.count;
   return random.RandInt(1, hook.count + 1);
@@ -44,13 +43,7 @@ float size_bonus(bool dedicated_hook, int prehit_count, float rank_bonus, bool i
   return s;
 }
 
-float competition_time_ratio(const std::vector<std::string>& competition_info) {
-  const float total = element_float(competition_info, 11);
-  if (total == 0) return 1;
-  return element_float(competition_info, 0) / total;
-}
-
-SizeResult fish_size_of(const FishItem& fish, const SizeInputs& in, engine::Random& random) {
+SizeResult fish_size_of(const FishItem& fish, const SizeInputs& in, base::Random& random) {
   SizeResult r;
   const float top = in.competition_factor * static_cast<float>(fish.length_max) * kSizeTopShare;
   r.raw = random.U(size_band_factor(in.distance) * static_cast<float>(fish.length_min), top);
@@ -78,4 +71,4 @@ FightParams fight_params(const FishItem& fish, float size, int hook_count, bool 
   return p;
 }
 
-}  // namespace game::fishing
+}  // namespace trip
