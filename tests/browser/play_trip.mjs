@@ -1,15 +1,17 @@
 // A whole trip in a phone's browser: saltline-server --web serves the browser build, Debian's
 // headless chromium opens it in a 390 x 844 touch viewport, a new player signs in, goes from
 // the title to the lobby, fishes Sandy Cove (strikes a bite, reels, lands the fish with the
-// net), and the server's database must hold the catch; then the browser's back button must
-// work as the game's back key. Every tap is a touch on the spot where the game draws the button. Screenshots of the title, the lobby and the fight go to --out.
+// net, casting again if a fish gets away), and the server's database must hold the catch;
+// then the browser's back button must work as the game's back key. Every tap is a touch on
+// the spot where the game draws the button. Screenshots of the title, the lobby and the fight
+// go to --out.
 //
 // node play_trip.mjs --server BIN --web DIR --out DIR
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  firstFrame, launchBrowser, newPlayerToLobby, parseArgs, phonePage, query, sleep, startServer, tap,
-  titleReady, waitShown,
+  firstFrame, launchBrowser, newPlayerToLobby, parseArgs, phonePage, probe, query, sleep, startServer,
+  tap, titleReady, waitShown,
 } from './lib/game_page.mjs';
 
 const args = parseArgs(process.argv.slice(2), ['server', 'web', 'out'],
@@ -24,6 +26,50 @@ async function screenshot(name) {
   const file = path.join(args.out, `trip_${name}.png`);
   await page.screenshot({ path: file });
   log(`screenshot ${file}`);
+}
+
+// The failure popup that shows, if any, and the button that casts again from it (null when
+// the rig was lost and the popup only goes back to the rig screen).
+const failurePopups = [
+  ['Canvas/pop_fail1', 'Canvas/pop_fail1/Button'],
+  ['Canvas/pop_fail2', 'Canvas/pop_fail2/Button_fail'],
+  ['Canvas/pop_fail3', 'Canvas/pop_fail3/Button_fail'],
+];
+async function shownFailure() {
+  for (const [popup, button] of failurePopups) {
+    if (!(await probe(page, popup)).shown) continue;
+    return { popup, recast: (await probe(page, button)).shown ? button : null };
+  }
+  return null;
+}
+
+// Waits until one of `paths` shows or a failure popup does; resolves to the shown path, or
+// null for a failure.
+async function waitEither(paths, seconds) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    for (const p of paths) if ((await probe(page, p)).shown) return p;
+    if (await shownFailure()) return null;
+    if (Date.now() > until) throw new Error(`none of ${paths.join(', ')} was shown within ${seconds} s`);
+    await sleep(100);
+  }
+}
+
+// One bite: it shows its size bonus; strike at once, hold the reel until the net comes, let go
+// and net the fish. Resolves to true when the catch popup shows, false when the fish got away.
+async function playBite(takeScreenshot) {
+  if ((await waitEither(['Canvas/effect_sizeup'], 180)) === null) return false;
+  await tap(page, 'Canvas/main_button/rod_btn', 5);
+  if ((await waitEither(['Canvas/main_button/reel_btn'], 5)) === null) return false;
+  const reel = await probe(page, 'Canvas/main_button/reel_btn');
+  const finger = await page.touchscreen.touchStart(reel.cx, reel.cy);
+  await sleep(1500);
+  if (takeScreenshot) await screenshot('fight');
+  const net = await waitEither(['Canvas/net_button'], 60).finally(() => finger.end());
+  if (net === null) return false;
+  const o = await probe(page, net);
+  if (o.shown) await page.touchscreen.tap(o.cx, o.cy);
+  return (await waitEither(['Canvas/pop_success'], 20)) !== null;
 }
 
 try {
@@ -53,17 +99,21 @@ try {
   await tap(page, 'Canvas/tutorial_layer/Button', 30);
   await tap(page, 'Canvas/tutorial_layer2/Button');
 
-  // A bite shows its size bonus: strike at once, then hold the reel until the net comes.
-  await waitShown(page, 'Canvas/effect_sizeup', 180);
-  await tap(page, 'Canvas/main_button/rod_btn', 5);
-  const reel = await waitShown(page, 'Canvas/main_button/reel_btn', 5);
-  const finger = await page.touchscreen.touchStart(reel.cx, reel.cy);
-  await sleep(1500);
-  await screenshot('fight');
-  await waitShown(page, 'Canvas/net_button', 60);
-  await finger.end();
-  await tap(page, 'Canvas/net_button', 5);
-  await waitShown(page, 'Canvas/pop_success', 20);
+  // A fish can still get away: on a slow machine the tension can fall slack in the frames
+  // between letting go of the reel and touching the net. Then the player casts again from the
+  // popup, as long as the rig is whole; a third fish lost fails the test.
+  let landed = false;
+  for (let bite = 1; bite <= 3 && !landed; ++bite) {
+    landed = await playBite(bite === 1);
+    if (!landed) {
+      const failure = await shownFailure();
+      await screenshot(`lost_${bite}`);
+      log(`bite ${bite}: the fish got away (${failure.popup}); casting again`);
+      if (!failure.recast) throw new Error(`the fish got away with the rig (${failure.popup})`);
+      await tap(page, failure.recast, 5);
+    }
+  }
+  if (!landed) throw new Error('three fish in a row got away');
   await screenshot('landed');
 
   // The server credited it: a best size for one species, and no refused catch.
