@@ -1,7 +1,9 @@
 // The overlays over the fishing screen: the instruction layers and the old fisherman's lessons
 // on the beginner ground (the lesson follows what the player must do: wait, strike, reel, let
-// go, net), and the league panel with the podium while a competition runs.
+// go, net), other players' catch notices, and the league panel with the podium while a
+// competition runs.
 #include "engine/core/engine.h"
+#include "fishing/catch_notice.h"
 #include "fishing/lessons.h"
 #include "fishing/podium_text.h"
 #include "fishing/print_buoy_pos.h"
@@ -116,6 +118,11 @@ void print_buoy_pos::competition_info() {
                          podium_line(element_text(info, p.first + 1), element_text(info, p.first + 2)));
     }
   }
+}
+
+void print_buoy_pos::on_reply(const net::ReplyNews& news) {
+  if (const auto* notice = std::get_if<net::CatchNoticeNews>(&news))
+    show_catch_notice(engine(), *this, *notice);
 }
 
 void print_buoy_pos::now_notice() {

@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
+#include "net/screen_news.h"
 #include "rules/catch_rules.h"
 #include "rules/trip_record.h"
 #include "trip/trip_core.h"
@@ -22,7 +23,7 @@ class Object;
 
 namespace game::fishing {
 
-class print_buoy_pos : public engine::Component {
+class print_buoy_pos : public engine::Component, public net::ScreenListener {
  public:
   print_buoy_pos();
   std::string_view type_name() const override { return "print_buoy_pos"; }
@@ -51,6 +52,8 @@ class print_buoy_pos : public engine::Component {
   void close_tutorial_layer(int type);
   void now_notice();
   void competition_info();
+  // Replies' news: another player's catch shows in the old fisherman's panel.
+  void on_reply(const net::ReplyNews& news) override;
   // The success popup's dedicated-hook button (results.cpp).
   void equip_hook();
   // Delayed call: the "Fish on!" banner goes (bite_check.cpp).

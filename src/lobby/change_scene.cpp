@@ -38,6 +38,7 @@ change_scene::change_scene() {
     expose(operation, [this, s = scene] { open_scene(s); });
   expose("go_main_scene", [this] { go_main_scene(); });
   expose("setting", [this] { setting(); });
+  expose("save_setting", [this] { save_setting(); });
   expose("print_flag", [this] { print_flag(); });
   expose("sound_option", [this] { sound_option(); });
   expose("vibration_option", [this] { vibration_option(); });
@@ -62,6 +63,7 @@ void change_scene::open_scene(const char* name) {
 void change_scene::go_main_scene() { show(canvas_child(engine(), "letterbox_cover")); }
 
 void change_scene::setting() { open_settings_dialog(engine()); }
+void change_scene::save_setting() { lobby::save_setting(*this); }
 void change_scene::print_flag() { show_chosen_flag(engine()); }
 void change_scene::sound_option() { toggle_option(engine(), Toggle::Sound); }
 void change_scene::vibration_option() { toggle_option(engine(), Toggle::Vibration); }

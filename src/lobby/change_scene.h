@@ -18,6 +18,7 @@ class change_scene : public engine::Component {
   void go_main_scene();
 
   void setting();
+  void save_setting();
   void print_flag();
   void sound_option();
   void sea_quality_option();

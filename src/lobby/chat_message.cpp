@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "net/chat_text.h"
+#include "net/reply.h"
 #include "scenekit/objects.h"
 
 namespace game::lobby {
@@ -16,9 +17,20 @@ std::string chat_message(std::string_view typed) {
   return out;
 }
 
+void render_chat(engine::Object* chat_text, std::string_view history) {
+  std::string text;
+  try {
+    net::append_chat_lines(history, text);
+  } catch (const net::ReplyStop&) {
+    scenekit::set_text(chat_text, std::move(text));
+    throw;
+  }
+  scenekit::set_text(chat_text, std::move(text));
+}
+
 void render_chat_history(engine::Object* chat_text, std::string_view history) {
   try {
-    net::render_chat(chat_text, history);
+    render_chat(chat_text, history);
   } catch (const std::exception& e) {
     engine::Log::warn(std::string("chat history: ") + e.what());
   }

@@ -1,8 +1,6 @@
 // Values derived from the competition of the chosen ground.
 #include "lobby/competition_info.h"
 
-#include <charconv>
-
 #include "base/text.h"
 #include "net/dbreq.h"
 #include "net/texts.h"
@@ -11,12 +9,6 @@
 
 namespace game::lobby {
 
-long long int_or(std::string_view text, long long fallback) {
-  long long value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && end == text.data() + text.size() && !text.empty() ? value : fallback;
-}
-
 bool no_competition(const std::vector<std::string>& info) {
   const std::string& minutes = element_text(info, 0);
   return minutes == "-1" || minutes == "-0" || element_text(info, 1) == "0";
@@ -24,7 +16,7 @@ bool no_competition(const std::vector<std::string>& info) {
 
 namespace {
 // The competition length in minutes, 0 for a text that is not a plain number.
-int length_minutes(std::string_view length) { return static_cast<int>(int_or(length, 0)); }
+int length_minutes(std::string_view length) { return static_cast<int>(text_integer(length)); }
 }  // namespace
 
 int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minutes(length)); }
@@ -32,7 +24,7 @@ int sushi_unit(std::string_view length) { return rules::sushi_unit(length_minute
 std::string total_reward_text(const std::vector<std::string>& info) {
   const std::string& prize = element_text(info, 1);
   if (element_text(info, 11) != "300") return dbreq::addComma(prize);
-  return dbreq::addComma(std::to_string(int_or(prize, 0) / 10000)) + string_text(384);
+  return dbreq::addComma(std::to_string(text_integer(prize) / 10000)) + string_text(384);
 }
 
 std::string leader_label(const std::string& country, const std::string& name, const std::string& score) {
@@ -41,7 +33,7 @@ std::string leader_label(const std::string& country, const std::string& name, co
 
 std::string remain_text(const std::string& minutes) {
   constexpr int kMinutesPerHour = 60;
-  const long long m = int_or(minutes, -1);
+  const long long m = text_integer(minutes);
   if (m < kMinutesPerHour) return minutes + string_text(273);
   return base::replace_all(base::replace_all(string_text(432), "d1", std::to_string(m / kMinutesPerHour)),
                            "d2", std::to_string(m % kMinutesPerHour));

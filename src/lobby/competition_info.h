@@ -10,9 +10,6 @@
 
 namespace game::lobby {
 
-// A decimal integer, or `fallback` when the text is not one.
-long long int_or(std::string_view text, long long fallback);
-
 // No competition runs: minutes left "-1" or "-0", or a prize of "0".
 bool no_competition(const std::vector<std::string>& info);
 // Sushi prize unit k by competition length: 1, 2, 3, 6, 24 for "60", "90", "180", "360",

@@ -55,7 +55,7 @@ void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vect
 void draw_sushi_prizes(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
   engine::Object* sushi = child_of(panel, "sushi_reward_info");
   const std::string& length = element_text(info, 11);
-  if (length == "300" || int_or(element_text(info, 12), 0) <= 9) {
+  if (length == "300" || element_int(info, 12) <= 9) {
     hide(sushi);
     return;
   }

@@ -21,7 +21,7 @@ void draw_new_marks(engine::Engine& engine) {
   const auto& v = variables;
   set_shown(child_of(engine, "btn_inbox", "new"), v.new_mail);
   set_shown(child_of(engine, "btn_fishlist", "new"), v.is_new_fish);
-  const bool assist_out = element_text(v.assist, 0) != "0" && int_or(element_text(v.assist, 1), 0) < 1;
+  const bool assist_out = element_text(v.assist, 0) != "0" && element_int(v.assist, 1) < 1;
   set_shown(child_of(engine, "btn_help", "new"), assist_out);
 }
 

@@ -16,6 +16,7 @@
 #include "lobby/ground_texts.h"
 #include "lobby/lobby_labels.h"
 #include "lobby/lobby_marks.h"
+#include "lobby/lobby_news.h"
 #include "lobby/settings_dialog.h"
 #include "lobby/share_buttons.h"
 #include "lobby/trip_roll.h"
@@ -118,6 +119,7 @@ void now_location::start() {
 void now_location::on_reply(const net::ReplyNews& news) {
   draw_competition_news(engine(), news);
   show_settings_answer(engine(), news);
+  draw_lobby_news(engine(), news);
 }
 
 void now_location::select_point(int n) {
@@ -196,7 +198,7 @@ void now_location::point_start() {
   if (competition && competition->shown() && !entered(v.competition_info)) {
     const auto& info = v.competition_info;
     int string_no = 306;
-    if (int_or(element_text(info, 0), 0) < 10)
+    if (element_int(info, 0) < 10)
       string_no = 310;
     else if (element_text(info, 11) == "300")
       string_no = 378;

@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/dropdown.h"
+#include "net/dbreq.h"
 #include "net/texts.h"
 #include "scenekit/input.h"
 #include "scenekit/objects.h"
@@ -92,6 +93,37 @@ void open_settings_dialog(engine::Engine& engine) {
       {"share_btn/Text", 328},    {"reset_option/Text", 403},     {"sea_quality_text", kSeaDetailString}};
   for (const auto& [path, string_no] : labels) set_text(child_of(dialog, path), string_text(string_no));
   show_sea_quality(dialog, current_sea_quality(engine));
+}
+
+void save_setting(engine::Component& controller) {
+  auto& v = variables;
+  engine::Engine& engine = controller.engine();
+  const std::string nickname = text_of(find(engine, "input_nickname"));
+  const std::string country = text_of(child_of(engine, "list_country", "Label"));
+  const std::string language = text_of(child_of(engine, "list_language", "Label"));
+
+  auto refuse = [&](int string_no) {
+    engine::Object* result = child_of(engine, "setting", "result");
+    show(result);
+    set_text(child_of(result, "text"), string_text(string_no));
+    v.is_setting_error = true;
+  };
+  if (nickname.find_first_of(",:;") != std::string::npos) return refuse(337);
+  if (nickname.empty()) return refuse(293);
+
+  v.is_setting_error = false;
+  const int lang = string2langType(language);
+  if (v.lang_type != lang) v.is_reboot = true;
+  if (v.nickname == nickname && v.country == country && v.lang_type == lang) {
+    hide(child_of(engine, "Canvas", "setting"));
+    hide(child_of(engine, "Canvas", "beginner"));
+    v.is_popup = false;
+    return;
+  }
+  v.nickname = nickname;
+  v.country = country;
+  v.lang_type = lang;
+  controller.start_routine(dbreq::update_setting(nickname, country, lang));
 }
 
 void show_chosen_flag(engine::Engine& engine) {

@@ -1,19 +1,25 @@
-// The settings dialog "setting": opening it with the account's values, closing it (or
-// returning to the title after a language change), and the sound, vibration and sea-quality
+// The settings dialog "setting": opening it with the account's values, saving them, closing it
+// (or returning to the title after a language change), and the sound, vibration and sea-quality
 // options that are stored on the device at once.
 #pragma once
 
 #include "net/screen_news.h"
 
 namespace engine {
+class Component;
 class Engine;
-}
+}  // namespace engine
 
 namespace game::lobby {
 
 // Raises is_popup and shows the dialog with the name, country, flag, language, the sound and
 // vibration pictures and the option labels.
 void open_settings_dialog(engine::Engine& engine);
+// The dialog's confirm button: a name with "," ":" or ";" (string 337) or an empty name (293)
+// is refused in the message box; an unchanged name, country and language closes the dialog;
+// otherwise they are stored and `controller` starts update_setting. A new language asks for
+// the restart when the dialog closes.
+void save_setting(engine::Component& controller);
 // The country drop-down moved: "flag" shows the flag of the chosen code.
 void show_chosen_flag(engine::Engine& engine);
 // After a refused name only the message box closes; otherwise the dialog closes and, when the

@@ -1,5 +1,6 @@
-// Account, settings and coin commands: sign-in (userinfo), coins, the settings dialog's save,
-// sharing, the account reset and the note of how a competition trip ended.
+// Account, settings and coin commands: sign-in (userinfo), coins, the settings' update,
+// sharing, the account reset and the note of how a competition trip ended. The lobby draws the
+// answers.
 #include "data/rod_levels.h"
 #include "engine/core/device.h"
 #include "net/command.h"
@@ -8,7 +9,6 @@
 #include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
-#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -73,8 +73,7 @@ void apply_update_setting(engine::Engine& engine, const std::string& reply) {
 }
 
 void apply_share(engine::Engine& engine, const std::string&) {
-  scenekit::load_scene(engine, "Lobby_scene");
-  scenekit::restart_sound(engine, "buy");
+  net::notify_screens(engine, net::ShareNews{});
 }
 
 void apply_reset(engine::Engine& engine, const std::string& reply) {
@@ -152,36 +151,6 @@ void dbreq::start_share(int type) {
   if (type == 2) variables.tw_check = "1";
   if (type == 3) variables.gp_check = "1";
   start_routine(share(type));
-}
-
-void dbreq::save_setting() {
-  auto& v = variables;
-  const std::string nickname = scenekit::text_of(scenekit::find(engine(), "input_nickname"));
-  const std::string country = scenekit::text_of(scenekit::child_of(engine(), "list_country", "Label"));
-  const std::string language = scenekit::text_of(scenekit::child_of(engine(), "list_language", "Label"));
-
-  auto refuse = [&](int string_no) {
-    engine::Object* result = scenekit::child_of(engine(), "setting", "result");
-    scenekit::show(result);
-    scenekit::set_text(scenekit::child_of(result, "text"), string_text(string_no));
-    v.is_setting_error = true;
-  };
-  if (nickname.find_first_of(",:;") != std::string::npos) return refuse(337);
-  if (nickname.empty()) return refuse(293);
-
-  v.is_setting_error = false;
-  const int lang = string2langType(language);
-  if (v.lang_type != lang) v.is_reboot = true;
-  if (v.nickname == nickname && v.country == country && v.lang_type == lang) {
-    scenekit::hide(scenekit::child_of(engine(), "Canvas", "setting"));
-    scenekit::hide(scenekit::child_of(engine(), "Canvas", "beginner"));
-    v.is_popup = false;
-    return;
-  }
-  v.nickname = nickname;
-  v.country = country;
-  v.lang_type = lang;
-  start_routine(update_setting(nickname, country, lang));
 }
 
 }  // namespace game

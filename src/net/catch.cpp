@@ -1,21 +1,19 @@
-// Catch and trip commands: the landed fish, the fish-book catch list, the catch notices of the
-// lobby chat and the fishing scene, the end of the beginner guide, the boat ground's window and
-// the recent records.
+// Catch and trip commands: the landed fish, the fish-book catch list, other players' catch
+// notices, the end of the beginner guide, the boat ground's window and the recent records.
+// The lobby, the fishing scene and the records screen draw the answers.
 #include "engine/core/engine.h"
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
+#include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
-#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
 namespace {
 
 using net::with_fields;
-
-constexpr double kNoticeShownS = 4.5;  // the fishing scene's notice closes after this long
 
 void apply_update_catched_fish(engine::Engine&, const std::string& reply) {
   variables.owned_hook = net::split(reply, ',');
@@ -32,44 +30,35 @@ void apply_catched_fish(engine::Engine& engine, const std::string& reply) {
     }
   }
   v.catched_fish_count = dbreq::count_catched_fish();
-  scenekit::call_operation(scenekit::find(engine, "Main Camera"), "now_location", "set_share_btn");
+  net::notify_screens(engine, net::CatchListNews{});
 }
 
-void show_notice_in_fishing_scene(engine::Engine& engine, const net::Pieces& p) {
-  scenekit::show(scenekit::child_of(engine, "Canvas", "grandpa_back"));
-  const std::string& picture = p.at(6);
-  scenekit::set_sprite(scenekit::find(engine, "grandpa"),
-                       picture != "0" ? "announcer/" + picture : "ui/notice");
-  scenekit::set_text(scenekit::find(engine, "tutorial_text"),
-                     "<color=#00ff00>" + p.at(0) + "</color>\n" + net::fish_name(p.int_at(1)) + " " +
-                         p.at(2) + "cm! <color=#FFC600>" + p.at(3) + "</color>" + net::string_n(295));
-  variables.notice_no = p.int_at(4);
-  scenekit::restart_sound(engine, "notice");
-  if (engine::Object* sphere = scenekit::find(engine, "Sphere"))
-    if (engine::Component* fishing = sphere->get_component("print_buoy_pos"))
-      engine.scheduler().invoke(*fishing, "close_tutorial", kNoticeShownS);
-}
-
-void show_notice_in_lobby(engine::Engine& engine, const net::Pieces& p) {
-  auto& v = variables;
-  v.notice_no = p.int_at(4);
-  const std::string& fish = net::fish_name(p.int_at(1));
-  if (!v.chat_saved.empty())
-    v.chat_saved += "$-1#" + p.at(0) + "#" + fish + "#" + p.at(2) + "#" + p.at(3) + "#" + p.at(5);
-  scenekit::append_text(
-      scenekit::find(engine, "chat_text"),
-      net::catch_notice_line(p.at(0), fish, p.at(2), p.at(3), net::ground_name(p.int_at(5))));
-}
-
+// The notice's pieces: nickname, fish row, size, points, notice number, ground row and the
+// announcer picture. Only the fishing scene and the lobby show notices; in another scene the
+// notice number stays, so the next request asks for the same notice again. A row outside its
+// table stops the handling where the scene meets it: the fishing scene names the fish before
+// it takes the notice number, the lobby after.
 void apply_select_notice(engine::Engine& engine, const std::string& reply) {
-  variables.catching_info = net::split(reply, ',');
+  auto& v = variables;
+  v.catching_info = net::split(reply, ',');
   const net::Pieces p(reply, ',');
   if (p.at(0).empty()) return;
-  const std::string scene = scenekit::active_scene(engine);
-  if (scene == "Main_scene")
-    show_notice_in_fishing_scene(engine, p);
-  else if (scene == "Lobby_scene")
-    show_notice_in_lobby(engine, p);
+  const std::string scene = engine.scenes().active_name();
+  net::CatchNoticeNews news{.nickname = p.at(0), .size = p.at(2), .points = p.at(3)};
+  if (scene == "Main_scene") {
+    news.picture = p.at(6);
+    news.fish = net::fish_name(p.int_at(1));
+    v.notice_no = p.int_at(4);
+  } else if (scene == "Lobby_scene") {
+    v.notice_no = p.int_at(4);
+    news.fish = net::fish_name(p.int_at(1));
+    if (!v.chat_saved.empty())
+      v.chat_saved += "$-1#" + p.at(0) + "#" + news.fish + "#" + p.at(2) + "#" + p.at(3) + "#" + p.at(5);
+    news.ground = net::ground_name(p.int_at(5));
+  } else {
+    return;
+  }
+  net::notify_screens(engine, news);
 }
 
 void apply_boat_remain_time(engine::Engine&, const std::string& reply) {
@@ -81,7 +70,7 @@ void apply_boat_remain_time(engine::Engine&, const std::string& reply) {
 
 void apply_recently_record(engine::Engine& engine, const std::string& reply) {
   variables.recently_record = net::split(reply, ';');
-  scenekit::call_operation(scenekit::find(engine, "Content"), "show_record", "set_record");
+  net::notify_screens(engine, net::RecentRecordsNews{});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-// Chat history rendering.
+// The chat history as lines of text.
 #include "net/chat_text.h"
 
 #include "net/reply.h"
 #include "net/texts.h"
-#include "scenekit/objects.h"
 
 namespace game::net {
 
@@ -20,17 +19,6 @@ void append_chat_lines(std::string_view history, std::string& out) {
       out += catch_notice_line(f.at(1), f.at(2), f.at(3), f.at(4), ground_name(f.int_at(5)));
     }
   }
-}
-
-void render_chat(engine::Object* chat_text, std::string_view history) {
-  std::string text;
-  try {
-    append_chat_lines(history, text);
-  } catch (const ReplyStop&) {
-    scenekit::set_text(chat_text, std::move(text));
-    throw;
-  }
-  scenekit::set_text(chat_text, std::move(text));
 }
 
 }  // namespace game::net

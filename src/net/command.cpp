@@ -8,7 +8,7 @@
 #include "net/reply.h"
 #include "net/session.h"
 #include "net/texts.h"
-#include "scenekit/objects.h"
+#include "scenekit/error_layer.h"
 #include "state/system_language.h"
 #include "state/variables.h"
 
@@ -72,19 +72,10 @@ struct AfterTransfer {
   void await_resume() const {}
 };
 
-// Shows the error layer with `message`; the layer's one text is set each time, so it never
-// keeps the text of an earlier error.
-void show_error_layer(engine::Engine& engine, std::string_view message) {
-  variables.is_popup = true;
-  engine::Object* layer = scenekit::child_of(engine, "Canvas", "error_layer");
-  scenekit::show(layer);
-  scenekit::set_text(scenekit::child_of(layer, "error_text"), std::string(message));
-}
-
 }  // namespace
 
 void show_load_failure(engine::Engine& engine) {
-  show_error_layer(engine, kLoadFailureMessage);
+  scenekit::show_error_layer(engine, kLoadFailureMessage);
   variables.error_type = 0;
 }
 
@@ -99,17 +90,17 @@ Form version_and_no() { return {{"version", variables.version}, {"no", variables
 bool res_exception(engine::Engine& engine, const engine::http::Exchange& request) {
   const long status = request.http_status();
   if (const std::string suspended = suspension_message(engine, request); !suspended.empty()) {
-    show_error_layer(engine, suspended);
+    scenekit::show_error_layer(engine, suspended);
     variables.error_type = 0;
     return false;
   }
   if (request.failed() || status < 200 || status > 299) {
-    show_error_layer(engine, kNetworkFailureMessage);
+    scenekit::show_error_layer(engine, kNetworkFailureMessage);
     variables.error_type = 0;
     return false;
   }
   if (request.body() == "101") {
-    show_error_layer(engine, kUpdateMessage);
+    scenekit::show_error_layer(engine, kUpdateMessage);
     variables.error_type = 2;
     return false;
   }

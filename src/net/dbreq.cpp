@@ -13,7 +13,6 @@ namespace game {
 dbreq::dbreq() {
   expose("start_coinupdate", [this] { start_coinupdate(); });
   expose("start_share", [this](const engine::Arg& arg) { start_share(engine::arg_int(arg)); });
-  expose("save_setting", [this] { save_setting(); });
 }
 
 bool dbreq::res_exception(engine::Engine& engine, const engine::http::Exchange& request) {

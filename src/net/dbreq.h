@@ -1,7 +1,7 @@
 // dbreq: every server command as a class-level operation returning an unstarted routine that
 // the calling component starts (start_routine(dbreq::coininfo())); the shared reply check and
-// helpers; and, as a component placed in the scenes, the three operations bound to controls.
-// Replies reach the screens through game::variables and a few named scene objects.
+// helpers; and, as a component placed in the scenes, the two operations bound to controls.
+// Replies reach the screens through game::variables and the news of net/screen_news.h.
 #pragma once
 
 #include <string>
@@ -79,8 +79,6 @@ class dbreq : public engine::Component {
   void start_coinupdate();
   // Sets the share flag of `type` (1 Facebook, 2 Twitter, 3 store page), then share(type).
   void start_share(int type);
-  // Validates and stores the settings dialog; sends update_setting when something changed.
-  void save_setting();
 };
 
 namespace net {

@@ -1,11 +1,11 @@
 // Inventory commands: equipping, buying, tackle lost when a line breaks, the landing net and
-// rod upgrades. Counts are decimal texts in the owned_* lists.
+// rod upgrades. Counts are decimal texts in the owned_* lists; the shop draws the answers.
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
+#include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
-#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -14,19 +14,11 @@ namespace {
 using net::Form;
 using net::with_fields;
 
-// The shop row "<letter>:<item_no>" shows the new count in its child "count".
-void show_shop_count(engine::Engine& engine, const std::string& letter, int item_no,
-                     const std::string& count) {
-  scenekit::set_text(scenekit::child_of(engine, letter + ":" + std::to_string(item_no), "count"), count);
-}
-
 void apply_buy(engine::Engine& engine, const std::string& type, int item_no, int count,
                const std::string& reply) {
   auto& v = variables;
   if (reply == "201") {
-    engine::Object* result = scenekit::child_of(engine, "Canvas", "buy_result");
-    scenekit::show(result);
-    scenekit::set_text(scenekit::child_of(result, "result_text"), net::string_n(35));
+    net::notify_screens(engine, net::PurchaseNews{.refused = true});
     return;
   }
   const int price = net::read_int(reply);
@@ -34,20 +26,13 @@ void apply_buy(engine::Engine& engine, const std::string& type, int item_no, int
     net::element(v.owned_rod, item_no) = "1";
   } else if (type == "b") {
     net::add_to_count(v.owned_float, item_no, 1);
-    show_shop_count(engine, type, item_no, v.owned_float[item_no]);
   } else if (type == "c") {
     net::add_to_count(v.owned_weight, item_no, 1);
-    show_shop_count(engine, type, item_no, v.owned_weight[item_no]);
   } else if (type == "d") {
     net::add_to_count(v.owned_hook, item_no, count);
-    show_shop_count(engine, type, item_no, v.owned_hook[item_no]);
   }
   v.my_coin -= price;
-  scenekit::restart_sound(engine, "buy");
-  scenekit::set_text(scenekit::find(engine, "my_coin"), dbreq::addComma(std::to_string(v.my_coin)));
-  engine::Object* content = scenekit::find(engine, "Content");
-  if (type == "a") scenekit::call_operation(content, "show_item", "select_menu", 0);
-  scenekit::call_operation(content, "show_item", "show_bought", type + ":" + std::to_string(item_no));
+  net::notify_screens(engine, net::PurchaseNews{.kind = type, .item_no = item_no});
 }
 
 // One lost part: remembered for the lost-part display, and one taken unless it is the free row.
@@ -76,12 +61,7 @@ void apply_rod_upgrade(engine::Engine& engine, const std::string& rod_index, con
   v.owned_rod_lv = p.list_at(0);
   v.owned_rod = p.list_at(1);
   v.my_coin = p.int_at(2);
-  if (rod_index.empty()) return;
-  scenekit::restart_sound(engine, "buy");
-  engine::Object* content = scenekit::find(engine, "Content");
-  scenekit::call_operation(content, "show_item", "view_rod_lv");
-  scenekit::call_operation(content, "show_item", "show_result");
-  scenekit::set_interactable(scenekit::find(engine, "combine_btn"), false);
+  if (!rod_index.empty()) net::notify_screens(engine, net::RodUpgradeNews{});
 }
 
 }  // namespace
@@ -104,7 +84,7 @@ engine::Routine dbreq::buy(std::string type, int item_no, int count) {
        .before_check =
            [](engine::Engine& engine) {
              variables.is_popup = false;
-             scenekit::hide(scenekit::child_of(engine, "Canvas", "buy_popup"));
+             net::notify_screens(engine, net::PurchaseEndedNews{});
            }},
       [=] {
         return with_fields(

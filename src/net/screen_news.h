@@ -44,8 +44,54 @@ struct AssistNews {
   bool collected = false;
 };
 
-using ReplyNews = std::variant<CompetitionRatesNews, CompetitionMapNews, HallOfFameNews, EntryAnswerNews,
-                               SettingsAnswerNews, AssistNews>;
+// buy, when the transfer has ended whatever its outcome: the purchase popup closes.
+struct PurchaseEndedNews {};
+// buy: the server's answer. `refused` when it refused the purchase (nothing changed);
+// otherwise variables hold the new counts and coins, and `kind` ("a" rod, "b" float, "c"
+// sinker, "d" hooks) with `item_no` names what was bought.
+struct PurchaseNews {
+  bool refused = false;
+  std::string kind;
+  int item_no = -1;
+};
+// rod_upgrade for a named rod: variables hold the new rod levels, rods and coins.
+struct RodUpgradeNews {};
+
+// catched_fish: variables.catched_fish holds the fish-book catch list.
+struct CatchListNews {};
+// select_notice, in the fishing scene or the lobby: another player's catch (variables hold the
+// notice's number and, in the lobby, the chat history with it). The pieces as the server sent
+// them, the fish named; the fishing scene's notice has the announcer picture ("0" for none),
+// the lobby's the ground's name.
+struct CatchNoticeNews {
+  std::string nickname;
+  std::string fish;
+  std::string size;
+  std::string points;
+  std::string picture;
+  std::string ground;
+};
+// recently_record: variables.recently_record holds the recent records.
+struct RecentRecordsNews {};
+
+// chat_info: variables.chat_saved holds the chat history with the new records.
+struct ChatNews {};
+// vipinfo: variables.vip_info holds the VIP state.
+struct VipNews {};
+// vpcode_check: the friend's code was the player's own, found (`nickname` is the friend's
+// name), or belongs to nobody.
+struct VpCodeNews {
+  enum class Result { Own, Found, Unknown };
+  Result result = Result::Unknown;
+  std::string nickname;
+};
+// share: the server noted the share.
+struct ShareNews {};
+
+using ReplyNews =
+    std::variant<CompetitionRatesNews, CompetitionMapNews, HallOfFameNews, EntryAnswerNews,
+                 SettingsAnswerNews, AssistNews, PurchaseEndedNews, PurchaseNews, RodUpgradeNews,
+                 CatchListNews, CatchNoticeNews, RecentRecordsNews, ChatNews, VipNews, VpCodeNews, ShareNews>;
 
 // A screen component that draws replies' news; it also derives from engine::Component.
 class ScreenListener {

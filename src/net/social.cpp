@@ -1,13 +1,12 @@
 // Mail, chat, assist and VIP commands: the inbox, the lobby chat, the timed assists, the VIP
 // state and friends' VP codes.
-#include "net/chat_text.h"
+#include "engine/core/engine.h"
 #include "net/command.h"
 #include "net/dbreq.h"
 #include "net/reply.h"
 #include "net/screen_news.h"
 #include "net/session.h"
 #include "net/texts.h"
-#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game {
@@ -26,15 +25,16 @@ void apply_inboxinfo(engine::Engine&, const std::string& reply) {
   }
 }
 
+// Replies that reach another scene than the lobby are ignored: the next request asks again.
 void apply_chat_info(engine::Engine& engine, const std::string& reply) {
   auto& v = variables;
-  if (scenekit::active_scene(engine) != "Lobby_scene" || reply.empty()) return;
+  if (engine.scenes().active_name() != "Lobby_scene" || reply.empty()) return;
   const net::Pieces p(reply, '&');
   v.chat_index = p.int_at(0);
   const std::string& fresh = p.at(1);
   if (fresh.empty()) return;
   v.chat_saved = v.chat_saved.empty() ? fresh : v.chat_saved + "$" + fresh;
-  net::render_chat(scenekit::find(engine, "chat_text"), v.chat_saved);
+  net::notify_screens(engine, net::ChatNews{});
 }
 
 // The owned list an assist reward of `kind` adds to: 1 float, 2 sinker, 3 hook, 6 rod.
@@ -61,28 +61,15 @@ void apply_assist_info(engine::Engine& engine, const std::string& reply) {
 
 void apply_vipinfo(engine::Engine& engine, const std::string& reply) {
   variables.vip_info = net::split(reply, ';');
-  if (scenekit::active_scene(engine) == "Vip_scene") scenekit::load_scene(engine, "Vip_scene");
-}
-
-std::string replaced(std::string text, std::string_view what, std::string_view with) {
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-  return text;
+  net::notify_screens(engine, net::VipNews{});
 }
 
 void apply_vpcode_check(engine::Engine& engine, const std::string& vpcode, const std::string& reply) {
-  engine::Object* result = scenekit::child_of(engine, "input_vpcode_back", "result_text");
-  engine::Object* ok = scenekit::child_of(engine, "input_vpcode_back", "btn_ok");
-  scenekit::show(result);
-  if (variables.user_index == vpcode) {
-    scenekit::set_text(result, net::string_n(412));
-  } else if (!reply.empty()) {
-    scenekit::set_text(result, replaced(net::string_n(409), "d1", "<color=#00ff00>" + reply + "</color>"));
-    scenekit::set_interactable(ok, true);
-  } else {
-    scenekit::set_text(result, net::string_n(410));
-    scenekit::set_interactable(ok, false);
-  }
+  using Result = net::VpCodeNews::Result;
+  const Result result = variables.user_index == vpcode ? Result::Own
+                        : !reply.empty()               ? Result::Found
+                                                       : Result::Unknown;
+  net::notify_screens(engine, net::VpCodeNews{.result = result, .nickname = reply});
 }
 
 }  // namespace

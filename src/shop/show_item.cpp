@@ -11,6 +11,7 @@
 #include "scenekit/rows.h"
 #include "shop/gear.h"
 #include "shop/menus.h"
+#include "shop/purchase_news.h"
 #include "state/variables.h"
 
 namespace game::shop {
@@ -42,6 +43,14 @@ show_item::show_item() {
   expose("upgrade", [this] { upgrade(); });
   expose("show_result", [this] { show_result(); });
   expose("upgrade_confirm", [this] { upgrade_confirm(); });
+}
+
+void show_item::on_reply(const net::ReplyNews& news) {
+  draw_purchase_news(engine(), news,
+                     {.select_menu = [this](int menu) { select_menu(menu); },
+                      .show_bought = [this](const std::string& name) { show_bought(name); },
+                      .view_rod_lv = [this] { view_rod_lv(); },
+                      .show_result = [this] { show_result(); }});
 }
 
 bool show_item::inventory_mode() const { return sk::find(engine(), "Button5") != nullptr; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "net/screen_news.h"
 #include "shop/menus.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace game::shop {
 
 struct Menu;
 
-class show_item : public engine::Component {
+class show_item : public engine::Component, public net::ScreenListener {
  public:
   // Row templates.
   static constexpr const char* kItemTemplate = "prefab/shop_item";
@@ -33,6 +34,9 @@ class show_item : public engine::Component {
 
   show_item();
   std::string_view type_name() const override { return "show_item"; }
+
+  // The purchase and rod-upgrade answers (shop/purchase_news.h).
+  void on_reply(const net::ReplyNews& news) override;
 
   // List side.
   void start() override;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "state/variables.h"
 
@@ -20,12 +21,17 @@ std::string_view trimmed(std::string_view text) {
 }
 
 template <class Number>
-Number element_number(const std::vector<std::string>& list, int index) {
-  const std::string_view text = trimmed(element_text(list, index));
+Number text_number(std::string_view text) {
+  text = trimmed(text);
   Number value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return 0;
   return value;
+}
+
+template <class Number>
+Number element_number(const std::vector<std::string>& list, int index) {
+  return text_number<Number>(element_text(list, index));
 }
 }  // namespace
 
@@ -40,10 +46,18 @@ const std::string& element_text(const std::vector<std::string>& list, int index)
   return list[static_cast<std::size_t>(index)];
 }
 
+long long text_integer(std::string_view text) { return text_number<long long>(text); }
+
 int element_int(const std::vector<std::string>& list, int index) { return element_number<int>(list, index); }
 
 float element_float(const std::vector<std::string>& list, int index) {
   return element_number<float>(list, index);
+}
+
+void set_element_text(std::vector<std::string>& list, int index, std::string text) {
+  if (index < 0) return;
+  if (list.size() <= static_cast<std::size_t>(index)) list.resize(static_cast<std::size_t>(index) + 1);
+  list[static_cast<std::size_t>(index)] = std::move(text);
 }
 
 void add_to_element(std::vector<std::string>& list, int index, int delta) {

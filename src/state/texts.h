@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -18,6 +19,12 @@ const std::string& element_text(const std::vector<std::string>& list, int index)
 // allowed; 0 when the list is shorter or the text is not a number that fits.
 int element_int(const std::vector<std::string>& list, int index);
 float element_float(const std::vector<std::string>& list, int index);
+// `text` as a decimal integer, read as element_int reads an element but in long long's range
+// (a competition's prize, a count of minutes).
+long long text_integer(std::string_view text);
+// Sets element `index` to `text`, growing the list with empty texts when it is shorter; a
+// negative index changes nothing.
+void set_element_text(std::vector<std::string>& list, int index, std::string text);
 // Adds `delta` to the count kept as decimal text in element `index`, growing the list with "0"
 // entries when it is shorter; the sum stops at the ends of int's range. A negative index
 // changes nothing.

@@ -13,8 +13,7 @@ class logo : public engine::Component {
   std::string_view type_name() const override { return "logo"; }
   void update() override;
 
-  // Seconds the logo has been shown, and of the fade so far.
-  float l_time() const { return l_time_; }
+  // Seconds of the fade from black so far (it starts once the logo has been shown).
   float t_time() const { return t_time_; }
 
  private:

@@ -5,6 +5,7 @@
 
 #include "data/languages.h"
 #include "engine/core/device.h"
+#include "lobby/settings_dialog.h"
 #include "net/dbreq.h"
 #include "net_fixture.h"
 #include "state/variables.h"
@@ -208,7 +209,7 @@ TEST_F(Account, SaveSetting) {
       add(canvas, "beginner");
     });
     server.queue("1");
-    component().save_setting();
+    game::lobby::save_setting(*caller);
     run_frames_until_idle();
     EXPECT_EQ(shown("Canvas/setting/result"), *c.result_text != 0 || c.sent);
     if (*c.result_text) {

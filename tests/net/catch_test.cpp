@@ -16,6 +16,9 @@ constexpr const char* kLobbyLine =
     "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45cm! </color><color=#FFC600>120</color>"
     "<color=#5F9EA0> caught! [Rocky Cape]</color></size>";
 
+const std::size_t kCatchListNews = game::net::ReplyNews(game::net::CatchListNews{}).index();
+const std::size_t kRecentRecordsNews = game::net::ReplyNews(game::net::RecentRecordsNews{}).index();
+
 class Catch : public NetTest {
  protected:
   void open_fishing() {
@@ -31,7 +34,6 @@ class Catch : public NetTest {
   void open_lobby() {
     open_scene("Lobby_scene", [this](engine::Scene& s) {
       add_text(*s.root().find_child("Canvas"), "chat_text").set_text("earlier");
-      add_recorder(s.create("Main Camera"), "now_location", {"set_share_btn"});
     });
   }
 };
@@ -61,14 +63,14 @@ TEST_F(Catch, CatchedFish) {
     v.catched_fish = {"0", "35", "0"};
     v.old_catched_fish = {"9", "9", "9"};
     v.is_new_fish = false;
-    calls.clear();
+    heard.clear();
     open_lobby();
     send(c.reply, dbreq::catched_fish());
     EXPECT_EQ(v.catched_fish, c.current);
     EXPECT_EQ(v.old_catched_fish, c.old);
     EXPECT_EQ(v.is_new_fish, c.is_new);
     EXPECT_EQ(v.catched_fish_count, c.count);
-    EXPECT_EQ(calls, (Strings{"now_location.set_share_btn()"}));
+    EXPECT_EQ(heard, std::vector<std::size_t>{kCatchListNews});  // the lobby's share buttons
   }
 }
 
@@ -172,12 +174,10 @@ TEST_F(Catch, SmallReplies) {
 }
 
 TEST_F(Catch, RecentRecords) {
-  open_scene("Record_scene", [this](engine::Scene& s) {
-    add_recorder(add(*s.root().find_child("Canvas"), "Content"), "show_record", {"set_record"});
-  });
+  open_scene("Record_scene");
   send("r1;r2;", dbreq::recently_record());
   EXPECT_EQ(game::variables.recently_record, (Strings{"r1", "r2", ""}));
-  EXPECT_EQ(calls, (Strings{"show_record.set_record()"}));
+  EXPECT_EQ(heard, std::vector<std::size_t>{kRecentRecordsNews});  // the records screen's rows
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ class Inventory : public NetTest {
       add_text(add(canvas, "buy_result", false), "result_text");
       add_text(canvas, "my_coin");
       engine::Object& content = add(canvas, "Content");
-      add_recorder(content, "show_item", {"select_menu", "view_rod_lv", "show_result"});
       add_text(add(content, "b:3"), "count").set_text("old");
       add_text(add(content, "d:4"), "count").set_text("old");
       add_button(canvas, "combine_btn");
@@ -61,7 +60,7 @@ TEST_F(Inventory, Buy) {
        "old",
        "15",
        1,
-       {},
+       {"show_item.show_bought(d:4)"},
        false},
       {"rod",
        "a",
@@ -77,7 +76,7 @@ TEST_F(Inventory, Buy) {
        "old",
        "old",
        1,
-       {"show_item.select_menu(0)"},
+       {"show_item.select_menu(0)", "show_item.show_bought(a:2)"},
        false},
       {"float",
        "b",
@@ -93,7 +92,7 @@ TEST_F(Inventory, Buy) {
        "3",
        "old",
        1,
-       {},
+       {"show_item.show_bought(b:3)"},
        false},
       {"refused", "b", 3, 1, "201", 1000, 1000, rods, floats, hooks, "", "old", "old", 0, {}, true},
       {"price not a number",

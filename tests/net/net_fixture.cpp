@@ -5,8 +5,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "fishing/catch_notice.h"
 #include "lobby/competition_news.h"
+#include "lobby/lobby_news.h"
 #include "lobby/settings_dialog.h"
+#include "screens/vip/vip_news.h"
+#include "shop/purchase_news.h"
 #include "state/variables.h"
 
 namespace nettest {
@@ -74,15 +78,31 @@ NetTest::~NetTest() {
   game::reset_variables();
 }
 
-void LobbyView::on_reply(const game::net::ReplyNews& news) {
+void ScreenViews::on_reply(const game::net::ReplyNews& news) {
   heard_->push_back(news.index());
+  auto note = [this](std::string call) { calls_->push_back("show_item." + std::move(call)); };
+  game::shop::draw_purchase_news(
+      engine(), news,
+      {.select_menu = [note](int menu) { note("select_menu(" + std::to_string(menu) + ")"); },
+       .show_bought = [note](const std::string& name) { note("show_bought(" + name + ")"); },
+       .view_rod_lv = [note] { note("view_rod_lv()"); },
+       .show_result = [note] { note("show_result()"); }});
+  game::screens::draw_vip_news(engine(), news);
+  game::lobby::draw_lobby_news(engine(), news);
+  if (const auto* notice = std::get_if<game::net::CatchNoticeNews>(&news))
+    if (engine::Object* sphere = engine().scenes().find_path("Sphere"))
+      if (engine::Component* controller = sphere->get_component("print_buoy_pos"))
+        game::fishing::show_catch_notice(engine(), *controller, *notice);
+}
+
+void LobbyView::on_reply(const game::net::ReplyNews& news) {
   game::lobby::draw_competition_news(engine(), news);
   game::lobby::show_settings_answer(engine(), news);
 }
 
 void NetTest::open_lobby(const std::string& name, const std::function<void(engine::Scene&)>& build) {
   open_scene(name, [this, build](engine::Scene& s) {
-    s.create("Main Camera").add_component<LobbyView>(&heard);
+    s.create("Main Camera").add_component<LobbyView>();
     if (build) build(s);
   });
 }
@@ -94,6 +114,7 @@ void NetTest::open_scene(const std::string& name, std::function<void(engine::Sce
     add_text(error_layer, "error_text");
     engine::Object& owner = scene.create("caller");
     caller = &owner.add_component<Caller>();
+    owner.add_component<ScreenViews>(&heard, &calls);
     if (build) build(scene);
   });
   engine.scenes().load(name);

@@ -1,6 +1,7 @@
 // Test fixture for server commands: a recording HTTP server on 127.0.0.1, an engine with the
 // transport and a net session, scenes built by the test (each has "Canvas" with "error_layer"
-// and "error_text", and a "caller" component that starts the routines), the string, fish and
+// and "error_text", a "caller" component that starts the routines, and the screens' drawing of
+// the replies' news), the string, fish and
 // map tables the handlers name things from, and the debug log captured.
 #pragma once
 
@@ -30,16 +31,28 @@ class Caller : public engine::Component {
   std::string_view type_name() const override { return "caller"; }
 };
 
-// The lobby screen's part of the reply hook, as its controller draws it, with the kinds of
-// news it got counted (ReplyNews::index()).
-class LobbyView : public engine::Component, public game::net::ScreenListener {
+// The screens' drawing of the replies' news, as their controllers draw it: the shop's (its
+// controller's steps noted in `calls` as "show_item.op(arg)"), the VIP screen's, the lobby's
+// catch, chat and share answers, and the fishing scene's catch notice (on the controller
+// recorder of "Sphere", when there is one). Every scene opened has it; it notes the kinds of
+// news it got (ReplyNews::index()).
+class ScreenViews : public engine::Component, public game::net::ScreenListener {
  public:
-  explicit LobbyView(std::vector<std::size_t>* heard) : heard_(heard) {}
-  std::string_view type_name() const override { return "LobbyView"; }
+  ScreenViews(std::vector<std::size_t>* heard, std::vector<std::string>* calls)
+      : heard_(heard), calls_(calls) {}
+  std::string_view type_name() const override { return "ScreenViews"; }
   void on_reply(const game::net::ReplyNews& news) override;
 
  private:
   std::vector<std::size_t>* heard_;
+  std::vector<std::string>* calls_;
+};
+
+// The lobby controller's drawing of the competition and settings news.
+class LobbyView : public engine::Component, public game::net::ScreenListener {
+ public:
+  std::string_view type_name() const override { return "LobbyView"; }
+  void on_reply(const game::net::ReplyNews& news) override;
 };
 
 // Records the operations other screens expose, as those controllers would be called.
@@ -75,7 +88,7 @@ class NetTest : public ::testing::Test {
   // A recorder for the screen controller `type` on `object`, noting calls as "type.operation(arg)".
   // A scene like open_scene's with the lobby's view of the news (LobbyView) on "Main Camera".
   void open_lobby(const std::string& name, const std::function<void(engine::Scene&)>& build);
-  std::vector<std::size_t> heard;  // the kinds of news the lobby view got, in order
+  std::vector<std::size_t> heard;  // the kinds of news the screens got, in order
   void add_recorder(engine::Object& object, const std::string& type, std::vector<std::string> operations);
   // "SoundManager" with the sound objects `names`, kept across scene loads.
   void add_sounds(std::vector<std::string> names);

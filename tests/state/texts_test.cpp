@@ -1,5 +1,6 @@
-// The state's lenient text readers: elements that are missing or no number, counts that grow
-// the list or would overflow, and string lookups outside the table.
+// The state's lenient text readers: elements and texts that are missing or no number, counts
+// and texts that grow the list, counts that would overflow, and string lookups outside the
+// table.
 #include "state/texts.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,42 @@ TEST(StateTexts, ElementsReadLeniently) {
     EXPECT_EQ(game::element_text(list, c.index), c.text) << c.index;
     EXPECT_EQ(game::element_int(list, c.index), c.as_int) << c.index;
     EXPECT_FLOAT_EQ(game::element_float(list, c.index), c.as_float) << c.index;
+  }
+}
+
+TEST(StateTexts, TextsReadAsIntegersBeyondIntsRange) {
+  struct Case {
+    const char* text;
+    long long value;
+  };
+  const Case cases[] = {
+      {"99999999999", 99999999999LL},
+      {" 335\t", 335},
+      {"+60", 60},
+      {"-1", -1},
+      {"12x", 0},
+      {"", 0},
+      {"2.5", 0},
+      {"99999999999999999999", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(game::text_integer(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(StateTexts, SettingATextGrowsTheListWithEmptyTexts) {
+  struct Case {
+    std::vector<std::string> list;
+    int index;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {{"a", "b"}, 1, {"a", "word"}},
+      {{"a"}, 3, {"a", "", "", "word"}},
+      {{}, 0, {"word"}},
+      {{"a"}, -1, {"a"}},
+  };
+  for (Case c : cases) {
+    game::set_element_text(c.list, c.index, "word");
+    EXPECT_EQ(c.list, c.after) << c.index;
   }
 }
 

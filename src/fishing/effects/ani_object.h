@@ -20,7 +20,6 @@ class ani_object : public engine::Component {
   void ani_calc();
 
   float speed_now() const { return speed; }
-  int direction_now() const { return sprite_direction; }
 
  private:
   engine::Object* bird_ = nullptr;  // the object "bird", found at start

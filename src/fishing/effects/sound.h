@@ -15,9 +15,6 @@ class sound : public engine::Component {
   std::string_view type_name() const override { return "sound"; }
   void update() override;
 
-  float fade_time_now() const { return fade_time; }
-  float bgm_time_now() const { return bgm_time; }
-
  private:
   float fade_time = 0;
   float bgm_time = 0;

@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
+#include "base/text.h"
 #include "net/dbreq.h"
-#include "screens/screen_texts.h"
 #include "state/texts.h"
 #include "state/variables.h"
 
@@ -25,9 +25,9 @@ AssistReward item_reward(const List& list, const std::string& number, int say) {
   AssistReward reward;
   if (const auto* row = table_row(list, number)) {
     reward.picture = row->src;
-    reward.name = str(row->name);
+    reward.name = string_text(row->name);
   }
-  reward.say = str(say);
+  reward.say = string_text(say);
   return reward;
 }
 }  // namespace
@@ -37,10 +37,10 @@ AssistGauge assist_gauge(int number, const std::string& remaining) {
   if (number < 1 || number > kAssistCount) return gauge;
   float r = static_cast<float>(std::atof(remaining.c_str())) / kAssistMax[static_cast<std::size_t>(number)];
   if (r < 0) {
-    gauge.label = str(392);
+    gauge.label = string_text(392);
     r = 0;
   } else {
-    gauge.label = replace_all(str(393), "d1", remaining);
+    gauge.label = base::replace_all(string_text(393), "d1", remaining);
   }
   gauge.fill = 1 - r;
   gauge.time_up = gauge.fill == 1;
@@ -61,19 +61,19 @@ AssistReward assist_reward(const std::vector<std::string>& assist) {
   if (kind == "3") return item_reward(v.hooklist, number, 369);
   if (kind == "6") return item_reward(v.rodlist, number, 371);
   AssistReward reward;
-  reward.say = str(369);
+  reward.say = string_text(369);
   if (kind == "4") {
     reward.picture = "setting/net";
-    reward.name = str(366) + " x" + element_text(assist, 5);
-    reward.say = str(370);
+    reward.name = string_text(366) + " x" + element_text(assist, 5);
+    reward.say = string_text(370);
   } else if (kind == "5") {
     const std::string coins = element_text(assist, 4);
     const long long amount = std::atoll(coins.c_str());
     reward.picture = "ui/coin";
-    reward.name = dbreq::addComma(coins) + str(301);
-    if (amount > 10000) reward.say = str(368);
-    if (amount > 50000) reward.say = str(367);
-    if (amount > 200000) reward.say = str(371);
+    reward.name = dbreq::addComma(coins) + string_text(301);
+    if (amount > 10000) reward.say = string_text(368);
+    if (amount > 50000) reward.say = string_text(367);
+    if (amount > 200000) reward.say = string_text(371);
   }
   return reward;
 }

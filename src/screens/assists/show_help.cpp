@@ -8,7 +8,6 @@
 #include "net/dbreq.h"
 #include "scenekit/objects.h"
 #include "screens/assists/assist_rules.h"
-#include "screens/screen_texts.h"
 #include "state/texts.h"
 #include "state/variables.h"
 
@@ -48,25 +47,27 @@ void show_help::on_reply(const net::ReplyNews& news) {
 void show_help::start() {
   auto& e = engine();
   start_routine(dbreq::assist_info("select", 0));
-  kit::set_text(kit::find(e, "title"), str(356));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  const std::string rewards[] = {str(365) + "/" + str(366), str(301) + "/" + str(366),
-                                 str(301) + "/" + str(366), str(301) + "/" + str(366) + "/" + str(21)};
+  kit::set_text(kit::find(e, "title"), string_text(356));
+  kit::set_text(kit::find(e, "txt_back"), string_text(40));
+  const std::string rewards[] = {string_text(365) + "/" + string_text(366),
+                                 string_text(301) + "/" + string_text(366),
+                                 string_text(301) + "/" + string_text(366),
+                                 string_text(301) + "/" + string_text(366) + "/" + string_text(21)};
   for (int n = 1; n <= kAssistCount; ++n) {
     engine::Object* p = panel(n);
-    kit::set_text(kit::child_of(p, "assist_name"), str(356 + n));
+    kit::set_text(kit::child_of(p, "assist_name"), string_text(356 + n));
     kit::set_text(kit::child_of(p, "reward"), rewards[n - 1]);
-    kit::set_text(kit::child_of(p, "btn_start/Text"), str(361));
-    kit::set_text(kit::child_of(p, "btn_cancel/Text"), str(362));
-    kit::set_text(kit::child_of(p, "btn_finish_now/Text"), str(363));
-    kit::set_text(kit::child_of(p, "btn_result/Text"), str(364));
+    kit::set_text(kit::child_of(p, "btn_start/Text"), string_text(361));
+    kit::set_text(kit::child_of(p, "btn_cancel/Text"), string_text(362));
+    kit::set_text(kit::child_of(p, "btn_finish_now/Text"), string_text(363));
+    kit::set_text(kit::child_of(p, "btn_result/Text"), string_text(364));
   }
   engine::Object* result = kit::canvas_child(e, "result");
-  kit::set_text(kit::child_of(result, "btn/Text"), str(38));
+  kit::set_text(kit::child_of(result, "btn/Text"), string_text(38));
   engine::Object* confirm = kit::canvas_child(e, "cancel_confirm");
-  kit::set_text(kit::child_of(confirm, "result_text"), str(372));
-  kit::set_text(kit::child_of(confirm, "btn_ok/Text"), str(36));
-  kit::set_text(kit::child_of(confirm, "btn_cancel/Text"), str(37));
+  kit::set_text(kit::child_of(confirm, "result_text"), string_text(372));
+  kit::set_text(kit::child_of(confirm, "btn_ok/Text"), string_text(36));
+  kit::set_text(kit::child_of(confirm, "btn_cancel/Text"), string_text(37));
 }
 
 void show_help::show_assist_info() {

@@ -25,9 +25,6 @@ class show_help : public engine::Component, public net::ScreenListener {
   void result_assist(int assist_num);
   void close_result();
 
-  int cancel_assist_num() const { return cancel_assist_num_; }
-  bool is_open_result() const { return is_open_result_; }
-
  private:
   engine::Object* panel(int assist_num) const;
 

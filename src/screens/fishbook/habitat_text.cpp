@@ -6,22 +6,22 @@
 
 #include "net/texts.h"
 #include "scenekit/units.h"
-#include "screens/screen_texts.h"
+#include "state/texts.h"
 
 namespace game::screens {
 
 std::string habitat_text(const FishItem& fish) {
   std::string text;
-  if (fish.waterlevel == 1) text = str(313);
-  if (fish.waterlevel == 2) text = str(314);
-  if (fish.waterlevel == 3) text = str(315);
-  text += " / " + str(316) + scenekit::metre_range(fish.waterlevel_min, fish.waterlevel_max);
+  if (fish.waterlevel == 1) text = string_text(313);
+  if (fish.waterlevel == 2) text = string_text(314);
+  if (fish.waterlevel == 3) text = string_text(315);
+  text += " / " + string_text(316) + scenekit::metre_range(fish.waterlevel_min, fish.waterlevel_max);
   if (fish.waterlevel == 3) {
     std::vector<std::string> bottoms;
-    if (fish.sand) bottoms.push_back(str(72));
-    if (fish.rock) bottoms.push_back(str(73));
-    if (fish.coral) bottoms.push_back(str(74));
-    if (fish.grass) bottoms.push_back(str(75));
+    if (fish.sand) bottoms.push_back(string_text(72));
+    if (fish.rock) bottoms.push_back(string_text(73));
+    if (fish.coral) bottoms.push_back(string_text(74));
+    if (fish.grass) bottoms.push_back(string_text(75));
     text += " / " + net::joined_list(bottoms);
   }
   return text;

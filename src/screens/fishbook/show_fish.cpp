@@ -10,7 +10,7 @@
 #include "scenekit/rows.h"
 #include "scenekit/tint.h"
 #include "screens/fishbook/habitat_text.h"
-#include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -38,9 +38,9 @@ show_fish::show_fish() {
 void show_fish::start() {
   auto& e = engine();
   auto& v = variables;
-  kit::set_text(kit::find(e, "title"), str(317));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  kit::set_text(kit::child_of(kit::canvas_child(e, "view_fish"), "Button/Text"), str(39));
+  kit::set_text(kit::find(e, "title"), string_text(317));
+  kit::set_text(kit::find(e, "txt_back"), string_text(40));
+  kit::set_text(kit::child_of(kit::canvas_child(e, "view_fish"), "Button/Text"), string_text(39));
   kit::set_text(kit::find(e, "fishlist_info"), "[ " + std::to_string(v.catched_fish_count) + " / " +
                                                    std::to_string(v.fishlist.size()) + " ]");
   for (std::size_t i = 0; i < v.fishlist.size(); ++i) {
@@ -54,12 +54,12 @@ void show_fish::start() {
     kit::set_fill(kit::child_of(obj_, "fish_rank"), fish.fish_rank / kFishRankTop);
     kit::set_text(kit::child_of(obj_, "fish_name"), "?");
     kit::set_text(kit::child_of(obj_, "fish_info"), habitat_text(fish));
-    kit::set_text(kit::child_of(obj_, "fish_record_text"), str(318));
+    kit::set_text(kit::child_of(obj_, "fish_record_text"), string_text(318));
     engine::Object* record = kit::child_of(obj_, "fish_record");
     kit::set_text(record, best + kCmSuffix);
     if (best != "0") {
       kit::set_image_color(picture, kCaughtPicture);
-      kit::set_text(kit::child_of(obj_, "fish_name"), str(fish.name));
+      kit::set_text(kit::child_of(obj_, "fish_name"), string_text(fish.name));
       kit::set_text_color(record, kRecordText);
     }
     if (picture) picture->set_name("f:" + std::to_string(i));
@@ -96,11 +96,11 @@ void show_fish::open_fishview(int i) {
   }
   kit::set_fill(kit::child_of(view, "fish_rank"), fish.fish_rank / kFishRankTop);
   kit::set_text(kit::child_of(view, "fish_info"), habitat_text(fish));
-  kit::set_text(kit::child_of(view, "fish_record_text"), str(318));
+  kit::set_text(kit::child_of(view, "fish_record_text"), string_text(318));
   engine::Object* record = kit::child_of(view, "fish_record");
   kit::set_text(record, best + kCmSuffix);
   kit::set_text_color(record, kRecordText);
-  kit::set_text(kit::child_of(view, "fish_name"), str(fish.name));
+  kit::set_text(kit::child_of(view, "fish_name"), string_text(fish.name));
 }
 
 void show_fish::close_fishview() {

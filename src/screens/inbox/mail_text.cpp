@@ -1,8 +1,10 @@
 // Mail messages by type.
 #include "screens/inbox/mail_text.h"
 
+#include "base/text.h"
 #include "net/dbreq.h"
 #include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -14,20 +16,20 @@ constexpr const char* kCoinColor = "FFC600";
 std::string ground_of(int map_no) {
   const auto& maps = variables.maplist;
   if (map_no < 0 || static_cast<std::size_t>(map_no) >= maps.size()) return {};
-  return str(maps[static_cast<std::size_t>(map_no)].name);
+  return string_text(maps[static_cast<std::size_t>(map_no)].name);
 }
 
 // string 300, a blank and string n, all in the coin colour.
-std::string line_with(int n) { return colored(kCoinColor, str(300) + " " + str(n)); }
+std::string line_with(int n) { return colored(kCoinColor, string_text(300) + " " + string_text(n)); }
 
 std::string with_ground_rank_coins(int n, const Mail& mail) {
-  std::string text = replace_all(str(n), "d1", colored(kGroundColor, ground_of(mail.map_no)));
-  text = replace_all(std::move(text), "d2", colored(kRankColor, mail.rank));
-  return replace_all(std::move(text), "d3", colored(kCoinColor, dbreq::addComma(mail.coin)));
+  std::string text = base::replace_all(string_text(n), "d1", colored(kGroundColor, ground_of(mail.map_no)));
+  text = base::replace_all(std::move(text), "d2", colored(kRankColor, mail.rank));
+  return base::replace_all(std::move(text), "d3", colored(kCoinColor, dbreq::addComma(mail.coin)));
 }
 
 std::string with_coins(int n, const Mail& mail) {
-  return replace_all(str(n), "d1", colored(kCoinColor, dbreq::addComma(mail.coin)));
+  return base::replace_all(string_text(n), "d1", colored(kCoinColor, dbreq::addComma(mail.coin)));
 }
 }  // namespace
 
@@ -36,7 +38,7 @@ std::optional<std::string> mail_message(const Mail& mail) {
     case 2:
       return with_ground_rank_coins(280, mail);
     case 3:
-      return colored(kCoinColor, str(300) + " " + dbreq::addComma(mail.coin) + str(301));
+      return colored(kCoinColor, string_text(300) + " " + dbreq::addComma(mail.coin) + string_text(301));
     case 4:
       return with_coins(302, mail);
     case 5:
@@ -64,8 +66,9 @@ std::optional<std::string> mail_message(const Mail& mail) {
     case 16:
       return line_with(395);
     case 17: {
-      const std::string text = replace_all(str(411), "d1", colored(kGroundColor, mail.send_user));
-      return replace_all(text, "d2", colored(kRankColor, mail.coin));
+      const std::string text =
+          base::replace_all(string_text(411), "d1", colored(kGroundColor, mail.send_user));
+      return base::replace_all(text, "d2", colored(kRankColor, mail.coin));
     }
     default:
       return std::nullopt;

@@ -7,7 +7,7 @@
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "screens/inbox/mail_text.h"
-#include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -25,9 +25,9 @@ void show_inbox::start() {
   auto& e = engine();
   start_routine(dbreq::inboxinfo());
   variables.new_mail = false;
-  kit::set_text(kit::find(e, "title"), str(10));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  kit::set_text(kit::find(e, "inbox_info"), str(11));
+  kit::set_text(kit::find(e, "title"), string_text(10));
+  kit::set_text(kit::find(e, "txt_back"), string_text(40));
+  kit::set_text(kit::find(e, "inbox_info"), string_text(11));
   set_mail();
 }
 
@@ -39,7 +39,7 @@ void show_inbox::set_mail() {
     if (auto message = mail_message(*it)) kit::set_text(kit::child_of(obj_, "msg"), std::move(*message));
     if (it->is_read == 1) kit::hide(kit::child_of(obj_, "new"));
   }
-  kit::show_empty_line(engine(), mails.empty(), str(kEmptyMailboxString));
+  kit::show_empty_line(engine(), mails.empty(), string_text(kEmptyMailboxString));
   start_routine(dbreq::readcheck());
 }
 

@@ -1,6 +1,7 @@
 // The ranking screen: labels, the player's line, the year list and the two kinds of rows.
 #include "screens/ranking/show_rank.h"
 
+#include "base/text.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/ui/dropdown.h"
@@ -9,7 +10,7 @@
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "screens/ranking/hof_rules.h"
-#include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -33,22 +34,22 @@ show_rank::show_rank() {
 void show_rank::start() {
   auto& e = engine();
   const auto& v = variables;
-  kit::set_text(kit::find(e, "title"), str(13));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  kit::set_text(kit::find(e, "txt_rank1"), str(281));
-  kit::set_text(kit::find(e, "txt_rank2"), str(282));
-  kit::set_text(kit::find(e, "txt_myrank"), str(283));
-  kit::set_text(kit::find(e, "table1"), str(15));
-  kit::set_text(kit::canvas_child(e, "table1_2"), str(16));
-  kit::set_text(kit::find(e, "table2"), str(17));
-  kit::set_text(kit::find(e, "table3"), str(14));
+  kit::set_text(kit::find(e, "title"), string_text(13));
+  kit::set_text(kit::find(e, "txt_back"), string_text(40));
+  kit::set_text(kit::find(e, "txt_rank1"), string_text(281));
+  kit::set_text(kit::find(e, "txt_rank2"), string_text(282));
+  kit::set_text(kit::find(e, "txt_myrank"), string_text(283));
+  kit::set_text(kit::find(e, "table1"), string_text(15));
+  kit::set_text(kit::canvas_child(e, "table1_2"), string_text(16));
+  kit::set_text(kit::find(e, "table2"), string_text(17));
+  kit::set_text(kit::find(e, "table3"), string_text(14));
   engine::Object* hof_desc = kit::canvas_child(e, "hof_desc");
-  kit::set_text(kit::child_of(hof_desc, "txt_hof"), str(284));
-  kit::set_text(kit::child_of(hof_desc, "aoty_layer/Text"), str(418));
+  kit::set_text(kit::child_of(hof_desc, "txt_hof"), string_text(284));
+  kit::set_text(kit::child_of(hof_desc, "aoty_layer/Text"), string_text(418));
 
   kit::set_sprite(kit::find(e, "my_flag"), flag_of(v.country.value_or("")));
   kit::set_text(kit::find(e, "my_nickname"), v.nickname.value_or(""));
-  kit::set_text(kit::find(e, "my_reward"), str(274) + dbreq::addComma(v.my_reward.value_or("")));
+  kit::set_text(kit::find(e, "my_reward"), string_text(274) + dbreq::addComma(v.my_reward.value_or("")));
 
   if (engine::Object* list = kit::child_of(hof_desc, "list_year")) {
     if (auto* dropdown = list->get_component<engine::ui::Dropdown>()) {
@@ -95,7 +96,8 @@ void show_rank::show_ranking() {
   // Until the lobby has fetched the ranking there is no season time to tell.
   std::string remain;
   if (v.rank_remain_day && v.rank_remain_time)
-    remain = replace_all(replace_all(str(307), "d1", *v.rank_remain_day), "d2", *v.rank_remain_time);
+    remain = base::replace_all(base::replace_all(string_text(307), "d1", *v.rank_remain_day), "d2",
+                               *v.rank_remain_time);
   kit::set_text(kit::find(e, "txt_remain"), std::move(remain));
 
   if (rank_type_ == 1 && !v.ranklist.empty()) {
@@ -113,9 +115,9 @@ void show_rank::show_ranking() {
   // An empty list says so, and a player without a place learns how places are won.
   const bool ranking = rank_type_ == 1;
   kit::show_empty_line(e, ranking ? v.ranklist.empty() : v.hoflist.empty(),
-                       str(ranking ? kNoRankString : kNoHofString));
+                       string_text(ranking ? kNoRankString : kNoHofString));
   engine::Object* note = kit::child_of(kit::canvas_child(e, "my_line"), "rank_note");
-  kit::set_text(note, str(kRankNoteString));
+  kit::set_text(note, string_text(kRankNoteString));
   kit::set_shown(note, my_rank_.empty());
 }
 

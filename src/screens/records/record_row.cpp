@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "scenekit/units.h"
 #include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -28,7 +29,7 @@ const typename List::value_type* row_of(const List& list, std::string_view text)
 template <class List>
 std::string name_of(const List& list, std::string_view text) {
   const auto* row = row_of(list, text);
-  return row ? str(row->name) : std::string();
+  return row ? string_text(row->name) : std::string();
 }
 }  // namespace
 
@@ -42,7 +43,7 @@ RecordRow record_row(std::string_view record) {
   row.player = at(1);
   if (const FishItem* fish = row_of(v.fishlist, at(2))) {
     row.fish_picture = fish->src;
-    row.fishname = str(fish->name);
+    row.fishname = string_text(fish->name);
   }
   row.fishsize = at(3) + " cm";
   row.fishpoint = at(4);

@@ -7,7 +7,7 @@
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "screens/records/record_row.h"
-#include "screens/screen_texts.h"
+#include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
@@ -24,8 +24,12 @@ show_record::show_record() {
 void show_record::start() {
   auto& e = engine();
   start_routine(dbreq::recently_record());
-  kit::set_text(kit::find(e, "title"), str(355));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
+  kit::set_text(kit::find(e, "title"), string_text(355));
+  kit::set_text(kit::find(e, "txt_back"), string_text(40));
+}
+
+void show_record::on_reply(const net::ReplyNews& news) {
+  if (std::holds_alternative<net::RecentRecordsNews>(news)) set_record();
 }
 
 void show_record::set_record() {
@@ -52,7 +56,7 @@ void show_record::set_record() {
       kit::set_text(word, *row.myword);
     }
   }
-  kit::show_empty_line(engine(), records.size() < 2, str(kNoRecordsString));
+  kit::show_empty_line(engine(), records.size() < 2, string_text(kNoRecordsString));
 }
 
 }  // namespace game::screens

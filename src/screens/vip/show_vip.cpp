@@ -2,14 +2,13 @@
 // friend's VP code.
 #include "screens/vip/show_vip.h"
 
-#include <cstdlib>
-
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "net/dbreq.h"
 #include "scenekit/input.h"
 #include "scenekit/objects.h"
 #include "screens/screen_texts.h"
+#include "screens/vip/vip_news.h"
 #include "screens/vip/vip_rules.h"
 #include "state/texts.h"
 #include "state/variables.h"
@@ -21,14 +20,8 @@ namespace kit = scenekit;
 // The friend's-code check button has its own label: the reroll's "(10 VP)" read as a price.
 constexpr int kCheckCodeString = 423;
 
-// Element `i` for an optimistic local write, the list grown to hold it.
-std::string& grown_element(std::vector<std::string>& list, std::size_t i) {
-  if (list.size() <= i) list.resize(i + 1);
-  return list[i];
-}
-int int_of(const std::string& text) { return std::atoi(text.c_str()); }
-int vp() { return int_of(element_text(variables.vip_info, 0)); }
-int sushi() { return int_of(element_text(variables.owned_etc, 1)); }
+int vp() { return element_int(variables.vip_info, 0); }
+int sushi() { return element_int(variables.owned_etc, 1); }
 }  // namespace
 
 show_vip::show_vip() {
@@ -55,44 +48,45 @@ show_vip::show_vip() {
   expose("close_vpinfo", [this] { close_vpinfo(); });
 }
 
+void show_vip::on_reply(const net::ReplyNews& news) { draw_vip_news(engine(), news); }
+
 engine::Object* show_vip::canvas(std::string_view name) const { return kit::canvas_child(engine(), name); }
 
 int show_vip::vp_price(int pack) const {
   return pack == 1 ? vp_price1_ : pack == 2 ? vp_price2_ : pack == 3 ? vp_price3_ : 0;
 }
 
-std::string show_vip::vip_remain_calc(int i) const {
-  return remain_text(int_of(element_text(variables.vip_info, static_cast<std::size_t>(i))));
-}
+std::string show_vip::vip_remain_calc(int i) const { return remain_text(element_int(variables.vip_info, i)); }
 
 void show_vip::start() {
   auto& e = engine();
   const auto& info = variables.vip_info;
-  kit::set_text(kit::find(e, "title"), str(398));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
+  kit::set_text(kit::find(e, "title"), string_text(398));
+  kit::set_text(kit::find(e, "txt_back"), string_text(40));
   for (const Perk& perk : kPerks) {
-    if (int_of(element_text(info, perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
+    if (element_int(info, static_cast<int>(perk.element)) > 0) kit::hide(kit::find(e, perk.off_cover));
     if (vp() > perk.vp_price - 1) kit::set_interactable(kit::find(e, perk.buy_button), true);
     kit::set_text(kit::find(e, perk.remain_label),
-                  str(272) + vip_remain_calc(static_cast<int>(perk.element)));
-    kit::set_text(kit::find(e, perk.buy_text), "+" + str(405));
+                  string_text(272) + vip_remain_calc(static_cast<int>(perk.element)));
+    kit::set_text(kit::find(e, perk.buy_text), "+" + string_text(405));
   }
-  kit::set_text(kit::find(e, "bujuk1_name"), str(399));
-  kit::set_text(kit::find(e, "bujuk1_desc"), str(400));
-  kit::set_text(kit::find(e, "bujuk2_name"), str(401));
-  kit::set_text(kit::find(e, "bujuk2_desc"), str(402));
+  kit::set_text(kit::find(e, "bujuk1_name"), string_text(399));
+  kit::set_text(kit::find(e, "bujuk1_desc"), string_text(400));
+  kit::set_text(kit::find(e, "bujuk2_name"), string_text(401));
+  kit::set_text(kit::find(e, "bujuk2_desc"), string_text(402));
   // Before the first vipinfo reply the list holds only its five defaults: no word yet.
   const bool replied = info.size() > 7;
   const std::string word = replied ? element_text(info, 4) : std::string();
   const std::string shade =
       element_text(info, 5).empty() ? std::string(kDefaultWordColor) : element_text(info, 5);
-  kit::set_text(kit::find(e, "my_word_text"), word.empty() ? "'" + str(408) + "'" : colored(shade, word));
+  kit::set_text(kit::find(e, "my_word_text"),
+                word.empty() ? "'" + string_text(408) + "'" : colored(shade, word));
   const std::string announcer = element_text(info, 7);
   if (!announcer.empty() && announcer != "0")
     kit::set_sprite(kit::find(e, "announcer"), "announcer/" + announcer);
   if (variables.is_open_reroll) open_select_announcer();
   kit::set_text(kit::find(e, "myvp"), dbreq::addComma(element_text(info, 0)));  // VP pass 999
-  kit::set_text(kit::find(e, "my_vpcode1"), str(406));
+  kit::set_text(kit::find(e, "my_vpcode1"), string_text(406));
   kit::set_text(kit::find(e, "my_vpcode2"), variables.user_index.value_or(""));
   for (const VpPack& pack : kVpPacks) {
     if (sushi() > pack.price - 1) kit::set_interactable(kit::find(e, pack.button), true);
@@ -114,13 +108,13 @@ void show_vip::start() {
       {"input_vpcode_back/btn_ok/Text", 38},
       {"input_vpcode_back/Button2/Text", 362},
   };
-  for (const auto& [path, n] : labels) kit::set_text(kit::child_of(e, "Canvas", path), str(n));
+  for (const auto& [path, n] : labels) kit::set_text(kit::child_of(e, "Canvas", path), string_text(n));
 }
 
 void show_vip::buy_perk(std::size_t perk) {
   const Perk& p = kPerks[perk];
   start_routine(dbreq::vipinfo(p.type, "0"));
-  grown_element(variables.vip_info, 0) = std::to_string(vp() - p.vp_price);
+  add_to_element(variables.vip_info, 0, -p.vp_price);
 }
 void show_vip::buy_bujuk1() { buy_perk(0); }
 void show_vip::buy_bujuk2() { buy_perk(1); }
@@ -144,7 +138,7 @@ void show_vip::edit_myword() {
   const std::string word = kit::text_of(kit::find(e, "InputField"));
   const std::string param = myword_param(word, kit::text_of(kit::find(e, "InputField2")));
   start_routine(dbreq::vipinfo("5", param));
-  grown_element(variables.vip_info, 4) = param.substr(0, param.find(';'));
+  set_element_text(variables.vip_info, 4, param.substr(0, param.find(';')));
   kit::hide(canvas("input_myword_back"));
 }
 
@@ -160,8 +154,8 @@ void show_vip::open_select_announcer() {
   variables.is_open_reroll = true;
   engine::Object* layer = canvas("input_announcer_back");
   kit::show(layer);
-  kit::set_text(kit::find(e, "select_announcer_text"), str(419));
-  kit::set_text(kit::find(e, "reroll_text"), str(417));
+  kit::set_text(kit::find(e, "select_announcer_text"), string_text(419));
+  kit::set_text(kit::find(e, "reroll_text"), string_text(417));
   if (vp() > kRerollVpAbove) kit::set_interactable(kit::find(e, "reroll"), true);
   variables.announcer_list = stored_announcers(e.settings(), e.random());
   show_announcer_options();
@@ -202,7 +196,7 @@ void show_vip::vp_buy() {
   if (vp_buy_option_ < 1 || vp_buy_option_ > 3) return;
   const VpPack& pack = kVpPacks[static_cast<std::size_t>(vp_buy_option_ - 1)];
   start_routine(dbreq::vipinfo(pack.type, friend_vpcode_));
-  grown_element(variables.owned_etc, 1) = std::to_string(sushi() - vp_price(vp_buy_option_));
+  add_to_element(variables.owned_etc, 1, -vp_price(vp_buy_option_));
   kit::restart_sound(engine(), "buy");
 }
 
@@ -236,11 +230,11 @@ void show_vip::enter_vpcode_cancel() { kit::hide(canvas("input_vpcode_back")); }
 void show_vip::open_vpinfo() {
   engine::Object* layer = canvas("info_layer");
   kit::show(layer);
-  kit::set_text(kit::child_of(layer, "text"), str(413));
-  kit::set_text(kit::child_of(layer, "howtogetvp1"), str(414));
-  kit::set_text(kit::child_of(layer, "howtogetvp2"), str(415));
-  kit::set_text(kit::child_of(layer, "howtogetvp3"), str(416));
-  kit::set_text(kit::child_of(layer, "Button/Text"), str(39));
+  kit::set_text(kit::child_of(layer, "text"), string_text(413));
+  kit::set_text(kit::child_of(layer, "howtogetvp1"), string_text(414));
+  kit::set_text(kit::child_of(layer, "howtogetvp2"), string_text(415));
+  kit::set_text(kit::child_of(layer, "howtogetvp3"), string_text(416));
+  kit::set_text(kit::child_of(layer, "Button/Text"), string_text(39));
 }
 
 void show_vip::close_vpinfo() { kit::hide(canvas("info_layer")); }

@@ -1,5 +1,5 @@
 // show_vip: the VIP screen's controller. The screen is drawn from variables.vip_info when the
-// scene loads; every action sends vipinfo, whose reply reloads the scene. Perks are bought
+// scene loads; every action sends vipinfo, whose answer reloads the scene. Perks are bought
 // with VP, VP packs with sushi (cheaper with a friend's code), and the announcer is chosen
 // from five pictures kept in the settings store.
 #pragma once
@@ -7,15 +7,18 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "net/screen_news.h"
 
 namespace game::screens {
 
-class show_vip : public engine::Component {
+class show_vip : public engine::Component, public net::ScreenListener {
  public:
   show_vip();
   std::string_view type_name() const override { return "show_vip"; }
 
   void start() override;
+  // Replies' news (screens/vip/vip_news.h).
+  void on_reply(const net::ReplyNews& news) override;
   std::string vip_remain_calc(int i) const;
 
   void buy_bujuk1();
@@ -40,8 +43,6 @@ class show_vip : public engine::Component {
   void open_vpinfo();
   void close_vpinfo();
 
-  const std::string& friend_vpcode() const { return friend_vpcode_; }
-  int vp_buy_option() const { return vp_buy_option_; }
   int vp_price(int pack) const;
 
  private:

@@ -4,15 +4,15 @@
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/text.h"
-#include "screens/screen_texts.h"
+#include "state/texts.h"
 
 namespace game::screens {
 
 std::string remain_text(int hours) {
-  if (hours <= 0) return " <color=#ff0000>" + str(404) + "</color>";
+  if (hours <= 0) return " <color=#ff0000>" + string_text(404) + "</color>";
   std::string text = " <color=#00ff00>";
-  if (hours >= 24) text += std::to_string(hours / 24) + str(353) + " ";
-  if (hours % 24 > 0) text += std::to_string(hours % 24) + str(354);
+  if (hours >= 24) text += std::to_string(hours / 24) + string_text(353) + " ";
+  if (hours % 24 > 0) text += std::to_string(hours % 24) + string_text(354);
   return text + "</color>";
 }
 
