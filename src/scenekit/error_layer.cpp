@@ -1,12 +1,18 @@
-// The error layer.
+// The error layer: showing it with a message, and its button, whose `go_out` answers the error
+// the layer shows (scenekit/quit.h).
 #include "scenekit/error_layer.h"
 
 #include <string>
 
 #include "scenekit/objects.h"
+#include "scenekit/quit.h"
 #include "state/variables.h"
 
 namespace game::scenekit {
+
+error_layer::error_layer() {
+  expose("go_out", [this] { go_out(engine()); });
+}
 
 void show_error_layer(engine::Engine& engine, std::string_view message) {
   variables.is_popup = true;
