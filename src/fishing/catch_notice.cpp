@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "scenekit/objects.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 
 namespace game::fishing {
 
@@ -13,7 +13,8 @@ namespace {
 constexpr int kCaughtString = 295;  // " caught!" after the points
 }  // namespace
 
-void show_catch_notice(engine::Engine& engine, engine::Component& controller, const net::CatchNoticeNews& notice) {
+void show_catch_notice(engine::Engine& engine, engine::Component& controller,
+                       const net::CatchNoticeNews& notice) {
   scenekit::show(scenekit::child_of(engine, "Canvas", "grandpa_back"));
   scenekit::set_sprite(scenekit::find(engine, "grandpa"),
                        notice.picture != "0" ? "announcer/" + notice.picture : "ui/notice");

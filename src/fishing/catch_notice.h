@@ -15,6 +15,7 @@ namespace game::fishing {
 inline constexpr double kNoticeShownS = 4.5;
 
 // Shows `notice` in the panel "grandpa_back" and schedules `controller`'s "close_tutorial".
-void show_catch_notice(engine::Engine& engine, engine::Component& controller, const net::CatchNoticeNews& notice);
+void show_catch_notice(engine::Engine& engine, engine::Component& controller,
+                       const net::CatchNoticeNews& notice);
 
 }  // namespace game::fishing

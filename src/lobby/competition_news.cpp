@@ -1,5 +1,5 @@
 // Drawing the competition replies in the lobby from the game state and the news.
-#include "lobby/competition_news.h"
+#include "lobby/reply_news.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // Drawing the catch, chat and share replies in the lobby.
-#include "lobby/lobby_news.h"
+#include "lobby/reply_news.h"
 
 #include "lobby/chat_message.h"
 #include "lobby/share_buttons.h"
@@ -12,9 +12,9 @@ namespace game::lobby {
 void draw_lobby_news(engine::Engine& engine, const net::ReplyNews& news) {
   if (std::holds_alternative<net::CatchListNews>(news)) set_share_buttons(engine);
   if (const auto* notice = std::get_if<net::CatchNoticeNews>(&news))
-    scenekit::append_text(scenekit::find(engine, "chat_text"),
-                          net::catch_notice_line(notice->nickname, notice->fish, notice->size, notice->points,
-                                                 notice->ground));
+    scenekit::append_text(
+        scenekit::find(engine, "chat_text"),
+        net::catch_notice_line(notice->nickname, notice->fish, notice->size, notice->points, notice->ground));
   if (std::holds_alternative<net::ChatNews>(news))
     render_chat(scenekit::find(engine, "chat_text"), variables.chat_saved);
   if (std::holds_alternative<net::ShareNews>(news)) {

@@ -18,8 +18,8 @@ class now_location : public engine::Component, public net::ScreenListener {
   std::string_view type_name() const override { return "now_location"; }
   void start() override;
   void update() override;
-  // Replies' news: the competition's (lobby/competition_news.h), the settings dialog's, and
-  // the catch, chat and share answers (lobby/lobby_news.h).
+  // Replies' news: the competition, catch, chat and share answers (lobby/reply_news.h) and
+  // the settings dialog's.
   void on_reply(const net::ReplyNews& news) override;
 
   // The map.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/number_format.h"
-#include "scenekit/objects.h"
 #include "net/texts.h"
+#include "scenekit/objects.h"
 #include "state/variables.h"
 
 namespace game::shop {

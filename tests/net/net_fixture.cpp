@@ -6,10 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "fishing/catch_notice.h"
-#include "lobby/competition_news.h"
-#include "lobby/lobby_news.h"
+#include "lobby/reply_news.h"
 #include "lobby/settings_dialog.h"
-#include "screens/vip/vip_news.h"
+#include "screens/vip/show_vip.h"
 #include "shop/purchase_news.h"
 #include "state/variables.h"
 

@@ -8,7 +8,6 @@
 #include "scenekit/input.h"
 #include "scenekit/objects.h"
 #include "screens/screen_texts.h"
-#include "screens/vip/vip_news.h"
 #include "screens/vip/vip_rules.h"
 #include "state/texts.h"
 #include "state/variables.h"

@@ -17,7 +17,7 @@ class show_vip : public engine::Component, public net::ScreenListener {
   std::string_view type_name() const override { return "show_vip"; }
 
   void start() override;
-  // Replies' news (screens/vip/vip_news.h).
+  // Replies' news (draw_vip_news).
   void on_reply(const net::ReplyNews& news) override;
   std::string vip_remain_calc(int i) const;
 
@@ -57,5 +57,11 @@ class show_vip : public engine::Component, public net::ScreenListener {
   int vp_price2_ = 20;
   int vp_price3_ = 40;
 };
+
+// The VIP screen's drawing of the replies (vip_news.cpp): vipinfo's news loads "Vip_scene"
+// again while it is the open scene (the screen is drawn from variables.vip_info at its start);
+// vpcode_check's shows the answer in "input_vpcode_back" and lets the code be accepted only
+// when it is a friend's. Other news changes nothing.
+void draw_vip_news(engine::Engine& engine, const net::ReplyNews& news);
 
 }  // namespace game::screens

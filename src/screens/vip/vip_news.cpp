@@ -1,5 +1,5 @@
 // Drawing the VIP replies.
-#include "screens/vip/vip_news.h"
+#include "screens/vip/show_vip.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ void draw_code_check(engine::Engine& engine, const net::VpCodeNews& news) {
     kit::set_text(result, net::string_n(kOwnCodeString));  // the button keeps its state
   } else if (news.result == Result::Found) {
     kit::set_text(result, base::replace_all(net::string_n(kFriendFoundString), "d1",
-                                   "<color=#00ff00>" + news.nickname + "</color>"));
+                                            "<color=#00ff00>" + news.nickname + "</color>"));
     kit::set_interactable(ok, true);
   } else {
     kit::set_text(result, net::string_n(kNoSuchCodeString));
