@@ -23,6 +23,10 @@ TEST(Units, MeasuresAndLevelsHaveOneStyle) {
       {metre_range(5.2, 9.2), "5.2 ~ 9.2 m"},
       {metre_range(1, 40), "1.0 ~ 40.0 m"},
       {centimetres(30), "30 cm"},
+      {centimetres(std::string_view("45")), "45 cm"},
+      {centimetres(std::string_view("120cm")), "120 cm"},
+      {centimetres(std::string_view("120 cm")), "120 cm"},
+      {centimetres(std::string_view("")), ""},
       {level_text(1), "Lv 1"},
       {level_text(std::string_view("12")), "Lv 12"},
   };
