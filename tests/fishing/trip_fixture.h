@@ -68,10 +68,14 @@ class TripTest : public ::testing::Test {
   void place_float(glm::vec3 p);
 
   // The trip core's repeating calls are due: the bite checks, the hooked fish's pulls.
-  bool bite_checks_due() const { return rig->trip_core() && rig->trip_core()->state().bite_check_due >= 0; }
-  bool fish_pulls_due() const { return rig->trip_core() && rig->trip_core()->state().fish_pull_due >= 0; }
+  bool bite_checks_due() const {
+    return rig->trip_core() && rig->trip_core()->state().bite.bite_check_due >= 0;
+  }
+  bool fish_pulls_due() const {
+    return rig->trip_core() && rig->trip_core()->state().fight.fish_pull_due >= 0;
+  }
   // The hooked fish stops pulling (the fight's own rules then show alone).
-  void hold_the_fish_still() { rig->core_state_for_test()->fish_pull_due = -1; }
+  void hold_the_fish_still() { rig->core_state_for_test()->fight.fish_pull_due = -1; }
 
   // One fixed step of the controller (0.02 s).
   void step(int n = 1);
