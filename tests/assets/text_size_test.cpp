@@ -1,4 +1,4 @@
-// Every text of the scene files and row templates is at least 14 px high in a wide 1280 x 720
+// Every text of the scene files, row templates and shared layers is at least 14 px high in a wide 1280 x 720
 // desktop window, where the 720 x 1280 canvas is drawn at 720 / 1280 of its size: a font size
 // of 25 canvas units, after the scales of the object and its parents and any "<size=N>" tag.
 #include <gtest/gtest.h>
@@ -46,6 +46,7 @@ std::vector<double> sizes_of(const json& text) {
 
 void collect(const json& object, const std::string& file, const std::string& parent, double scale,
              std::vector<SmallText>& small) {
+  if (object.contains("include")) return;  // a shared layer, checked as a file of its own
   const std::string path = parent.empty() ? object.at("name").get<std::string>()
                                           : parent + "/" + object.at("name").get<std::string>();
   scale *= scale_y(object);
@@ -74,7 +75,7 @@ std::vector<SmallText> small_texts_in(const fs::path& file) {
 TEST(TextSize, EveryTextReadsAtFourteenPixelsInAWideWindow) {
   const engine::Resources resources = engine::Resources::from_environment();
   int files = 0;
-  for (const char* folder : {"scenes", "prefab"}) {
+  for (const char* folder : {"scenes", "prefab", "layers"}) {
     for (const auto& entry : fs::directory_iterator(resources.roots()[0] / folder)) {
       if (entry.path().extension() != ".json") continue;
       ++files;
@@ -104,6 +105,8 @@ TEST(TextSize, SmallTextsAreFoundWhereverTheySit) {
       {R"({"name": "a", "text": {"font_size": 30, "text": "big <size=20>small</size>"}})", true},
       {R"({"name": "a", "input_field": {"font_size": 20}})", true},
       {R"({"name": "a", "components": [{"type": "Text", "settings": {"font_size": 18}}]})", true},
+      {R"({"name": "a", "children": [{"include": "layers/error_layer"}, {"name": "b", "text": {"font_size": 20}}]})",
+       true},
   };
   for (const Case& c : cases) {
     const fs::path file = dir / "scenes" / "case.json";
