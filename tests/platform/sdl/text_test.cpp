@@ -334,4 +334,3 @@ TEST_F(TextTest, AWordJoinerKeepsItsNeighboursTogether) {
   }
   EXPECT_GT(broke_at_the_word, 0) << "no width put the word at the start of a line";
 }
-
