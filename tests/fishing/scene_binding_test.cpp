@@ -16,7 +16,19 @@ namespace {
 
 using game::fishing::print_buoy_pos;
 
-// Every object of a scene file by its path, with whether it and its parents start shown.
+std::string assets_dir() {
+  const char* assets = std::getenv("SALTLINE_ASSETS");
+  return assets ? assets : "assets";
+}
+
+nlohmann::json read_json(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file);
+  return nlohmann::json::parse(in);
+}
+
+// Every object of a scene file by its path, with whether it and its parents start shown; an
+// included file's object ({"include": "layers/error_layer"}) is read from the assets.
 struct SceneObjects {
   std::map<std::string, bool> shown_by_path;
   std::map<std::string, int> name_count;
@@ -24,7 +36,11 @@ struct SceneObjects {
   explicit SceneObjects(const nlohmann::json& scene) {
     for (const auto& o : scene.at("objects")) add(o, "", true);
   }
-  void add(const nlohmann::json& o, const std::string& parent, bool parent_shown) {
+  void add(const nlohmann::json& entry, const std::string& parent, bool parent_shown) {
+    const nlohmann::json o =
+        entry.contains("include")
+            ? read_json(assets_dir() + "/" + entry.at("include").get<std::string>() + ".json").at("object")
+            : entry;
     const std::string name = o.at("name").get<std::string>();
     const std::string path = parent.empty() ? name : parent + "/" + name;
     const bool shown = parent_shown && o.value("shown", true);
@@ -36,11 +52,7 @@ struct SceneObjects {
 };
 
 SceneObjects load_scene(const std::string& name) {
-  const char* assets = std::getenv("SALTLINE_ASSETS");
-  const std::string file = std::string(assets ? assets : "assets") + "/scenes/" + name + ".json";
-  std::ifstream in(file);
-  if (!in) throw std::runtime_error("cannot read " + file);
-  return SceneObjects(nlohmann::json::parse(in));
+  return SceneObjects(read_json(assets_dir() + "/scenes/" + name + ".json"));
 }
 
 // What is wrong with a binding in `scene`, or "" when it binds.

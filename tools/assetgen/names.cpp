@@ -180,6 +180,7 @@ AssetList collect_assets(const fs::path& assets_dir) {
   collect_tables(assets_dir / "tables", c);
   collect_json_dir(assets_dir / "scenes", c);
   collect_json_dir(assets_dir / "prefab", c);
+  collect_json_dir(assets_dir / "layers", c);
   return std::move(c.list);
 }
 

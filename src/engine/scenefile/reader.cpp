@@ -1,6 +1,7 @@
 // Scene-file object reading: strict keys and types, widgets and components, bindings.
 #include "engine/scenefile/reader.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <set>
@@ -66,8 +67,75 @@ std::string child_path(const std::string& parent, const std::string& name) {
 
 }  // namespace
 
+Json parse_file(std::string_view text, std::string_view file, const char* key) {
+  Json doc;
+  try {
+    doc = Json::parse(text);
+  } catch (const Json::exception& e) {  // syntax errors, and numbers too large to hold
+    std::string what = e.what();
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    throw SceneFileError(std::string(file), "", "not valid JSON: " + what);
+  }
+  if (!doc.is_object()) throw SceneFileError(std::string(file), "", "the file must hold a JSON object");
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != key)
+      throw SceneFileError(std::string(file), "",
+                           "unknown top-level key \"" + it.key() + "\" (expected \"" + key + "\")");
+  if (!doc.contains(key))
+    throw SceneFileError(std::string(file), "", std::string("missing top-level key \"") + key + "\"");
+  return doc[key];
+}
+
 void Reader::fail(const std::string& path, const std::string& problem) const {
   throw SceneFileError(file_, path, problem);
+}
+
+Object& Reader::add_object(const Json& entry, Object& parent, const std::string& parent_path, bool* keep) {
+  if (entry.is_object() && entry.contains("include")) return add_included(entry, parent, parent_path, keep);
+  const std::string name = object_name(entry, parent_path);
+  Object& object = parent.add_child(name);
+  read_object(entry, object, child_path(parent_path, name));
+  if (keep) *keep = entry.value("keep", false);
+  return object;
+}
+
+Object& Reader::add_included(const Json& entry, Object& parent, const std::string& parent_path, bool* keep) {
+  for (auto it = entry.begin(); it != entry.end(); ++it)
+    if (it.key() != "include")
+      fail(parent_path, "an include entry holds only \"include\", not \"" + it.key() + "\"");
+  const Json& value = entry["include"];
+  if (!value.is_string() || value.get<std::string>().empty())
+    fail(parent_path,
+         "\"include\" must be the path of a file, such as \"layers/error_layer\", got " + value.dump());
+  const std::string path = value.get<std::string>();
+  if (std::find(includes_.begin(), includes_.end(), path) != includes_.end()) {
+    std::string chain;
+    for (const std::string& p : includes_) chain += p + " -> ";
+    fail(parent_path, "include cycle: " + chain + path);
+  }
+  if (!include_source_) fail(parent_path, "include \"" + path + "\": this file cannot include others");
+  std::string text;
+  try {
+    text = include_source_(path);
+  } catch (const std::exception& e) {
+    fail(parent_path, "include \"" + path + "\": " + e.what());
+  }
+  const std::string included_file = path + ".json";
+  const Json object_entry = parse_file(text, included_file, "object");
+
+  const std::string outer_file = file_;
+  Object* const outer_top = include_top_;
+  includes_.push_back(path);
+  file_ = included_file + " (included by " + outer_file + ")";
+  const std::string name = object_name(object_entry, parent_path);
+  Object& object = parent.add_child(name);
+  include_top_ = &object;
+  read_object(object_entry, object, child_path(parent_path, name));
+  if (keep) *keep = object_entry.value("keep", false);
+  include_top_ = outer_top;
+  file_ = outer_file;
+  includes_.pop_back();
+  return object;
 }
 
 std::string Reader::object_name(const Json& entry, const std::string& parent_path) const {
@@ -169,9 +237,11 @@ void Reader::attach(Object& object, const std::string& path, std::unique_ptr<Com
       const std::string where = label + "." + std::string(event);
       if (it->is_array()) {
         for (const Json& b : *it)
-          bindings_.push_back({widget, std::string(event), where, path, read_binding(b, path, where)});
+          bindings_.push_back(
+              {widget, std::string(event), where, path, file_, include_top_, read_binding(b, path, where)});
       } else {
-        bindings_.push_back({widget, std::string(event), where, path, read_binding(*it, path, where)});
+        bindings_.push_back(
+            {widget, std::string(event), where, path, file_, include_top_, read_binding(*it, path, where)});
       }
       rest.erase(it);
     }
@@ -181,7 +251,7 @@ void Reader::attach(Object& object, const std::string& path, std::unique_ptr<Com
   } catch (const std::exception& e) {
     fail(path, label + ": " + e.what());
   }
-  if (widget) widgets_.push_back({widget, path});
+  if (widget) widgets_.push_back({widget, path, file_});
 }
 
 void Reader::read_object(const Json& entry, Object& object, const std::string& path) {
@@ -220,10 +290,7 @@ void Reader::read_object(const Json& entry, Object& object, const std::string& p
 
   if (auto it = entry.find("children"); it != entry.end()) {
     if (!it->is_array()) fail(path, "\"children\" must be an array, got " + it->dump());
-    for (const Json& c : *it) {
-      const std::string name = object_name(c, path);
-      read_object(c, object.add_child(name), child_path(path, name));
-    }
+    for (const Json& c : *it) add_object(c, object, path);
   }
 }
 
@@ -237,14 +304,19 @@ void Reader::forget(const Object& root) {
   std::erase_if(widgets_, [&](const WidgetAt& w) { return inside(w.widget); });
 }
 
-void Reader::resolve(const TargetLookup& lookup) {
+void Reader::resolve(const TargetLookup& lookup, const TargetLookup& scene_lookup) {
   for (const WidgetAt& w : widgets_)
-    if (std::string problem = w.widget->check_links(); !problem.empty()) fail(w.path, problem);
+    if (std::string problem = w.widget->check_links(); !problem.empty())
+      throw SceneFileError(w.file, w.path, problem);
   for (PendingBinding& b : bindings_) {
-    Object* target = lookup(b.binding.target_path);
-    if (!target) fail(b.path, b.where + ": no target object \"" + b.binding.target_path + "\"");
+    const std::string& to = b.binding.target_path;
+    Object* target = !b.include_top      ? lookup(to)
+                     : to.empty()        ? b.include_top
+                     : to.front() == '/' ? scene_lookup(to.substr(1))
+                                         : b.include_top->find_child(to);
+    if (!target) throw SceneFileError(b.file, b.path, b.where + ": no target object \"" + to + "\"");
     if (std::string problem = ui::bind_to_object(b.binding, *target); !problem.empty())
-      fail(b.path, b.where + ": " + problem);
+      throw SceneFileError(b.file, b.path, b.where + ": " + problem);
     b.widget->event(b.event)->push_back(b.binding);
   }
   bindings_.clear();

@@ -24,24 +24,9 @@ std::string describe(std::string_view file, const std::string& object_path, cons
   return out + ": " + problem;
 }
 
-// The file's JSON with exactly one top-level key, `key`.
-Json parse_file(std::string_view text, std::string_view file, const char* key) {
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::exception& e) {  // syntax errors, and numbers too large to hold
-    std::string what = e.what();
-    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
-    throw SceneFileError(std::string(file), "", "not valid JSON: " + what);
-  }
-  if (!doc.is_object()) throw SceneFileError(std::string(file), "", "the file must hold a JSON object");
-  for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != key)
-      throw SceneFileError(std::string(file), "",
-                           "unknown top-level key \"" + it.key() + "\" (expected \"" + key + "\")");
-  if (!doc.contains(key))
-    throw SceneFileError(std::string(file), "", std::string("missing top-level key \"") + key + "\"");
-  return doc[key];
+// Included files are read as row templates are ("layers/error_layer" -> layers/error_layer.json).
+Reader::IncludeSource include_source(Engine& engine) {
+  return [&engine](const std::string& path) { return engine.resources().read_prefab(path); };
 }
 
 std::string scene_file(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
@@ -67,13 +52,12 @@ void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::
 
   // Built under a detached container, so that a refused file adds nothing to the scene.
   auto staging = std::make_unique<Object>(engine, "");
-  Reader reader(registry, std::string(file));
+  Reader reader(registry, std::string(file), include_source(engine));
   std::vector<Object*> keep;
   for (const Json& entry : objects) {
-    const std::string name = reader.object_name(entry, "");
-    Object& object = staging->add_child(name);
-    reader.read_object(entry, object, name);
-    if (entry.value("keep", false)) keep.push_back(&object);
+    bool kept_object = false;
+    Object& object = reader.add_object(entry, *staging, "", &kept_object);
+    if (kept_object) keep.push_back(&object);
   }
   // A kept object that already exists from an earlier scene is not made twice.
   Object& kept = engine.scenes().kept_root();
@@ -86,11 +70,12 @@ void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::
       keep_new.push_back(o);
     }
   }
-  reader.resolve([&](const std::string& path) -> Object* {
+  auto in_scene = [&](const std::string& path) -> Object* {
     if (path.empty()) return nullptr;
     if (Object* o = staging->find_child(path)) return o;
     return kept.find_child(path);
-  });
+  };
+  reader.resolve(in_scene, in_scene);
 
   while (!staging->children().empty()) {
     std::unique_ptr<Object> child = staging->children().front()->detach();
@@ -126,18 +111,21 @@ void build_scene(Engine& engine, Scene& scene, std::string_view json_text, std::
 Object& instantiate_text(Engine& engine, std::string_view json_text, std::string_view file, Object& parent,
                          const ComponentRegistry& registry) {
   const Json entry = parse_file(json_text, file, "object");
-  Reader reader(registry, std::string(file));
-  const std::string name = reader.object_name(entry, "");
-  auto root = std::make_unique<Object>(engine, name);
-  reader.read_object(entry, *root, name);
-  reader.resolve([&](const std::string& path) -> Object* {
-    if (path.empty()) return root.get();
-    if (path.front() == '/') return engine.scenes().find_path(path);
-    return root->find_child(path);
-  });
-  Object& made = *root;
-  parent.adopt(std::move(root));
-  return made;
+  Reader reader(registry, std::string(file), include_source(engine));
+  auto holder = std::make_unique<Object>(engine, "");
+  Object& root = reader.add_object(entry, *holder, "");
+  auto in_scene = [&](const std::string& path) { return engine.scenes().find_path(path); };
+  reader.resolve(
+      [&](const std::string& path) -> Object* {
+        if (path.empty()) return &root;
+        if (path.front() == '/') return in_scene(path);
+        return root.find_child(path);
+      },
+      in_scene);
+  std::unique_ptr<Object> made = root.detach();
+  Object& out = *made;
+  parent.adopt(std::move(made));
+  return out;
 }
 
 Object& instantiate(Engine& engine, std::string_view prefab_path, Object& parent,
