@@ -47,9 +47,12 @@ while [ $# -gt 0 ]; do
   esac
 done
 # On PostgreSQL a write is handed to its lane and answered on its commit, but a read runs on the
-# serving thread, which waits for the database during each statement: one thread per connection
-# keeps every connection's request in progress. (postgresql-read-lanes hands reads off as well,
-# with one serving thread per core.)
+# serving thread, which waits for the database during each statement: unpinned, one thread per
+# connection keeps every connection's request in progress; on cores of its own an instance runs
+# 8 per core, which served more reads per core than 4, 16 or 64 (each thread is a PostgreSQL
+# backend, and PostgreSQL spent more per read the more backends took turns on its cores).
+# (postgresql-read-lanes hands reads off as well, with one serving thread per core.)
+PG_THREADS_SET=${PG_SERVER_THREADS:+1}
 PG_SERVER_THREADS=${PG_SERVER_THREADS:-$CONNECTIONS}
 # One player per connection.
 PLAYERS=$CONNECTIONS
@@ -91,8 +94,9 @@ if [ "$CORES_PER_INSTANCE" -gt 0 ]; then
   if [ "$HAPROXY_CORES" -gt 0 ]; then take_cores "$HAPROXY_CORES"; HAPROXY_SET=$TAKEN; else HAPROXY_SET=$WRK_SET; fi
   for i in $(seq "$PINNED_INSTANCES"); do take_cores "$CORES_PER_INSTANCE"; INSTANCE_SET[i]=$TAKEN; done
   PIN_WRK=(taskset -c "$WRK_SET") PIN_PG=(taskset -c "$PG_SET") PIN_HAPROXY=(taskset -c "$HAPROXY_SET")
-  # One serving thread per core of the instance (SQLite, nginx).
+  # One serving thread per core of the instance (SQLite, nginx); 8 on PostgreSQL.
   SERVER_THREADS=$CORES_PER_INSTANCE
+  [ -n "$PG_THREADS_SET" ] || PG_SERVER_THREADS=$((8 * CORES_PER_INSTANCE))
 fi
 # One haproxy thread per core of its set.
 haproxy_threads() { local r; IFS=, read -ra r <<<"$HAPROXY_SET"; echo "${#r[@]}"; }
@@ -176,7 +180,8 @@ if [ -n "$PG_URL" ] && [ "$INSTANCES" -gt 0 ]; then
   while [ "$count" -le "$INSTANCES" ]; do
     servers="" pids=()
     for i in $(seq "$count"); do
-      launch_server "$PG_URL" $(( (PG_SERVER_THREADS + count - 1) / count )) "$i"
+      # Each instance as on a machine of its own: the same threads as one alone.
+      launch_server "$PG_URL" "$PG_SERVER_THREADS" "$i"
       servers+="  server s$i ${SERVER_URL#http://} maxconn 256"$'\n'
       pids+=("$SERVER_PID")
     done
