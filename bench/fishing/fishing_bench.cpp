@@ -28,7 +28,7 @@ void BM_FixedStepWhileFighting(benchmark::State& state) {
   for (auto _ : state) {
     // Keep the fight going: the line half loaded and the fish out beyond the landing distance.
     rig.set_line_gage_for_test(0.5f * rig.line_gage_max_now());
-    if (rig.trip_core()->state().position.z < 30) rig.set_float_position_for_test({0, 0, 36});
+    if (rig.trip_core()->state().line.position.z < 30) rig.set_float_position_for_test({0, 0, 36});
     trip.engine().frame();
     if (!rig.is_hit_now()) {
       state.PauseTiming();

@@ -142,9 +142,8 @@ Outcome run(const std::string& url, const std::string& how, std::int64_t minutes
       const std::string text = rules::encode_trip_record(r);
       credited = a.claim(best.fish, best.size, best.points, &text);
     } else {
-      const auto& t = a.game.tables;
-      const trip::TripTables tables{&t.fish, &t.maps, &t.rods, &t.floats, &t.weights, &t.hooks};
-      const trip::PlayedTrip p = trip::play_until_landing(tables, conditions(), std::stoull(seed), kRig);
+      const trip::PlayedTrip p = trip::play_until_landing(trip::trip_tables_of(a.game.tables), conditions(),
+                                                          std::stoull(seed), kRig);
       a.now += static_cast<std::int64_t>(p.record.simulated_s() * 1000) + 500;
       if (p.landing) {
         const std::string text = rules::encode_trip_record(p.record);

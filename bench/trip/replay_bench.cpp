@@ -10,24 +10,14 @@
 #include <vector>
 
 #include "base/resources.h"
-#include "data/table_bundle.h"
 #include "trip/trip_player.h"
 #include "trip/trip_replay.h"
 
 namespace {
 
-const data::TableBundle& tables() {
-  static const data::TableBundle bundle = [] {
-    const data::Table wanted[] = {data::Table::fish,   data::Table::maps,    data::Table::rods,
-                                  data::Table::floats, data::Table::weights, data::Table::hooks};
-    return data::load_tables(base::Resources::from_environment(), wanted);
-  }();
-  return bundle;
-}
-
 trip::TripTables trip_tables() {
-  const auto& t = tables();
-  return {&t.fish, &t.maps, &t.rods, &t.floats, &t.weights, &t.hooks};
+  static const data::TableBundle bundle = trip::load_trip_tables(base::Resources::from_environment());
+  return trip::trip_tables_of(bundle);
 }
 
 // The records a visit's catches carry: the visit's start up to each landing.

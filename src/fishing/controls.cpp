@@ -36,8 +36,8 @@ print_buoy_pos::print_buoy_pos() {
 
 void print_buoy_pos::update() {
   auto& input = engine().input();
-  const bool opened_now = exit_opened_this_frame;
-  exit_opened_this_frame = false;
+  const bool opened_now = keys.exit_opened_this_frame;
+  keys.exit_opened_this_frame = false;
   if (exit_popup_open()) {
     // The exit popup is modal: Esc closes it as its cancel button does (not in the frame whose
     // Esc opened it); the game keys wait.
@@ -46,33 +46,31 @@ void print_buoy_pos::update() {
   }
   using engine::GameKey;
   // Space strikes while the rod button shows and reels while it is held once the reel shows.
-  if (input.game_key_pressed(GameKey::Action) && _rod_btn && _rod_btn->shown()) click_rod_btn(1);
-  const bool reel_shown = _reel_btn && _reel_btn->shown();
+  if (input.game_key_pressed(GameKey::Action) && view._rod_btn && view._rod_btn->shown()) click_rod_btn(1);
+  const bool reel_shown = view._reel_btn && view._reel_btn->shown();
   const bool want_reel = reel_shown && input.game_key_held(GameKey::Action);
-  if (want_reel && !reeling_by_key) click_reel_btn(1);
-  if (!want_reel && reeling_by_key) click_reel_btn(0);
-  reeling_by_key = want_reel;
-  if (input.game_key_pressed(GameKey::Net) && _net_button && _net_button->shown()) click_net_btn();
+  if (want_reel && !keys.reeling_by_key) click_reel_btn(1);
+  if (!want_reel && keys.reeling_by_key) click_reel_btn(0);
+  keys.reeling_by_key = want_reel;
+  if (input.game_key_pressed(GameKey::Net) && view._net_button && view._net_button->shown()) click_net_btn();
 }
 
 // The controls go to the trip core; what it takes is recorded for the server's replay.
 void print_buoy_pos::click_rod_btn(int param) {
   if (param != 1 || !core || !core->strike()) return;
-  is_rod_btn = true;
   record_input(rules::TripInputKind::Strike);
 }
 
 void print_buoy_pos::click_reel_btn(int param) {
   if (!core || !core->reel(param == 1)) return;
-  is_reel_btn = param == 1;
-  record_input(is_reel_btn ? rules::TripInputKind::ReelPress : rules::TripInputKind::ReelRelease);
+  record_input(param == 1 ? rules::TripInputKind::ReelPress : rules::TripInputKind::ReelRelease);
 }
 
 void print_buoy_pos::click_net_btn() {
   if (!core || !core->net()) return;
   record_input(rules::TripInputKind::Net);
   place_float();
-  play(_SoundManager_landing_net);
+  play(view._SoundManager_landing_net);
   add_to_element(variables.owned_etc, kLandingNet, -1);
   trip_commands().use_item(*this, kLandingNet);
 }
@@ -80,7 +78,7 @@ void print_buoy_pos::click_net_btn() {
 void print_buoy_pos::casting() {
   if (variables.my_hook_index != 0 && element_int(variables.owned_hook, variables.my_hook_index) < 1) {
     variables.my_hook_index = 0;
-    play(_SoundManager_touch);
+    play(view._SoundManager_touch);
     // A scene change closes the result popup that raised the flag, as every navigation does.
     variables.is_popup = false;
     scenekit::load_scene(engine(), "Ready_scene");
@@ -95,12 +93,12 @@ void print_buoy_pos::casting() {
   // once with no bait left).
   if (core) {
     record_cast();
-    take_core_state();
+    sync_game_state();
     place_float();
   }
-  play(scenekit::child_of(_SoundManager, "casting"));
-  play(_SoundManager_down_float);
-  scenekit::hide(_SoundManager_hit);
+  play(scenekit::child_of(view._SoundManager, "casting"));
+  play(view._SoundManager_down_float);
+  scenekit::hide(view._SoundManager_hit);
 
   if (variables.base_bait <= 0) {
     variables.is_result = true;
@@ -109,37 +107,38 @@ void print_buoy_pos::casting() {
   }
   if (variables.selected_map == 0) start_tips();
 
-  if (_2d_map) _2d_map->transform().set_local_position(map_y_default);
+  if (view._2d_map) view._2d_map->transform().set_local_position(backdrop.map_y_default);
   variables.is_popup = false;
 
-  for (engine::Object* panel : {_pop_success, _hook_info, _pop_fail1, _pop_fail2, _pop_fail3, _result})
+  for (engine::Object* panel :
+       {view._pop_success, view._hook_info, view._pop_fail1, view._pop_fail2, view._pop_fail3, view._result})
     scenekit::hide(panel);
-  scenekit::show(_main_button);
-  scenekit::show(_rod_btn);
-  scenekit::hide(_reel_btn);
-  scenekit::show(_status);
-  scenekit::show(_gage);
-  scenekit::show(_windtide);
+  scenekit::show(view._main_button);
+  scenekit::show(view._rod_btn);
+  scenekit::hide(view._reel_btn);
+  scenekit::show(view._status);
+  scenekit::show(view._gage);
+  scenekit::show(view._windtide);
   show_tension_gauge(false, 0);
-  set_scale(_status, kStatusScale);
-  set_scale(_gage, kGageScale);
+  set_scale(view._status, kStatusScale);
+  set_scale(view._gage, kGageScale);
 
-  if (camera_main) camera_main->transform().set_local_euler_angles({30, 0, 0});
-  scenekit::hide(_disable_layer);
+  if (view.camera_main) view.camera_main->transform().set_local_euler_angles({30, 0, 0});
+  scenekit::hide(view._disable_layer);
 }
 
-bool print_buoy_pos::exit_popup_open() const { return _pop_exit && _pop_exit->shown(); }
+bool print_buoy_pos::exit_popup_open() const { return view._pop_exit && view._pop_exit->shown(); }
 
 void print_buoy_pos::try_exit() {
-  exit_opened_this_frame = true;
+  keys.exit_opened_this_frame = true;
   variables.is_popup = true;
-  scenekit::show(_pop_exit);
-  play(_SoundManager_touch);
+  scenekit::show(view._pop_exit);
+  play(view._SoundManager_touch);
   if (variables.selected_map == 0) {
     cancel_tips();
     hide_lesson();
   }
-  scenekit::set_text(_pop_exit_point, string_text(34) + std::to_string(variables.total_point));
+  scenekit::set_text(view._pop_exit_point, string_text(34) + std::to_string(variables.total_point));
 }
 
 void print_buoy_pos::pop_exit_ok() {
@@ -150,7 +149,7 @@ void print_buoy_pos::pop_exit_ok() {
 }
 
 void print_buoy_pos::pop_exit_cancel() {
-  scenekit::hide(_pop_exit);
+  scenekit::hide(view._pop_exit);
   variables.is_popup = false;
   if (variables.selected_map == 0) start_tips();
 }

@@ -41,12 +41,12 @@ glm::vec4 image_color(engine::Object* object) {
 }  // namespace
 
 void print_buoy_pos::show_tension_gauge(bool hooked, float k) {
-  for (engine::Object* part : {_gauge_back, _line_gage, _fish_power_gage, _tension})
+  for (engine::Object* part : {view._gauge_back, view._line_gage, view._fish_power_gage, view._tension})
     scenekit::set_shown(part, hooked);
-  if (!hooked || !_tension) return;
+  if (!hooked || !view._tension) return;
   const TensionZone now = tension_zone(k);
   for (const ZoneLabel& z : kZoneLabels) {
-    engine::Object* zone = scenekit::child_of(_tension, z.name);
+    engine::Object* zone = scenekit::child_of(view._tension, z.name);
     const bool lit = z.zone == now;
     scenekit::set_shown(scenekit::child_of(zone, "lit"), lit);
     scenekit::set_text_color(scenekit::child_of(zone, "Text"), lit ? hud_colours::kLitLabel : z.colour);
@@ -54,45 +54,48 @@ void print_buoy_pos::show_tension_gauge(bool hooked, float k) {
 }
 
 void print_buoy_pos::update_hud() {
+  const trip::TripState& s = trip_state();
   using engine::ui::format_n0;
   using engine::ui::format_n1;
-  const bool hooked = is_hit;
+  const bool hooked = s.fight.is_hit;
   const float lift = rod_lift();
-  scenekit::set_text(_wind, format_n0(wind_speed) + " m/s");
-  scenekit::set_text(_tide, format_n0(tide_power) + " kn");
-  scenekit::set_text(_distance, format_n1(distance()) + " m");
-  scenekit::set_fill(_angle_gage_top, rod_angle / 90);
+  scenekit::set_text(view._wind, format_n0(s.rig.wind_speed) + " m/s");
+  scenekit::set_text(view._tide, format_n0(s.rig.tide_power) + " kn");
+  scenekit::set_text(view._distance, format_n1(distance()) + " m");
+  scenekit::set_fill(view._angle_gage_top, s.line.rod_angle / 90);
 
-  scenekit::set_text(_speed, format_n1(water_level) + " m");
-  const bool at_depth = set_water_level - 1 <= water_level && water_level < set_water_level && !hooked;
-  scenekit::set_text_color(_speed, at_depth ? hud_colours::kDepthSettled : hud_colours::kDepthSinking);
+  scenekit::set_text(view._speed, format_n1(s.line.water_level) + " m");
+  const bool at_depth = s.rig.set_water_level - 1 <= s.line.water_level &&
+                        s.line.water_level < s.rig.set_water_level && !hooked;
+  scenekit::set_text_color(view._speed, at_depth ? hud_colours::kDepthSettled : hud_colours::kDepthSinking);
 
-  scenekit::set_text(_remain_distance, "+" + format_n1(remain) + " m");
+  scenekit::set_text(view._remain_distance, "+" + format_n1(s.line.remain) + " m");
   glm::vec4 slack_color = hud_colours::kSlack;
-  if (remain <= 0.01f && hooked)
+  if (s.line.remain <= 0.01f && hooked)
     slack_color = hud_colours::kSlackTight;
-  else if (remain > 0.7f * lift && !hooked)
+  else if (s.line.remain > 0.7f * lift && !hooked)
     slack_color = hud_colours::kSlackLoose;
-  scenekit::set_text_color(_remain_distance, slack_color);
+  scenekit::set_text_color(view._remain_distance, slack_color);
 
-  scenekit::set_text(_base_bait, format_n0(variables.base_bait));
+  scenekit::set_text(view._base_bait, format_n0(variables.base_bait));
 
-  const float k = line_gage_max != 0 ? line_gage / line_gage_max : 0;
+  const float k = s.rig.line_gage_max != 0 ? s.line.line_gage / s.rig.line_gage_max : 0;
   // The rule's colour, drawn opaque over the track's zones so it reads against the sea.
-  glm::vec4 fill = line_gage_color(k, is_groggy, image_color(_line_gage));
+  glm::vec4 fill = line_gage_color(k, s.fight.is_groggy, image_color(view._line_gage));
   fill.a = kFillAlpha;
-  set_image_color(_line_gage, fill);
-  set_scale(_line_gage, {kGaugeWidth, k, 1});
+  set_image_color(view._line_gage, fill);
+  set_scale(view._line_gage, {kGaugeWidth, k, 1});
   show_tension_gauge(hooked, k);
   // The reel's and the drag's clicks grow louder as the tension rises, the drag's higher too.
   if (hooked) {
-    set_volume(_SoundManager_reel, clicks_volume(k));
-    set_volume(_SoundManager_drag, clicks_volume(k));
-    set_pitch(_SoundManager_drag, drag_pitch(k));
+    set_volume(view._SoundManager_reel, clicks_volume(k));
+    set_volume(view._SoundManager_drag, clicks_volume(k));
+    set_pitch(view._SoundManager_drag, drag_pitch(k));
   }
 
-  set_scale(_fish_power_gage, {kGaugeWidth, is_groggy ? 0 : fish_power_random / 5 * bouy_sensitive, 1});
-  scenekit::set_shown(_SoundManager_groggy, is_groggy);
+  set_scale(view._fish_power_gage,
+            {kGaugeWidth, s.fight.is_groggy ? 0 : s.fight.fish_power_random / 5 * s.rig.bouy_sensitive, 1});
+  scenekit::set_shown(view._SoundManager_groggy, s.fight.is_groggy);
 }
 
 }  // namespace game::fishing

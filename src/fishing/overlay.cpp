@@ -27,11 +27,11 @@ void print_buoy_pos::cancel_tips() { engine().scheduler().cancel(*this, "select_
 
 void print_buoy_pos::close_tutorial_layer(int type) {
   if (type == 1) {
-    scenekit::hide(_tutorial_layer);
-    scenekit::show(_tutorial_layer2);
-    scenekit::set_text(scenekit::child_of(_tutorial_layer2, "Text"), string_text(343));
+    scenekit::hide(view._tutorial_layer);
+    scenekit::show(view._tutorial_layer2);
+    scenekit::set_text(scenekit::child_of(view._tutorial_layer2, "Text"), string_text(343));
   } else if (type == 2) {
-    scenekit::hide(_tutorial_layer2);
+    scenekit::hide(view._tutorial_layer2);
     variables.is_popup = false;
     start_tips();
   }
@@ -41,45 +41,47 @@ void print_buoy_pos::show_lesson(int string_number) {
   std::string img = "none";
   for (const tutorial_item& row : variables.tutorial_list)
     if (row.text == string_number) img = row.img;
-  scenekit::show(_grandpa_back);
-  scenekit::set_text(_tutorial_text, string_text(string_number));
-  scenekit::set_sprite(_grandpa, img == "none" ? std::string("ui/grandpa") : img);
-  lesson_shown = string_number;
+  scenekit::show(view._grandpa_back);
+  scenekit::set_text(view._tutorial_text, string_text(string_number));
+  scenekit::set_sprite(view._grandpa, img == "none" ? std::string("ui/grandpa") : img);
+  overlay.lesson_shown = string_number;
 }
 
 void print_buoy_pos::select_tutorial() {
+  const trip::TripState& s = trip_state();
   // A bite or a fight has its own lesson up; the waiting lessons take turns, each once a trip.
-  if (pre_hit || is_hit) return;
-  if (waiting_lesson >= kWaitingLessons.size()) return;
-  show_lesson(kWaitingLessons[waiting_lesson++]);
+  if (s.bite.pre_hit || s.fight.is_hit) return;
+  if (overlay.waiting_lesson >= kWaitingLessons.size()) return;
+  show_lesson(kWaitingLessons[overlay.waiting_lesson++]);
   engine().scheduler().invoke(*this, "close_tutorial", kTipShownS);
 }
 
 void print_buoy_pos::update_lesson() {
+  const trip::TripState& s = trip_state();
   if (variables.selected_map != 0 || variables.is_result || variables.is_popup) return;
-  if (_tutorial_layer && _tutorial_layer->shown()) return;
-  if (_tutorial_layer2 && _tutorial_layer2->shown()) return;
+  if (view._tutorial_layer && view._tutorial_layer->shown()) return;
+  if (view._tutorial_layer2 && view._tutorial_layer2->shown()) return;
   LessonMoment now;
-  now.phase = is_hit ? TripPhase::Hooked : pre_hit ? TripPhase::Bite : TripPhase::Waiting;
-  now.zone = tension_zone(line_gage_max != 0 ? line_gage / line_gage_max : 0);
-  now.stunned = is_groggy;
-  now.reeling = is_reel_btn;
-  now.net_shown = _net_button && _net_button->shown();
+  now.phase = s.fight.is_hit ? TripPhase::Hooked : s.bite.pre_hit ? TripPhase::Bite : TripPhase::Waiting;
+  now.zone = tension_zone(s.rig.line_gage_max != 0 ? s.line.line_gage / s.rig.line_gage_max : 0);
+  now.stunned = s.fight.is_groggy;
+  now.reeling = s.controls.is_reel_btn;
+  now.net_shown = view._net_button && view._net_button->shown();
   const int lesson = lesson_for(now);
   if (lesson == 0) {
-    if (phase_lesson) hide_lesson();
+    if (overlay.phase_lesson) hide_lesson();
     return;
   }
-  if (lesson == lesson_shown && phase_lesson) return;
+  if (lesson == overlay.lesson_shown && overlay.phase_lesson) return;
   engine().scheduler().cancel(*this, "close_tutorial");
   show_lesson(lesson);
-  phase_lesson = true;
+  overlay.phase_lesson = true;
 }
 
 void print_buoy_pos::hide_lesson() {
-  scenekit::hide(_grandpa_back);
-  lesson_shown = 0;
-  phase_lesson = false;
+  scenekit::hide(view._grandpa_back);
+  overlay.lesson_shown = 0;
+  overlay.phase_lesson = false;
 }
 
 void print_buoy_pos::close_tutorial() { hide_lesson(); }
@@ -87,10 +89,11 @@ void print_buoy_pos::close_tutorial() { hide_lesson(); }
 void print_buoy_pos::competition_info() {
   if (variables.is_result) return;
   const auto& info = variables.competition_info;
-  scenekit::show(_league_ui);
-  scenekit::show(_ranking_info);
-  if (element_int(info, 0) > 0) scenekit::set_text(_league_ui_Text, element_text(info, 0) + string_text(273));
-  scenekit::set_text(_league_ui_Text2, std::to_string(variables.get_point));
+  scenekit::show(view._league_ui);
+  scenekit::show(view._ranking_info);
+  if (element_int(info, 0) > 0)
+    scenekit::set_text(view._league_ui_Text, element_text(info, 0) + string_text(273));
+  scenekit::set_text(view._league_ui_Text2, std::to_string(variables.get_point));
 
   struct Place {
     engine::Object* place;
@@ -99,11 +102,11 @@ void print_buoy_pos::competition_info() {
     const char* back;  // the dark plate the row stands on, over the sea
     int first;         // element of the flag code; the two name elements follow
   };
-  for (const Place& p :
-       {Place{_1st, _flag1, _rank1_name, "back1", 2}, Place{_2st, _flag2, _rank2_name, "back2", 5},
-        Place{_3st, _flag3, _rank3_name, "back3", 8}}) {
+  for (const Place& p : {Place{view._1st, view._flag1, view._rank1_name, "back1", 2},
+                         Place{view._2st, view._flag2, view._rank2_name, "back2", 5},
+                         Place{view._3st, view._flag3, view._rank3_name, "back3", 8}}) {
     const std::string flag = element_text(info, p.first);
-    scenekit::set_shown(scenekit::child_of(_ranking_info, p.back), !flag.empty());
+    scenekit::set_shown(scenekit::child_of(view._ranking_info, p.back), !flag.empty());
     if (flag.empty()) {
       scenekit::hide(p.place);
       set_image_color(p.flag, {1, 1, 1, 0});

@@ -38,23 +38,24 @@ void turn_about_z(engine::Object* object, float degrees) {
 }  // namespace
 
 float print_buoy_pos::distance() const { return core ? core->distance() : 0; }
-float print_buoy_pos::rod_lift() const { return road_height / 100; }
+float print_buoy_pos::rod_lift() const { return trip_state().rig.road_height / 100; }
 
 void print_buoy_pos::face_origin() { object().transform().look_at(glm::vec3(0)); }
 
 void print_buoy_pos::place_float() {
-  const trip::Vec3 p = core->state().position;
+  const trip::Vec3 p = core->state().line.position;
   glm::vec3 at{p.x, p.y, p.z};
   // The core's height is over the calm sea; the float is drawn riding the waves.
-  if (auto* sea = ocean ? ocean->get_component<sea::FluidVolume>() : nullptr) at.y += sea->GetHeightAt(at);
+  if (auto* sea = view.ocean ? view.ocean->get_component<sea::FluidVolume>() : nullptr)
+    at.y += sea->GetHeightAt(at);
   object().transform().set_position(at);
   face_origin();
 }
 
 void print_buoy_pos::set_float_position_for_test(glm::vec3 p) {
   if (!core) return;
-  core->state_for_test().position = {p.x, p.y, p.z};
-  core->state_for_test().velocity_y = 0;
+  core->state_for_test().line.position = {p.x, p.y, p.z};
+  core->state_for_test().line.velocity_y = 0;
   place_float();
 }
 
@@ -66,11 +67,11 @@ void print_buoy_pos::fixed_update() {
   if (!core && !start_core()) return;
   const float dt = static_cast<float>(engine().clock().fixed_delta_time());
   core->step();
-  take_core_state();
+  sync_game_state();
   show_core_events(dt);
   show_reel(dt);
   if (core->happened(trip::TripEvent::RodJerk)) show_rod_jerk();
-  if (is_hit) show_fight();
+  if (trip_state().fight.is_hit) show_fight();
   if (variables.is_result)
     step_result(dt);
   else
@@ -85,7 +86,7 @@ void print_buoy_pos::show_core_events(float) {
   for (const TripEvent e : core->events()) {
     switch (e) {
       case TripEvent::Miss:
-        play(_effect_miss);
+        play(view._effect_miss);
         break;
       case TripEvent::BiteStarted:
         show_bite();
@@ -101,8 +102,8 @@ void print_buoy_pos::show_core_events(float) {
         show_fish_pull();
         break;
       case TripEvent::TackleLost:
-        lose_tackle(core->state().lost_power);
-        engine::Log::debug(core->state().lost_power < 0
+        lose_tackle(core->state().result.lost_power);
+        engine::Log::debug(core->state().result.lost_power < 0
                                ? "밑걸림으로 인한 채비손실 (rig lost: snagged on the bottom)"
                                : "게이지로 인한 채비손실 (rig lost: the line tension gauge ran out)");
         break;
@@ -113,69 +114,74 @@ void print_buoy_pos::show_core_events(float) {
 }
 
 void print_buoy_pos::show_reel(float dt) {
-  if (auto_reel) turn_about_z(_reel_dot, -0.1f * rill_power * dt);
-  if (!is_reel_btn) {
-    scenekit::hide(_SoundManager_reel);
+  const trip::TripState& s = trip_state();
+  if (s.line.auto_reel) turn_about_z(view._reel_dot, -0.1f * s.rig.rill_power * dt);
+  if (!s.controls.is_reel_btn) {
+    scenekit::hide(view._SoundManager_reel);
     return;
   }
-  turn_about_z(_reel_dot, -1.5f * rill_power * dt);
-  scenekit::show(_SoundManager_reel);
+  turn_about_z(view._reel_dot, -1.5f * s.rig.rill_power * dt);
+  scenekit::show(view._SoundManager_reel);
 }
 
 void print_buoy_pos::show_rod_jerk() {
-  play(_SoundManager_draw_rod);
+  const trip::TripState& s = trip_state();
+  play(view._SoundManager_draw_rod);
   if (engine::Log::enabled())
-    engine::Log::debug(std::string(pre_hit ? "True" : "False") + "," + log_number(hit_count) + "," +
-                       log_number(core->state().position.y));
+    engine::Log::debug(std::string(s.bite.pre_hit ? "True" : "False") + "," + log_number(s.bite.hit_count) +
+                       "," + log_number(core->state().line.position.y));
 }
 
 void print_buoy_pos::show_fight() {
-  scenekit::show(_disable_layer);
-  scenekit::hide(_rod_btn);
-  scenekit::show(_reel_btn);
-  scenekit::set_shown(_net_button, core->state().net_shown);
-  const float p = fish_power_random;
+  const trip::TripState& s = trip_state();
+  scenekit::show(view._disable_layer);
+  scenekit::hide(view._rod_btn);
+  scenekit::show(view._reel_btn);
+  scenekit::set_shown(view._net_button, s.controls.net_shown);
+  const float p = s.fight.fish_power_random;
   const float dt = static_cast<float>(engine().clock().fixed_delta_time());
-  switch (core->state().last_pull) {
+  switch (s.fight.last_pull) {
     case trip::Pull::Strong:
-      turn_about_z(_reel_dot, 5 * p * dt);
+      turn_about_z(view._reel_dot, 5 * p * dt);
       break;
     case trip::Pull::Medium:
-      turn_about_z(_reel_dot, p);
+      turn_about_z(view._reel_dot, p);
       break;
     default:
       break;
   }
-  if (camera_main)
-    camera_main->transform().set_local_euler_angles({(90 - rod_angle) / 45 + kCameraPitch, 0, 0});
-  if (_2d_map) {
-    glm::vec3 at = _2d_map->transform().local_position();
-    at.y = map_y_default.y + (90 - rod_angle) * kMapRisePerDegree;
-    _2d_map->transform().set_local_position(at);
+  if (view.camera_main)
+    view.camera_main->transform().set_local_euler_angles({(90 - s.line.rod_angle) / 45 + kCameraPitch, 0, 0});
+  if (view._2d_map) {
+    glm::vec3 at = view._2d_map->transform().local_position();
+    at.y = backdrop.map_y_default.y + (90 - s.line.rod_angle) * kMapRisePerDegree;
+    view._2d_map->transform().set_local_position(at);
   }
-  scenekit::show(_SoundManager_hit);
+  scenekit::show(view._SoundManager_hit);
 }
 
 void print_buoy_pos::show_idle(float dt) {
-  if (camera_main && pitch_of(*camera_main) > kCameraPitch) camera_main->transform().rotate({-dt, 0, 0});
+  if (view.camera_main && pitch_of(*view.camera_main) > kCameraPitch)
+    view.camera_main->transform().rotate({-dt, 0, 0});
   update_hud();
   step_boat(dt);
 }
 
 void print_buoy_pos::step_boat(float dt) {
   if (variables.selected_map != rules::kBoatGround) return;
-  if (boat_max > 0) {
-    boat_max -= 10 * dt;
-    if (_land) _land->transform().translate({0, boat_vector * 0.2f * kBoatSwayShown * dt, 0});
+  if (backdrop.boat_max > 0) {
+    backdrop.boat_max -= 10 * dt;
+    if (view._land)
+      view._land->transform().translate({0, backdrop.boat_vector * 0.2f * kBoatSwayShown * dt, 0});
   } else {
-    boat_max = 30;
-    boat_vector = -boat_vector;
+    backdrop.boat_max = 30;
+    backdrop.boat_vector = -backdrop.boat_vector;
   }
 }
 
 void print_buoy_pos::show_fish_pull() {
   if (variables.is_vibration == 1) engine().device().vibrate();
-  play(_SoundManager_drag);
+  play(view._SoundManager_drag);
 }
 
 }  // namespace game::fishing

@@ -1,7 +1,7 @@
 // The controller's side of the trip core: the core starts with the seed the server gave the
-// trip and the conditions of the game state; each step its state is mirrored for the view; the
-// inputs it takes are recorded by its step, and the record travels with each catch so the
-// server can replay it.
+// trip and the conditions of the game state; each step the trip's counts go into the game
+// state; the inputs it takes are recorded by its step, and the record travels with each catch
+// so the server can replay it.
 #include <charconv>
 
 #include "engine/core/engine.h"
@@ -83,94 +83,39 @@ bool print_buoy_pos::start_core() {
   core = std::make_unique<trip::TripCore>(trip_tables(), conditions, seed);
   trip_recorder.start(seed, conditions);
   record_cast();
-  take_core_state();
+  sync_game_state();
   return true;
 }
 
-void print_buoy_pos::take_core_state() {
+void print_buoy_pos::sync_game_state() {
   const trip::TripState& s = core->state();
-  remain = s.remain;
-  remain_temp = s.remain_temp;
-  rod_angle = s.rod_angle;
-  rill_power = s.rill_power;
-  road_power = s.road_power;
-  road_sensitive = s.road_sensitive;
-  road_height = s.road_height;
-  line_gage = s.line_gage;
-  line_gage_max = s.line_gage_max;
-  pre_hit = s.pre_hit;
-  is_hit = s.is_hit;
-  hit_count = s.hit_count;
-  hit_count_default = s.hit_count_default;
-  fish_size = s.fish_size;
-  fish_rank = s.fish_rank;
-  fish_power = s.fish_power;
-  fish_power_random = s.fish_power_random;
-  fish_maxpower_rate = s.fish_maxpower_rate;
-  fish_active_power = s.fish_active_power;
-  fish_active_line = s.fish_active_line;
-  fish_active_random = s.fish_active_random;
-  fish_active_rate = s.fish_active_rate;
-  fish_finish_power_rate = s.fish_finish_power_rate;
-  hook_count = s.hook_count;
-  same_rate = s.same_rate;
-  fish_index = s.fish_index;
-  prev_fish_index = s.prev_fish_index;
-  fish_random_value = s.fish_random_value;
-  fish_buff = s.fish_buff;
-  water_level_type = s.water_level_type;
-  catched_fish_index = s.catched_fish_index;
-  if (s.fish_row >= 0 && static_cast<std::size_t>(s.fish_row) < variables.fishlist.size()) {
-    const FishItem& f = variables.fishlist[static_cast<std::size_t>(s.fish_row)];
-    fish_name = string_text(f.name);
-    fish_src = f.src;
-  }
-  result_type = s.result_type;
-  is_result_setting = s.is_result_setting;
-  is_catch_time = s.is_catch_time;
-  power_balance = s.power_balance;
-  weight_balance = s.weight_balance;
-  tide_power = s.tide_power;
-  wind_speed = s.wind_speed;
-  bouy_power = s.bouy_power;
-  bouy_sensitive = s.bouy_sensitive;
-  bouy_weight = s.bouy_weight;
-  bouy2_weight = s.bouy2_weight;
-  bouy2_tide_value = s.bouy2_tide_value;
-  water_level = s.water_level;
-  set_water_level = s.set_water_level;
-  water_level_angle = s.water_level_angle;
-  is_reel_btn = s.is_reel_btn;
-  auto_reel = s.auto_reel;
-  groggy_time = s.groggy_time;
-  groggy_resettime = s.groggy_resettime;
-  is_groggy = s.is_groggy;
-  groggy_time_max = s.groggy_time_max;
-  groggy_resettime_max = s.groggy_resettime_max;
-  is_dbreq = s.is_dbreq;
-  is_bait_minus = s.is_bait_minus;
-  is_finish_power = s.is_finish_power;
-  hit_time_max = s.hit_time_max;
-  line_went_slack = s.line_went_slack;
-  buoyancy_weight = s.buoyancy_weight;
-  buoy_default = {s.buoy_default.x, s.buoy_default.y, s.buoy_default.z};
-  variables.is_result = s.is_result;
-  variables.base_bait = s.base_bait;
-  variables.prehit_count = s.prehit_count;
-  variables.target_fish_count = s.target_fish_count;
+  variables.is_result = s.result.is_result;
+  variables.base_bait = s.counts.base_bait;
+  variables.prehit_count = s.counts.prehit_count;
+  variables.target_fish_count = s.counts.target_fish_count;
+}
+
+std::string print_buoy_pos::fish_name() const {
+  const FishItem* f = row_at(variables.fishlist, trip_state().fish.fish_row);
+  return f ? string_text(f->name) : std::string();
+}
+
+std::string print_buoy_pos::fish_src() const {
+  const FishItem* f = row_at(variables.fishlist, trip_state().fish.fish_row);
+  return f ? f->src : std::string();
 }
 
 void print_buoy_pos::is_hit_calc() {
   if (!core || exit_popup_open()) return;  // no bite behind the exit popup
   core->bite_check_now();
-  take_core_state();
+  sync_game_state();
   show_core_events(0);
 }
 
 void print_buoy_pos::fish_random_calc() {
   if (!core || exit_popup_open()) return;  // the fish waits behind the exit popup too
   core->fish_pull_now();
-  take_core_state();
+  sync_game_state();
   show_core_events(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
 #include "state/variables.h"
@@ -12,20 +13,13 @@
 namespace game::lobby {
 
 void titled_screen::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() == "heading")
-      heading = it.value().get<int>();
-    else if (it.key() == "title")
-      title = it.value().get<int>();
-    else if (it.key() == "lines")
-      lines = it.value().get<std::vector<int>>();
-    else if (it.key() == "points")
-      points = it.value().get<bool>();
-    else
-      throw std::invalid_argument("titled_screen: unknown setting \"" + it.key() +
-                                  "\" (heading, title, lines, points)");
-  }
+  static const engine::ComponentSettings<titled_screen> kSettings({
+      engine::setting("heading", &titled_screen::heading),
+      engine::setting("title", &titled_screen::title),
+      engine::setting("lines", &titled_screen::lines),
+      engine::setting("points", &titled_screen::points),
+  });
+  kSettings.apply(*this, s);
 }
 
 void titled_screen::start() {

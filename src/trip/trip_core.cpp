@@ -24,8 +24,6 @@ constexpr float kNetReach = 20;                     // world units the net bring
 constexpr float kNearBoatM = 12;
 constexpr float kLandedZ = 20;
 constexpr float kLandingS = 2;
-constexpr float kBuoyMaxY = -4.5f;
-constexpr Vec3 kBuoyCatch{20, 0, 25};
 constexpr float kQuickHitTimeMax = 7;  // s, with the VIP perk
 constexpr float kHitTimeMax = 10;
 // The float's body: a 0.6 m column that floats when its weight factor times the share under
@@ -51,17 +49,45 @@ void normalize(Vec3& v) {
 Vec3 cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 }  // namespace
 
+void read_sea(Rig& rig, const TripTables& tables, const rules::TripConditions& conditions) {
+  rig.wind_speed = conditions.wind_speed;
+  rig.tide_power = conditions.tide_power;
+  rig.hit_time_max = conditions.target_perk ? kQuickHitTimeMax : kHitTimeMax;
+  rig.rod_lv = conditions.rod_lv;
+  if (const game::MapItem* ground = row_of(tables.maps, conditions.ground))
+    rig.water_level_angle = ground->water_level;
+}
+
+void read_gear(Rig& rig, const TripTables& tables, const rules::TripConditions& conditions,
+               const rules::CastGear& gear) {
+  if (const game::RodItem* row = row_of(tables.rods, gear.rod)) {
+    game::RodItem rod = *row;
+    if (!tables.rods_at_level) data::raise_rod_for_level(rod, conditions.rod_lv);
+    rig.groggy_time_max = static_cast<float>(rod.groggy1);
+    rig.groggy_resettime_max = static_cast<float>(rod.groggy2);
+    rig.rill_power = rod.rill_power;
+    rig.road_power = rod.road_power;
+    rig.road_sensitive = rod.road_sensitive;
+    rig.road_height = rod.road_height;
+    rig.line_gage_max = rod.line_gage_max;
+  }
+  if (const game::FloatItem* f = row_of(tables.floats, gear.float_row)) {
+    rig.bouy_power = f->bouy_power;
+    rig.bouy_weight = f->weight;
+    rig.bouy_sensitive = f->sensitive;
+  }
+  if (const game::WeightItem* w = row_of(tables.weights, gear.sinker)) {
+    rig.bouy2_weight = w->bouy2_weight;
+    rig.bouy2_tide_value = w->tide_value;
+  }
+  rig.set_water_level = static_cast<float>(gear.depth_m);
+  rig.buoy_default = {0, 5, (rig.bouy_weight + rig.road_height * 0.02f) * ((100 - rig.wind_speed) / 100) * 3};
+}
+
 TripCore::TripCore(const TripTables& tables, const rules::TripConditions& conditions, std::uint64_t seed)
     : tables_(tables), conditions_(conditions), random_(seed) {
-  s_.base_bait = conditions.base_bait;
-  s_.prehit_count = conditions.prehit_count;
-  s_.nets = conditions.nets;
-  s_.target_fish_count = conditions.target_fish_count;
-  s_.wind_speed = conditions.wind_speed;
-  s_.tide_power = conditions.tide_power;
-  s_.hit_time_max = conditions.target_perk ? kQuickHitTimeMax : kHitTimeMax;
-  if (const game::MapItem* ground = row_of(tables_.maps, conditions.ground))
-    s_.water_level_angle = ground->water_level;
+  s_.counts = {conditions.base_bait, conditions.prehit_count, conditions.nets, conditions.target_fish_count};
+  read_sea(s_.rig, tables_, conditions);
 }
 
 bool TripCore::happened(TripEvent e) const {
@@ -73,96 +99,74 @@ const game::FishItem* TripCore::fish_at(int row) const { return row_of(tables_.f
 // ---- Inputs ----
 
 bool TripCore::cast(const rules::CastGear& gear) {
-  if (cast_once_ && !s_.is_result_open) return false;
-  s_.hook_index = gear.hook;
+  if (cast_once_ && !s_.result.is_result_open) return false;
+  s_.rig.hook_index = gear.hook;
   if (!cast_once_) {
     read_rig(gear);
     cast_once_ = true;
   } else {
     reset_for_cast();
   }
-  if (s_.base_bait <= 0) {
-    s_.is_result = true;
+  if (s_.counts.base_bait <= 0) {
+    s_.result.is_result = true;
   } else {
-    schedule_bite_checks(kFirstBiteCheckSteps, random_.U(2, s_.hit_time_max));
+    schedule_bite_checks(kFirstBiteCheckSteps, random_.U(2, s_.rig.hit_time_max));
   }
   return true;
 }
 
 bool TripCore::strike() {
-  if (!cast_once_ || s_.is_hit || s_.is_result) return false;
-  s_.is_rod_btn = true;
+  if (!cast_once_ || s_.fight.is_hit || s_.result.is_result) return false;
+  s_.controls.is_rod_btn = true;
   return true;
 }
 
 bool TripCore::reel(bool pressed) {
-  if (pressed && !s_.reel_shown) return false;
-  if (pressed == s_.is_reel_btn) return false;
-  s_.is_reel_btn = pressed;
+  if (pressed && !s_.controls.reel_shown) return false;
+  if (pressed == s_.controls.is_reel_btn) return false;
+  s_.controls.is_reel_btn = pressed;
   return true;
 }
 
 bool TripCore::net() {
-  if (!s_.net_shown || s_.nets < 1 || s_.is_result) return false;
-  s_.nets -= 1;
+  if (!s_.controls.net_shown || s_.counts.nets < 1 || s_.result.is_result) return false;
+  s_.counts.nets -= 1;
   move_local(0, 0, kNetReach);
-  s_.net_shown = s_.nets >= 1;
+  s_.controls.net_shown = s_.counts.nets >= 1;
   return true;
 }
 
 void TripCore::read_rig(const rules::CastGear& gear) {
-  if (const game::RodItem* row = row_of(tables_.rods, gear.rod)) {
-    game::RodItem levelled = *row;
-    if (!tables_.rods_at_level) data::raise_rod_for_level(levelled, conditions_.rod_lv);
-    const game::RodItem* rod = &levelled;
-    s_.groggy_time_max = static_cast<float>(rod->groggy1);
-    s_.groggy_resettime_max = static_cast<float>(rod->groggy2);
-    s_.rill_power = rod->rill_power;
-    s_.road_power = rod->road_power;
-    s_.road_sensitive = rod->road_sensitive;
-    s_.road_height = rod->road_height;
-    s_.line_gage_max = rod->line_gage_max;
-  }
-  const float wind = s_.wind_speed;
-  s_.remain = random_.U(0.5f * wind, wind);
-  if (const game::FloatItem* f = row_of(tables_.floats, gear.float_row)) {
-    s_.bouy_power = f->bouy_power;
-    s_.bouy_weight = f->weight;
-    s_.bouy_sensitive = f->sensitive;
-  }
-  if (const game::WeightItem* w = row_of(tables_.weights, gear.sinker)) {
-    s_.bouy2_weight = w->bouy2_weight;
-    s_.bouy2_tide_value = w->tide_value;
-  }
-  s_.set_water_level = static_cast<float>(gear.depth_m);
-  s_.buoyancy_weight = 2 + s_.bouy_power * 0.2f;
-  s_.buoy_default = {0, 5, (s_.bouy_weight + s_.road_height * 0.02f) * ((100 - wind) / 100) * 3};
-  s_.position = s_.buoy_default;
-  s_.velocity_y = 0;
+  read_gear(s_.rig, tables_, conditions_, gear);
+  const float wind = s_.rig.wind_speed;
+  s_.line.remain = random_.U(0.5f * wind, wind);
+  s_.line.buoyancy_weight = 2 + s_.rig.bouy_power * 0.2f;
+  s_.line.position = s_.rig.buoy_default;
+  s_.line.velocity_y = 0;
 }
 
 void TripCore::reset_for_cast() {
-  s_.is_result = s_.is_result_open = s_.is_result_setting = false;
-  s_.result_type = kNoResult;
-  s_.is_catch_time = 0;
-  s_.line_gage = 0;
-  s_.fish_power_random = 0;
-  s_.water_level = 0;
-  s_.rod_angle = 90;
-  s_.is_finish_power = false;
-  s_.is_dbreq = false;
-  s_.hit_count = s_.hit_count_default;
-  s_.position = s_.buoy_default;
-  s_.velocity_y = 0;
-  s_.buoyancy_weight = 2 + s_.bouy_power * 0.2f;
-  s_.remain = random_.U(0.5f * s_.wind_speed, s_.wind_speed);
-  s_.is_bait_minus = false;
-  s_.reel_shown = s_.net_shown = false;
+  s_.result.is_result = s_.result.is_result_open = s_.result.is_result_setting = false;
+  s_.result.result_type = kNoResult;
+  s_.result.is_catch_time = 0;
+  s_.line.line_gage = 0;
+  s_.fight.fish_power_random = 0;
+  s_.line.water_level = 0;
+  s_.line.rod_angle = 90;
+  s_.fight.is_finish_power = false;
+  s_.result.is_dbreq = false;
+  s_.bite.hit_count = s_.bite.hit_count_default;
+  s_.line.position = s_.rig.buoy_default;
+  s_.line.velocity_y = 0;
+  s_.line.buoyancy_weight = 2 + s_.rig.bouy_power * 0.2f;
+  s_.line.remain = random_.U(0.5f * s_.rig.wind_speed, s_.rig.wind_speed);
+  s_.fight.is_bait_minus = false;
+  s_.controls.reel_shown = s_.controls.net_shown = false;
 }
 
 void TripCore::schedule_bite_checks(std::int64_t first_steps, float every_s) {
-  s_.bite_check_due = steps_ + first_steps;
-  s_.bite_check_every = steps_of(every_s);
+  s_.bite.bite_check_due = steps_ + first_steps;
+  s_.bite.bite_check_every = steps_of(every_s);
 }
 
 // ---- The step ----
@@ -171,15 +175,15 @@ void TripCore::step() {
   events_.clear();
   run_due_calls();
   step_reel();
-  if (s_.auto_reel) step_auto_reel();
-  if (s_.is_rod_btn) step_rod_jerk();
-  if (s_.pre_hit) step_bite_window();
-  if (s_.is_hit) step_fight();
-  if (s_.is_result)
+  if (s_.line.auto_reel) step_auto_reel();
+  if (s_.controls.is_rod_btn) step_rod_jerk();
+  if (s_.bite.pre_hit) step_bite_window();
+  if (s_.fight.is_hit) step_fight();
+  if (s_.result.is_result)
     step_result();
   else
     step_idle();
-  s_.is_rod_btn = false;
+  s_.controls.is_rod_btn = false;
   step_float();
   ++steps_;
 }
@@ -195,66 +199,66 @@ void TripCore::fish_pull_now() {
 }
 
 void TripCore::run_due_calls() {
-  if (s_.bite_check_due >= 0 && steps_ >= s_.bite_check_due) {
-    s_.bite_check_due = steps_ + s_.bite_check_every;
+  if (s_.bite.bite_check_due >= 0 && steps_ >= s_.bite.bite_check_due) {
+    s_.bite.bite_check_due = steps_ + s_.bite.bite_check_every;
     bite_check();
   }
-  if (s_.fish_pull_due >= 0 && steps_ >= s_.fish_pull_due) {
-    s_.fish_pull_due = steps_ + kFishPullEverySteps;
+  if (s_.fight.fish_pull_due >= 0 && steps_ >= s_.fight.fish_pull_due) {
+    s_.fight.fish_pull_due = steps_ + kFishPullEverySteps;
     fish_pull();
   }
 }
 
 void TripCore::move_local(float right, float up, float forward) {
   // The float faces the rod at the origin: forward points at it, right = up x forward.
-  Vec3 f{-s_.position.x, -s_.position.y, -s_.position.z};
+  Vec3 f{-s_.line.position.x, -s_.line.position.y, -s_.line.position.z};
   normalize(f);
   Vec3 world_up{0, 1, 0};
   if (std::abs(f.y) > 0.9999f) world_up = {0, 0, 1};
   Vec3 r = cross(world_up, f);
   normalize(r);
   const Vec3 u = cross(f, r);
-  s_.position.x += r.x * right + u.x * up + f.x * forward;
-  s_.position.y += r.y * right + u.y * up + f.y * forward;
-  s_.position.z += r.z * right + u.z * up + f.z * forward;
+  s_.line.position.x += r.x * right + u.x * up + f.x * forward;
+  s_.line.position.y += r.y * right + u.y * up + f.y * forward;
+  s_.line.position.z += r.z * right + u.z * up + f.z * forward;
 }
 
 void TripCore::lose_tackle(float power) {
-  if (s_.is_dbreq) return;
-  s_.is_dbreq = true;
-  s_.lost_power = power;
+  if (s_.result.is_dbreq) return;
+  s_.result.is_dbreq = true;
+  s_.result.lost_power = power;
   emit(TripEvent::TackleLost);
 }
 
 void TripCore::step_reel() {
-  if (!s_.is_reel_btn) return;
+  if (!s_.controls.is_reel_btn) return;
   const float dt = kStepS;
-  s_.remain += -(s_.rill_power / 100) * dt;
-  if (s_.remain < 0) {
-    s_.remain = 0;
-    move_local(0, 0, (s_.rill_power / 100) * dt);
+  s_.line.remain += -(s_.rig.rill_power / 100) * dt;
+  if (s_.line.remain < 0) {
+    s_.line.remain = 0;
+    move_local(0, 0, (s_.rig.rill_power / 100) * dt);
   }
-  s_.rod_angle -= 90 * dt;
-  if (s_.rod_angle <= 0) s_.rod_angle = 0;
+  s_.line.rod_angle -= 90 * dt;
+  if (s_.line.rod_angle <= 0) s_.line.rod_angle = 0;
 }
 
 void TripCore::step_auto_reel() {
   const float dt = kStepS;
-  s_.remain += -0.1f * s_.rill_power / 100 * dt;
-  move_local(0, 0, 0.05f * s_.rill_power / 100 * dt);
+  s_.line.remain += -0.1f * s_.rig.rill_power / 100 * dt;
+  move_local(0, 0, 0.05f * s_.rig.rill_power / 100 * dt);
 }
 
 void TripCore::step_rod_jerk() {
-  s_.remain_temp = s_.remain - rod_lift();
-  if (s_.remain_temp < 0) {
-    if (s_.position.y <= 2) move_local(0, s_.remain_temp, 0);
-    if (!s_.pre_hit) s_.remain -= s_.remain_temp;
-    s_.water_level += s_.remain_temp / (distance() / 5);
+  s_.line.remain_temp = s_.line.remain - rod_lift();
+  if (s_.line.remain_temp < 0) {
+    if (s_.line.position.y <= 2) move_local(0, s_.line.remain_temp, 0);
+    if (!s_.bite.pre_hit) s_.line.remain -= s_.line.remain_temp;
+    s_.line.water_level += s_.line.remain_temp / (distance() / 5);
   }
-  s_.rod_angle = 60;
+  s_.line.rod_angle = 60;
   emit(TripEvent::RodJerk);
   // A jerk with no bite window open misses; one in the window's first step strikes.
-  if (!s_.pre_hit && s_.hit_count == s_.hit_count_default) emit(TripEvent::Miss);
+  if (!s_.bite.pre_hit && s_.bite.hit_count == s_.bite.hit_count_default) emit(TripEvent::Miss);
 }
 
 // ---- Bites ----
@@ -262,7 +266,7 @@ void TripCore::step_rod_jerk() {
 void TripCore::bite_check() {
   if (!choose_fish()) return;
   size_the_fish();
-  if (s_.pre_hit || s_.is_result) return;
+  if (s_.bite.pre_hit || s_.result.is_result) return;
   start_bite();
 }
 
@@ -271,197 +275,199 @@ bool TripCore::choose_fish() {
   if (!tables_.fish || !ground) return false;
   WeighingInputs in;
   in.ground = conditions_.ground;
-  in.water_level = s_.water_level;
+  in.water_level = s_.line.water_level;
   in.bottom_depth = bottom_depth();
   in.distance = distance();
-  in.tide_power = s_.tide_power;
+  in.tide_power = s_.rig.tide_power;
   in.target_fish_index = conditions_.target_fish_index;
-  in.target_fish_count = s_.target_fish_count;
+  in.target_fish_count = s_.counts.target_fish_count;
   in.target_perk = conditions_.target_perk;
   in.big_fish_perk = conditions_.big_fish_perk;
   in.now_time = conditions_.now_time;
-  in.base_bait = s_.base_bait;
+  in.base_bait = s_.counts.base_bait;
   in.rod_lv = conditions_.rod_lv;
   in.fish12_catch_rate = conditions_.fish12_catch_rate;
   const Weighing w = weigh_candidates(*tables_.fish, *ground, in);
-  s_.water_level_type = w.water_level_type;
-  if (!w.candidates.empty()) s_.same_rate = w.same_rate;
-  if (!w.buffs.empty()) s_.fish_buff = w.buffs.back();
+  s_.bite.water_level_type = w.water_level_type;
+  if (!w.candidates.empty()) s_.bite.same_rate = w.same_rate;
+  if (!w.buffs.empty()) s_.bite.fish_buff = w.buffs.back();
   if (w.candidates.empty()) return false;
-  s_.prev_fish_index = s_.fish_index;
+  s_.bite.prev_fish_index = s_.bite.fish_index;
   const Draw d = draw_candidate(w.candidates, random_);
-  s_.fish_random_value = d.value;
-  s_.fish_index = d.index;
-  s_.fish_row = w.rows[static_cast<std::size_t>(d.index)];
-  s_.catched_fish_index = w.candidates[static_cast<std::size_t>(d.index)].index;
+  s_.bite.fish_random_value = d.value;
+  s_.bite.fish_index = d.index;
+  s_.fish.fish_row = w.rows[static_cast<std::size_t>(d.index)];
+  s_.fish.catched_fish_index = w.candidates[static_cast<std::size_t>(d.index)].index;
   return true;
 }
 
 void TripCore::size_the_fish() {
-  const game::FishItem& c = *fish_at(s_.fish_row);
+  const game::FishItem& c = *fish_at(s_.fish.fish_row);
   static const game::HookItem kNoHook{};
-  const game::HookItem* hook = row_of(tables_.hooks, s_.hook_index);
+  const game::HookItem* hook = row_of(tables_.hooks, s_.rig.hook_index);
   const game::HookItem& h = hook ? *hook : kNoHook;
-  const bool last_metre = s_.set_water_level - 1 <= s_.water_level && s_.water_level < s_.set_water_level;
+  const bool last_metre =
+      s_.rig.set_water_level - 1 <= s_.line.water_level && s_.line.water_level < s_.rig.set_water_level;
   const bool dedicated = h.fish_index == c.index;
-  s_.hook_count = catch_multiplier(h, c.index, last_metre, random_);
+  s_.fish.hook_count = catch_multiplier(h, c.index, last_metre, random_);
 
   SizeInputs in;
   in.distance = distance();
   in.competition_factor = competition_size_factor(std::to_string(conditions_.competition_group), c.index);
-  in.bonus = size_bonus(dedicated, s_.prehit_count, conditions_.rank_bonus, last_metre);
+  in.bonus = size_bonus(dedicated, s_.counts.prehit_count, conditions_.rank_bonus, last_metre);
   in.time_ratio = conditions_.competition_time_ratio;
   in.big_fish_charm = conditions_.big_fish_charm;
-  s_.fish_size = fish_size_of(c, in, random_).size;
+  s_.fish.fish_size = fish_size_of(c, in, random_).size;
 
   const int target = conditions_.target_fish_index;
-  const bool self_hooking = c.index == target && (h.fish_index == target || s_.hook_index == 0);
-  const FightParams p = fight_params(c, s_.fish_size, s_.hook_count, self_hooking);
-  s_.fish_finish_power_rate = p.finish_power_rate;
-  s_.fish_rank = p.fish_rank;
-  s_.fish_power = p.fish_power;
-  s_.fish_active_power = p.active_power;
-  s_.fish_active_line = p.active_line;
-  s_.fish_active_rate = p.active_rate;
-  s_.fish_maxpower_rate = p.maxpower_rate;
+  const bool self_hooking = c.index == target && (h.fish_index == target || s_.rig.hook_index == 0);
+  const FightParams p = fight_params(c, s_.fish.fish_size, s_.fish.hook_count, self_hooking);
+  s_.fish.fish_finish_power_rate = p.finish_power_rate;
+  s_.fish.fish_rank = p.fish_rank;
+  s_.fish.fish_power = p.fish_power;
+  s_.fish.fish_active_power = p.active_power;
+  s_.fish.fish_active_line = p.active_line;
+  s_.fish.fish_active_rate = p.active_rate;
+  s_.fish.fish_maxpower_rate = p.maxpower_rate;
 }
 
 void TripCore::start_bite() {
-  s_.pre_hit = true;
-  s_.bite_check_due = -1;
-  const float dip = random_.U(0, s_.fish_power * s_.bouy_sensitive);
+  s_.bite.pre_hit = true;
+  s_.bite.bite_check_due = -1;
+  const float dip = random_.U(0, s_.fish.fish_power * s_.rig.bouy_sensitive);
   move_local(0, -dip, 0);
 
   const float bottom = bottom_depth();
-  const float set = s_.set_water_level;
-  if (s_.water_level < set - 1) {
-    s_.water_level = std::min(s_.water_level + std::min(dip, 1.5f), set - 1);
-    s_.water_level = std::min(s_.water_level, bottom);
+  const float set = s_.rig.set_water_level;
+  if (s_.line.water_level < set - 1) {
+    s_.line.water_level = std::min(s_.line.water_level + std::min(dip, 1.5f), set - 1);
+    s_.line.water_level = std::min(s_.line.water_level, bottom);
   }
-  if (s_.water_level >= set) s_.water_level = std::max(s_.water_level - dip, set - 1);
+  if (s_.line.water_level >= set) s_.line.water_level = std::max(s_.line.water_level - dip, set - 1);
   emit(TripEvent::BiteStarted);
 
   const game::MapItem* ground = row_of(tables_.maps, conditions_.ground);
   const bool snaggy_bottom = ground && (ground->rock || ground->coral || ground->grass);
-  if (bottom - s_.water_level < kSnagReach && snaggy_bottom && random_.RandInt(0, 10) <= 2 && !s_.is_hit &&
-      s_.fish_active_rate == 0) {
-    s_.is_rod_btn = false;
-    s_.is_result = true;
-    s_.result_type = kSnagged;
-    s_.pre_hit = s_.is_hit = false;
+  if (bottom - s_.line.water_level < kSnagReach && snaggy_bottom && random_.RandInt(0, 10) <= 2 &&
+      !s_.fight.is_hit && s_.fish.fish_active_rate == 0) {
+    s_.controls.is_rod_btn = false;
+    s_.result.is_result = true;
+    s_.result.result_type = kSnagged;
+    s_.bite.pre_hit = s_.fight.is_hit = false;
     emit(TripEvent::BiteEnded);
-    s_.base_bait -= 1;
+    s_.counts.base_bait -= 1;
     lose_tackle(-1);
   }
 }
 
 void TripCore::step_bite_window() {
   // The window counts on the clock from the bite, wherever the swell carries the float.
-  if (!(s_.hit_count > 0)) return;
-  s_.hit_count -= kStepS;
-  if (s_.hit_count < 0) {
-    s_.pre_hit = false;
+  if (!(s_.bite.hit_count > 0)) return;
+  s_.bite.hit_count -= kStepS;
+  if (s_.bite.hit_count < 0) {
+    s_.bite.pre_hit = false;
     emit(TripEvent::BiteEnded);
-    s_.hit_count = s_.hit_count_default;
-    const float first = random_.U(2, s_.hit_time_max);
-    const float every = random_.U(2, s_.hit_time_max);
-    s_.bite_check_due = steps_ + steps_of(first);
-    s_.bite_check_every = steps_of(every);
-    s_.prehit_count += 1;
-    if (s_.prehit_count >= random_.RandInt(5, 8)) {
-      s_.is_rod_btn = false;
-      s_.is_result = true;
-      s_.result_type = kBaitStolen;
-      s_.is_hit = false;
-      s_.base_bait -= 1;
+    s_.bite.hit_count = s_.bite.hit_count_default;
+    const float first = random_.U(2, s_.rig.hit_time_max);
+    const float every = random_.U(2, s_.rig.hit_time_max);
+    s_.bite.bite_check_due = steps_ + steps_of(first);
+    s_.bite.bite_check_every = steps_of(every);
+    s_.counts.prehit_count += 1;
+    if (s_.counts.prehit_count >= random_.RandInt(5, 8)) {
+      s_.controls.is_rod_btn = false;
+      s_.result.is_result = true;
+      s_.result.result_type = kBaitStolen;
+      s_.fight.is_hit = false;
+      s_.counts.base_bait -= 1;
     }
     return;
   }
-  const bool jerk_on_taut_line = s_.is_rod_btn && s_.remain <= 0.7f * rod_lift();
-  if (!(jerk_on_taut_line || s_.fish_active_rate == 1)) return;
-  s_.pre_hit = false;
+  const bool jerk_on_taut_line = s_.controls.is_rod_btn && s_.line.remain <= 0.7f * rod_lift();
+  if (!(jerk_on_taut_line || s_.fish.fish_active_rate == 1)) return;
+  s_.bite.pre_hit = false;
   emit(TripEvent::BiteEnded);
-  s_.is_hit = true;
-  s_.is_groggy = s_.hit_count >= kStunWindow || s_.is_groggy;
-  emit(s_.hit_count >= kStunWindow ? TripEvent::HookedStunned : TripEvent::Hooked);
-  s_.groggy_time = s_.groggy_resettime = 0;
-  s_.line_gage = 0.5f * s_.line_gage_max;
-  s_.fish_pull_due = steps_ + 1;
+  s_.fight.is_hit = true;
+  s_.fight.is_groggy = s_.bite.hit_count >= kStunWindow || s_.fight.is_groggy;
+  emit(s_.bite.hit_count >= kStunWindow ? TripEvent::HookedStunned : TripEvent::Hooked);
+  s_.fight.groggy_time = s_.fight.groggy_resettime = 0;
+  s_.line.line_gage = 0.5f * s_.rig.line_gage_max;
+  s_.fight.fish_pull_due = steps_ + 1;
 }
 
 // ---- The fight ----
 
 void TripCore::fish_pull() {
-  s_.fish_power_random = random_.U(0, s_.fish_power);
-  s_.fish_active_random = random_.U(-s_.fish_active_power, s_.fish_active_power);
+  s_.fight.fish_power_random = random_.U(0, s_.fish.fish_power);
+  s_.fight.fish_active_random = random_.U(-s_.fish.fish_active_power, s_.fish.fish_active_power);
 
-  if (distance() < kNearBoatM && !s_.is_finish_power) {
-    s_.is_finish_power = true;
-    s_.fish_maxpower_rate = std::max(s_.fish_maxpower_rate - s_.fish_finish_power_rate, 0.7f);
+  if (distance() < kNearBoatM && !s_.fight.is_finish_power) {
+    s_.fight.is_finish_power = true;
+    s_.fish.fish_maxpower_rate = std::max(s_.fish.fish_maxpower_rate - s_.fish.fish_finish_power_rate, 0.7f);
   }
-  if (distance() > kNearBoatM && s_.is_finish_power) {
-    s_.is_finish_power = false;
-    s_.fish_maxpower_rate += s_.fish_finish_power_rate;
+  if (distance() > kNearBoatM && s_.fight.is_finish_power) {
+    s_.fight.is_finish_power = false;
+    s_.fish.fish_maxpower_rate += s_.fish.fish_finish_power_rate;
   }
 
-  const float p = s_.fish_power_random;
-  if (p >= s_.fish_power * s_.fish_maxpower_rate && !s_.is_groggy) {
+  const float p = s_.fight.fish_power_random;
+  if (p >= s_.fish.fish_power * s_.fish.fish_maxpower_rate && !s_.fight.is_groggy) {
     emit(TripEvent::HardPull);
     move_local(0, -0.5f * p, 0);
-    s_.line_gage += 15 * p;
+    s_.line.line_gage += 15 * p;
     if (distance() < kNearBoatM) move_local(0, 0, -0.5f * p);
-  } else if (p >= 0.6f * s_.fish_power && !s_.is_groggy) {
+  } else if (p >= 0.6f * s_.fish.fish_power && !s_.fight.is_groggy) {
     if (distance() < 20) move_local(0, 0, -0.1f * p);
     move_local(0, -0.1f * p, 0);
-    s_.line_gage += 5 * p;
+    s_.line.line_gage += 5 * p;
   }
 }
 
 void TripCore::step_fight() {
   const float dt = kStepS;
-  if (!s_.is_bait_minus) {
-    s_.base_bait = std::max(s_.base_bait - 1, 0);
-    s_.is_bait_minus = true;
+  if (!s_.fight.is_bait_minus) {
+    s_.counts.base_bait = std::max(s_.counts.base_bait - 1, 0);
+    s_.fight.is_bait_minus = true;
   }
-  s_.reel_shown = true;
-  s_.is_rod_btn = false;
-  s_.bite_check_due = -1;
+  s_.controls.reel_shown = true;
+  s_.controls.is_rod_btn = false;
+  s_.bite.bite_check_due = -1;
 
-  if (s_.remain > 0) s_.remain -= s_.fish_power * dt;
-  if (s_.remain < 0) s_.remain = 0;
+  if (s_.line.remain > 0) s_.line.remain -= s_.fish.fish_power * dt;
+  if (s_.line.remain < 0) s_.line.remain = 0;
 
-  s_.net_shown = s_.position.z <= kNetReachZ && s_.nets >= 1;
+  s_.controls.net_shown = s_.line.position.z <= kNetReachZ && s_.counts.nets >= 1;
 
-  if (s_.position.z <= kLandedZ) {
-    s_.is_result = true;
-    s_.result_type = kLanded;
-    s_.is_hit = false;
+  if (s_.line.position.z <= kLandedZ) {
+    s_.result.is_result = true;
+    s_.result.result_type = kLanded;
+    s_.fight.is_hit = false;
   }
-  if (s_.line_gage <= 0 || s_.line_gage >= s_.line_gage_max) {
-    s_.line_went_slack = s_.line_gage <= 0;
-    s_.is_result = true;
-    s_.result_type = kLineLost;
-    s_.is_hit = false;
-    lose_tackle(s_.fish_power);
+  if (s_.line.line_gage <= 0 || s_.line.line_gage >= s_.rig.line_gage_max) {
+    s_.result.line_went_slack = s_.line.line_gage <= 0;
+    s_.result.is_result = true;
+    s_.result.result_type = kLineLost;
+    s_.fight.is_hit = false;
+    lose_tackle(s_.fish.fish_power);
   }
 
-  if (s_.is_reel_btn && !s_.is_groggy && s_.remain <= 0) s_.line_gage += 3 * s_.fish_power_random * dt;
+  if (s_.controls.is_reel_btn && !s_.fight.is_groggy && s_.line.remain <= 0)
+    s_.line.line_gage += 3 * s_.fight.fish_power_random * dt;
 
-  const float p = s_.fish_power_random;
+  const float p = s_.fight.fish_power_random;
   const float bottom = bottom_depth();
-  s_.last_pull = classify_pull(p, s_.fish_power, s_.fish_maxpower_rate);
-  switch (s_.last_pull) {
+  s_.fight.last_pull = classify_pull(p, s_.fish.fish_power, s_.fish.fish_maxpower_rate);
+  switch (s_.fight.last_pull) {
     case Pull::Strong:
-      if (s_.water_level < bottom) s_.water_level += 2 * p * dt;
+      if (s_.line.water_level < bottom) s_.line.water_level += 2 * p * dt;
       break;
     case Pull::Medium:
-      if (s_.water_level < bottom) s_.water_level += p * dt;
+      if (s_.line.water_level < bottom) s_.line.water_level += p * dt;
       break;
     default:
-      move_local(0, -pull_sink_rate(s_.last_pull, p) * dt, 0);
+      move_local(0, -pull_sink_rate(s_.fight.last_pull, p) * dt, 0);
       break;
   }
-  for (int i = 0; i < s_.fish_active_line; ++i) move_local(s_.fish_active_random * dt, 0, 0);
+  for (int i = 0; i < s_.fish.fish_active_line; ++i) move_local(s_.fight.fish_active_random * dt, 0, 0);
 }
 
 // ---- Waiting, drifting and the load on the line ----
@@ -469,106 +475,109 @@ void TripCore::step_fight() {
 void TripCore::step_idle() {
   const float dt = kStepS;
   const float lift = rod_lift();
-  if (s_.is_hit && !s_.is_reel_btn) {
-    s_.rod_angle += 180 * dt;
-    if (s_.remain < lift) s_.remain += 2 * lift * dt;
+  if (s_.fight.is_hit && !s_.controls.is_reel_btn) {
+    s_.line.rod_angle += 180 * dt;
+    if (s_.line.remain < lift) s_.line.remain += 2 * lift * dt;
   }
-  if (s_.is_groggy) {
-    s_.groggy_resettime += dt;
-    if (s_.groggy_resettime > s_.groggy_resettime_max) {
-      s_.is_groggy = false;
-      s_.groggy_time = 0;
+  if (s_.fight.is_groggy) {
+    s_.fight.groggy_resettime += dt;
+    if (s_.fight.groggy_resettime > s_.rig.groggy_resettime_max) {
+      s_.fight.is_groggy = false;
+      s_.fight.groggy_time = 0;
     }
   }
-  if (s_.rod_angle >= 90) {
-    s_.rod_angle = 90;
-    if (!s_.is_groggy) {
-      s_.groggy_time += dt;
-      if (s_.groggy_time > s_.groggy_time_max) {
-        s_.is_groggy = true;
-        s_.groggy_resettime = 0;
+  if (s_.line.rod_angle >= 90) {
+    s_.line.rod_angle = 90;
+    if (!s_.fight.is_groggy) {
+      s_.fight.groggy_time += dt;
+      if (s_.fight.groggy_time > s_.rig.groggy_time_max) {
+        s_.fight.is_groggy = true;
+        s_.fight.groggy_resettime = 0;
       }
     }
   }
-  if (!s_.is_hit && !s_.is_rod_btn) s_.rod_angle -= 90 * dt;
-  if (s_.rod_angle < 0) s_.rod_angle = 0;
+  if (!s_.fight.is_hit && !s_.controls.is_rod_btn) s_.line.rod_angle -= 90 * dt;
+  if (s_.line.rod_angle < 0) s_.line.rod_angle = 0;
 
-  if (s_.water_level > 0) {
-    s_.power_balance = 3 * s_.wind_speed - s_.tide_power - s_.bouy2_weight;
-    s_.remain += random_.U(0, s_.power_balance * 0.01f * dt);
+  if (s_.line.water_level > 0) {
+    s_.line.power_balance = 3 * s_.rig.wind_speed - s_.rig.tide_power - s_.rig.bouy2_weight;
+    s_.line.remain += random_.U(0, s_.line.power_balance * 0.01f * dt);
   }
-  if (s_.is_reel_btn && s_.water_level > 1)
-    s_.water_level += (-(s_.rill_power / 100) / (s_.position.z / 10)) * dt;
+  if (s_.controls.is_reel_btn && s_.line.water_level > 1)
+    s_.line.water_level += (-(s_.rig.rill_power / 100) / (s_.line.position.z / 10)) * dt;
 
-  if (s_.position.y < kBuoyMaxY) {
+  if (s_.line.position.y < s_.rig.buoy_max_y) {
     move_local(0, 5 * dt, 0);
-    if (s_.is_reel_btn) move_local(0, 5 * dt, 0);
+    if (s_.controls.is_reel_btn) move_local(0, 5 * dt, 0);
   }
 
-  s_.weight_balance = s_.tide_power * s_.bouy2_tide_value - s_.wind_speed + 2 * s_.bouy2_weight;
+  s_.line.weight_balance =
+      s_.rig.tide_power * s_.rig.bouy2_tide_value - s_.rig.wind_speed + 2 * s_.rig.bouy2_weight;
   const float bottom = bottom_depth();
-  const float set = s_.set_water_level;
-  if (s_.water_level < set && s_.position.y <= 2 && s_.water_level < bottom) {
-    const float f = s_.water_level >= set - 1 ? 0.005f : 0.01f;
-    s_.water_level += dt * s_.weight_balance * f;
-    s_.remain += -0.1f * s_.weight_balance * dt;
+  const float set = s_.rig.set_water_level;
+  if (s_.line.water_level < set && s_.line.position.y <= 2 && s_.line.water_level < bottom) {
+    const float f = s_.line.water_level >= set - 1 ? 0.005f : 0.01f;
+    s_.line.water_level += dt * s_.line.weight_balance * f;
+    s_.line.remain += -0.1f * s_.line.weight_balance * dt;
   }
 
-  if (s_.water_level > set) {
-    s_.buoyancy_weight = 2 + (s_.bouy_power - s_.bouy2_weight) * 0.2f;
-    if (s_.buoyancy_weight < 2 && s_.water_level < bottom) s_.water_level += s_.weight_balance * 0.01f * dt;
+  if (s_.line.water_level > set) {
+    s_.line.buoyancy_weight = 2 + (s_.rig.bouy_power - s_.rig.bouy2_weight) * 0.2f;
+    if (s_.line.buoyancy_weight < 2 && s_.line.water_level < bottom)
+      s_.line.water_level += s_.line.weight_balance * 0.01f * dt;
   } else {
-    s_.buoyancy_weight = 2 + s_.bouy_power * 0.2f;
+    s_.line.buoyancy_weight = 2 + s_.rig.bouy_power * 0.2f;
   }
 
-  if (s_.water_level >= set && s_.remain > 0.7f * lift) s_.auto_reel = true;
-  if (s_.remain < 0.5f * lift) s_.auto_reel = false;
-  if (s_.remain < 0) s_.remain = 0;
-  if (s_.water_level < 0) s_.water_level = 0;
+  if (s_.line.water_level >= set && s_.line.remain > 0.7f * lift) s_.line.auto_reel = true;
+  if (s_.line.remain < 0.5f * lift) s_.line.auto_reel = false;
+  if (s_.line.remain < 0) s_.line.remain = 0;
+  if (s_.line.water_level < 0) s_.line.water_level = 0;
 
-  if (s_.is_hit && !s_.is_groggy)
-    s_.line_gage -= tension_relief_per_s(s_.is_reel_btn, s_.rod_angle, s_.road_power) * dt;
+  if (s_.fight.is_hit && !s_.fight.is_groggy)
+    s_.line.line_gage -=
+        tension_relief_per_s(s_.controls.is_reel_btn, s_.line.rod_angle, s_.rig.road_power) * dt;
 }
 
 void TripCore::step_float() {
   // Under the surface (y 0) the water lifts the float by its weight factor times the share of
   // it under water; above it the float falls.
   const float dt = kStepS;
-  const float under = std::clamp((kFloatHeight / 2 - s_.position.y) / kFloatHeight, 0.0f, 1.0f);
-  const float lift = kGravity * s_.buoyancy_weight * under;
+  const float under = std::clamp((kFloatHeight / 2 - s_.line.position.y) / kFloatHeight, 0.0f, 1.0f);
+  const float lift = kGravity * s_.line.buoyancy_weight * under;
   const float drag = kAirDrag + kWaterDrag * under;
-  s_.velocity_y += (lift - kGravity - drag * s_.velocity_y) * dt;
-  s_.position.y += s_.velocity_y * dt;
+  s_.line.velocity_y += (lift - kGravity - drag * s_.line.velocity_y) * dt;
+  s_.line.position.y += s_.line.velocity_y * dt;
 }
 
 // ---- The result ----
 
 void TripCore::step_result() {
-  if (!s_.is_result_setting) {
-    s_.prehit_count = 0;
-    s_.bite_check_due = -1;
-    s_.fish_pull_due = -1;
-    s_.position = kBuoyCatch;
-    s_.velocity_y = 0;
-    s_.is_reel_btn = false;
-    s_.reel_shown = s_.net_shown = false;
-    s_.is_result_setting = true;
+  if (!s_.result.is_result_setting) {
+    s_.counts.prehit_count = 0;
+    s_.bite.bite_check_due = -1;
+    s_.fight.fish_pull_due = -1;
+    s_.line.position = s_.rig.buoy_catch;
+    s_.line.velocity_y = 0;
+    s_.controls.is_reel_btn = false;
+    s_.controls.reel_shown = s_.controls.net_shown = false;
+    s_.result.is_result_setting = true;
     emit(TripEvent::ResultStarted);
   }
-  s_.is_catch_time += kStepS;
-  if (s_.is_catch_time < kLandingS || s_.is_result_open) return;
-  s_.is_result_open = true;
+  s_.result.is_catch_time += kStepS;
+  if (s_.result.is_catch_time < kLandingS || s_.result.is_result_open) return;
+  s_.result.is_result_open = true;
   emit(TripEvent::ResultShown);
-  if (s_.result_type != kLanded) return;
+  if (s_.result.result_type != kLanded) return;
   Landing l;
   l.step = steps_;
-  l.fish_no = s_.catched_fish_index;
-  l.fish_row = s_.fish_row;
-  l.size = static_cast<int>(s_.fish_size);
-  l.hook_count = s_.hook_count;
-  l.points = rules::catch_points(s_.fish_rank, s_.fish_size, s_.hook_count);
+  l.fish_no = s_.fish.catched_fish_index;
+  l.fish_row = s_.fish.fish_row;
+  l.size = static_cast<int>(s_.fish.fish_size);
+  l.hook_count = s_.fish.hook_count;
+  l.points = rules::catch_points(s_.fish.fish_rank, s_.fish.fish_size, s_.fish.hook_count);
   landings_.push_back(l);
-  if (s_.catched_fish_index == conditions_.target_fish_index) s_.target_fish_count += 1;
+  if (s_.fish.catched_fish_index == conditions_.target_fish_index) s_.counts.target_fish_count += 1;
 }
 
 }  // namespace trip

@@ -25,20 +25,21 @@ PlayedTrip play_until_landing(const TripTables& tables, const rules::TripConditi
   while (core.steps() < max_steps) {
     const TripState& s = core.state();
     const float lift = core.rod_lift();
-    if (s.is_result_open) {
-      if (s.base_bait <= 0) break;
+    if (s.result.is_result_open) {
+      if (s.counts.base_bait <= 0) break;
       input(rules::TripInputKind::Cast, core.cast(gear));
       ++out.casts;
-    } else if (s.pre_hit && s.remain <= 0.7f * lift) {
+    } else if (s.bite.pre_hit && s.line.remain <= 0.7f * lift) {
       input(rules::TripInputKind::Strike, core.strike());
-    } else if (s.is_hit) {
-      if (s.net_shown) input(rules::TripInputKind::Net, core.net());
-      const float k = s.line_gage_max > 0 ? s.line_gage / s.line_gage_max : 0;
-      if (!s.is_reel_btn && k < kReelBelow) input(rules::TripInputKind::ReelPress, core.reel(true));
-      if (s.is_reel_btn && k > kLetGoAbove) input(rules::TripInputKind::ReelRelease, core.reel(false));
+    } else if (s.fight.is_hit) {
+      if (s.controls.net_shown) input(rules::TripInputKind::Net, core.net());
+      const float k = s.rig.line_gage_max > 0 ? s.line.line_gage / s.rig.line_gage_max : 0;
+      if (!s.controls.is_reel_btn && k < kReelBelow) input(rules::TripInputKind::ReelPress, core.reel(true));
+      if (s.controls.is_reel_btn && k > kLetGoAbove)
+        input(rules::TripInputKind::ReelRelease, core.reel(false));
     }
     core.step();
-    if (core.happened(TripEvent::ResultShown) && core.state().result_type == kLanded) {
+    if (core.happened(TripEvent::ResultShown) && core.state().result.result_type == kLanded) {
       out.record.inputs.push_back({core.steps() - 1, rules::TripInputKind::Landed, {}});
       out.landing = core.landings().back();
       out.carried.push_back(out.record.inputs.size());

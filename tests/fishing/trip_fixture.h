@@ -36,15 +36,16 @@ class RecordedCommands : public game::fishing::TripCommands {
   void save_restrict_time(engine::Component&) override { add("save_restrict_time()"); }
   void select_notice(engine::Component&) override { add("select_notice()"); }
   void select_competition(engine::Component&) override { add("select_competition()"); }
-  // Answers as the server would, with a fixed seed.
+  // Answers as the server would, with a fixed seed (unless the server is to stay silent).
   void trip_seed(engine::Component&) override {
     ++trip_seeds_asked;
-    game::variables.trip_seed = "12345";
+    if (answers_seed) game::variables.trip_seed = "12345";
   }
 
   std::vector<std::string> sent;
   std::vector<std::string> trip_records;  // the record sent with each catch
   int trip_seeds_asked = 0;
+  bool answers_seed = true;
   // A number as the records write it ("%g").
   static std::string num(float v);
 
@@ -68,10 +69,14 @@ class TripTest : public ::testing::Test {
   void place_float(glm::vec3 p);
 
   // The trip core's repeating calls are due: the bite checks, the hooked fish's pulls.
-  bool bite_checks_due() const { return rig->trip_core() && rig->trip_core()->state().bite_check_due >= 0; }
-  bool fish_pulls_due() const { return rig->trip_core() && rig->trip_core()->state().fish_pull_due >= 0; }
+  bool bite_checks_due() const {
+    return rig->trip_core() && rig->trip_core()->state().bite.bite_check_due >= 0;
+  }
+  bool fish_pulls_due() const {
+    return rig->trip_core() && rig->trip_core()->state().fight.fish_pull_due >= 0;
+  }
   // The hooked fish stops pulling (the fight's own rules then show alone).
-  void hold_the_fish_still() { rig->core_state_for_test()->fish_pull_due = -1; }
+  void hold_the_fish_still() { rig->core_state_for_test()->fight.fish_pull_due = -1; }
 
   // One fixed step of the controller (0.02 s).
   void step(int n = 1);

@@ -22,12 +22,8 @@ class TripRecords : public ServerTest {
   }
   // The tables the server reads, for the angler that plays the trips.
   static trip::TripTables tables() {
-    static const data::TableBundle bundle = [] {
-      const data::Table wanted[] = {data::Table::fish,   data::Table::maps,    data::Table::rods,
-                                    data::Table::floats, data::Table::weights, data::Table::hooks};
-      return data::load_tables(base::Resources({fixtures_dir()}), wanted);
-    }();
-    return {&bundle.fish, &bundle.maps, &bundle.rods, &bundle.floats, &bundle.weights, &bundle.hooks};
+    static const data::TableBundle bundle = trip::load_trip_tables(base::Resources({fixtures_dir()}));
+    return trip::trip_tables_of(bundle);
   }
   // A new visit on the beginner ground with the starting rig, played to its first landing
   // while the server's clock runs as long as the trip did.

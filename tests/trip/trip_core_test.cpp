@@ -7,7 +7,6 @@
 #include <set>
 
 #include "base/resources.h"
-#include "data/table_bundle.h"
 #include "trip/trip_player.h"
 #include "trip/trip_replay.h"
 
@@ -15,18 +14,9 @@ namespace {
 
 using rules::TripInputKind;
 
-const data::TableBundle& tables() {
-  static const data::TableBundle bundle = [] {
-    const data::Table wanted[] = {data::Table::fish,   data::Table::maps,    data::Table::rods,
-                                  data::Table::floats, data::Table::weights, data::Table::hooks};
-    return data::load_tables(base::Resources::from_environment(), wanted);
-  }();
-  return bundle;
-}
-
 trip::TripTables trip_tables() {
-  const auto& t = tables();
-  return {&t.fish, &t.maps, &t.rods, &t.floats, &t.weights, &t.hooks};
+  static const data::TableBundle bundle = trip::load_trip_tables(base::Resources::from_environment());
+  return trip::trip_tables_of(bundle);
 }
 
 rules::TripConditions on_ground(int ground) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/api/requests.h"
 #include "server/core/context.h"
 #include "server/store/store.h"
 
@@ -17,7 +18,8 @@ struct Command {
   std::vector<std::string_view> fields;  // every one required
   store::TxKind kind;
   bool settles;  // pays out ended competitions first
-  std::string (*run)(core::Ctx&);
+  // Reads the command's request from its fields, then applies its rules.
+  std::string (*run)(core::Ctx&, const Fields&);
   bool signed_in() const;  // sends "no": needs the session token
 };
 

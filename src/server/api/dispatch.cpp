@@ -120,8 +120,7 @@ std::function<void(store::Tx&)> Dispatcher::transaction(Request& request) const 
     const std::int64_t now = clock_();
     if (command->settles) core::settle_due_competitions(tx, tables_, now);
     std::optional<core::Account> account, loaded;
-    core::Ctx ctx{tx, tables_, now, request.form, nullptr, false, limits_, request.client_address};
-    if (request.nickname) ctx.nickname = &*request.nickname;
+    core::Ctx ctx{tx, tables_, now, nullptr, false, limits_, request.client_address};
     if (command->signed_in()) {
       account = core::load_account(tx, request.player_id);
       if (!account || !core::same_digest(account->token_hash, request.token_digest)) throw Unauthorized{};
@@ -129,7 +128,8 @@ std::function<void(store::Tx&)> Dispatcher::transaction(Request& request) const 
       loaded = account;
       ctx.account = &*account;
     }
-    request.reply = command->run(ctx);
+    request.reply =
+        command->run(ctx, Fields(request.form, tables_, request.nickname ? &*request.nickname : nullptr));
     if (ctx.account && ctx.account_changed) core::save_account_changes(tx, *loaded, *ctx.account);
     request.events = std::move(ctx.events);
   };

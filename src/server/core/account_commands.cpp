@@ -119,11 +119,9 @@ std::string season_reward(Ctx& ctx, const Account& a) {
 
 }  // namespace
 
-std::string cmd_userinfo(Ctx& ctx) {
-  const std::string& gpgs_id = ctx.text("gpgs_id");
-  if (gpgs_id.empty()) throw BadRequest("field \"gpgs_id\" must not be empty");
-  const int lang = normalised_language(ctx.integer("lang_code"));
-  const std::string login_hash = sha256_hex(gpgs_id);
+std::string cmd_userinfo(Ctx& ctx, const UserinfoRequest& req) {
+  const int lang = normalised_language(req.lang_code);
+  const std::string login_hash = sha256_hex(req.gpgs_id);
   const std::string token = new_session_token();
 
   std::optional<Account> found = find_account_by_login(ctx.tx, login_hash);
@@ -143,7 +141,7 @@ std::string cmd_userinfo(Ctx& ctx) {
       throw RateLimited("this address has created " + std::to_string(ctx.limits.signups_per_address_hour) +
                         " accounts in the last hour; sign in with an existing one or try again later");
     const std::int64_t id = next_counter(ctx.tx, "account");
-    const NicknameInput asked = ctx.nickname_input("gpgs_nickname");
+    const NicknameInput& asked = req.nickname;
     std::string nickname =
         asked.refused ? std::string() : clean_player_text(asked.normalised, kNicknameMaxChars);
     if (!is_acceptable_nickname(nickname) || nickname_taken(ctx.tx, nickname, id))
@@ -200,29 +198,25 @@ std::string cmd_coininfo(Ctx& ctx) {
   return std::to_string(a.coins) + ":" + std::to_string(a.nets) + ":" + std::to_string(a.sushi);
 }
 
-std::string cmd_update_setting(Ctx& ctx) {
+std::string cmd_update_setting(Ctx& ctx, const UpdateSettingRequest& req) {
   Account& a = ctx.player();
-  const std::string& country = ctx.text("cont");
-  const int lang = ctx.integer("lang");
-  if (!ctx.tables.has_country(country))
-    throw BadRequest("field \"cont\" is not a country of the country table");
   // Stored NFKC-normalised; invisible characters, separators and tag brackets refuse it.
-  const NicknameInput asked = ctx.nickname_input("nick");
+  const NicknameInput& asked = req.nickname;
   if (asked.refused || asked.had_invisible) return "201";  // over-long, or invisible characters
   const std::string& nick = asked.normalised;
   if (!is_acceptable_nickname(nick)) return "201";
   if (nickname_taken(ctx.tx, nick, a.id)) return "203";
   a.nickname = nick;
   a.nickname_key = nickname_key(nick);
-  a.country = country;
-  a.lang = normalised_language(lang);
+  a.country = req.country;
+  a.lang = normalised_language(req.lang);
   ctx.changed();
   return "1";
 }
 
-std::string cmd_share(Ctx& ctx) {
+std::string cmd_share(Ctx& ctx, const ShareRequest& req) {
   Account& a = ctx.player();
-  const int type = ctx.integer("type");
+  const int type = req.type;
   std::string* flag = type == 1 ? &a.fb_check : type == 2 ? &a.tw_check : type == 3 ? &a.gp_check : nullptr;
   if (flag && *flag != "1") {
     *flag = "1";
@@ -240,12 +234,11 @@ std::string cmd_reset(Ctx& ctx) {
   return "1";
 }
 
-std::string cmd_save_restrict_time(Ctx& ctx) {
+std::string cmd_save_restrict_time(Ctx& ctx, const TripRequest& req) {
   Account& a = ctx.player();
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int bait = ctx.integer("bait");
+  const int map = req.map_no;
   auto running = running_competition(map, ctx.now_ms);
-  if (running && bait > 0 && a.trip_map == map && a.trip_comp == running->key) {
+  if (running && req.bait > 0 && a.trip_map == map && a.trip_comp == running->key) {
     a.restrict_map = map;
     a.restrict_until_ms = ctx.now_ms + kRestrictMs;
   }

@@ -103,30 +103,29 @@ void grant(Ctx& ctx, Account& a, const Reward& r) {
 
 }  // namespace
 
-std::string cmd_assist_info(Ctx& ctx) {
+std::string cmd_assist_info(Ctx& ctx, const AssistRequest& req) {
   Account& a = ctx.player();
-  const std::string& type = ctx.text("type");
-  const int number = ctx.integer_in("assist_no", 0, 4);
+  const int number = req.assist_no;
   const std::int64_t end_ms =
       a.assist_started_ms + kAssistMinutes[static_cast<std::size_t>(a.assist_no)] * kMinuteMs;
   const bool running = a.assist_no != 0;
   const bool done = running && ctx.now_ms >= end_ms;
   Reward reward;
-  if (type == "select") {
+  if (req.action == AssistAction::select) {
     if (number != 0 && !running) {
       a.assist_no = number;
       a.assist_started_ms = ctx.now_ms;
       keep_reward(a, draw_reward(ctx.tables, a));
       ctx.changed();
     }
-  } else if (type == "cancel") {
+  } else if (req.action == AssistAction::cancel) {
     if (running && a.assist_no == number) {
       a.assist_no = 0;
       a.assist_started_ms = 0;
       a.assist_reward_kind = -1;
       ctx.changed();
     }
-  } else if (type == "finishnow") {
+  } else if (req.action == AssistAction::finish_now) {
     // Once the time is up there is nothing to hurry: it is collected without sushi.
     if (running && a.assist_no == number &&
         (done || change_balance(ctx, a, Currency::sushi,
@@ -134,13 +133,11 @@ std::string cmd_assist_info(Ctx& ctx) {
       reward = kept_reward(ctx.tables, a);
       grant(ctx, a, reward);
     }
-  } else if (type == "result") {
+  } else if (req.action == AssistAction::result) {
     if (done && a.assist_no == number) {
       reward = kept_reward(ctx.tables, a);
       grant(ctx, a, reward);
     }
-  } else {
-    throw BadRequest("field \"type\" must be select, cancel, finishnow or result");
   }
   std::string remaining = "0";
   if (a.assist_no != 0) {

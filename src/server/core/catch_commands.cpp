@@ -139,11 +139,11 @@ void record_refusal(Ctx& ctx, std::string_view command, std::string_view reason,
        std::string(detail)});
 }
 
-std::string cmd_update_catched_fish(Ctx& ctx) {
+std::string cmd_update_catched_fish(Ctx& ctx, const CatchRequest& req) {
   Account& a = ctx.player();
   const GameTables& t = ctx.tables;
-  const int fish_no = ctx.integer("fish_no");
-  const int size = ctx.integer("fish_size");
+  const int fish_no = req.fish_no;
+  const int size = req.fish_size;
   Gear g = Gear::of(a, t);
   auto reply = [&] { return join_counts(g.hooks); };
   auto refuse = [&](std::string_view reason) {
@@ -168,9 +168,9 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
     return refuse("the fish cannot bite on this ground at the equipped depth with the equipped gear");
   // The catch stands as the replay of its trip record lands it.
   std::optional<ProvenLanding> proven;
-  if (const std::string* text = ctx.form.find(kTripRecordField)) {
+  if (req.trip_record) {
     std::string error;
-    const auto record = rules::decode_trip_record(*text, &error);
+    const auto record = rules::decode_trip_record(*req.trip_record, &error);
     if (!record) throw BadRequest("trip_record: " + error);
     if (auto reason = record_refusal_reason(*record, trip, ctx.now_ms)) return refuse(*reason);
     const std::string bonus = rank_bonus(ctx, a);
@@ -217,14 +217,13 @@ std::string cmd_update_catched_fish(Ctx& ctx) {
   return reply();
 }
 
-std::string cmd_trip_seed(Ctx& ctx) {
+std::string cmd_trip_seed(Ctx& ctx, const TripRequest& req) {
   Account& a = ctx.player();
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int bait = ctx.integer("bait");
+  const int map = req.map_no;
   // The beginner ground sends no entry: a scene that starts with a full set of baits there
   // starts a new free trip, as update_reward does for ground 0. Elsewhere the trip is the one
   // update_reward opened.
-  if (map == rules::kBeginnerGround && bait >= kBaitsPerTrip)
+  if (map == rules::kBeginnerGround && req.bait >= kBaitsPerTrip)
     open_trip(a, map, "", ctx.now_ms);
   else
     ensure_trip(a, ctx.now_ms);
@@ -234,10 +233,10 @@ std::string cmd_trip_seed(Ctx& ctx) {
   return std::to_string(a.trip_seed);
 }
 
-std::string cmd_update_coin(Ctx& ctx) {
+std::string cmd_update_coin(Ctx& ctx, const UpdateCoinRequest& req) {
   Account& a = ctx.player();
-  const int points = ctx.integer("fish_point");
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int points = req.fish_point;
+  const int map = req.map_no;
   if (points < 0) {
     record_refusal(ctx, "update_coin", "negative points", std::to_string(points));
     return "0";

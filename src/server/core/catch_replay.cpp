@@ -12,10 +12,6 @@ namespace {
 constexpr int kTimeSlots = 12;
 constexpr int kMaxMissedBites = 8;  // the bait is stolen by the eighth at the latest
 
-trip::TripTables tables_of(const GameTables& t) {
-  return {&t.fish, &t.maps, &t.rods, &t.floats, &t.weights, &t.hooks};
-}
-
 bool in_range(float v, float lo, float hi) { return v >= lo && v <= hi; }
 }  // namespace
 
@@ -72,7 +68,7 @@ std::string conditions_refusal(const rules::TripRecord& record, const Account& t
 std::variant<ProvenLanding, std::string> replay_catch(const rules::TripRecord& record,
                                                       const GameTables& tables, std::int64_t credited,
                                                       int fish_no, int size_cm) {
-  const trip::ReplayResult r = trip::replay_trip(tables_of(tables), record);
+  const trip::ReplayResult r = trip::replay_trip(trip::trip_tables_of(tables), record);
   if (r.refusal) return *r.refusal;
   if (r.landings.empty()) return std::string("a landing the replay does not reach");
   if (static_cast<std::int64_t>(r.landings.size()) <= credited)

@@ -114,8 +114,7 @@ int settle_due_competitions(store::Tx& tx, const GameTables& tables, std::int64_
       auto winner = load_account(tx, ranked[place].integer(0));
       if (!winner) continue;
       const std::int64_t prize = pool * kPrizeSharePercent[place] / 100;
-      Form no_form;
-      Ctx ctx{tx, tables, now_ms, no_form};
+      Ctx ctx{tx, tables, now_ms};
       change_balance(ctx, *winner, Currency::coin, prize, "competition_prize");
       if (sushi)
         change_balance(ctx, *winner, Currency::sushi, sushi_prize(static_cast<int>(place) + 1, c.length_min),
@@ -150,9 +149,9 @@ void count_competition_catch(Ctx& ctx, const Account& a, const Competition& c, s
     ctx.tx.exec("UPDATE comp_totals SET catching = catching + 1 WHERE comp_key = $1", {c.key});
 }
 
-std::string cmd_select_competition(Ctx& ctx) {
+std::string cmd_select_competition(Ctx& ctx, const GroundRequest& req) {
   const Account& a = ctx.player();
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int map = req.map_no;
   std::vector<std::string> p(17, "-1");
   if (map == 0) {
     // The beginner ground never has one.
@@ -190,8 +189,8 @@ std::string cmd_competition_map(Ctx& ctx) {
   return reply;
 }
 
-std::string cmd_competition_expand_info(Ctx& ctx) {
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+std::string cmd_competition_expand_info(Ctx& ctx, const GroundRequest& req) {
+  const int map = req.map_no;
   auto c = running_competition(map, ctx.now_ms);
   const std::string key =
       c ? c->key : "m" + std::to_string(map) + ":h" + std::to_string(ctx.now_ms / kHourMs);
@@ -206,9 +205,9 @@ std::string cmd_competition_expand_info(Ctx& ctx) {
   return reply;
 }
 
-std::string cmd_update_reward(Ctx& ctx) {
+std::string cmd_update_reward(Ctx& ctx, const GroundRequest& req) {
   Account& a = ctx.player();
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
+  const int map = req.map_no;
   auto open = [&](const std::string& comp) {
     open_trip(a, map, comp, ctx.now_ms);
     ctx.changed();
@@ -264,8 +263,8 @@ std::string cmd_rankinfo(Ctx& ctx) {
 
 std::string cmd_hof(Ctx& ctx) { return std::to_string(civil_from_ms(ctx.now_ms).year); }
 
-std::string cmd_hofinfo(Ctx& ctx) {
-  const int year = ctx.integer("year");
+std::string cmd_hofinfo(Ctx& ctx, const HofinfoRequest& req) {
+  const int year = req.year;
   std::string reply;
   // The ranking screen asks for "-1" before the game has learnt the current year.
   if (year < 1970 || year > 9999) return reply;

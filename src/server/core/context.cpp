@@ -1,4 +1,4 @@
-// Form readers of the command context.
+// The decoded form, the strict number readers, and the command context's account.
 #include "server/core/context.h"
 
 #include <charconv>
@@ -43,39 +43,9 @@ std::optional<double> parse_decimal(std::string_view text) {
   return v;
 }
 
-const std::string& Ctx::text(std::string_view name) const {
-  const std::string* v = form.find(name);
-  if (!v) throw BadRequest("missing field \"" + std::string(name) + "\"");
-  return *v;
-}
-
-int Ctx::integer(std::string_view name) const {
-  auto v = parse_int32(text(name));
-  if (!v) throw BadRequest("field \"" + std::string(name) + "\" must be a whole number");
-  return *v;
-}
-
-double Ctx::decimal(std::string_view name) const {
-  auto v = parse_decimal(text(name));
-  if (!v) throw BadRequest("field \"" + std::string(name) + "\" must be a decimal number");
-  return *v;
-}
-
-int Ctx::integer_in(std::string_view name, int lo, int hi) const {
-  const int v = integer(name);
-  if (v < lo || v > hi)
-    throw BadRequest("field \"" + std::string(name) + "\" must be between " + std::to_string(lo) + " and " +
-                     std::to_string(hi));
-  return v;
-}
-
 Account& Ctx::player() const {
   if (!account) throw std::logic_error("command has no signed-in account");
   return *account;
-}
-
-NicknameInput Ctx::nickname_input(std::string_view name) const {
-  return nickname ? *nickname : read_nickname(text(name));
 }
 
 }  // namespace server::core

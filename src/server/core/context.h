@@ -1,5 +1,6 @@
-// What a command's rules get: the open transaction, the tables, the time, the form fields
-// (with strict readers that turn a malformed field into BadRequest), and the signed-in account.
+// What a command's rules get besides their request: the open transaction, the tables, the
+// time and the signed-in account. The decoded form and the strict number readers the wire
+// layer reads requests with are here too.
 #pragma once
 
 #include <cstdint>
@@ -57,31 +58,18 @@ struct Ctx {
   store::Tx& tx;
   const GameTables& tables;
   std::int64_t now_ms;
-  const Form& form;
   Account* account = nullptr;  // the signed-in player for commands that send "no"
   bool account_changed = false;
   const Limits& limits = kDefaultLimits;
   std::string_view client_address;  // the player's address (behind a trusted proxy, its client's)
   CommandEvents events;
-  // The command's nickname field, read before the transaction; nullptr = read it here.
-  const NicknameInput* nickname = nullptr;
-
-  // The nickname field `name` as read before the transaction (or now).
-  NicknameInput nickname_input(std::string_view name) const;
-
-  const std::string& text(std::string_view name) const;
-  // A 32-bit decimal integer ("-" allowed, no spaces, no "+").
-  int integer(std::string_view name) const;
-  // A finite decimal number with "." as the point.
-  double decimal(std::string_view name) const;
-  // An integer in [lo, hi].
-  int integer_in(std::string_view name, int lo, int hi) const;
 
   Account& player() const;
   void changed() { account_changed = true; }
 };
 
-// Strict readers shared with the command table (nullopt when malformed).
+// Strict readers of form fields (nullopt when malformed): a 32-bit decimal integer ("-"
+// allowed, no spaces, no "+"); a finite decimal number with "." as the point.
 std::optional<int> parse_int32(std::string_view text);
 std::optional<double> parse_decimal(std::string_view text);
 

@@ -10,11 +10,6 @@
 namespace server::core {
 namespace {
 
-int table_row(const Ctx& ctx, std::string_view field, std::size_t rows) {
-  if (rows == 0) throw BadRequest("the server's table for \"" + std::string(field) + "\" is empty");
-  return ctx.integer_in(field, 0, static_cast<int>(rows) - 1);
-}
-
 bool usable(const std::vector<std::int64_t>& counts, int row, int fallback) {
   return row == fallback || counts[static_cast<std::size_t>(row)] >= 1;
 }
@@ -30,14 +25,14 @@ std::string rod_state(const Account& a, const Gear& g) {
 
 }  // namespace
 
-std::string cmd_equip(Ctx& ctx) {
+std::string cmd_equip(Ctx& ctx, const EquipRequest& req) {
   Account& a = ctx.player();
   const GameTables& t = ctx.tables;
-  const int rod = table_row(ctx, "rod", t.rods.size());
-  const int depth = ctx.integer_in("waterlevel", 3, 20);
-  const int fl = table_row(ctx, "float", t.floats.size());
-  const int weight = table_row(ctx, "weight", t.weights.size());
-  const int hook = table_row(ctx, "hook", t.hooks.size());
+  const int rod = req.rod;
+  const int depth = req.waterlevel;
+  const int fl = req.float_row;
+  const int weight = req.weight;
+  const int hook = req.hook;
   const Gear g = Gear::of(a, t);
   if (g.rods[static_cast<std::size_t>(rod)] < 1 || !usable(g.floats, fl, kFallbackFloat) ||
       !usable(g.weights, weight, kFallbackWeight) || !usable(g.hooks, hook, kFallbackHook))
@@ -51,58 +46,55 @@ std::string cmd_equip(Ctx& ctx) {
   return "1";
 }
 
-std::string cmd_buy(Ctx& ctx) {
+std::string cmd_buy(Ctx& ctx, const BuyRequest& req) {
   Account& a = ctx.player();
   const GameTables& t = ctx.tables;
-  const std::string& type = ctx.text("type");
-  int count = ctx.integer("count");
   Gear g = Gear::of(a, t);
+  const auto row = static_cast<std::size_t>(req.row);
   std::int64_t price = 0;
-  int row = 0;
-  if (type == "a") {
-    row = table_row(ctx, "item_no", t.rods.size());
-    if (count != 1) throw BadRequest("field \"count\" must be 1 for a rod");
-    price = t.rods[static_cast<std::size_t>(row)].price;
-    if (g.rods[static_cast<std::size_t>(row)] >= 1) return "201";  // a rod is bought once
-  } else if (type == "b") {
-    row = table_row(ctx, "item_no", t.floats.size());
-    if (count != 1) throw BadRequest("field \"count\" must be 1 for a float");
-    if (row == kFallbackFloat) return "201";
-    price = t.floats[static_cast<std::size_t>(row)].price;
-  } else if (type == "c") {
-    row = table_row(ctx, "item_no", t.weights.size());
-    if (count != 1) throw BadRequest("field \"count\" must be 1 for a sinker");
-    if (row == kFallbackWeight) return "201";
-    price = t.weights[static_cast<std::size_t>(row)].price;
-  } else if (type == "d") {
-    row = table_row(ctx, "item_no", t.hooks.size());
-    if (count < 1 || count > kHookCountMax)
-      throw BadRequest("field \"count\" must be between 1 and 100 for hooks");
-    if (row == kFallbackHook) return "201";
-    price = static_cast<std::int64_t>(t.hooks[static_cast<std::size_t>(row)].price) * count;
-  } else {
-    throw BadRequest("field \"type\" must be a, b, c or d");
+  switch (req.kind) {
+    case TackleKind::rod:
+      price = t.rods[row].price;
+      if (g.rods[row] >= 1) return "201";  // a rod is bought once
+      break;
+    case TackleKind::float_:
+      if (req.row == kFallbackFloat) return "201";
+      price = t.floats[row].price;
+      break;
+    case TackleKind::sinker:
+      if (req.row == kFallbackWeight) return "201";
+      price = t.weights[row].price;
+      break;
+    case TackleKind::hook:
+      if (req.row == kFallbackHook) return "201";
+      price = static_cast<std::int64_t>(t.hooks[row].price) * req.count;
+      break;
   }
   if (price <= 0) return "201";  // not for sale
   if (!change_balance(ctx, a, Currency::coin, -price, "buy")) return "201";
-  const auto r = static_cast<std::size_t>(row);
-  if (type == "a")
-    g.rods[r] = 1;
-  else if (type == "b")
-    g.floats[r] += 1;
-  else if (type == "c")
-    g.weights[r] += 1;
-  else
-    g.hooks[r] += count;
+  switch (req.kind) {
+    case TackleKind::rod:
+      g.rods[row] = 1;
+      break;
+    case TackleKind::float_:
+      g.floats[row] += 1;
+      break;
+    case TackleKind::sinker:
+      g.weights[row] += 1;
+      break;
+    case TackleKind::hook:
+      g.hooks[row] += req.count;
+      break;
+  }
   g.store_into(a);
   ctx.changed();
   return std::to_string(price);
 }
 
-std::string cmd_lose_item(Ctx& ctx) {
+std::string cmd_lose_item(Ctx& ctx, const LoseItemRequest& req) {
   Account& a = ctx.player();
   const GameTables& t = ctx.tables;
-  const double power = ctx.decimal("fish_power");
+  const double power = req.fish_power;
   const bool snag = power < 0;
   Gear g = Gear::of(a, t);
   std::string lost;
@@ -123,25 +115,25 @@ std::string cmd_lose_item(Ctx& ctx) {
   return lost;
 }
 
-std::string cmd_use_item(Ctx& ctx) {
+std::string cmd_use_item(Ctx& ctx, const UseItemRequest& req) {
   Account& a = ctx.player();
-  ctx.integer_in("item_index", 0, 0);  // item 0, the landing net, is the only usable item
+  (void)req;  // item 0, the landing net, is the only usable item
   if (a.nets < 1) return "0";
   a.nets -= 1;
   ctx.changed();
   return "1";
 }
 
-std::string cmd_rod_upgrade(Ctx& ctx) {
+std::string cmd_rod_upgrade(Ctx& ctx, const RodUpgradeRequest& req) {
   Account& a = ctx.player();
   const GameTables& t = ctx.tables;
   Gear g = Gear::of(a, t);
-  if (ctx.text("rod_index").empty()) return rod_state(a, g);
-  const auto r = static_cast<std::size_t>(table_row(ctx, "rod_index", t.rods.size()));
-  const std::int64_t cost = g.rod_levels[r] * kRodUpgradeCoinsPerLevel;
-  if (g.rods[r] >= 2 && change_balance(ctx, a, Currency::coin, -cost, "rod_upgrade")) {
-    g.rods[r] -= 1;
-    g.rod_levels[r] += 1;
+  if (!req.rod_row) return rod_state(a, g);
+  const auto rod = static_cast<std::size_t>(*req.rod_row);
+  const std::int64_t cost = g.rod_levels[rod] * kRodUpgradeCoinsPerLevel;
+  if (g.rods[rod] >= 2 && change_balance(ctx, a, Currency::coin, -cost, "rod_upgrade")) {
+    g.rods[rod] -= 1;
+    g.rod_levels[rod] += 1;
     g.store_into(a);
     ctx.changed();
   }

@@ -40,12 +40,12 @@ void announce_credited_catch(Ctx& ctx, Account& a) {
   a.notice_owed_ms = ctx.now_ms;
 }
 
-std::string cmd_insert_notice(Ctx& ctx) {
+std::string cmd_insert_notice(Ctx& ctx, const InsertNoticeRequest& req) {
   Account& a = ctx.player();
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int fish_no = ctx.integer("fish_no");
-  const auto size = static_cast<std::int64_t>(std::nearbyint(ctx.decimal("fish_size")));
-  const int point = ctx.integer("point");
+  const int map = req.map_no;
+  const int fish_no = req.fish_no;
+  const std::int64_t size = req.fish_size;
+  const int point = req.point;
   auto refuse = [&](std::string_view reason) {
     record_refusal(
         ctx, "insert_notice", reason,
@@ -73,9 +73,9 @@ std::string cmd_insert_notice(Ctx& ctx) {
   return "1";
 }
 
-std::string cmd_select_notice(Ctx& ctx) {
-  const int map = ctx.integer_in("map_no", 0, kBoatGround);
-  const int after = ctx.integer("notice_no");
+std::string cmd_select_notice(Ctx& ctx, const SelectNoticeRequest& req) {
+  const int map = req.map_no;
+  const int after = req.notice_no;
   const std::int64_t fresh = ctx.now_ms - kNoticeFreshMs;
   auto row = after < 0 ? ctx.tx.query_one(
                              "SELECT nickname, fish_row, size, points, id, map_no, announcer FROM notices "

@@ -8,8 +8,8 @@
 
 namespace server::core {
 
-std::string cmd_inboxinfo(Ctx& ctx) {
-  const int after = ctx.integer("mail_no");
+std::string cmd_inboxinfo(Ctx& ctx, const AfterRequest& req) {
+  const int after = req.after;
   auto rows = ctx.tx.query(
       "SELECT seq, send_user, send_date, type, map_no, rank_text, coin, is_read FROM mails "
       "WHERE account_id = $1 AND seq > $2 ORDER BY seq",
@@ -33,8 +33,8 @@ std::string cmd_not_read_count(Ctx& ctx) {
   return row ? "1" : "0";
 }
 
-std::string cmd_chat_info(Ctx& ctx) {
-  const int after = ctx.integer("chat_index");
+std::string cmd_chat_info(Ctx& ctx, const AfterRequest& req) {
+  const int after = req.after;
   store::Rows rows =
       after < 0
           ? ctx.tx.query("SELECT id, nickname, content FROM chat ORDER BY id DESC LIMIT $1",
@@ -49,9 +49,8 @@ std::string cmd_chat_info(Ctx& ctx) {
   return rows.back().text(0) + "&" + records;
 }
 
-std::string cmd_save_chat(Ctx& ctx) {
-  const std::string content =
-      clean_player_text(ctx.text("chat_content"), kChatMaxChars, PlayerTextUse::InChat);
+std::string cmd_save_chat(Ctx& ctx, const SaveChatRequest& req) {
+  const std::string content = clean_player_text(req.chat_content, kChatMaxChars, PlayerTextUse::InChat);
   if (content.empty()) return "0";
   // A few lines a minute per account, so no one player fills the lobby's last lines: a burst
   // of up to the limit, then one line per minute / limit. Kept on the account row, so the check

@@ -54,10 +54,10 @@ bool pays_friend_bonus(Ctx& ctx, const Account& buyer, const Account& owner) {
 
 }  // namespace
 
-std::string cmd_vipinfo(Ctx& ctx) {
+std::string cmd_vipinfo(Ctx& ctx, const VipRequest& req) {
   Account& a = ctx.player();
-  const int type = ctx.integer("type");
-  const std::string& param = ctx.text("param");
+  const int type = req.type;
+  const std::string& param = req.param;
   const std::int64_t now = ctx.now_ms;
   auto buy = [&](std::int64_t vp, std::int64_t& until, const char* reason) {
     if (change_balance(ctx, a, Currency::vp, -vp, reason)) extend(until, now);
@@ -107,16 +107,12 @@ std::string cmd_vipinfo(Ctx& ctx) {
     case 11:
       change_balance(ctx, a, Currency::vp, -kRerollVp, "vip_reroll");
       break;
-    case 12: {
-      auto picture = parse_int32(param);
-      if (!picture || *picture < 1 || *picture > kAnnouncerPictures)
-        throw BadRequest("field \"param\" must be an announcer picture number from 1 to 137");
-      a.announcer = *picture;
+    case 12:
+      a.announcer = req.picture;
       ctx.changed();
       break;
-    }
     default:
-      throw BadRequest("field \"type\" is not a VIP request type");
+      throw std::logic_error("vipinfo: request type " + std::to_string(type) + " was not checked");
   }
   ctx.changed();
   return vip_state(a, now);
@@ -145,10 +141,9 @@ std::string masked_nickname(const std::string& nickname) {
 
 }  // namespace
 
-std::string cmd_vpcode_check(Ctx& ctx) {
-  auto code = parse_int32(ctx.text("vpcode"));
-  if (!code || *code <= 0) return "";
-  auto row = ctx.tx.query_one("SELECT nickname FROM accounts WHERE id = $1", {std::int64_t{*code}});
+std::string cmd_vpcode_check(Ctx& ctx, const VpcodeRequest& req) {
+  if (!req.code || *req.code <= 0) return "";
+  auto row = ctx.tx.query_one("SELECT nickname FROM accounts WHERE id = $1", {std::int64_t{*req.code}});
   return row ? masked_nickname(row->text(0)) : "";
 }
 
