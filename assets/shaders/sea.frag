@@ -1,7 +1,13 @@
 // The sea's surface: wave normals roughened by two scrolling normal textures (faded out with
 // distance), deep and shallow water colours, the sky reflected by Fresnel's law, the sun's
 // glitter, foam on the crests, haze towards the horizon, and a soft shoulder on the highlights
-// so that bright glitter stays coloured instead of clipping to white.
+// so that bright glitter stays coloured instead of clipping to white. With SEA_VERTEX_LIT
+// (the Low quality) the vertex shader has shaded the sea and this only spreads its colours.
+#ifdef SEA_VERTEX_LIT
+in vec3 v_colour;
+out vec4 o_color;
+void main() { o_color = vec4(v_colour, 1.0); }
+#else
 in vec3 v_world;
 in vec3 v_wave_normal;
 in float v_crest;
@@ -85,3 +91,4 @@ void main() {
   colour = mix(shoulder(colour), v_haze, v_haze_amount);
   o_color = vec4(colour, 1.0);
 }
+#endif

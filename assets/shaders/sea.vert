@@ -2,6 +2,8 @@
 // interpolating the four projector corner values (perspective-correct: the corners carry the
 // division by projected depth), lifted by the same wave sum as Ocean::GetHeightAt, and drawn
 // with the camera's matrices. Also the vertex shader of the sea's depth-and-normals picture.
+// With SEA_VERTEX_LIT (the Low quality) it also shades each vertex, from the waves' normal
+// alone, and the fragment shader only spreads those colours.
 layout(location = 0) in vec3 a_position;
 uniform mat4 u_view;
 uniform mat4 wv_Proj;
@@ -29,6 +31,39 @@ out float v_depth;      // view-space depth (depth-and-normals picture)
 out vec3 v_haze;        // the sky's horizon colour behind the point
 out float v_haze_amount;
 out float v_detail;     // weight of the normal textures: 1 near, 0 far
+#ifdef SEA_VERTEX_LIT
+uniform vec4 wv_LightDir;
+uniform vec4 wv_SunColor;
+uniform float wv_SunPow;
+uniform float wv_FresnelPow;
+uniform vec4 wv_DeepWaterColor;
+uniform float wv_DeepWaterScalar;
+uniform vec4 wv_ShallowWaterColor;
+out vec3 v_colour;      // the shaded sea at this vertex
+
+// Reflection, body colour and a broad sun path from the wave normal: what sea.frag works out
+// per pixel, without the ripples and the foam.
+vec3 vertex_lit(vec3 N, vec3 V, float crest, vec3 haze, float haze_amount) {
+  vec3 L = normalize(wv_LightDir.xyz);
+  vec3 R = reflect(-V, N);
+  R.y = abs(R.y);
+  float facing = clamp(dot(N, V), 0.0, 1.0);
+  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, wv_FresnelPow);
+  vec3 deep = wv_DeepWaterColor.rgb * wv_DeepWaterScalar * (0.65 + 0.35 * (1.0 - facing));
+  vec3 body = mix(deep, wv_ShallowWaterColor.rgb * wv_DeepWaterScalar, clamp(crest * crest, 0.0, 1.0) * 0.5);
+  body *= 0.6 + 0.5 * max(dot(N, L), 0.0) * max(L.y, 0.15);
+  float up = clamp(R.y, 0.0, 1.0);
+  vec3 sky = textureLod(wv_SkyMap, vec2(0.5 + 0.25 * R.x, 0.97 - 0.9 * sqrt(up)), 0.0).rgb;
+  vec3 colour = mix(body, sky, fresnel);
+  // A grid cell is wider than a glint: the sun's path is spread to what the cells can show,
+  // and dimmed as it spreads, as the glints of the full shader average out over such a patch.
+  float power = min(wv_SunPow, 48.0);
+  float glitter = pow(max(dot(R, L), 0.0), power) * step(0.0, L.y) * 3.0 * (power + 8.0) / 608.0;
+  colour += wv_SunColor.rgb * (0.8 * glitter / (0.35 + glitter));
+  colour = min(colour, vec3(0.97));
+  return mix(colour, haze, haze_amount);
+}
+#endif
 
 void main() {
   vec2 uv = a_position.xy;
@@ -63,5 +98,9 @@ void main() {
   v_haze = textureLod(wv_SkyMap, vec2(0.5 + 0.25 * side, 0.97), 0.0).rgb;
   float detail = 1.0 / (1.0 + dist / (wv_DetailDistance > 0.0 ? wv_DetailDistance : 100.0));
   v_detail = clamp((detail - 0.1) / 0.9, 0.0, 1.0);
+#ifdef SEA_VERTEX_LIT
+  v_colour = vertex_lit(v_wave_normal, dist > 0.0 ? -to_point / dist : vec3(0.0, 1.0, 0.0), v_crest, v_haze,
+                        v_haze_amount);
+#endif
   gl_Position = wv_Proj * view;
 }

@@ -16,7 +16,15 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME="$data"   # one player: the first run creates the account, the rest sign in
 
-wall() { /usr/bin/time -f %e "$@" 2>&1 >/dev/null | tail -1; }
+# Seconds from start to exit, to the tenth of a millisecond (time's %e counts hundredths,
+# too coarse for a bare window that starts in a few of them).
+wall() {
+  local t0 t1
+  t0=$(date +%s%N)
+  "$@" >/dev/null 2>&1
+  t1=$(date +%s%N)
+  awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.4f", (b - a) / 1e9}'
+}
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 wall "$saltline" --frames 1 >/dev/null  # warm-up: the account and the file cache

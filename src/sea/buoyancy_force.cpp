@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world.h"
@@ -28,36 +29,29 @@ void BuoyancyForce::allocate() {
 }
 
 void BuoyancyForce::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const std::string& k = it.key();
-    const nlohmann::json& v = it.value();
-    if (k == "Quality") {
-      static const char* kNames[] = {"Low", "Medium", "High", "Custom"};
-      const std::string q = v.get<std::string>();
-      const auto* found = std::find(std::begin(kNames), std::end(kNames), q);
-      if (found == std::end(kNames))
-        throw std::invalid_argument(
-            "BuoyancyForce.Quality must be \"Low\", \"Medium\", \"High\" or \"Custom\", got \"" + q + "\"");
-      SetQuality(static_cast<BuoyancyQuality>(found - std::begin(kNames)));
-    } else if (k == "Samples") {
-      SetSamples(v.get<int>());
-    } else if (k == "UseWeighting") {
-      SetUseWeighting(v.get<bool>());
-    } else if (k == "WeightFactor") {
-      SetWeightFactor(v.get<float>());
-    } else if (k == "DragScalar") {
-      SetDragScalar(v.get<float>());
-    } else if (k == "AngularDragScalar") {
-      SetAngularDragScalar(v.get<float>());
-    } else if (k == "IgnoreLayers") {
-      SetIgnoreLayers(v.get<physics::LayerMask>());
-    } else if (k == "DebugVisualization") {
-      SetDebugVisualization(v.get<bool>());
-    } else {
-      throw std::invalid_argument("component \"BuoyancyForce\" has no setting \"" + k + "\"");
-    }
-  }
+  using engine::setting;
+  static const engine::ComponentSettings<BuoyancyForce> kSettings({
+      engine::custom_setting<BuoyancyForce>(
+          "Quality",
+          [](BuoyancyForce& b, const nlohmann::json& v, const std::string& where) {
+            static const char* kNames[] = {"Low", "Medium", "High", "Custom"};
+            std::string q;
+            engine::read_setting(v, where, q);
+            const auto* found = std::find(std::begin(kNames), std::end(kNames), q);
+            if (found == std::end(kNames))
+              throw std::invalid_argument(
+                  where + " must be \"Low\", \"Medium\", \"High\" or \"Custom\", got \"" + q + "\"");
+            b.SetQuality(static_cast<BuoyancyQuality>(found - std::begin(kNames)));
+          }),
+      setting("Samples", &BuoyancyForce::SetSamples),
+      setting("UseWeighting", &BuoyancyForce::SetUseWeighting),
+      setting("WeightFactor", &BuoyancyForce::SetWeightFactor),
+      setting("DragScalar", &BuoyancyForce::SetDragScalar),
+      setting("AngularDragScalar", &BuoyancyForce::SetAngularDragScalar),
+      setting("IgnoreLayers", &BuoyancyForce::SetIgnoreLayers),
+      setting("DebugVisualization", &BuoyancyForce::SetDebugVisualization),
+  });
+  kSettings.apply(*this, s);
 }
 
 void BuoyancyForce::SetBuoyancyCollider(physics::Collider* collider) {
@@ -247,15 +241,9 @@ std::vector<DebugCube> BuoyancyForce::DebugCubes() const {
 }
 
 void SetCenterOfMass::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const nlohmann::json& v = it.value();
-    if (it.key() != "desiredCenterOfMass")
-      throw std::invalid_argument("component \"SetCenterOfMass\" has no setting \"" + it.key() + "\"");
-    if (!v.is_array() || v.size() != 3)
-      throw std::invalid_argument("SetCenterOfMass.desiredCenterOfMass must be [x, y, z], got " + v.dump());
-    desiredCenterOfMass = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  }
+  static const engine::ComponentSettings<SetCenterOfMass> kSettings(
+      {engine::setting("desiredCenterOfMass", &SetCenterOfMass::desiredCenterOfMass)});
+  kSettings.apply(*this, s);
 }
 
 void SetCenterOfMass::start() {

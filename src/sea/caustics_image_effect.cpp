@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -24,30 +25,20 @@ void CausticsImageEffect::SetPatternSpeed0(float v) { patternSpeed0 = std::max(v
 void CausticsImageEffect::SetPatternSpeed1(float v) { patternSpeed1 = std::max(v, 0.0f); }
 
 void CausticsImageEffect::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const std::string& k = it.key();
-    const nlohmann::json& v = it.value();
-    auto number = [&] {
-      if (!v.is_number())
-        throw std::invalid_argument("CausticsImageEffect." + k + " must be a number, got " + v.dump());
-      return v.get<float>();
-    };
-    if (k == "CausticsMaterial")
-      SetCausticsMaterial(engine::render::material_from_json(v));
-    else if (k == "SunLight")
-      sun_path_ = v.get<std::string>();
-    else if (k == "PatternAngle0")
-      SetPatternAngle0(number());
-    else if (k == "PatternAngle1")
-      SetPatternAngle1(number());
-    else if (k == "PatternSpeed0")
-      SetPatternSpeed0(number());
-    else if (k == "PatternSpeed1")
-      SetPatternSpeed1(number());
-    else
-      throw std::invalid_argument("component \"CausticsImageEffect\" has no setting \"" + k + "\"");
-  }
+  using engine::setting;
+  static const engine::ComponentSettings<CausticsImageEffect> kSettings({
+      engine::custom_setting<CausticsImageEffect>(
+          "CausticsMaterial",
+          [](CausticsImageEffect& e, const nlohmann::json& v, const std::string&) {
+            e.SetCausticsMaterial(engine::render::material_from_json(v));
+          }),
+      setting("SunLight", &CausticsImageEffect::sun_path_),
+      setting("PatternAngle0", &CausticsImageEffect::SetPatternAngle0),
+      setting("PatternAngle1", &CausticsImageEffect::SetPatternAngle1),
+      setting("PatternSpeed0", &CausticsImageEffect::SetPatternSpeed0),
+      setting("PatternSpeed1", &CausticsImageEffect::SetPatternSpeed1),
+  });
+  kSettings.apply(*this, s);
 }
 
 void CausticsImageEffect::start() {

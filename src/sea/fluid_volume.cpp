@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "sea/ocean.h"
@@ -14,19 +15,12 @@
 namespace game::sea {
 
 void FluidVolume::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const std::string& k = it.key();
-    if (k == "density")
-      density = it.value().get<float>();
-    else if (k == "rigidbodyDrag")
-      rigidbodyDrag = it.value().get<float>();
-    else if (k == "rigidbodyAngularDrag")
-      rigidbodyAngularDrag = it.value().get<float>();
-    else
-      throw std::invalid_argument("component \"" + std::string(type_name()) + "\" has no setting \"" + k +
-                                  "\"");
-  }
+  static const engine::ComponentSettings<FluidVolume> kSettings({
+      engine::setting("density", &FluidVolume::density),
+      engine::setting("rigidbodyDrag", &FluidVolume::rigidbodyDrag),
+      engine::setting("rigidbodyAngularDrag", &FluidVolume::rigidbodyAngularDrag),
+  });
+  kSettings.apply(*this, s);
 }
 
 void FluidVolume::read_surface_height() { surfaceHeight = object().transform().position().y; }

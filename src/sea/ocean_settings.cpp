@@ -6,62 +6,62 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/render/settings_json.h"
 #include "sea/ocean.h"
 
 namespace game::sea {
 
-void Ocean::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  using Setter = std::function<void(const nlohmann::json&)>;
-  auto number = [](const nlohmann::json& v, const std::string& key) {
-    if (!v.is_number()) throw std::invalid_argument("Ocean." + key + " must be a number, got " + v.dump());
-    return v.get<float>();
-  };
-  std::map<std::string, Setter> setters;
-  auto add_float = [&](const std::string& key, std::function<void(float)> set) {
-    setters[key] = [key, set, number](const nlohmann::json& v) { set(number(v, key)); };
-  };
-  add_float("WindAngle", [this](float v) { SetWindAngle(v); });
-  for (int i = 0; i < 4; ++i) {
-    const std::string n = std::to_string(i);
-    add_float("WaveAngle" + n, [this, i](float v) { SetWaveAngle(i, v); });
-    add_float("WaveSpeed" + n, [this, i](float v) { SetWaveSpeed(i, v); });
-    add_float("WaveScale" + n, [this, i](float v) { SetWaveScale(i, v); });
-    add_float("WaveLength" + n, [this, i](float v) { SetWaveLength(i, v); });
-    add_float("WaveSharpness" + n, [this, i](float v) { SetWaveSharpness(i, v); });
-  }
-  for (int i = 0; i < 2; ++i) {
-    const std::string n = std::to_string(i);
-    add_float("NormalMapAngle" + n, [this, i](float v) { SetNormalMapAngle(i, v); });
-    add_float("NormalMapSpeed" + n, [this, i](float v) { SetNormalMapSpeed(i, v); });
-  }
-  add_float("FoamMapAngle", [this](float v) { SetFoamMapAngle(v); });
-  add_float("FoamMapSpeed", [this](float v) { SetFoamMapSpeed(v); });
-  add_float("ScreenSpaceMeshBoundsSize", [this](float v) { SetScreenSpaceMeshBoundsSize(v); });
-  add_float("SceneCameraFarPlane", [this](float v) { SetSceneCameraFarPlane(v); });
-  setters["ScreenSpaceMeshResolutionX"] = [this](const nlohmann::json& v) {
-    SetScreenSpaceMeshResolutionX(v.get<int>());
-  };
-  setters["ScreenSpaceMeshResolutionY"] = [this](const nlohmann::json& v) {
-    SetScreenSpaceMeshResolutionY(v.get<int>());
-  };
-  setters["GridCellPixels"] = [this](const nlohmann::json& v) { SetGridCellPixels(v.get<int>()); };
-  setters["MainCameraOnly"] = [this](const nlohmann::json& v) { SetMainCameraOnly(v.get<bool>()); };
-  setters["SceneCameraFixFarPlane"] = [this](const nlohmann::json& v) {
-    SetSceneCameraFixFarPlane(v.get<bool>());
-  };
-  setters["OceanMaterial"] = [this](const nlohmann::json& v) {
-    SetOceanMaterial(engine::render::material_from_json(v));
-  };
-  setters["SunLight"] = [this](const nlohmann::json& v) { sun_path_ = v.get<std::string>(); };
+namespace {
 
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    auto f = setters.find(it.key());
-    if (f == setters.end())
-      throw std::invalid_argument("component \"Ocean\" has no setting \"" + it.key() + "\"");
-    f->second(it.value());
-  }
+using OceanEntry = engine::SettingEntry<Ocean>;
+
+// A number handed to one of the ocean's indexed setters (the waves, the normal maps).
+OceanEntry indexed(const std::string& name, int i, void (Ocean::*set)(int, float)) {
+  return engine::custom_setting<Ocean>(name + std::to_string(i),
+                                       [i, set](Ocean& o, const nlohmann::json& v, const std::string& where) {
+                                         float value = 0;
+                                         engine::read_setting(v, where, value);
+                                         (o.*set)(i, value);
+                                       });
+}
+
+}  // namespace
+
+void Ocean::configure(const nlohmann::json& s) {
+  static const engine::ComponentSettings<Ocean> kSettings([] {
+    using engine::setting;
+    std::vector<OceanEntry> entries = {
+        setting("WindAngle", &Ocean::SetWindAngle),
+        setting("FoamMapAngle", &Ocean::SetFoamMapAngle),
+        setting("FoamMapSpeed", &Ocean::SetFoamMapSpeed),
+        setting("ScreenSpaceMeshBoundsSize", &Ocean::SetScreenSpaceMeshBoundsSize),
+        setting("SceneCameraFarPlane", &Ocean::SetSceneCameraFarPlane),
+        setting("ScreenSpaceMeshResolutionX", &Ocean::SetScreenSpaceMeshResolutionX),
+        setting("ScreenSpaceMeshResolutionY", &Ocean::SetScreenSpaceMeshResolutionY),
+        setting("GridCellPixels", &Ocean::SetGridCellPixels),
+        setting("MainCameraOnly", &Ocean::SetMainCameraOnly),
+        setting("SceneCameraFixFarPlane", &Ocean::SetSceneCameraFixFarPlane),
+        engine::custom_setting<Ocean>("OceanMaterial",
+                                      [](Ocean& o, const nlohmann::json& v, const std::string&) {
+                                        o.SetOceanMaterial(engine::render::material_from_json(v));
+                                      }),
+        setting("SunLight", &Ocean::sun_path_),
+    };
+    for (int i = 0; i < 4; ++i) {
+      entries.push_back(indexed("WaveAngle", i, &Ocean::SetWaveAngle));
+      entries.push_back(indexed("WaveSpeed", i, &Ocean::SetWaveSpeed));
+      entries.push_back(indexed("WaveScale", i, &Ocean::SetWaveScale));
+      entries.push_back(indexed("WaveLength", i, &Ocean::SetWaveLength));
+      entries.push_back(indexed("WaveSharpness", i, &Ocean::SetWaveSharpness));
+    }
+    for (int i = 0; i < 2; ++i) {
+      entries.push_back(indexed("NormalMapAngle", i, &Ocean::SetNormalMapAngle));
+      entries.push_back(indexed("NormalMapSpeed", i, &Ocean::SetNormalMapSpeed));
+    }
+    return engine::ComponentSettings<Ocean>(std::move(entries));
+  }());
+  kSettings.apply(*this, s);
   UpdateParams(0);
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/colors.h"
+#include "engine/core/component_settings.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -16,12 +17,9 @@
 namespace game::sea {
 
 void ocean_value_setting::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() != "m")
-      throw std::invalid_argument("component \"ocean_value_setting\" has no setting \"" + it.key() + "\"");
-    sea_path_ = it.value().get<std::string>();
-  }
+  static const engine::ComponentSettings<ocean_value_setting> kSettings(
+      {engine::setting("m", &ocean_value_setting::sea_path_)});
+  kSettings.apply(*this, s);
 }
 
 std::optional<glm::vec4> ocean_value_setting::hexToColor(std::string_view hex) {

@@ -11,16 +11,23 @@
 
 namespace game::sea {
 
+namespace {
+constexpr const char* kSeaShader = "sea";
+constexpr const char* kVertexLitSeaShader = "sea#SEA_VERTEX_LIT";
+}  // namespace
+
 SeaLook sea_look(SeaQuality quality) {
   switch (quality) {
     case SeaQuality::Low:
-      return {0.5f, 24, true, 25.0f};
+      // Shaded per vertex, the sea costs little per pixel: drawn at the screen's resolution,
+      // which spares stretching a smaller picture.
+      return {1.0f, 24, true, 25.0f, kVertexLitSeaShader};
     case SeaQuality::Medium:
-      return {0.75f, 16, false, 35.0f};
+      return {0.75f, 16, false, 35.0f, kSeaShader};
     case SeaQuality::High:
       break;
   }
-  return {1.0f, 12, false, 45.0f};
+  return {1.0f, 12, false, 45.0f, kSeaShader};
 }
 
 void apply_sea_quality(engine::Engine& engine, SeaQuality quality) {
@@ -33,6 +40,7 @@ void apply_sea_quality(engine::Engine& engine, SeaQuality quality) {
       ocean->SetGridCellPixels(look.grid_cell_pixels);
       auto* renderer = o.get_component<engine::render::MeshRenderer>();
       if (renderer && renderer->material) {
+        renderer->material->set_shader(look.shader);
         renderer->material->params().set_float("wv_SeaLowDetail", look.low_detail ? 1.0f : 0.0f);
         renderer->material->params().set_float("wv_DetailDistance", look.detail_distance);
       }

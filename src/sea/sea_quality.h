@@ -16,6 +16,7 @@ struct SeaLook {
   int grid_cell_pixels;    // the projected grid's cells, in screen pixels
   bool low_detail;         // one normal texture, no foam
   float detail_distance;   // metres at which the normal textures count half
+  const char* shader;      // the sea material's shader: per pixel, or shaded per vertex at Low
 };
 SeaLook sea_look(SeaQuality quality);
 

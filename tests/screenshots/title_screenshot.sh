@@ -10,13 +10,14 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 mkdir -p "$out"
 # name, frames, window size, least text pieces drawn, system language of a new install, and
 # the region of the start label (x y w h in the frame; "-" when the button is not shown yet or
-# the frame is not the reference size): the logo (over the loading text), the title ready to
+# the frame is not the reference size): the logo (its black cover hides the loading text, which
+# is then not drawn), the title ready to
 # start (title, subtitle, start button), a wide window (9:16 with bars), and the title of new
 # Korean, Japanese and Taiwanese players and of a new player on a Simplified Chinese system, who
 # starts in English (title_window_zh_cn.scenario shows an account set to Simplified Chinese).
 # The start label must stand out from its button at a contrast of at least 4.5:1.
 start_label="190 994 340 60"
-for shot in "logo 15 720x1280 1 en_US.UTF-8 -" "title 150 720x1280 3 en_US.UTF-8 $start_label" \
+for shot in "logo 15 720x1280 0 en_US.UTF-8 -" "title 150 720x1280 3 en_US.UTF-8 $start_label" \
             "title_wide 150 1280x720 3 en_US.UTF-8 -" "title_ko 150 720x1280 3 ko_KR.UTF-8 $start_label" \
             "title_ja 150 720x1280 3 ja_JP.UTF-8 $start_label" "title_zh_tw 150 720x1280 3 zh_TW.UTF-8 $start_label" \
             "title_zh_cn 150 720x1280 3 zh_CN.UTF-8 $start_label"; do

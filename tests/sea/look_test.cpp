@@ -175,9 +175,12 @@ TEST(SeaQuality, AppliesToTheSeaAndItsCameraAndIsKeptOnTheDevice) {
     EXPECT_EQ(cam->resolution_scale(), look.resolution_scale);
     EXPECT_EQ(ocean->GridCellPixels(), look.grid_cell_pixels);
     EXPECT_EQ(surface->material->params().get_float("wv_SeaLowDetail", -1), look.low_detail ? 1.0f : 0.0f);
+    EXPECT_EQ(surface->material->shader(), look.shader);
   }
-  EXPECT_LT(game::sea::sea_look(SeaQuality::Low).resolution_scale,
-            game::sea::sea_look(SeaQuality::High).resolution_scale);
+  // Low shades per vertex and High per pixel; back at High the sea has its full shader again.
+  EXPECT_NE(std::string(game::sea::sea_look(SeaQuality::Low).shader),
+            game::sea::sea_look(SeaQuality::High).shader);
+  EXPECT_EQ(surface->material->shader(), "sea");
 
   engine::Settings settings;
   EXPECT_FALSE(game::stored_sea_quality(settings)) << "nothing picked before the first trip";

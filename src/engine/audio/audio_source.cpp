@@ -1,5 +1,6 @@
 // Audio sources tied to their object's shown state.
 #include "engine/audio/audio_source.h"
+#include "engine/core/component_settings.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -16,22 +17,14 @@ AudioSource::AudioSource() {
 AudioSource::~AudioSource() { stop(); }
 
 void AudioSource::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const std::string& key = it.key();
-    if (key == "clip")
-      clip_ = it.value().get<std::string>();
-    else if (key == "volume")
-      set_volume(it.value().get<float>());
-    else if (key == "pitch")
-      set_pitch(it.value().get<float>());
-    else if (key == "loop")
-      loop_ = it.value().get<bool>();
-    else if (key == "play_on_show")
-      play_on_show_ = it.value().get<bool>();
-    else
-      throw std::invalid_argument("component \"AudioSource\" has no setting \"" + key + "\"");
-  }
+  static const ComponentSettings<AudioSource> kSettings({
+      setting("clip", &AudioSource::clip_),
+      setting("volume", &AudioSource::set_volume),
+      setting("pitch", &AudioSource::set_pitch),
+      setting("loop", &AudioSource::loop_),
+      setting("play_on_show", &AudioSource::play_on_show_),
+  });
+  kSettings.apply(*this, s);
 }
 
 void AudioSource::on_enable() {

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/object.h"
-#include "engine/physics/json_vec3.h"
 #include "engine/physics/rigidbody.h"
 
 namespace engine::physics {
@@ -21,33 +21,30 @@ Rigidbody* Collider::attached_rigidbody() const {
   return nullptr;
 }
 
-bool Collider::configure_common(std::string_view key, const nlohmann::json& v) {
-  if (key == "is_trigger") {
-    is_trigger = v.get<bool>();
-    return true;
-  }
-  if (key == "layer") {
-    layer = v.get<int>();
-    if (layer < 0 || layer > 31)
-      throw std::invalid_argument(std::string(type_name()) + ".layer must be 0 to 31");
-    return true;
-  }
-  return false;
+void Collider::check_layer() const {
+  if (layer < 0 || layer > 31)
+    throw std::invalid_argument(std::string(type_name()) + ".layer must be 0 to 31");
 }
+
+namespace {
+
+// A collider's settings: its shape's two, then those every collider takes.
+template <class C>
+ComponentSettings<C> collider_settings(SettingEntry<C> shape, SettingEntry<C> extent) {
+  return ComponentSettings<C>({std::move(shape), std::move(extent),
+                               setting("is_trigger", &Collider::is_trigger),
+                               setting("layer", &Collider::layer)});
+}
+
+}  // namespace
 
 // ---- Box ----
 
 void BoxCollider::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (configure_common(it.key(), it.value())) continue;
-    if (it.key() == "center")
-      center = json_vec3(it.value(), "BoxCollider.center");
-    else if (it.key() == "size")
-      size = json_vec3(it.value(), "BoxCollider.size");
-    else
-      throw std::invalid_argument("component \"BoxCollider\" has no setting \"" + it.key() + "\"");
-  }
+  static const auto kSettings = collider_settings<BoxCollider>(setting("center", &BoxCollider::center),
+                                                               setting("size", &BoxCollider::size));
+  kSettings.apply(*this, s);
+  check_layer();
   if (size.x < 0 || size.y < 0 || size.z < 0)
     throw std::invalid_argument("BoxCollider.size must not be negative");
 }
@@ -117,16 +114,10 @@ glm::vec3 BoxCollider::unit_inertia_diagonal(float mass) const {
 // ---- Sphere ----
 
 void SphereCollider::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (configure_common(it.key(), it.value())) continue;
-    if (it.key() == "center")
-      center = json_vec3(it.value(), "SphereCollider.center");
-    else if (it.key() == "radius")
-      radius = it.value().get<float>();
-    else
-      throw std::invalid_argument("component \"SphereCollider\" has no setting \"" + it.key() + "\"");
-  }
+  static const auto kSettings = collider_settings<SphereCollider>(setting("center", &SphereCollider::center),
+                                                                  setting("radius", &SphereCollider::radius));
+  kSettings.apply(*this, s);
+  check_layer();
   if (radius < 0) throw std::invalid_argument("SphereCollider.radius must not be negative");
 }
 

@@ -48,8 +48,8 @@ class Collider : public Component {
   Rigidbody* attached_rigidbody() const;
 
  protected:
-  // Reads "is_trigger" and "layer"; false for other keys.
-  bool configure_common(std::string_view key, const nlohmann::json& value);
+  // Throws std::invalid_argument when the layer is outside 0..31.
+  void check_layer() const;
 };
 
 class BoxCollider : public Collider {

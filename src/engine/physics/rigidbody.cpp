@@ -9,36 +9,24 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/json_vec3.h"
 
 namespace engine::physics {
 
 void Rigidbody::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const std::string& k = it.key();
-    const nlohmann::json& v = it.value();
-    if (k == "mass")
-      mass = v.get<float>();
-    else if (k == "drag")
-      drag = v.get<float>();
-    else if (k == "angular_drag")
-      angular_drag = v.get<float>();
-    else if (k == "use_gravity")
-      use_gravity = v.get<bool>();
-    else if (k == "is_kinematic")
-      is_kinematic = v.get<bool>();
-    else if (k == "max_angular_velocity")
-      max_angular_velocity = v.get<float>();
-    else if (k == "center_of_mass")
-      set_center_of_mass(json_vec3(v, "Rigidbody.center_of_mass"));
-    else if (k == "velocity")
-      velocity = json_vec3(v, "Rigidbody.velocity");
-    else
-      throw std::invalid_argument("component \"Rigidbody\" has no setting \"" + k + "\"");
-  }
+  static const ComponentSettings<Rigidbody> kSettings({
+      setting("mass", &Rigidbody::mass),
+      setting("drag", &Rigidbody::drag),
+      setting("angular_drag", &Rigidbody::angular_drag),
+      setting("use_gravity", &Rigidbody::use_gravity),
+      setting("is_kinematic", &Rigidbody::is_kinematic),
+      setting("max_angular_velocity", &Rigidbody::max_angular_velocity),
+      setting("center_of_mass", &Rigidbody::set_center_of_mass),
+      setting("velocity", &Rigidbody::velocity),
+  });
+  kSettings.apply(*this, s);
   if (!(mass > 0)) throw std::invalid_argument("Rigidbody.mass must be more than 0");
   if (drag < 0 || angular_drag < 0)
     throw std::invalid_argument("Rigidbody drag and angular_drag must not be negative");

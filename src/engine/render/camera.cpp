@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/settings_json.h"
@@ -24,50 +25,43 @@ ViewRect fit_portrait_viewport(int width_px, int height_px) {
 }
 
 void Camera::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    const std::string& key = it.key();
-    const nlohmann::json& v = it.value();
-    if (key == "viewport") {
-      glm::vec4 r = json_vec4(v, "Camera.viewport");
-      viewport = {r.x, r.y, r.z, r.w};
-    } else if (key == "near") {
-      near_clip = v.get<float>();
-    } else if (key == "far") {
-      far_clip = v.get<float>();
-    } else if (key == "fov") {
-      field_of_view_deg = v.get<float>();
-    } else if (key == "orthographic") {
-      orthographic = v.get<bool>();
-    } else if (key == "size") {
-      orthographic_size = v.get<float>();
-    } else if (key == "clear") {
-      const std::string c = v.get<std::string>();
-      if (c == "color")
-        clear = ClearMode::Color;
-      else if (c == "depth")
-        clear = ClearMode::DepthOnly;
-      else if (c == "nothing")
-        clear = ClearMode::Nothing;
-      else
-        throw std::invalid_argument("Camera.clear must be \"color\", \"depth\" or \"nothing\", got \"" + c +
-                                    "\"");
-    } else if (key == "background") {
-      background = json_vec4(v, "Camera.background");
-    } else if (key == "depth") {
-      depth = v.get<float>();
-    } else if (key == "culling_mask") {
-      culling_mask = v.get<std::uint32_t>();
-    } else if (key == "main") {
-      is_main = v.get<bool>();
-    } else if (key == "depth_normals") {
-      depth_normals = v.get<bool>();
-    } else if (key == "resolution_scale") {
-      set_resolution_scale(v.get<float>());
-    } else {
-      throw std::invalid_argument("component \"Camera\" has no setting \"" + key + "\"");
-    }
-  }
+  static const ComponentSettings<Camera> kSettings({
+      custom_setting<Camera>("viewport",
+                             [](Camera& c, const nlohmann::json& v, const std::string& where) {
+                               const glm::vec4 r = json_vec4(v, where);
+                               c.viewport = {r.x, r.y, r.z, r.w};
+                             }),
+      setting("near", &Camera::near_clip),
+      setting("far", &Camera::far_clip),
+      setting("fov", &Camera::field_of_view_deg),
+      setting("orthographic", &Camera::orthographic),
+      setting("size", &Camera::orthographic_size),
+      custom_setting<Camera>("clear",
+                             [](Camera& c, const nlohmann::json& v, const std::string& where) {
+                               std::string mode;
+                               read_setting(v, where, mode);
+                               if (mode == "color")
+                                 c.clear = ClearMode::Color;
+                               else if (mode == "depth")
+                                 c.clear = ClearMode::DepthOnly;
+                               else if (mode == "nothing")
+                                 c.clear = ClearMode::Nothing;
+                               else
+                                 throw std::invalid_argument(
+                                     where + " must be \"color\", \"depth\" or \"nothing\", got \"" + mode +
+                                     "\"");
+                             }),
+      custom_setting<Camera>("background",
+                             [](Camera& c, const nlohmann::json& v, const std::string& where) {
+                               c.background = json_vec4(v, where);
+                             }),
+      setting("depth", &Camera::depth),
+      setting("culling_mask", &Camera::culling_mask),
+      setting("main", &Camera::is_main),
+      setting("depth_normals", &Camera::depth_normals),
+      setting("resolution_scale", &Camera::set_resolution_scale),
+  });
+  kSettings.apply(*this, s);
   if (near_clip <= 0 || far_clip <= near_clip)
     throw std::invalid_argument("Camera clip planes need 0 < near < far");
 }

@@ -5,39 +5,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/settings_json.h"
 
 namespace engine::render {
 
 void MeshFilter::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() != "mesh")
-      throw std::invalid_argument("component \"MeshFilter\" has no setting \"" + it.key() + "\"");
-    const std::string name = it.value().get<std::string>();
-    if (name == "quad")
-      mesh = make_quad_mesh();
-    else if (name == "cube")
-      mesh = make_cube_mesh();
-    else
-      throw std::invalid_argument("MeshFilter.mesh: unknown built-in mesh \"" + name +
-                                  "\" (known: quad, cube)");
-  }
+  static const ComponentSettings<MeshFilter> kSettings({
+      custom_setting<MeshFilter>("mesh",
+                                 [](MeshFilter& f, const nlohmann::json& v, const std::string& where) {
+                                   std::string name;
+                                   read_setting(v, where, name);
+                                   if (name == "quad")
+                                     f.mesh = make_quad_mesh();
+                                   else if (name == "cube")
+                                     f.mesh = make_cube_mesh();
+                                   else
+                                     throw std::invalid_argument(where + ": unknown built-in mesh \"" + name +
+                                                                 "\" (known: quad, cube)");
+                                 }),
+  });
+  kSettings.apply(*this, s);
 }
 
 void MeshRenderer::configure(const nlohmann::json& s) {
-  if (!s.is_object()) return;
-  for (auto it = s.begin(); it != s.end(); ++it) {
-    if (it.key() == "material") {
-      material = material_from_json(it.value());
-    } else if (it.key() == "layer") {
-      layer = it.value().get<int>();
-      if (layer < 0 || layer > 31) throw std::invalid_argument("MeshRenderer.layer must be 0 to 31");
-    } else {
-      throw std::invalid_argument("component \"MeshRenderer\" has no setting \"" + it.key() + "\"");
-    }
-  }
+  static const ComponentSettings<MeshRenderer> kSettings({
+      custom_setting<MeshRenderer>("material",
+                                   [](MeshRenderer& r, const nlohmann::json& v, const std::string&) {
+                                     r.material = material_from_json(v);
+                                   }),
+      setting("layer", &MeshRenderer::layer),
+  });
+  kSettings.apply(*this, s);
+  if (layer < 0 || layer > 31) throw std::invalid_argument("MeshRenderer.layer must be 0 to 31");
 }
 
 bool MeshRenderer::visible_to(const Camera& camera) const {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/component_settings.h"
 #include "engine/core/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -18,11 +19,8 @@ constexpr float kFarFloatZ = 48;   // float z at which a type-1 effect starts at
 }  // namespace
 
 void hit_effect::configure(const nlohmann::json& settings) {
-  for (const auto& [key, value] : settings.items()) {
-    if (key != "type" || !value.is_number_integer())
-      throw std::invalid_argument("hit_effect: unknown setting \"" + key + "\" (only an integer \"type\")");
-    type = value.get<int>();
-  }
+  static const engine::ComponentSettings<hit_effect> kSettings({engine::setting("type", &hit_effect::type)});
+  kSettings.apply(*this, settings);
 }
 
 void hit_effect::awake() {

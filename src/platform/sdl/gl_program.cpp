@@ -18,6 +18,16 @@ std::string read_shader(const engine::Resources& resources, std::string_view fil
   return engine::Resources::read_file(resources.require("shaders/" + std::string(file_name), {""}));
 }
 
+ShaderSources read_shader_pair(const engine::Resources& resources, std::string_view name,
+                               std::string_view vertex_file) {
+  const std::size_t hash = name.find('#');
+  const std::string file(name.substr(0, hash));
+  const std::string define =
+      hash == std::string_view::npos ? std::string() : "#define " + std::string(name.substr(hash + 1)) + "\n";
+  return {define + read_shader(resources, vertex_file.empty() ? file + ".vert" : std::string(vertex_file)),
+          define + read_shader(resources, file + ".frag")};
+}
+
 namespace {
 GLuint compile(GLenum kind, std::string_view source, bool gles, std::string_view name) {
   const std::string full = shader_header(gles) + std::string(source);

@@ -38,4 +38,13 @@ std::string shader_header(bool gles);
 // Reads shaders/NAME from the resources (throws engine::ResourceError when missing).
 std::string read_shader(const engine::Resources& resources, std::string_view file_name);
 
+// The vertex and fragment sources of a material's shader: "NAME" is shaders/NAME.vert and
+// NAME.frag (`vertex_file` instead of NAME.vert when given); "NAME#VARIANT" the same files with
+// VARIANT defined in front of both, a variant sharing their code.
+struct ShaderSources {
+  std::string vertex, fragment;
+};
+ShaderSources read_shader_pair(const engine::Resources& resources, std::string_view name,
+                               std::string_view vertex_file = {});
+
 }  // namespace platform::sdl

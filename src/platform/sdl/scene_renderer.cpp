@@ -51,9 +51,8 @@ GlProgram* SceneRenderer::program(const std::string& name, bool fullscreen) {
   if (auto it = programs_.find(key); it != programs_.end()) return it->second.get();
   std::unique_ptr<GlProgram> prog;
   try {
-    const std::string vs = read_shader(resources_, fullscreen ? "fullscreen.vert" : name + ".vert");
-    const std::string fs = read_shader(resources_, name + ".frag");
-    prog = std::make_unique<GlProgram>(vs, fs, gles_, name);
+    const ShaderSources src = read_shader_pair(resources_, name, fullscreen ? "fullscreen.vert" : "");
+    prog = std::make_unique<GlProgram>(src.vertex, src.fragment, gles_, name);
   } catch (const std::exception& e) {
     engine::Log::warn(std::string("material shader unusable, drawing without it: ") + e.what());
   }

@@ -133,6 +133,17 @@ void SdlPlatform::on_draw() {
   if (overlay_) ui_.draw_overlay(overlay_());
   timer_.mark("ui");
   window_.present();
+  const engine::Scene* shown = engine_ ? engine_->scenes().active() : nullptr;
+  if (shown != last_scene_) {
+    // A new screen's first frame: what the screen before drew and this one did not is let go
+    // now rather than 300 frames on, and the heap's freed pages go back to the system.
+    last_scene_ = shown;
+    textures_.forget_unused_this_frame();
+    text_.forget_unused_this_frame();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
   text_.end_frame();
   textures_.end_frame();
   timer_.mark("present");

@@ -92,7 +92,8 @@ class SdlPlatform : public engine::FrameSystem {
   std::function<std::vector<OverlayLabel>()> overlay_;
   glm::vec2 last_pointer_{0, 0};
   bool text_input_on_ = false;
-  bool vsync_ = false;  // the window is made with vertical sync off
+  bool vsync_ = false;                         // the window is made with vertical sync off
+  const engine::Scene* last_scene_ = nullptr;  // the screen drawn last frame
 };
 
 }  // namespace platform::sdl

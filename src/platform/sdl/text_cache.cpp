@@ -44,14 +44,19 @@ const Texture* TextCache::get(std::string_view utf8, Script script, int px, Font
 void TextCache::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.last_used > kKeepFrames) {
-      glDeleteTextures(1, &it->second.texture.id);
-      it = textures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(textures_, [&](const auto& kv) {
+    if (frame_ - kv.second.last_used <= kKeepFrames) return false;
+    glDeleteTextures(1, &kv.second.texture.id);
+    return true;
+  });
+}
+
+void TextCache::forget_unused_this_frame() {
+  std::erase_if(textures_, [&](const auto& kv) {
+    if (kv.second.last_used == frame_) return false;
+    glDeleteTextures(1, &kv.second.texture.id);
+    return true;
+  });
 }
 
 float FontMeasurer::width(std::string_view utf8, int px) {

@@ -28,6 +28,8 @@ class TextCache {
   const Texture* get(std::string_view utf8, Script script, int px, FontStyle style = FontStyle::Body);
   // Drops pieces unused for kKeepFrames; call once a frame.
   void end_frame();
+  // Drops every piece not drawn since the last end_frame (a screen just left).
+  void forget_unused_this_frame();
   std::size_t size() const { return textures_.size(); }
   FontLibrary& fonts() { return fonts_; }
 

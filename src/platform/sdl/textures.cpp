@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <future>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <SDL2/SDL_image.h>
@@ -93,7 +94,35 @@ const Texture* TextureCache::get(std::string_view path) {
   return add(path, decode(*file));
 }
 
+void TextureCache::load_next_frame(const std::vector<std::string_view>& paths) {
+  for (const std::string_view path : paths) {
+    if (auto it = textures_.find(path); it != textures_.end()) {
+      it->second.last_used_frame = frame_;
+    } else if (!path.empty() && !missing_.contains(std::string(path)) &&
+               std::find(next_frame_.begin(), next_frame_.end(), path) == next_frame_.end()) {
+      next_frame_.emplace_back(path);
+    }
+  }
+}
+
+void TextureCache::forget_unused_this_frame() {
+  std::erase_if(textures_, [&](const auto& kv) {
+    if (kv.second.last_used_frame == frame_) return false;
+    glDeleteTextures(1, &kv.second.id);
+    return true;
+  });
+}
+
 void TextureCache::load_all(const std::vector<std::string_view>& paths) {
+  // Last frame's hidden pictures come along: no get() asks for them while they stay hidden.
+  const std::vector<std::string> queued = std::exchange(next_frame_, {});
+  std::vector<std::string_view> all(paths);
+  all.insert(all.end(), queued.begin(), queued.end());
+  decode_together(all);
+  for (const std::string& path : queued) get(path);
+}
+
+void TextureCache::decode_together(const std::vector<std::string_view>& paths) {
 #ifdef __EMSCRIPTEN__
   // In the browser a thread is a worker that starts only once the page's thread returns to its
   // event loop, so waiting here for one would hang the page: pictures load one by one in get().

@@ -61,14 +61,23 @@ class TextureCache {
   // long (those of a screen left behind) are deleted, and loaded again if they come back.
   static constexpr std::uint64_t kForgetAfterFrames = 300;
   void end_frame();
+  // Pictures hidden this frame (under an opaque cover): kept when loaded, else loaded by the
+  // next load_all, so that they are ready when the cover lifts without holding up the frame
+  // that hid them (the title's backdrop behind the logo).
+  void load_next_frame(const std::vector<std::string_view>& paths);
+  // Deletes every picture not asked for since the last end_frame (those of a screen just
+  // left), called after a new screen's first frame.
+  void forget_unused_this_frame();
   std::size_t size() const { return textures_.size(); }
 
  private:
   const Texture* add(std::string_view path, DecodedPicture&& decoded);
+  void decode_together(const std::vector<std::string_view>& paths);
   std::uint64_t frame_ = 0;
   const engine::Resources& resources_;
   std::map<std::string, Texture, std::less<>> textures_;
   std::set<std::string> missing_;
+  std::vector<std::string> next_frame_;  // hidden pictures to load at the next load_all
 };
 
 }  // namespace platform::sdl

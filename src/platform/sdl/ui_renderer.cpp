@@ -44,6 +44,21 @@ bool outside_its_view(const ui::DrawItem& item) {
   return seen.width <= 0 || seen.height <= 0;
 }
 
+// Whether the item paints one opaque colour over the whole viewport `vp` (pixels at `r`), so
+// that nothing drawn before it shows: a plain unclipped, unturned image, no picture, no button.
+bool covers_viewport(const ui::DrawItem& item, const PixelRect& r, const ui::Rect& vp) {
+  const engine::Object& o = *item.object;
+  const auto* image = o.get_component<ui::Image>();
+  if (!image || !image->sprite().empty() || image->color().a < 1.0f || item.clip || image->warp() ||
+      image->fill_mode() != ui::FillMode::Simple || o.get_component<ui::Button>())
+    return false;
+  const glm::vec3 up = o.transform().up();
+  if (std::abs(up.x) > 1e-4f) return false;
+  constexpr float kSlack = 0.5f;
+  return r.x <= vp.x + kSlack && r.y <= vp.y + kSlack && r.x + r.w >= vp.x + vp.width - kSlack &&
+         r.y + r.h >= vp.y + vp.height - kSlack;
+}
+
 // The overlap of an optional clip and a rectangle (empty when they do not meet).
 PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
   if (!clip) return r;
@@ -398,21 +413,32 @@ void UiRenderer::fill_bars(const std::vector<ui::DrawItem>& items, const ui::Scr
 void UiRenderer::draw(const engine::SceneManager& scenes, const ui::Screen& screen, double time_s) {
   text_pieces_ = 0;
   const std::vector<ui::DrawItem> items = ui::draw_list(scenes);
-  // A screen's pictures, decoded together the first time it is drawn.
-  std::vector<std::string_view> sprites;
-  for (const auto& item : items)
-    if (const auto* image = item.object->get_component<ui::Image>();
-        image && !image->sprite().empty() && !outside_its_view(item))
-      sprites.push_back(image->sprite());
-  textures_.load_all(sprites);
-  fill_bars(items, screen);
   const ui::Rect vp = screen.viewport_px();
-  const ui::Dropdown* open = nullptr;
-  for (const auto& item : items) {
+  const auto mapping = [&](const ui::DrawItem& item) {
     const glm::vec2 canvas_size = item.canvas ? item.canvas->size() : ui::kReferenceCanvasSize;
-    const Mapping m{screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)};
-    draw_item(item, m, time_s);
-    if (const auto* dd = item.object->get_component<ui::Dropdown>(); dd && dd->expanded()) open = dd;
+    return Mapping{screen, canvas_size, vp.height / std::max(canvas_size.y, 1.0f)};
+  };
+  // What lies under the last opaque cover of the whole viewport (a screen's fade from black)
+  // is neither drawn nor loaded now: its pictures load on the next frame.
+  std::size_t first_seen = 0;
+  for (std::size_t i = items.size(); i-- > 0;)
+    if (covers_viewport(items[i], rect_px(mapping(items[i]), items[i].rect), vp)) {
+      first_seen = i;
+      break;
+    }
+  // A screen's pictures, decoded together the first time it is drawn.
+  std::vector<std::string_view> hidden, sprites;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (const auto* image = items[i].object->get_component<ui::Image>();
+        image && !image->sprite().empty() && !outside_its_view(items[i]))
+      (i < first_seen ? hidden : sprites).push_back(image->sprite());
+  textures_.load_all(sprites);
+  textures_.load_next_frame(hidden);
+  fill_bars(items, screen);
+  const ui::Dropdown* open = nullptr;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i >= first_seen) draw_item(items[i], mapping(items[i]), time_s);
+    if (const auto* dd = items[i].object->get_component<ui::Dropdown>(); dd && dd->expanded()) open = dd;
   }
   if (open) {
     const ui::Canvas* canvas = ui::canvas_of(open->object());

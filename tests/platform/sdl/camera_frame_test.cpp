@@ -245,6 +245,11 @@ TEST(CameraFrame, EveryShaderCompilesForOpenGLES30AndCore33) {
       ++compiled;
     }
     EXPECT_GE(compiled, 3);
+    // Variants: the same files with a name defined in front.
+    for (const char* variant : {"sea#SEA_VERTEX_LIT"}) {
+      const platform::sdl::ShaderSources src = platform::sdl::read_shader_pair(engine.resources(), variant);
+      EXPECT_NO_THROW(platform::sdl::GlProgram(src.vertex, src.fragment, gles, variant)) << variant;
+    }
   }
 }
 

@@ -333,6 +333,77 @@ TEST_F(FrameTest, APictureDrawnSmallKeepsItsEdgeColour) {
   std::filesystem::remove_all(dir);
 }
 
+TEST_F(FrameTest, WhatAnOpaqueCoverHidesIsLoadedOnTheNextFrameAndShowsWhenItLifts) {
+  // A red picture under a plain cover over the whole canvas (a screen's fade from black).
+  const auto dir = std::filesystem::temp_directory_path() / ("saltline_cover_" + std::to_string(::getpid()));
+  write_picture(dir / "test" / "under.png", 16, 16, [](int, int) { return kRed; });
+  open(360, 640, dir);
+  image(ui_object(*canvas, "under", 100, 600, 200, 200), {1, 1, 1, 1}).set_sprite("test/under");
+  engine::Object& cover = canvas->add_child("cover");
+  auto& rect = cover.add_component<RectTransform>();
+  rect.set_anchors({0, 0}, {1, 1});
+  rect.set_size_delta({0, 0});
+  Image& shade = image(cover, {0, 0, 0, 1});
+  struct Case {
+    const char* what;
+    glm::vec4 colour;
+    glm::vec2 size_delta;  // against the canvas
+    bool hides;
+  };
+  const Case cases[] = {
+      {"an opaque cover of the whole canvas", {0, 0, 0, 1}, {0, 0}, true},
+      {"a see-through cover", {0, 0, 0, 0.5f}, {0, 0}, false},
+      {"an opaque cover short of the canvas's edge", {0, 0, 0, 1}, {-20, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->textures().forget_unused_this_frame();  // nothing is asked for between frames
+    ASSERT_EQ(window->textures().size(), 0u);
+    shade.set_color(c.colour);
+    rect.set_size_delta(c.size_delta);
+    cover.show();
+    draw();
+    EXPECT_EQ(window->textures().size(), c.hides ? 0u : 1u) << "loaded for the first frame";
+    draw();
+    EXPECT_EQ(window->textures().size(), 1u) << "loaded by the next frame";
+    cover.hide();
+    draw();
+    EXPECT_EQ(at_canvas(200, 700), kRed) << "shown once the cover lifts";
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(FrameTest, ANewScreenLetsGoOfThePicturesOnlyTheLastOneDrew) {
+  const auto dir = std::filesystem::temp_directory_path() / ("saltline_leave_" + std::to_string(::getpid()));
+  for (const char* name : {"a", "b", "c"})
+    write_picture(dir / "test" / (std::string(name) + ".png"), 8, 8, [](int, int) { return kBlue; });
+  open(360, 640, dir);
+  const auto screen_of = [&](std::vector<std::string> pictures) {
+    return [this, pictures](engine::Scene& s) {
+      canvas = &s.create("Canvas");
+      canvas->add_component<Canvas>();
+      canvas->add_component<RectTransform>();
+      float x = 100;
+      for (const std::string& p : pictures) {
+        image(ui_object(*canvas, p, x, 600, 100, 100), {1, 1, 1, 1}).set_sprite("test/" + p);
+        x += 200;
+      }
+    };
+  };
+  engine->scenes().set_builder(screen_of({"a", "b"}));
+  engine->scenes().load("first");
+  draw();
+  draw();
+  ASSERT_EQ(window->textures().size(), 2u);
+  engine->scenes().set_builder(screen_of({"b", "c"}));
+  engine->scenes().load("second");
+  draw();  // the load happens at the end of this frame
+  draw();
+  EXPECT_EQ(window->textures().size(), 2u) << "\"a\" let go, \"b\" kept, \"c\" loaded";
+  EXPECT_EQ(at_canvas(150, 650), kBlue) << "\"b\" still drawn";
+  std::filesystem::remove_all(dir);
+}
+
 TEST_F(FrameTest, ImagesTurnAboutTheirPivot) {
   open(360, 640);
   auto& o = ui_object(*canvas, "needle", 360, 640, 300, 60);
