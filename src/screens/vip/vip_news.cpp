@@ -10,8 +10,6 @@
 
 namespace game::screens {
 
-namespace kit = scenekit;
-
 namespace {
 
 constexpr int kOwnCodeString = 412;
@@ -19,27 +17,27 @@ constexpr int kFriendFoundString = 409;  // "d1" is the friend's name
 constexpr int kNoSuchCodeString = 410;
 
 void draw_code_check(engine::Engine& engine, const net::VpCodeNews& news) {
-  engine::Object* result = kit::child_of(engine, "input_vpcode_back", "result_text");
-  engine::Object* ok = kit::child_of(engine, "input_vpcode_back", "btn_ok");
-  kit::show(result);
+  engine::Object* result = scenekit::child_of(engine, "input_vpcode_back", "result_text");
+  engine::Object* ok = scenekit::child_of(engine, "input_vpcode_back", "btn_ok");
+  scenekit::show(result);
   using Result = net::VpCodeNews::Result;
   if (news.result == Result::Own) {
-    kit::set_text(result, net::string_n(kOwnCodeString));  // the button keeps its state
+    scenekit::set_text(result, net::string_n(kOwnCodeString));  // the button keeps its state
   } else if (news.result == Result::Found) {
-    kit::set_text(result, base::replace_all(net::string_n(kFriendFoundString), "d1",
-                                            "<color=#00ff00>" + news.nickname + "</color>"));
-    kit::set_interactable(ok, true);
+    scenekit::set_text(result, base::replace_all(net::string_n(kFriendFoundString), "d1",
+                                                 "<color=#00ff00>" + news.nickname + "</color>"));
+    scenekit::set_interactable(ok, true);
   } else {
-    kit::set_text(result, net::string_n(kNoSuchCodeString));
-    kit::set_interactable(ok, false);
+    scenekit::set_text(result, net::string_n(kNoSuchCodeString));
+    scenekit::set_interactable(ok, false);
   }
 }
 
 }  // namespace
 
 void draw_vip_news(engine::Engine& engine, const net::ReplyNews& news) {
-  if (std::holds_alternative<net::VipNews>(news) && kit::active_scene(engine) == "Vip_scene")
-    kit::load_scene(engine, "Vip_scene");
+  if (std::holds_alternative<net::VipNews>(news) && scenekit::active_scene(engine) == "Vip_scene")
+    scenekit::load_scene(engine, "Vip_scene");
   if (const auto* check = std::get_if<net::VpCodeNews>(&news)) draw_code_check(engine, *check);
 }
 
