@@ -48,8 +48,10 @@ void show_help::start() {
   start_routine(dbreq::assist_info("select", 0));
   scenekit::set_text(scenekit::find(e, "title"), string_text(356));
   scenekit::set_text(scenekit::find(e, "txt_back"), string_text(40));
-  const std::string rewards[] = {string_text(365) + "/" + string_text(366), string_text(301) + "/" + string_text(366),
-                                 string_text(301) + "/" + string_text(366), string_text(301) + "/" + string_text(366) + "/" + string_text(21)};
+  const std::string rewards[] = {string_text(365) + "/" + string_text(366),
+                                 string_text(301) + "/" + string_text(366),
+                                 string_text(301) + "/" + string_text(366),
+                                 string_text(301) + "/" + string_text(366) + "/" + string_text(21)};
   for (int n = 1; n <= kAssistCount; ++n) {
     engine::Object* p = panel(n);
     scenekit::set_text(scenekit::child_of(p, "assist_name"), string_text(356 + n));

@@ -39,7 +39,8 @@ void show_fish::start() {
   auto& v = variables;
   scenekit::set_text(scenekit::find(e, "title"), string_text(317));
   scenekit::set_text(scenekit::find(e, "txt_back"), string_text(40));
-  scenekit::set_text(scenekit::child_of(scenekit::canvas_child(e, "view_fish"), "Button/Text"), string_text(39));
+  scenekit::set_text(scenekit::child_of(scenekit::canvas_child(e, "view_fish"), "Button/Text"),
+                     string_text(39));
   scenekit::set_text(scenekit::find(e, "fishlist_info"), "[ " + std::to_string(v.catched_fish_count) + " / " +
                                                              std::to_string(v.fishlist.size()) + " ]");
   for (std::size_t i = 0; i < v.fishlist.size(); ++i) {
