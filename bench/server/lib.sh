@@ -1,12 +1,14 @@
 # Helpers of the server benchmark scripts: the run's folder and its cleanup (open_workspace, called
-# first), then, once SERVER and PLAYERS are set, free ports, CPU time of processes, one wrk run, a
-# server, signed-in players, and a durable PostgreSQL cluster of the run's own.
+# first), then, once SERVER and PLAYERS are set (and CORE_LIST, the run's cores), free ports, CPU
+# time of processes, one wrk run, a server, signed-in players, and a durable PostgreSQL cluster of
+# the run's own.
 
 # open_workspace PREFIX: the run's scratch folder (WORK) and the cleanup at exit of the processes
 # in PIDS and of the run's own PostgreSQL cluster.
 open_workspace() {
   WORK=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
   PIDS=()
+  [ -n "${CORE_LIST+set}" ] || CORE_LIST=()
   PG_DIR=""
   PG_BIN=""
   AS_PG=()
@@ -32,7 +34,19 @@ PG_MASTER=""
 # The backends of the run's own PostgreSQL (none for an outside one).
 pg_backends() { [ -n "$PG_MASTER" ] && pgrep -P "$PG_MASTER" | tr '\n' ' ' || true; }
 
-# run_wrk NAME URL MIX PIDS... : one wrk run, prints a result line.
+# The busy and idle ticks of each core in CORE_LIST, one "core busy idle" line each.
+core_ticks() {
+  local c
+  for c in "${CORE_LIST[@]}"; do awk -v c="cpu$c" '$1 == c { print c, $2 + $3 + $4 + $7 + $8, $5 + $6 }' /proc/stat; done
+}
+# busy_shares BEFORE AFTER: "cpu10 88% cpu11 56% ...", each core's busy share between the two.
+busy_shares() {
+  paste -d' ' <(echo "$1") <(echo "$2") |
+    awk '{ b = $5 - $2; i = $6 - $3; printf "%s%s %.0f%%", (NR > 1 ? " " : ""), $1, (b + i > 0 ? 100 * b / (b + i) : 0) }'
+}
+
+# run_wrk NAME URL MIX PIDS... : one wrk run, prints a result line and how busy each core of
+# the run was (the whole machine's work on it, not only the run's).
 run_wrk() {
   local name=$1 url=$2 mix=$3; shift 3
   local backends before after pg_before pg_after
@@ -40,9 +54,12 @@ run_wrk() {
   before=$(cpu_ticks "$@")
   # shellcheck disable=SC2086
   pg_before=$(cpu_ticks $backends)
+  local cores_before cores_after
+  cores_before=$(core_ticks)
   "${PIN_WRK[@]}" wrk -t"$WRK_THREADS" -c"$CONNECTIONS" -d"${DURATION}s" --latency -s "$ROOT/bench/server/form.lua" \
     "$url/zof_server.php" -- "$mix" "$WORK/tokens" >"$WORK/$name.txt" 2>&1
   after=$(cpu_ticks "$@")
+  cores_after=$(core_ticks)
   # shellcheck disable=SC2086
   pg_after=$(cpu_ticks $backends)
   local rps requests non2xx p50 p99
@@ -58,6 +75,7 @@ run_wrk() {
   fi
   printf "%-18s %12s req/s   p50 %-9s p99 %-9s cpu/req %6s us (PostgreSQL %s)   non-2xx %s\n" \
     "$name" "$rps" "$p50" "$p99" "$per" "$pg_per" "${non2xx:-0}"
+  [ "${#CORE_LIST[@]}" -eq 0 ] || echo "  cores busy: $(busy_shares "$cores_before" "$cores_after")"
   echo "$name $rps $p50 $p99 $per $pg_per ${non2xx:-0}" >>"$WORK/results"
 }
 

@@ -7,16 +7,19 @@
 # every run is bounded by its duration. With --cores-per-instance K every process gets cores of
 # its own (taskset): wrk, PostgreSQL, haproxy, and K for each instance (the single-server runs
 # and nginx take the first instance's), so 1, 2, 4 instances compare as if on their own machines.
+# --cores LIST (taskset's form, e.g. 10-14) is every core the run may use, default every core
+# this shell may run on: the sets above are taken from it in order, and unpinned runs share it.
 #   bench/server/run.sh [--duration S] [--threads N] [--connections N] [--server-threads N]
 #                       [--pg-server-threads N] [--instances N] [--cores-per-instance K]
-#                       [--wrk-cores N] [--pg-cores N] [--haproxy-cores N] [--scale-out-only]
+#                       [--wrk-cores N] [--pg-cores N] [--haproxy-cores N] [--cores LIST]
+#                       [--scale-out-only]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 ROOT=$PWD
 DURATION=10
 WRK_THREADS=4
 CONNECTIONS=64
-SERVER_THREADS=$(nproc)
+SERVER_THREADS=
 PG_SERVER_THREADS=""
 INSTANCES=4
 CORES_PER_INSTANCE=0
@@ -24,6 +27,7 @@ WRK_CORES=2
 PG_CORES=3
 HAPROXY_CORES=2
 SCALE_OUT_ONLY=0
+CORES=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --duration) DURATION=$2; shift 2 ;;
@@ -36,42 +40,68 @@ while [ $# -gt 0 ]; do
     --wrk-cores) WRK_CORES=$2; shift 2 ;;
     --pg-cores) PG_CORES=$2; shift 2 ;;
     --haproxy-cores) HAPROXY_CORES=$2; shift 2 ;;
+    --cores) CORES=$2; shift 2 ;;
     --scale-out-only) SCALE_OUT_ONLY=1; shift ;;
-    -h|--help) sed -n 2,13p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,16p "$0"; exit 0 ;;
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done
 # On PostgreSQL a write is handed to its lane and answered on its commit, but a read runs on the
-# serving thread, which waits for the database during each statement: one thread per connection
-# keeps every connection's request in progress. (postgresql-read-lanes hands reads off as well,
-# with one serving thread per core.)
+# serving thread, which waits for the database during each statement: unpinned, one thread per
+# connection keeps every connection's request in progress; on cores of its own an instance runs
+# 8 per core, which served more reads per core than 4, 16 or 64 (each thread is a PostgreSQL
+# backend, and PostgreSQL spent more per read the more backends took turns on its cores).
+# (postgresql-read-lanes hands reads off as well, with one serving thread per core.)
+PG_THREADS_SET=${PG_SERVER_THREADS:+1}
 PG_SERVER_THREADS=${PG_SERVER_THREADS:-$CONNECTIONS}
 # One player per connection.
 PLAYERS=$CONNECTIONS
 command -v wrk >/dev/null || { echo "wrk is not installed: run scripts/setup.sh" >&2; exit 1; }
+command -v taskset >/dev/null || { echo "taskset is missing (util-linux)" >&2; exit 1; }
 
-# Disjoint core sets: WRK_SET, PG_SET, HAPROXY_SET and INSTANCE_SET[1..INSTANCES] ("" = unpinned).
-WRK_SET="" PG_SET="" HAPROXY_SET=""
+# CORE_LIST: the cores the run may use, one number each.
+[ -n "$CORES" ] || CORES=$(taskset -pc $$ | awk -F': ' '{print $2}')
+CORE_LIST=()
+IFS=, read -ra core_ranges <<<"$CORES"
+for range in "${core_ranges[@]}"; do
+  [[ $range =~ ^([0-9]+)(-([0-9]+))?$ ]] || { echo "--cores $CORES: expected a list such as 10-14 or 2,4-6" >&2; exit 2; }
+  for c in $(seq "${BASH_REMATCH[1]}" "${BASH_REMATCH[3]:-${BASH_REMATCH[1]}}"); do CORE_LIST+=("$c"); done
+done
+SERVER_THREADS=${SERVER_THREADS:-${#CORE_LIST[@]}}
+
+# Disjoint core sets of the list: WRK_SET, PG_SET, HAPROXY_SET and INSTANCE_SET[1..INSTANCES].
+# Unpinned, every process shares the run's cores.
+WRK_SET=$CORES PG_SET=$CORES HAPROXY_SET=""
 INSTANCE_SET=()
-PIN_WRK=() PIN_PG=() PIN_HAPROXY=()
+PIN_WRK=(taskset -c "$CORES") PIN_PG=(taskset -c "$CORES") PIN_HAPROXY=(taskset -c "$CORES")
 if [ "$CORES_PER_INSTANCE" -gt 0 ]; then
-  command -v taskset >/dev/null || { echo "taskset is missing (util-linux)" >&2; exit 1; }
-  need=$((WRK_CORES + PG_CORES + HAPROXY_CORES + CORES_PER_INSTANCE * INSTANCES))
-  [ "$need" -le "$(nproc)" ] || {
-    echo "--cores-per-instance $CORES_PER_INSTANCE with $INSTANCES instances needs $need cores (wrk $WRK_CORES," \
-         "PostgreSQL $PG_CORES, haproxy $HAPROXY_CORES); this machine has $(nproc)" >&2; exit 2; }
+  # --instances 0 still gives the first instance's cores to nginx and the single-server runs.
+  PINNED_INSTANCES=$((INSTANCES > 0 ? INSTANCES : 1))
+  need=$((WRK_CORES + PG_CORES + HAPROXY_CORES + CORES_PER_INSTANCE * PINNED_INSTANCES))
+  [ "$need" -le "${#CORE_LIST[@]}" ] || {
+    echo "--cores-per-instance $CORES_PER_INSTANCE with $PINNED_INSTANCES instances needs $need cores (wrk $WRK_CORES," \
+         "PostgreSQL $PG_CORES, haproxy $HAPROXY_CORES); --cores $CORES has ${#CORE_LIST[@]}" >&2; exit 2; }
   next_core=0
-  take_cores() { TAKEN="$next_core-$((next_core + $1 - 1))"; next_core=$((next_core + $1)); }
+  # take_cores N: the next N cores of the list, as a taskset list.
+  take_cores() {
+    local ids=("${CORE_LIST[@]:next_core:$1}")
+    TAKEN=$(IFS=,; echo "${ids[*]}")
+    next_core=$((next_core + $1))
+  }
   take_cores "$WRK_CORES"; WRK_SET=$TAKEN
   take_cores "$PG_CORES"; PG_SET=$TAKEN
-  take_cores "$HAPROXY_CORES"; HAPROXY_SET=$TAKEN
-  for i in $(seq "$INSTANCES"); do take_cores "$CORES_PER_INSTANCE"; INSTANCE_SET[i]=$TAKEN; done
+  # --haproxy-cores 0: haproxy shares wrk's cores (the clients' side of the network).
+  if [ "$HAPROXY_CORES" -gt 0 ]; then take_cores "$HAPROXY_CORES"; HAPROXY_SET=$TAKEN; else HAPROXY_SET=$WRK_SET; fi
+  for i in $(seq "$PINNED_INSTANCES"); do take_cores "$CORES_PER_INSTANCE"; INSTANCE_SET[i]=$TAKEN; done
   PIN_WRK=(taskset -c "$WRK_SET") PIN_PG=(taskset -c "$PG_SET") PIN_HAPROXY=(taskset -c "$HAPROXY_SET")
-  # One serving thread per core of the instance (SQLite, nginx).
+  # One serving thread per core of the instance (SQLite, nginx); 8 on PostgreSQL.
   SERVER_THREADS=$CORES_PER_INSTANCE
+  [ -n "$PG_THREADS_SET" ] || PG_SERVER_THREADS=$((8 * CORES_PER_INSTANCE))
 fi
-# pinned_to INSTANCE: the taskset prefix of that instance's cores (none when unpinned).
-pinned_to() { PINNED=(); [ -n "${INSTANCE_SET[$1]:-}" ] && PINNED=(taskset -c "${INSTANCE_SET[$1]}"); true; }
+# One haproxy thread per core of its set.
+haproxy_threads() { local r; IFS=, read -ra r <<<"$HAPROXY_SET"; echo "${#r[@]}"; }
+# pinned_to INSTANCE: the taskset prefix of that instance's cores (the run's cores when unpinned).
+pinned_to() { PINNED=(taskset -c "${INSTANCE_SET[$1]:-$CORES}"); }
 
 BUILD=${SALTLINE_BENCH_BUILD:-$ROOT/build/server-bench}
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSALTLINE_WINDOW=OFF >/dev/null
@@ -84,7 +114,7 @@ open_workspace saltline-bench
 
 START_UPTIME=$(uptime)
 echo "saltline-server benchmark $(date -u '+%Y-%m-%d %H:%M UTC'): wrk -t$WRK_THREADS -c$CONNECTIONS ${DURATION}s," \
-     "$PLAYERS players, server threads $SERVER_THREADS (PostgreSQL: $PG_SERVER_THREADS), $(nproc) cores"
+     "$PLAYERS players, server threads $SERVER_THREADS (PostgreSQL: $PG_SERVER_THREADS), cores $CORES (${#CORE_LIST[@]})"
 echo "load at the start: $START_UPTIME"
 if [ "$CORES_PER_INSTANCE" -gt 0 ]; then
   echo "pinned (taskset): wrk $WRK_SET, PostgreSQL $PG_SET, haproxy $HAPROXY_SET, instances ${INSTANCE_SET[*]}" \
@@ -150,14 +180,15 @@ if [ -n "$PG_URL" ] && [ "$INSTANCES" -gt 0 ]; then
   while [ "$count" -le "$INSTANCES" ]; do
     servers="" pids=()
     for i in $(seq "$count"); do
-      launch_server "$PG_URL" $(( (PG_SERVER_THREADS + count - 1) / count )) "$i"
+      # Each instance as on a machine of its own: the same threads as one alone.
+      launch_server "$PG_URL" "$PG_SERVER_THREADS" "$i"
       servers+="  server s$i ${SERVER_URL#http://} maxconn 256"$'\n'
       pids+=("$SERVER_PID")
     done
     HAPROXY_PORT=$(free_port)
     awk -v servers="$servers" '{ gsub("@SERVERS@", servers); print }' "$ROOT/bench/server/haproxy.cfg.in" |
       sed -e "s|@PORT@|$HAPROXY_PORT|" -e "s|@COUNT@|$count|" \
-        -e "s|@THREADS@|$([ -n "$HAPROXY_SET" ] && echo "$HAPROXY_CORES" || echo "$WRK_THREADS")|" >"$WORK/haproxy.cfg"
+        -e "s|@THREADS@|$([ "$CORES_PER_INSTANCE" -gt 0 ] && echo "$(haproxy_threads)" || echo "$WRK_THREADS")|" >"$WORK/haproxy.cfg"
     "${PIN_HAPROXY[@]}" haproxy -f "$WORK/haproxy.cfg" -db >"$WORK/haproxy.log" 2>&1 &
     HAPROXY_PID=$!
     PIDS+=("$HAPROXY_PID")

@@ -55,6 +55,32 @@ TEST_F(TripTest, BeginnerGroundVipAndCompetitionAtStart) {
   EXPECT_TRUE(scheduled(*engine_, *rig, "now_notice"));
 }
 
+TEST_F(TripTest, UntilTheSeedComesTheSceneShowsTheRigTheCoreStartsFrom) {
+  commands.answers_seed = false;
+  variables.vip_info = {"0", "0", "0", "0", "0", "0", "1"};
+  open_scene();
+  ASSERT_EQ(rig->trip_core(), nullptr);
+  const glm::vec3 cast = rig->buoy_default_now();
+  EXPECT_NEAR(cast.z, (11 + 120 * 0.02f) * 0.96f * 3, 1e-4) << "cast distance from float, rod, wind";
+  EXPECT_NEAR(sphere().transform().position().z, cast.z, 1e-4);
+  EXPECT_FLOAT_EQ(rig->rod_lift_now(), 1.2f);
+  EXPECT_FLOAT_EQ(rig->hit_time_max_now(), 7) << "the VIP perk, before the core too";
+  const float breaking = rig->line_gage_max_now();
+  EXPECT_GT(breaking, 0);
+
+  step(140);
+  EXPECT_EQ(rig->trip_core(), nullptr) << "the trip waits for its seed";
+  EXPECT_FALSE(variables.is_result);
+  step(10);
+  // 3 s without an answer: the trip goes on with a local seed, from the rig shown.
+  ASSERT_NE(rig->trip_core(), nullptr);
+  EXPECT_EQ(rig->buoy_default_now(), cast);
+  EXPECT_FLOAT_EQ(rig->line_gage_max_now(), breaking);
+  EXPECT_FLOAT_EQ(rig->hit_time_max_now(), 7);
+  EXPECT_TRUE(bite_checks_due());
+  EXPECT_EQ(commands.trip_seeds_asked, 1);
+}
+
 TEST_F(TripTest, NoBaitShowsItsPopupWithTheTripPoints) {
   variables.base_bait = 0;
   variables.get_point = 120;

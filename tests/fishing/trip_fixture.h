@@ -36,15 +36,16 @@ class RecordedCommands : public game::fishing::TripCommands {
   void save_restrict_time(engine::Component&) override { add("save_restrict_time()"); }
   void select_notice(engine::Component&) override { add("select_notice()"); }
   void select_competition(engine::Component&) override { add("select_competition()"); }
-  // Answers as the server would, with a fixed seed.
+  // Answers as the server would, with a fixed seed (unless the server is to stay silent).
   void trip_seed(engine::Component&) override {
     ++trip_seeds_asked;
-    game::variables.trip_seed = "12345";
+    if (answers_seed) game::variables.trip_seed = "12345";
   }
 
   std::vector<std::string> sent;
   std::vector<std::string> trip_records;  // the record sent with each catch
   int trip_seeds_asked = 0;
+  bool answers_seed = true;
   // A number as the records write it ("%g").
   static std::string num(float v);
 
