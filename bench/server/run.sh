@@ -42,7 +42,7 @@ while [ $# -gt 0 ]; do
     --haproxy-cores) HAPROXY_CORES=$2; shift 2 ;;
     --cores) CORES=$2; shift 2 ;;
     --scale-out-only) SCALE_OUT_ONLY=1; shift ;;
-    -h|--help) sed -n 2,16p "$0"; exit 0 ;;
+    -h|--help) sed -n 2,15p "$0"; exit 0 ;;
     *) echo "unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done

@@ -14,8 +14,6 @@
 
 namespace game::lobby {
 
-using namespace scenekit;
-
 namespace {
 // Scene operations and the scenes they open.
 constexpr std::pair<const char*, const char*> kSceneOperations[] = {
@@ -55,11 +53,11 @@ change_scene::change_scene() {
 }
 
 void change_scene::open_scene(const char* name) {
-  load_scene(engine(), name);
+  scenekit::load_scene(engine(), name);
   variables.is_popup = false;
 }
 
-void change_scene::go_main_scene() { show(canvas_child(engine(), "letterbox_cover")); }
+void change_scene::go_main_scene() { scenekit::show(scenekit::canvas_child(engine(), "letterbox_cover")); }
 
 void change_scene::setting() { open_settings_dialog(engine()); }
 void change_scene::print_flag() { show_chosen_flag(engine()); }
@@ -71,41 +69,45 @@ void change_scene::support() {
   const auto& v = variables;
   engine::Device& device = engine().device();
   engine().device().open_url(
-      support_mail_url({addresses_from(engine().settings()).support_mail, v.nickname.value_or(""),
+      support_mail_url({scenekit::addresses_from(engine().settings()).support_mail, v.nickname.value_or(""),
                         device.model(), device.operating_system(), v.user_index.value_or("")}));
 }
 
 void change_scene::reset() {
-  engine::Object* confirm = child_of(canvas_child(engine(), "setting"), "confirm_popup");
-  show(confirm);
-  set_text(child_of(confirm, "text"), string_text(397));
-  set_text(child_of(confirm, "btn_ok/Text"), string_text(36));
-  set_text(child_of(confirm, "btn_cancel/Text"), string_text(37));
+  engine::Object* confirm = scenekit::child_of(scenekit::canvas_child(engine(), "setting"), "confirm_popup");
+  scenekit::show(confirm);
+  scenekit::set_text(scenekit::child_of(confirm, "text"), string_text(397));
+  scenekit::set_text(scenekit::child_of(confirm, "btn_ok/Text"), string_text(36));
+  scenekit::set_text(scenekit::child_of(confirm, "btn_cancel/Text"), string_text(37));
 }
 
 void change_scene::reset_yes() { start_routine(dbreq::reset()); }
-void change_scene::reset_no() { hide(child_of(canvas_child(engine(), "setting"), "confirm_popup")); }
+void change_scene::reset_no() {
+  scenekit::hide(scenekit::child_of(scenekit::canvas_child(engine(), "setting"), "confirm_popup"));
+}
 void change_scene::close_setting() { close_settings_dialog(engine()); }
 
-void change_scene::credit() { open_popup(canvas_child(engine(), "credit")); }
+void change_scene::credit() { scenekit::open_popup(scenekit::canvas_child(engine(), "credit")); }
 
 void change_scene::open_info() {
-  engine::Object* layer = canvas_child(engine(), "info_layer");
-  show(layer);
-  set_text(child_of(layer, "text"), string_text(386));
-  set_text(child_of(layer, "Button/Text"), string_text(39));
-  hide(canvas_child(engine(), "info"));
+  engine::Object* layer = scenekit::canvas_child(engine(), "info_layer");
+  scenekit::show(layer);
+  scenekit::set_text(scenekit::child_of(layer, "text"), string_text(386));
+  scenekit::set_text(scenekit::child_of(layer, "Button/Text"), string_text(39));
+  scenekit::hide(scenekit::canvas_child(engine(), "info"));
   variables.is_popup = true;
 }
 
 void change_scene::close_info() {
-  hide(canvas_child(engine(), "info_layer"));
-  show(canvas_child(engine(), "info"));
+  scenekit::hide(scenekit::canvas_child(engine(), "info_layer"));
+  scenekit::show(scenekit::canvas_child(engine(), "info"));
   variables.is_popup = false;
 }
 
 void change_scene::go_out() { scenekit::go_out(engine()); }
 
-void change_scene::share() { engine().device().open_url(addresses_from(engine().settings()).store_page()); }
+void change_scene::share() {
+  engine().device().open_url(scenekit::addresses_from(engine().settings()).store_page());
+}
 
 }  // namespace game::lobby

@@ -14,8 +14,6 @@
 namespace game::lobby {
 namespace {
 
-using namespace scenekit;
-
 struct Place {
   const char* flag;
   const char* label;
@@ -25,87 +23,90 @@ constexpr Place kPlaces[] = {
     {"flag1", "rank1_name", 2}, {"flag2", "rank2_name", 5}, {"flag3", "rank3_name", 8}};
 
 void hide_fee(engine::Engine& engine) {
-  for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"}) hide(canvas_child(engine, name));
+  for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"})
+    scenekit::hide(scenekit::canvas_child(engine, name));
 }
 
 void draw_leaders(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
   // Before anyone has a score the three rows would read "1 -", "2 -", "3 -": one line says so.
   const bool nobody = element_text(info, kPlaces[0].country).empty();
-  set_shown(child_of(panel, "no_entrants"), nobody);
+  scenekit::set_shown(scenekit::child_of(panel, "no_entrants"), nobody);
   for (int k = 1; k <= 3; ++k) {
-    set_shown(child_of(panel, "place" + std::to_string(k)), !nobody);
-    set_shown(child_of(panel, "rank" + std::to_string(k) + "_name"), !nobody);
+    scenekit::set_shown(scenekit::child_of(panel, "place" + std::to_string(k)), !nobody);
+    scenekit::set_shown(scenekit::child_of(panel, "rank" + std::to_string(k) + "_name"), !nobody);
   }
   for (const Place& place : kPlaces) {
     const std::string& country = element_text(info, place.country);
-    engine::Object* flag = child_of(panel, place.flag);
-    engine::Object* label = find(engine, place.label);
+    engine::Object* flag = scenekit::child_of(panel, place.flag);
+    engine::Object* label = scenekit::find(engine, place.label);
     if (country.empty()) {
-      hide(flag);
-      set_text(label, "-");
+      scenekit::hide(flag);
+      scenekit::set_text(label, "-");
     } else {
-      show(flag);
-      set_sprite(flag, "flag/" + country);
-      set_text(label, leader_label(country, element_text(info, place.country + 1),
-                                   element_text(info, place.country + 2)));
+      scenekit::show(flag);
+      scenekit::set_sprite(flag, "flag/" + country);
+      scenekit::set_text(label, leader_label(country, element_text(info, place.country + 1),
+                                             element_text(info, place.country + 2)));
     }
   }
 }
 
 void draw_sushi_prizes(engine::Engine& engine, engine::Object* panel, const std::vector<std::string>& info) {
-  engine::Object* sushi = child_of(panel, "sushi_reward_info");
+  engine::Object* sushi = scenekit::child_of(panel, "sushi_reward_info");
   const std::string& length = element_text(info, 11);
   if (length == "300" || int_or(element_text(info, 12), 0) <= 9) {
-    hide(sushi);
+    scenekit::hide(sushi);
     return;
   }
-  show(sushi);
+  scenekit::show(sushi);
   const int k = sushi_unit(length);
-  set_text(find(engine, "rank1_sushi_num"), std::to_string(3 * k));
-  set_text(find(engine, "rank2_sushi_num"), std::to_string(2 * k));
-  set_text(find(engine, "rank3_sushi_num"), std::to_string(k));
+  scenekit::set_text(scenekit::find(engine, "rank1_sushi_num"), std::to_string(3 * k));
+  scenekit::set_text(scenekit::find(engine, "rank2_sushi_num"), std::to_string(2 * k));
+  scenekit::set_text(scenekit::find(engine, "rank3_sushi_num"), std::to_string(k));
 }
 
 }  // namespace
 
 void draw_competition_panel(engine::Engine& engine) {
   const auto& info = variables.competition_info;
-  engine::Object* panel = canvas_child(engine, "competition");
+  engine::Object* panel = scenekit::canvas_child(engine, "competition");
   if (no_competition(info) || variables.selected_map == 0) {
-    hide(panel);
+    scenekit::hide(panel);
     hide_fee(engine);
     return;
   }
-  show(panel);
-  engine::Object* event_icon = child_of(panel, "event_icon");
-  hide(event_icon);
+  scenekit::show(panel);
+  engine::Object* event_icon = scenekit::child_of(panel, "event_icon");
+  scenekit::hide(event_icon);
 
-  engine::Object* type_icon = find(engine, "competition_type_icon");
+  engine::Object* type_icon = scenekit::find(engine, "competition_type_icon");
   if (element_text(info, 14) == "1") {
-    set_sprite(type_icon, "ui/big1");
-    set_image_color(type_icon, color255(255, 64, 0, 0.7f));
+    scenekit::set_sprite(type_icon, "ui/big1");
+    scenekit::set_image_color(type_icon, scenekit::color255(255, 64, 0, 0.7f));
   } else {
-    set_sprite(type_icon, "ui/big5");
-    set_image_color(type_icon, color255(0, 255, 0, 0.7f));
+    scenekit::set_sprite(type_icon, "ui/big5");
+    scenekit::set_image_color(type_icon, scenekit::color255(0, 255, 0, 0.7f));
   }
 
-  set_text(find(engine, "info1"), string_text(272));
-  set_text(find(engine, "info2"), string_text(274));
-  set_text(find(engine, "info4"), string_text(276));
-  set_text(find(engine, "info5"), string_text(277));
-  set_text(find(engine, "info6"), string_text(278));
-  set_text(find(engine, "remain_time"), remain_text(element_text(info, 0)));
+  scenekit::set_text(scenekit::find(engine, "info1"), string_text(272));
+  scenekit::set_text(scenekit::find(engine, "info2"), string_text(274));
+  scenekit::set_text(scenekit::find(engine, "info4"), string_text(276));
+  scenekit::set_text(scenekit::find(engine, "info5"), string_text(277));
+  scenekit::set_text(scenekit::find(engine, "info6"), string_text(278));
+  scenekit::set_text(scenekit::find(engine, "remain_time"), remain_text(element_text(info, 0)));
 
-  set_text(find(engine, "total_reward"), total_reward_text(info));
-  if (element_text(info, 11) == "300") show(event_icon);
-  set_sprite(find(engine, "legue_level"), "ui/star_" + element_text(info, 11));
+  scenekit::set_text(scenekit::find(engine, "total_reward"), total_reward_text(info));
+  if (element_text(info, 11) == "300") scenekit::show(event_icon);
+  scenekit::set_sprite(scenekit::find(engine, "legue_level"), "ui/star_" + element_text(info, 11));
 
   draw_leaders(engine, panel, info);
-  set_text(find(engine, "competitor_num"), entrants_text(info));
+  scenekit::set_text(scenekit::find(engine, "competitor_num"), entrants_text(info));
   draw_sushi_prizes(engine, panel, info);
 
-  for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"}) show(canvas_child(engine, name));
-  set_text(find(engine, "moving_cost"), dbreq::addComma(trip_cost(info, variables.boat_fee)));
+  for (const char* name : {"map_info3", "cost_coin_img", "moving_cost"})
+    scenekit::show(scenekit::canvas_child(engine, name));
+  scenekit::set_text(scenekit::find(engine, "moving_cost"),
+                     dbreq::addComma(trip_cost(info, variables.boat_fee)));
 }
 
 }  // namespace game::lobby

@@ -52,16 +52,15 @@ constexpr Label kLabels[] = {
 }  // namespace
 
 void set_lobby_labels(engine::Engine& engine) {
-  using namespace scenekit;
   for (const Label& label : kLabels) {
     engine::Object* target = nullptr;
     if (!label.parent)
-      target = find(engine, label.path);
+      target = scenekit::find(engine, label.path);
     else if (*label.path == '\0')
-      target = canvas_child(engine, label.parent);
+      target = scenekit::canvas_child(engine, label.parent);
     else
-      target = child_of(canvas_child(engine, label.parent), label.path);
-    set_text(target, string_text(label.string_no));
+      target = scenekit::child_of(scenekit::canvas_child(engine, label.parent), label.path);
+    scenekit::set_text(target, string_text(label.string_no));
   }
 }
 

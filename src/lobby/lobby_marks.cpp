@@ -11,28 +11,27 @@
 
 namespace game::lobby {
 
-using namespace scenekit;
-
 namespace {
 constexpr int kBoatSpecies = 10;  // species needed to board
 }  // namespace
 
 void draw_new_marks(engine::Engine& engine) {
   const auto& v = variables;
-  set_shown(child_of(engine, "btn_inbox", "new"), v.new_mail);
-  set_shown(child_of(engine, "btn_fishlist", "new"), v.is_new_fish);
+  scenekit::set_shown(scenekit::child_of(engine, "btn_inbox", "new"), v.new_mail);
+  scenekit::set_shown(scenekit::child_of(engine, "btn_fishlist", "new"), v.is_new_fish);
   const bool assist_out = element_text(v.assist, 0) != "0" && int_or(element_text(v.assist, 1), 0) < 1;
-  set_shown(child_of(engine, "btn_help", "new"), assist_out);
+  scenekit::set_shown(scenekit::child_of(engine, "btn_help", "new"), assist_out);
 }
 
 void draw_start_cover(engine::Engine& engine) {
   const auto& info = variables.competition_info;
-  engine::Object* cover = canvas_child(engine, "start_btn_cover");
+  engine::Object* cover = scenekit::canvas_child(engine, "start_btn_cover");
   if (element_text(info, 0) != "-1" && element_text(info, 1) != "0" && element_text(info, 16) != "-1") {
-    show(cover);
-    set_text(child_of(cover, "Text"), replace_d1(string_text(393), element_text(info, 16)));
+    scenekit::show(cover);
+    scenekit::set_text(scenekit::child_of(cover, "Text"),
+                       replace_d1(string_text(393), element_text(info, 16)));
   } else {
-    hide(cover);
+    scenekit::hide(cover);
   }
 }
 
@@ -41,15 +40,16 @@ void draw_boat_window(engine::Engine& engine) {
   if (v.boat_remain_day.empty() || v.selected_map != rules::kBoatGround ||
       v.catched_fish_count < kBoatSpecies)
     return;
-  engine::Object* start = find(engine, "go_main_btn");
+  engine::Object* start = scenekit::find(engine, "go_main_btn");
   if (element_text(v.competition_info, 1) != "0") {
-    set_interactable(start, true);
+    scenekit::set_interactable(start, true);
     return;
   }
-  set_interactable(start, false);
+  scenekit::set_interactable(start, false);
   const std::string wait =
       v.boat_remain_day != "0" ? v.boat_remain_day + string_text(353) : v.boat_remain_time + string_text(354);
-  set_text(find(engine, "txt_start"), " <color=#FFFF00>" + string_text(272) + " " + wait + "</color>");
+  scenekit::set_text(scenekit::find(engine, "txt_start"),
+                     " <color=#FFFF00>" + string_text(272) + " " + wait + "</color>");
 }
 
 }  // namespace game::lobby

@@ -32,8 +32,6 @@
 
 namespace game::lobby {
 
-using namespace scenekit;
-
 namespace {
 
 constexpr double kCoinRefreshS = 60;
@@ -59,7 +57,7 @@ engine::Object* descendant(engine::Object* root, const std::string& name) {
 }
 
 engine::ui::Scrollbar* map_scrollbar(engine::Engine& engine) {
-  engine::Object* bar = find(engine, "Scrollbar Horizontal");
+  engine::Object* bar = scenekit::find(engine, "Scrollbar Horizontal");
   return bar ? bar->get_component<engine::ui::Scrollbar>() : nullptr;
 }
 
@@ -94,8 +92,8 @@ now_location::now_location() {
 void now_location::start() {
   auto& v = variables;
   v.is_ingame = false;
-  set_sprite(find(engine(), "my_flag"), "flag/" + v.country.value_or(""));
-  set_text(find(engine(), "my_nickname"), v.nickname.value_or(""));
+  scenekit::set_sprite(scenekit::find(engine(), "my_flag"), "flag/" + v.country.value_or(""));
+  scenekit::set_text(scenekit::find(engine(), "my_nickname"), v.nickname.value_or(""));
 
   // The fixed labels go first, so that the chosen ground's start label (its lock text) stays.
   set_lobby_labels(engine());
@@ -129,13 +127,13 @@ void now_location::select_point(int n) {
   }
   competition_expand_close();
 
-  engine::Object* canvas = find(engine(), "Canvas");
+  engine::Object* canvas = scenekit::find(engine(), "Canvas");
   for (int i = 0; i < map_count; ++i) {
-    hide(descendant(canvas, "point" + std::to_string(i)));
-    set_image_color(find(engine(), std::to_string(i)), {1, 1, 1, kUnchosenOpacity});
+    scenekit::hide(descendant(canvas, "point" + std::to_string(i)));
+    scenekit::set_image_color(scenekit::find(engine(), std::to_string(i)), {1, 1, 1, kUnchosenOpacity});
   }
-  set_image_color(find(engine(), std::to_string(n)), {1, 1, 1, 1});
-  show(descendant(canvas, "point" + std::to_string(n)));
+  scenekit::set_image_color(scenekit::find(engine(), std::to_string(n)), {1, 1, 1, 1});
+  scenekit::show(descendant(canvas, "point" + std::to_string(n)));
 
   describe_ground(n);
 
@@ -144,10 +142,10 @@ void now_location::select_point(int n) {
   roll_trip(engine().random(), current_minute());
 
   if (n != kBeginnerGround) {
-    hide(canvas_child(engine(), "grandpa_back"));
+    scenekit::hide(scenekit::canvas_child(engine(), "grandpa_back"));
     engine().scheduler().cancel(*this, "select_tutorial");
   } else {
-    hide(canvas_child(engine(), "competition"));
+    scenekit::hide(scenekit::canvas_child(engine(), "competition"));
     engine().scheduler().cancel(*this, "select_tutorial");
     engine().scheduler().invoke_repeating(*this, "select_tutorial", kTipFirstS, kTipRefreshS);
     v.target_fish_index = -1;
@@ -161,37 +159,38 @@ void now_location::select_point(int n) {
 void now_location::describe_ground(int n) {
   auto& v = variables;
   const MapItem& ground = v.maplist[static_cast<std::size_t>(n)];
-  set_text(find(engine(), "map_name"), string_text(ground.name));
-  set_text(find(engine(), "map_info1"), depth_range_text(ground.water_level));
+  scenekit::set_text(scenekit::find(engine(), "map_name"), string_text(ground.name));
+  scenekit::set_text(scenekit::find(engine(), "map_info1"), depth_range_text(ground.water_level));
 
-  engine::Object* start = find(engine(), "go_main_btn");
-  engine::Object* label = find(engine(), "txt_start");
+  engine::Object* start = scenekit::find(engine(), "go_main_btn");
+  engine::Object* label = scenekit::find(engine(), "txt_start");
   if (v.catched_fish_count < n) {
-    set_interactable(start, false);
-    set_text(label, lock_text(n));
+    scenekit::set_interactable(start, false);
+    scenekit::set_text(label, lock_text(n));
   } else {
-    set_interactable(start, true);
-    set_text(label, string_text(5));
+    scenekit::set_interactable(start, true);
+    scenekit::set_text(label, string_text(5));
   }
   if (n == kBoatGround)
-    set_interactable(start, false);
+    scenekit::set_interactable(start, false);
   else
     v.boat_remain_day = "";
 
-  set_text(find(engine(), "map_info2"), bottom_text(ground));
+  scenekit::set_text(scenekit::find(engine(), "map_info2"), bottom_text(ground));
 }
 
 void now_location::select_tutorial() {
   const auto& v = variables;
-  show(canvas_child(engine(), "grandpa_back"));
+  scenekit::show(scenekit::canvas_child(engine(), "grandpa_back"));
   if (v.tutorial_1_max <= 0 || static_cast<std::size_t>(v.tutorial_1_max) > v.tutorial_list.size()) return;
   const int row = engine().random().RandInt(0, v.tutorial_1_max);
-  set_text(find(engine(), "tutorial_text"), string_text(v.tutorial_list[static_cast<std::size_t>(row)].text));
+  scenekit::set_text(scenekit::find(engine(), "tutorial_text"),
+                     string_text(v.tutorial_list[static_cast<std::size_t>(row)].text));
 }
 
 void now_location::point_start() {
   auto& v = variables;
-  engine::Object* competition = canvas_child(engine(), "competition");
+  engine::Object* competition = scenekit::canvas_child(engine(), "competition");
   // The fee is paid once per competition: a player who has entered goes in without the popup.
   if (competition && competition->shown() && !entered(v.competition_info)) {
     const auto& info = v.competition_info;
@@ -200,33 +199,33 @@ void now_location::point_start() {
       string_no = 310;
     else if (element_text(info, 11) == "300")
       string_no = 378;
-    engine::Object* popup = canvas_child(engine(), "buy_popup");
-    open_popup(popup);
-    set_text(child_of(popup, "result_text"), string_text(string_no));
+    engine::Object* popup = scenekit::canvas_child(engine(), "buy_popup");
+    scenekit::open_popup(popup);
+    scenekit::set_text(scenekit::child_of(popup, "result_text"), string_text(string_no));
   } else if (v.selected_map != kBeginnerGround) {
     start_routine(dbreq::update_reward(0));
   } else {
     v.is_ingame = true;
-    show(canvas_child(engine(), "letterbox_cover"));
+    scenekit::show(scenekit::canvas_child(engine(), "letterbox_cover"));
   }
 }
 
 void now_location::point_start_ok() { start_routine(dbreq::update_reward(1)); }
-void now_location::close_popup() { scenekit::close_popup(canvas_child(engine(), "buy_popup")); }
-void now_location::close_popup2() { scenekit::close_popup(canvas_child(engine(), "buy_result")); }
-void now_location::exit_popup() { open_popup(canvas_child(engine(), "exit_popup")); }
-void now_location::close_popup3() { scenekit::close_popup(canvas_child(engine(), "exit_popup")); }
+void now_location::close_popup() { scenekit::close_popup(scenekit::canvas_child(engine(), "buy_popup")); }
+void now_location::close_popup2() { scenekit::close_popup(scenekit::canvas_child(engine(), "buy_result")); }
+void now_location::exit_popup() { scenekit::open_popup(scenekit::canvas_child(engine(), "exit_popup")); }
+void now_location::close_popup3() { scenekit::close_popup(scenekit::canvas_child(engine(), "exit_popup")); }
 void now_location::close_credit() {
-  scenekit::close_popup(canvas_child(engine(), "credit"));
+  scenekit::close_popup(scenekit::canvas_child(engine(), "credit"));
   // The credits open from the settings dialog, which is still a popup once they close.
-  if (engine::Object* setting = canvas_child(engine(), "setting"); setting && setting->shown())
+  if (engine::Object* setting = scenekit::canvas_child(engine(), "setting"); setting && setting->shown())
     variables.is_popup = true;
 }
 
 // The dialog's close mark: the fisherman's welcome, which belongs to the dialog, goes with it.
 void now_location::close_setting() {
-  scenekit::close_popup(canvas_child(engine(), "setting"));
-  hide(canvas_child(engine(), "beginner"));
+  scenekit::close_popup(scenekit::canvas_child(engine(), "setting"));
+  scenekit::hide(scenekit::canvas_child(engine(), "beginner"));
 }
 
 void now_location::close_beginner_tip(int tip) {
@@ -242,8 +241,8 @@ void now_location::now_competition() {
 }
 
 void now_location::competition_expand_open() {
-  show(canvas_child(engine(), "competition_expand"));
-  set_text(find(engine(), "chat_text"), "");
+  scenekit::show(scenekit::canvas_child(engine(), "competition_expand"));
+  scenekit::set_text(scenekit::find(engine(), "chat_text"), "");
   engine().scheduler().cancel(*this, "competition_expand_info");
   engine().scheduler().invoke_repeating(*this, "competition_expand_info", 0, kExpandInfoRefreshS);
   show_competition_expand();
@@ -251,18 +250,18 @@ void now_location::competition_expand_open() {
 
 void now_location::show_competition_expand() {
   const auto& v = variables;
-  if (!v.chat_saved.empty()) render_chat_history(find(engine(), "chat_text"), v.chat_saved);
+  if (!v.chat_saved.empty()) render_chat_history(scenekit::find(engine(), "chat_text"), v.chat_saved);
   engine().scheduler().invoke_repeating(*this, "chat_info", 0, kChatRefreshS);
   engine().scheduler().invoke_repeating(*this, "now_notice", kNoticeRefreshS, kNoticeRefreshS);
   for (int k = 0; k < kTargetGauges; ++k)
-    set_fill(find(engine(), "fish_gage" + std::to_string(k)),
-             v.fish12_catch_rate[static_cast<std::size_t>(k)]);
+    scenekit::set_fill(scenekit::find(engine(), "fish_gage" + std::to_string(k)),
+                       v.fish12_catch_rate[static_cast<std::size_t>(k)]);
 }
 
 void now_location::competition_expand_close() {
   engine().scheduler().cancel(*this, "chat_info");
   engine().scheduler().cancel(*this, "now_notice");
-  hide(canvas_child(engine(), "competition_expand"));
+  scenekit::hide(scenekit::canvas_child(engine(), "competition_expand"));
 }
 
 void now_location::competition_expand_info() { start_routine(dbreq::competition_expand_info()); }
@@ -270,10 +269,10 @@ void now_location::chat_info() { start_routine(dbreq::chat_info()); }
 void now_location::now_notice() { start_routine(dbreq::select_notice()); }
 
 void now_location::chat_save() {
-  const std::string message = chat_message(text_of(find(engine(), "input_chat")));
+  const std::string message = chat_message(scenekit::text_of(scenekit::find(engine(), "input_chat")));
   if (message.empty()) return;
   start_routine(dbreq::save_chat(message));
-  if (engine::Object* frame = find(engine(), "InputField"))
+  if (engine::Object* frame = scenekit::find(engine(), "InputField"))
     if (auto* field = frame->get_component_in_children<engine::ui::InputField>()) field->set_text("");
 }
 
@@ -282,7 +281,7 @@ void now_location::set_share_btn() { set_share_buttons(engine()); }
 void now_location::update() {
   auto& v = variables;
   draw_new_marks(engine());
-  show_header_counters(engine());
+  scenekit::show_header_counters(engine());
   draw_start_cover(engine());
   if (v.get_rankinfo) {
     start_routine(dbreq::rankinfo());
@@ -297,15 +296,15 @@ void now_location::update() {
     show_beginner_tip(engine(), 1);
   }
 
-  engine::Object* cover = canvas_child(engine(), "letterbox_cover");
+  engine::Object* cover = scenekit::canvas_child(engine(), "letterbox_cover");
   if (cover && cover->shown()) {
     v.is_ingame = true;
-    load_scene(engine(), "Main_scene");
+    scenekit::load_scene(engine(), "Main_scene");
     v.is_popup = false;
   }
-  if (back_pressed_outside_popup(engine())) {
+  if (scenekit::back_pressed_outside_popup(engine())) {
     exit_popup();
-    restart_sound(engine(), "touch");
+    scenekit::restart_sound(engine(), "touch");
   }
 }
 

@@ -18,8 +18,6 @@
 
 namespace game::lobby {
 
-using namespace scenekit;
-
 namespace {
 
 engine::ui::Dropdown* dropdown_of(engine::Object* object) {
@@ -36,7 +34,8 @@ int country_position(const std::string& code) {
 }
 
 void show_sea_quality(engine::Object* dialog, SeaQuality quality) {
-  set_text(child_of(dialog, "sea_quality_option/Text"), string_text(sea_quality_string(quality)));
+  scenekit::set_text(scenekit::child_of(dialog, "sea_quality_option/Text"),
+                     string_text(sea_quality_string(quality)));
 }
 
 // Before the first trip has measured the device, the sea is drawn at High.
@@ -46,7 +45,7 @@ SeaQuality current_sea_quality(engine::Engine& engine) {
 
 void show_toggle_picture(engine::Object* option, Toggle which, int value) {
   const char* kind = which == Toggle::Sound ? "ui/sound_" : "ui/vibration_";
-  set_sprite(option, std::string(kind) + (value == 1 ? "on" : "off"));
+  scenekit::set_sprite(option, std::string(kind) + (value == 1 ? "on" : "off"));
 }
 
 }  // namespace
@@ -54,77 +53,80 @@ void show_toggle_picture(engine::Object* option, Toggle which, int value) {
 void show_settings_answer(engine::Engine& engine, const net::ReplyNews& news) {
   const auto* answer = std::get_if<net::SettingsAnswerNews>(&news);
   if (!answer) return;
-  engine::Object* result = child_of(engine, "setting", "result");
-  show(result);
+  engine::Object* result = scenekit::child_of(engine, "setting", "result");
+  scenekit::show(result);
   if (answer->saved) {
-    set_sprite(find(engine, "my_flag"), "flag/" + variables.country.value_or(""));
-    set_text(find(engine, "my_nickname"), variables.nickname.value_or(""));
+    scenekit::set_sprite(scenekit::find(engine, "my_flag"), "flag/" + variables.country.value_or(""));
+    scenekit::set_text(scenekit::find(engine, "my_nickname"), variables.nickname.value_or(""));
   }
-  if (answer->message_string != 0) set_text(child_of(result, "text"), string_text(answer->message_string));
+  if (answer->message_string != 0)
+    scenekit::set_text(scenekit::child_of(result, "text"), string_text(answer->message_string));
 }
 
 void open_settings_dialog(engine::Engine& engine) {
   const auto& v = variables;
-  engine::Object* dialog = canvas_child(engine, "setting");
-  open_popup(dialog);
-  set_input_text(child_of(dialog, "input_nickname"), v.nickname.value_or(""));
+  engine::Object* dialog = scenekit::canvas_child(engine, "setting");
+  scenekit::open_popup(dialog);
+  scenekit::set_input_text(scenekit::child_of(dialog, "input_nickname"), v.nickname.value_or(""));
 
   const std::string country = v.country.value_or("");
-  if (auto* list = dropdown_of(child_of(dialog, "list_country"))) {
+  if (auto* list = dropdown_of(scenekit::child_of(dialog, "list_country"))) {
     std::vector<std::string> codes;
     for (const auto& row : v.countrylist) codes.push_back(row.country_code);
     list->set_options(std::move(codes));
     list->set_value_without_notify(country_position(country));
   }
-  set_sprite(child_of(dialog, "flag"), "flag/" + country);
+  scenekit::set_sprite(scenekit::child_of(dialog, "flag"), "flag/" + country);
 
-  if (auto* list = dropdown_of(child_of(dialog, "list_language"))) {
+  if (auto* list = dropdown_of(scenekit::child_of(dialog, "list_language"))) {
     std::vector<std::string> names;
     for (int code : kLanguageCodes) names.push_back(langType2string(code));
     list->set_options(std::move(names));
     list->set_value_without_notify(langTypeTodropindex(v.lang_type));
   }
 
-  show_toggle_picture(child_of(dialog, "sound_option"), Toggle::Sound, v.is_sound);
-  show_toggle_picture(child_of(dialog, "vibration_option"), Toggle::Vibration, v.is_vibration);
+  show_toggle_picture(scenekit::child_of(dialog, "sound_option"), Toggle::Sound, v.is_sound);
+  show_toggle_picture(scenekit::child_of(dialog, "vibration_option"), Toggle::Vibration, v.is_vibration);
   const std::pair<const char*, int> labels[] = {
       {"sound_option/Text", 325}, {"vibration_option/Text", 326}, {"support_btn/Text", 327},
       {"share_btn/Text", 328},    {"reset_option/Text", 403},     {"sea_quality_text", kSeaDetailString}};
-  for (const auto& [path, string_no] : labels) set_text(child_of(dialog, path), string_text(string_no));
+  for (const auto& [path, string_no] : labels)
+    scenekit::set_text(scenekit::child_of(dialog, path), string_text(string_no));
   show_sea_quality(dialog, current_sea_quality(engine));
 }
 
 void show_chosen_flag(engine::Engine& engine) {
-  engine::Object* dialog = canvas_child(engine, "setting");
-  auto* list = dropdown_of(child_of(dialog, "list_country"));
+  engine::Object* dialog = scenekit::canvas_child(engine, "setting");
+  auto* list = dropdown_of(scenekit::child_of(dialog, "list_country"));
   if (!list) return;
   const auto& countries = variables.countrylist;
   const int at = list->value();
   if (at < 0 || static_cast<std::size_t>(at) >= countries.size()) return;
-  set_sprite(child_of(dialog, "flag"), "flag/" + countries[static_cast<std::size_t>(at)].country_code);
+  scenekit::set_sprite(scenekit::child_of(dialog, "flag"),
+                       "flag/" + countries[static_cast<std::size_t>(at)].country_code);
 }
 
 void close_settings_dialog(engine::Engine& engine) {
   auto& v = variables;
-  engine::Object* dialog = canvas_child(engine, "setting");
-  engine::Object* result = child_of(dialog, "result");
+  engine::Object* dialog = scenekit::canvas_child(engine, "setting");
+  engine::Object* result = scenekit::child_of(dialog, "result");
   if (v.is_setting_error) {
-    hide(result);
+    scenekit::hide(result);
     return;
   }
   v.is_popup = false;
-  hide(result);
-  hide(dialog);
+  scenekit::hide(result);
+  scenekit::hide(dialog);
   if (v.is_reboot) {
-    if (engine::Object* sound = find(engine, "SoundManager")) sound->destroy();
+    if (engine::Object* sound = scenekit::find(engine, "SoundManager")) sound->destroy();
     v.lang_type = -1;
     v.is_reboot = false;
-    load_scene(engine, "Start_scene");
+    scenekit::load_scene(engine, "Start_scene");
     return;
   }
-  hide(canvas_child(engine, "beginner"));
-  set_sprite(find(engine, "my_flag"), "flag/" + v.country.value_or(""));
-  set_text(find(engine, "my_nickname"), v.nickname.value_or(""));
+  scenekit::hide(scenekit::canvas_child(engine, "beginner"));
+  scenekit::set_sprite(scenekit::find(engine, "my_flag"), "flag/" + v.country.value_or(""));
+  scenekit::set_text(scenekit::find(engine, "my_nickname"), v.nickname.value_or(""));
 }
 
 void toggle_option(engine::Engine& engine, Toggle which) {
@@ -139,14 +141,14 @@ void toggle_option(engine::Engine& engine, Toggle which) {
                       e.what());
   }
   const char* option = which == Toggle::Sound ? "sound_option" : "vibration_option";
-  show_toggle_picture(child_of(canvas_child(engine, "setting"), option), which, value);
+  show_toggle_picture(scenekit::child_of(scenekit::canvas_child(engine, "setting"), option), which, value);
   if (which == Toggle::Sound) engine::audio::set_global_volume(engine, value == 1 ? 1.0f : 0.0f);
 }
 
 void cycle_sea_quality(engine::Engine& engine) {
   const SeaQuality next = next_sea_quality(current_sea_quality(engine));
   store_sea_quality(engine.settings(), next);
-  show_sea_quality(canvas_child(engine, "setting"), next);
+  show_sea_quality(scenekit::canvas_child(engine, "setting"), next);
 }
 
 }  // namespace game::lobby

@@ -23,14 +23,14 @@ void titled_screen::configure(const nlohmann::json& s) {
 }
 
 void titled_screen::start() {
-  using namespace scenekit;
-  set_text(canvas_child(engine(), "header_title"), string_text(heading));
-  set_text(canvas_child(engine(), "title"), string_text(title));
+  scenekit::set_text(scenekit::canvas_child(engine(), "header_title"), string_text(heading));
+  scenekit::set_text(scenekit::canvas_child(engine(), "title"), string_text(title));
   std::string body;
   if (points) body = string_text(34) + std::to_string(variables.total_point);
   for (int line : lines) body += (body.empty() ? "" : "\n\n") + string_text(line);
-  set_text(canvas_child(engine(), "body"), body);
-  set_text(child_of(canvas_child(engine(), "back_btn"), "Text"), string_text(40));
+  scenekit::set_text(scenekit::canvas_child(engine(), "body"), body);
+  scenekit::set_text(scenekit::child_of(scenekit::canvas_child(engine(), "back_btn"), "Text"),
+                     string_text(40));
 }
 
 }  // namespace game::lobby

@@ -3,6 +3,7 @@
 
 #include "data/languages.h"
 #include "net/reply.h"
+#include "scenekit/units.h"
 #include "state/variables.h"
 
 namespace game::net {
@@ -25,13 +26,13 @@ const std::string& ground_name(int row) { return string_n(row_of(variables.mapli
 
 std::string catch_notice_line(std::string_view nickname, std::string_view fish, std::string_view size_cm,
                               std::string_view points, std::string_view ground) {
-  std::string line = "\n<size=20><color=#45CFD4>";
+  std::string line = "\n<size=25><color=#45CFD4>";
   line += nickname;
   line += "</color> <color=#5F9EA0>";
   line += fish;
   line += " ";
-  line += size_cm;
-  line += "cm! </color><color=#FFC600>";
+  line += scenekit::centimetres(size_cm);
+  line += "! </color><color=#FFC600>";
   line += points;
   line += "</color><color=#5F9EA0>";
   line += string_n(295);

@@ -11,8 +11,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 
 // The surface and the sea floor of "ui/depth_card", as shares of its height from the bottom
@@ -30,18 +28,18 @@ void place(engine::Object* object, glm::vec2 anchor_min, glm::vec2 anchor_max) {
 }  // namespace
 
 void show_depth_view(engine::Object* picture, int depth_m) {
-  engine::Object* view = sk::child_of(picture, "depth_view");
+  engine::Object* view = scenekit::child_of(picture, "depth_view");
   if (!view) return;
-  sk::show(view);
+  scenekit::show(view);
   const int depth = std::clamp(depth_m, kShallowestDepthM, kDeepestDepthM);
   // The deepest setting hangs the weight just clear of the floor.
   const float reach = (kSurfaceUp - kFloorUp - kWeightShare) * static_cast<float>(depth) / kDeepestDepthM;
   const float end = kSurfaceUp - reach;
-  place(sk::child_of(view, "line"), {kLineX, end}, {kLineX, kSurfaceUp});
-  place(sk::child_of(view, "weight"), {kLineX, end}, {kLineX, end});
-  sk::set_text(sk::child_of(view, "depth_value"), sk::metres(depth));
+  place(scenekit::child_of(view, "line"), {kLineX, end}, {kLineX, kSurfaceUp});
+  place(scenekit::child_of(view, "weight"), {kLineX, end}, {kLineX, end});
+  scenekit::set_text(scenekit::child_of(view, "depth_value"), scenekit::metres(depth));
 }
 
-void hide_depth_view(engine::Object* picture) { sk::hide(sk::child_of(picture, "depth_view")); }
+void hide_depth_view(engine::Object* picture) { scenekit::hide(scenekit::child_of(picture, "depth_view")); }
 
 }  // namespace game::shop

@@ -7,8 +7,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 
 struct Label {
@@ -49,17 +47,17 @@ constexpr Label kLabels[] = {
 
 engine::Object* label_object(engine::Engine& engine, std::string_view path) {
   constexpr std::string_view kCanvas = "Canvas/";
-  if (path.starts_with(kCanvas)) return sk::canvas_child(engine, path.substr(kCanvas.size()));
-  return sk::find(engine, path);
+  if (path.starts_with(kCanvas)) return scenekit::canvas_child(engine, path.substr(kCanvas.size()));
+  return scenekit::find(engine, path);
 }
 
 }  // namespace
 
 void set_shop_string::start() {
-  const std::string scene = sk::active_scene(engine());
+  const std::string scene = scenekit::active_scene(engine());
   for (const Label& label : kLabels)
     if (!label.scene || scene == label.scene)
-      sk::set_text(label_object(engine(), label.path), string_text(label.string));
+      scenekit::set_text(label_object(engine(), label.path), string_text(label.string));
 }
 
 }  // namespace game::shop

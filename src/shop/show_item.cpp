@@ -15,8 +15,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 constexpr float kScrollHandleSize = 0.2f;
 constexpr const char* kTripScene = "Main_scene";
@@ -44,9 +42,9 @@ show_item::show_item() {
   expose("upgrade_confirm", [this] { upgrade_confirm(); });
 }
 
-bool show_item::inventory_mode() const { return sk::find(engine(), "Button5") != nullptr; }
+bool show_item::inventory_mode() const { return scenekit::find(engine(), "Button5") != nullptr; }
 
-bool show_item::in_scene(const char* name) const { return sk::active_scene(engine()) == name; }
+bool show_item::in_scene(const char* name) const { return scenekit::active_scene(engine()) == name; }
 
 bool show_item::upgrades_here() const { return !variables.is_ingame && in_scene(kReadyScene); }
 
@@ -54,8 +52,8 @@ void show_item::start() {
   // The templates are read when rows are made; reading each once here reports a broken one
   // when the screen opens rather than in the middle of a list.
   for (const std::string* t : {&item, &item_count, &item2, &inven_rod, &blank})
-    sk::check_row_template(engine(), *t);
-  sk::set_scrollbar_size(sk::find(engine(), "Scrollbar Vertical"), kScrollHandleSize);
+    scenekit::check_row_template(engine(), *t);
+  scenekit::set_scrollbar_size(scenekit::find(engine(), "Scrollbar Vertical"), kScrollHandleSize);
 
   selected_menu = 0;
   if (in_scene(kShopScene)) {
@@ -65,17 +63,17 @@ void show_item::start() {
   }
   select_menu(selected_menu);
 
-  sk::set_text(sk::find(engine(), "my_coin"), dbreq::addComma(std::to_string(variables.my_coin)));
+  scenekit::set_text(scenekit::find(engine(), "my_coin"), dbreq::addComma(std::to_string(variables.my_coin)));
   const auto etc = [](std::size_t i) {
     return i < variables.owned_etc.size() ? variables.owned_etc[i] : std::string();
   };
-  sk::set_text(sk::find(engine(), "net_num"), etc(0));
-  sk::set_text(sk::find(engine(), "sushi_num"), etc(1));
+  scenekit::set_text(scenekit::find(engine(), "net_num"), etc(0));
+  scenekit::set_text(scenekit::find(engine(), "sushi_num"), etc(1));
 
   if (upgrades_here()) {
-    sk::show(sk::canvas_child(engine(), "Back_btn"));
-    sk::show(sk::canvas_child(engine(), "combine_btn"));
-    sk::hide(sk::canvas_child(engine(), "Equip_btn"));
+    scenekit::show(scenekit::canvas_child(engine(), "Back_btn"));
+    scenekit::show(scenekit::canvas_child(engine(), "combine_btn"));
+    scenekit::hide(scenekit::canvas_child(engine(), "Equip_btn"));
   }
 }
 
@@ -87,24 +85,25 @@ void show_item::update() {
       const std::string letter = name.substr(0, name.find(':'));
       if (menu_of_letter(letter)) {
         show_big_item(name);
-        sk::restart_sound(engine(), "touch");
+        scenekit::restart_sound(engine(), "touch");
       }
     }
   }
   if (inventory_mode()) {
-    engine::Object* cover = sk::canvas_child(engine(), "letterbox_cover");
+    engine::Object* cover = scenekit::canvas_child(engine(), "letterbox_cover");
     if (cover && cover->shown()) {
       variables.is_ingame = true;
-      sk::load_scene(engine(), kTripScene);
+      scenekit::load_scene(engine(), kTripScene);
       variables.is_popup = false;
     }
   }
 }
 
-void show_item::destroy_prefab() { sk::clear_rows(content()); }
+void show_item::destroy_prefab() { scenekit::clear_rows(content()); }
 
 void show_item::init_part_point() {
-  for (const char* part : {"part1", "part2", "part3", "part4"}) sk::hide(sk::canvas_child(engine(), part));
+  for (const char* part : {"part1", "part2", "part3", "part4"})
+    scenekit::hide(scenekit::canvas_child(engine(), part));
 }
 
 int show_item::shown_number() const {

@@ -14,8 +14,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 constexpr int kBuyingString = 422;
 constexpr int kBuyNamedString = 434;  // "Buy d1 for d2 coins?"
@@ -39,24 +37,25 @@ void show_item::buy_option(bool is_plus) {
   buy_item_count = next_hook_quantity(buy_item_count, is_plus);
   const std::optional<GearView> hook = gear_view(ItemKind::Hook, shown_number());
   if (hook)
-    sk::set_text(sk::find(engine(), "price"), dbreq::addComma(std::to_string(hook->price * buy_item_count)));
-  sk::set_text(sk::child_of(sk::canvas_child(engine(), "Item_big_img"), "buy_option/count"),
-               net::pieces_text(std::to_string(buy_item_count)));
+    scenekit::set_text(scenekit::find(engine(), "price"),
+                       dbreq::addComma(std::to_string(hook->price * buy_item_count)));
+  scenekit::set_text(scenekit::child_of(scenekit::canvas_child(engine(), "Item_big_img"), "buy_option/count"),
+                     net::pieces_text(std::to_string(buy_item_count)));
 }
 
 void show_item::buy_item() {
-  engine::Object* popup = sk::canvas_child(engine(), "buy_popup");
-  sk::open_popup(popup);
-  sk::set_interactable(sk::child_of(popup, "btn_ok"), true);
-  sk::set_interactable(sk::child_of(popup, "btn_cancel"), true);
+  engine::Object* popup = scenekit::canvas_child(engine(), "buy_popup");
+  scenekit::open_popup(popup);
+  scenekit::set_interactable(scenekit::child_of(popup, "btn_ok"), true);
+  scenekit::set_interactable(scenekit::child_of(popup, "btn_cancel"), true);
   // The question names what is bought, how many and for how much.
   const Menu* menu = param.empty() ? nullptr : menu_of_letter(param[0]);
   const std::optional<GearView> gear = menu ? gear_view(menu->kind, shown_number()) : std::nullopt;
   const int count = menu && menu->kind == ItemKind::Hook ? buy_item_count : 1;
-  sk::set_text(sk::child_of(popup, "result_text"),
-               gear ? filled(kBuyNamedString, named(*gear, menu->kind, count),
-                             dbreq::addComma(std::to_string(gear->price * count)))
-                    : string_text(305));
+  scenekit::set_text(scenekit::child_of(popup, "result_text"),
+                     gear ? filled(kBuyNamedString, named(*gear, menu->kind, count),
+                                   dbreq::addComma(std::to_string(gear->price * count)))
+                          : string_text(305));
 }
 
 void show_item::show_bought(const std::string& item_name) {
@@ -67,13 +66,14 @@ void show_item::show_bought(const std::string& item_name) {
   bought_number_ = leading_int(item_name.substr(colon + 1), -1);
   const std::optional<GearView> gear = gear_view(bought_kind_, bought_number_);
   if (!gear) return;
-  engine::Object* popup = sk::canvas_child(engine(), "bought_popup");
-  sk::open_popup(popup);
-  sk::set_sprite(sk::child_of(popup, "item_img"), gear->picture);
+  engine::Object* popup = scenekit::canvas_child(engine(), "bought_popup");
+  scenekit::open_popup(popup);
+  scenekit::set_sprite(scenekit::child_of(popup, "item_img"), gear->picture);
   const int count = bought_kind_ == ItemKind::Hook ? buy_item_count : 1;
-  sk::set_text(sk::child_of(popup, "text"), filled(kBoughtString, named(*gear, bought_kind_, count)));
-  sk::set_text(sk::child_of(popup, "btn_equip/Text"), string_text(kEquipString));
-  sk::set_text(sk::child_of(popup, "btn_close/Text"), string_text(kCloseString));
+  scenekit::set_text(scenekit::child_of(popup, "text"),
+                     filled(kBoughtString, named(*gear, bought_kind_, count)));
+  scenekit::set_text(scenekit::child_of(popup, "btn_equip/Text"), string_text(kEquipString));
+  scenekit::set_text(scenekit::child_of(popup, "btn_close/Text"), string_text(kCloseString));
 }
 
 void show_item::equip_bought() {
@@ -81,13 +81,13 @@ void show_item::equip_bought() {
   close_bought();
 }
 
-void show_item::close_bought() { sk::close_popup(sk::canvas_child(engine(), "bought_popup")); }
+void show_item::close_bought() { scenekit::close_popup(scenekit::canvas_child(engine(), "bought_popup")); }
 
 void show_item::buy_item_ok() {
-  engine::Object* popup = sk::canvas_child(engine(), "buy_popup");
-  sk::set_interactable(sk::child_of(popup, "btn_ok"), false);
-  sk::set_interactable(sk::child_of(popup, "btn_cancel"), false);
-  sk::set_text(sk::child_of(popup, "result_text"), string_text(kBuyingString));
+  engine::Object* popup = scenekit::canvas_child(engine(), "buy_popup");
+  scenekit::set_interactable(scenekit::child_of(popup, "btn_ok"), false);
+  scenekit::set_interactable(scenekit::child_of(popup, "btn_cancel"), false);
+  scenekit::set_text(scenekit::child_of(popup, "result_text"), string_text(kBuyingString));
   if (param.size() < 2) {  // nothing shown to buy: nothing to wait for either
     close_popup();
     return;
@@ -96,8 +96,8 @@ void show_item::buy_item_ok() {
   start_routine(dbreq::buy(type, shown_number(), type == "d" ? buy_item_count : 1));
 }
 
-void show_item::close_popup() { sk::close_popup(sk::canvas_child(engine(), "buy_popup")); }
+void show_item::close_popup() { scenekit::close_popup(scenekit::canvas_child(engine(), "buy_popup")); }
 
-void show_item::close_popup2() { sk::close_popup(sk::canvas_child(engine(), "buy_result")); }
+void show_item::close_popup2() { scenekit::close_popup(scenekit::canvas_child(engine(), "buy_result")); }
 
 }  // namespace game::shop

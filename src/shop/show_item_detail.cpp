@@ -21,8 +21,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 
 constexpr int kDepthTitleString = 23;
@@ -40,51 +38,52 @@ std::string coins(int amount) { return dbreq::addComma(std::to_string(amount)); 
 }  // namespace
 
 void show_item::remember_scroll(const Menu& menu) {
-  variables.*menu.scroll_slot = sk::scrollbar_value(sk::find(engine(), "Scrollbar Vertical"));
+  variables.*menu.scroll_slot = scenekit::scrollbar_value(scenekit::find(engine(), "Scrollbar Vertical"));
 }
 
 void show_item::show_big_item(const std::string& item_index) {
   const bool shop = !inventory_mode();
-  engine::Object* buy_btn = sk::find(engine(), "Buy_btn");
-  engine::Object* picture = sk::canvas_child(engine(), "Item_big_img");
+  engine::Object* buy_btn = scenekit::find(engine(), "Buy_btn");
+  engine::Object* picture = scenekit::canvas_child(engine(), "Item_big_img");
   if (shop) {
-    sk::set_interactable(buy_btn, true);
-    sk::set_text(sk::find(engine(), "price"), "");
-    sk::hide(sk::child_of(picture, "buy_option"));
+    scenekit::set_interactable(buy_btn, true);
+    scenekit::set_text(scenekit::find(engine(), "price"), "");
+    scenekit::hide(scenekit::child_of(picture, "buy_option"));
   }
   param = split_name(item_index);
-  sk::hide(sk::child_of(picture, "detail_btn"));
+  scenekit::hide(scenekit::child_of(picture, "detail_btn"));
 
   const Menu* menu = param.empty() ? nullptr : menu_of_letter(param[0]);
   if (!menu) return;
   const int number = shown_number();
-  engine::Object* rod_info = sk::canvas_child(engine(), "rod_info");
+  engine::Object* rod_info = scenekit::canvas_child(engine(), "rod_info");
   const bool values_open = rod_info && rod_info->shown_self();
 
   hide_depth_view(picture);
-  sk::set_text(sk::find(engine(), "item_stats"), gear_stats(menu->kind, number));
+  scenekit::set_text(scenekit::find(engine(), "item_stats"), gear_stats(menu->kind, number));
   if (menu->kind == ItemKind::Depth) {
-    sk::set_sprite(picture, kBlankPicture);
+    scenekit::set_sprite(picture, kBlankPicture);
     show_depth_view(picture, number);
-    sk::set_text(sk::find(engine(), "item_name"), string_text(kDepthTitleString));
-    sk::set_text(sk::find(engine(), "item_desc"), sk::metres(param.size() > 1 ? param[1] : ""));
+    scenekit::set_text(scenekit::find(engine(), "item_name"), string_text(kDepthTitleString));
+    scenekit::set_text(scenekit::find(engine(), "item_desc"),
+                       scenekit::metres(param.size() > 1 ? param[1] : ""));
     remember_scroll(*menu);
   } else if (const std::optional<GearView> gear = gear_view(menu->kind, number)) {
-    if (menu->kind != ItemKind::Rod || !values_open) sk::set_sprite(picture, gear->picture);
-    sk::set_text(sk::find(engine(), "item_name"), string_text(gear->name_string));
-    sk::set_text(sk::find(engine(), "item_desc"), string_text(gear->desc_string));
+    if (menu->kind != ItemKind::Rod || !values_open) scenekit::set_sprite(picture, gear->picture);
+    scenekit::set_text(scenekit::find(engine(), "item_name"), string_text(gear->name_string));
+    scenekit::set_text(scenekit::find(engine(), "item_desc"), string_text(gear->desc_string));
     if (menu->kind == ItemKind::Rod) {
       if (upgrades_here()) view_rod_lv();
       if (!shop) {
         const std::vector<std::string>& levels = variables.owned_rod_lv;
-        sk::set_text(
-            sk::child_of(picture, "rod_lv"),
-            sk::level_text(number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)]
-                                                                    : ""));
+        scenekit::set_text(scenekit::child_of(picture, "rod_lv"),
+                           scenekit::level_text(number < static_cast<int>(levels.size())
+                                                    ? levels[static_cast<std::size_t>(number)]
+                                                    : ""));
       } else {
-        sk::set_text(sk::find(engine(), "price"), coins(gear->price));
+        scenekit::set_text(scenekit::find(engine(), "price"), coins(gear->price));
       }
-      sk::show(sk::child_of(picture, "detail_btn"));
+      scenekit::show(scenekit::child_of(picture, "detail_btn"));
       const RodItem& rod = variables.rodlist[static_cast<std::size_t>(number)];
       const int equipped = variables.my_rod_index;
       const bool plain = !shop || number == equipped || equipped < 0 ||
@@ -92,23 +91,25 @@ void show_item::show_big_item(const std::string& item_index) {
       const auto texts = plain ? rod_value_texts(rod)
                                : rod_value_texts(rod, variables.rodlist[static_cast<std::size_t>(equipped)]);
       for (int i = 0; i < kRodValues; ++i)
-        sk::set_text(sk::child_of(rod_info, "info" + std::to_string(i + 1) + "_value"),
-                     texts[static_cast<std::size_t>(i)]);
+        scenekit::set_text(scenekit::child_of(rod_info, "info" + std::to_string(i + 1) + "_value"),
+                           texts[static_cast<std::size_t>(i)]);
     } else if (shop) {
       const bool hook = menu->kind == ItemKind::Hook;
-      sk::set_text(sk::find(engine(), "price"), coins(hook ? gear->price * buy_item_count : gear->price));
+      scenekit::set_text(scenekit::find(engine(), "price"),
+                         coins(hook ? gear->price * buy_item_count : gear->price));
       if (hook) {
-        engine::Object* option = sk::child_of(picture, "buy_option");
-        sk::show(option);
-        sk::set_text(sk::child_of(option, "count"), net::pieces_text(std::to_string(buy_item_count)));
+        engine::Object* option = scenekit::child_of(picture, "buy_option");
+        scenekit::show(option);
+        scenekit::set_text(scenekit::child_of(option, "count"),
+                           net::pieces_text(std::to_string(buy_item_count)));
       }
     }
     remember_scroll(*menu);
   } else if (menu->kind == ItemKind::Rod) {  // "-1": the shop has no rod left to sell
-    if (!values_open) sk::set_sprite(picture, kBlankPicture);
-    sk::set_text(sk::find(engine(), "item_name"), "");
-    sk::set_text(sk::find(engine(), "item_desc"), "");
-    if (shop) sk::set_interactable(buy_btn, false);
+    if (!values_open) scenekit::set_sprite(picture, kBlankPicture);
+    scenekit::set_text(scenekit::find(engine(), "item_name"), "");
+    scenekit::set_text(scenekit::find(engine(), "item_desc"), "");
+    if (shop) scenekit::set_interactable(buy_btn, false);
     remember_scroll(*menu);
   } else {
     return;  // a number outside the item table: nothing to show
@@ -119,19 +120,19 @@ void show_item::show_big_item(const std::string& item_index) {
 }
 
 void show_item::colour_rows(const std::string& selected_name) {
-  const std::vector<engine::Object*> rows = sk::live_rows(content());
+  const std::vector<engine::Object*> rows = scenekit::live_rows(content());
   const std::size_t items = std::min(rows.size(), static_cast<std::size_t>(std::max(row_count, 0)));
   for (std::size_t i = 0; i < items; ++i)
-    sk::set_image_color(
+    scenekit::set_image_color(
         rows[i], !selected_name.empty() && rows[i]->name() == selected_name ? kItemRowSelected : kItemRow);
 }
 
 void show_item::detail() {
-  engine::Object* picture = sk::canvas_child(engine(), "Item_big_img");
-  engine::Object* rod_info = sk::canvas_child(engine(), "rod_info");
+  engine::Object* picture = scenekit::canvas_child(engine(), "Item_big_img");
+  engine::Object* rod_info = scenekit::canvas_child(engine(), "rod_info");
   const bool values_open = rod_info && rod_info->shown_self();
-  sk::set_shown(picture, values_open);
-  sk::set_shown(rod_info, !values_open);
+  scenekit::set_shown(picture, values_open);
+  scenekit::set_shown(rod_info, !values_open);
 }
 
 }  // namespace game::shop

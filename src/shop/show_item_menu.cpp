@@ -20,8 +20,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 constexpr glm::vec2 kMenuButtonSize{120, 140};          // shop, canvas units
 constexpr glm::vec2 kSelectedMenuButtonSize{150, 140};  // shop, canvas units
@@ -33,27 +31,28 @@ const engine::ui::Color kNoLevelMark{1, 1, 1, 0};
 }  // namespace
 
 void show_item::select_menu(int btn_num) {
-  sk::set_text(sk::find(engine(), "my_coin"), dbreq::addComma(std::to_string(variables.my_coin)));
+  scenekit::set_text(scenekit::find(engine(), "my_coin"), dbreq::addComma(std::to_string(variables.my_coin)));
   selected_menu = btn_num;
   if (upgrades_here()) {
-    sk::set_shown(sk::canvas_child(engine(), "combine_btn"), btn_num == 0);
-    sk::set_shown(sk::canvas_child(engine(), "info"), btn_num == 0);
+    scenekit::set_shown(scenekit::canvas_child(engine(), "combine_btn"), btn_num == 0);
+    scenekit::set_shown(scenekit::canvas_child(engine(), "info"), btn_num == 0);
   }
-  if (in_scene(kReadyScene)) sk::set_shown(sk::canvas_child(engine(), "Item_big_img/rod_lv"), btn_num == 0);
+  if (in_scene(kReadyScene))
+    scenekit::set_shown(scenekit::canvas_child(engine(), "Item_big_img/rod_lv"), btn_num == 0);
   colour_menu_buttons(btn_num);
 
   row_count = 0;
-  sk::show(sk::canvas_child(engine(), "Item_big_img"));
-  sk::hide(sk::canvas_child(engine(), "rod_info"));
+  scenekit::show(scenekit::canvas_child(engine(), "Item_big_img"));
+  scenekit::hide(scenekit::canvas_child(engine(), "rod_info"));
   destroy_prefab();
 
   if (const Menu* menu = menu_of(btn_num)) {
     build_rows(*menu);
     init_part_point();
-    if (!menu->part.empty()) sk::show(sk::canvas_child(engine(), menu->part));
+    if (!menu->part.empty()) scenekit::show(scenekit::canvas_child(engine(), menu->part));
     show_first_detail(*menu);
-    sk::set_text(sk::find(engine(), "menu_name"), string_text(menu->title_string));
-    sk::set_text(sk::find(engine(), "menu_desc"), string_text(menu->desc_string));
+    scenekit::set_text(scenekit::find(engine(), "menu_name"), string_text(menu->title_string));
+    scenekit::set_text(scenekit::find(engine(), "menu_desc"), string_text(menu->desc_string));
   }
   add_blank_rows();
 }
@@ -61,22 +60,22 @@ void show_item::select_menu(int btn_num) {
 void show_item::colour_menu_buttons(int btn_num) {
   const bool shop = in_scene(kShopScene);
   for (int i = 0; i <= 5; ++i) {
-    engine::Object* button = sk::find(engine(), "Button" + std::to_string(i));
+    engine::Object* button = scenekit::find(engine(), "Button" + std::to_string(i));
     if (!button) continue;
-    sk::set_image_color(button, kMenuButton);
-    if (shop) sk::set_rect_size(button, kMenuButtonSize);
+    scenekit::set_image_color(button, kMenuButton);
+    if (shop) scenekit::set_rect_size(button, kMenuButtonSize);
   }
-  engine::Object* chosen = sk::find(engine(), "Button" + std::to_string(btn_num));
+  engine::Object* chosen = scenekit::find(engine(), "Button" + std::to_string(btn_num));
   if (!chosen) return;
-  sk::set_image_color(chosen, kMenuButtonSelected);
+  scenekit::set_image_color(chosen, kMenuButtonSelected);
   if (shop) {
-    sk::set_rect_size(chosen, kSelectedMenuButtonSize);
-    sk::set_image_color(sk::find(engine(), "coin_img_price"), kPriceCoinShown);
+    scenekit::set_rect_size(chosen, kSelectedMenuButtonSize);
+    scenekit::set_image_color(scenekit::find(engine(), "coin_img_price"), kPriceCoinShown);
   }
 }
 
 engine::Object* show_item::add_row(const std::string& template_path, const std::string& name) {
-  obj = sk::add_row(engine(), template_path, content());
+  obj = scenekit::add_row(engine(), template_path, content());
   if (!obj) return nullptr;
   obj->set_name(name);
   obj->transform().set_local_position({0, 0, 0});
@@ -92,16 +91,16 @@ void show_item::add_gear_row(const Menu& menu, int number, const std::string& co
   engine::Object* row = add_row(templ, std::string(1, menu.letter) + ":" + std::to_string(number));
   if (!row) return;
   ++row_count;
-  sk::set_sprite(sk::child_of(row, "Image"), gear->picture);
-  sk::set_text(sk::child_of(row, "text"), string_text(gear->name_string));
-  if (menu.kind != ItemKind::Rod) sk::set_text(sk::child_of(row, "count"), count_text);
+  scenekit::set_sprite(scenekit::child_of(row, "Image"), gear->picture);
+  scenekit::set_text(scenekit::child_of(row, "text"), string_text(gear->name_string));
+  if (menu.kind != ItemKind::Rod) scenekit::set_text(scenekit::child_of(row, "count"), count_text);
   if (rod_inventory) {
     const std::vector<std::string>& levels = variables.owned_rod_lv;
     const std::string level =
         number < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(number)] : "";
-    sk::set_text(sk::child_of(row, "rod_lv"), sk::level_text(level));
-    sk::set_image_color(sk::child_of(row, "is_lv"),
-                        owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
+    scenekit::set_text(scenekit::child_of(row, "rod_lv"), scenekit::level_text(level));
+    scenekit::set_image_color(scenekit::child_of(row, "is_lv"),
+                              owned_count(menu.kind, number) >= 2 ? kLevelMark : kNoLevelMark);
   }
 }
 
@@ -112,7 +111,7 @@ void show_item::build_rows(const Menu& menu) {
       engine::Object* row = add_row(item2, "f:" + std::to_string(depth));
       if (!row) return;
       ++row_count;
-      sk::set_text(sk::child_of(row, "text"), sk::metres(depth));
+      scenekit::set_text(scenekit::child_of(row, "text"), scenekit::metres(depth));
     }
     return;
   }
@@ -134,7 +133,8 @@ void show_item::build_rows(const Menu& menu) {
 void show_item::show_first_detail(const Menu& menu) {
   const std::string letter(1, menu.letter);
   if (inventory_mode()) {
-    sk::set_scrollbar_value(sk::find(engine(), "Scrollbar Vertical"), variables.*menu.scroll_slot);
+    scenekit::set_scrollbar_value(scenekit::find(engine(), "Scrollbar Vertical"),
+                                  variables.*menu.scroll_slot);
     int equipped = 0;
     switch (menu.kind) {
       case ItemKind::Rod:
@@ -159,11 +159,11 @@ void show_item::show_first_detail(const Menu& menu) {
   const int first = menu.kind == ItemKind::Rod ? init_roditem_index : menu.shop_first;
   show_big_item(letter + ":" + std::to_string(first));
   if (menu.kind == ItemKind::Rod && init_roditem_index == -1)
-    sk::set_image_color(sk::find(engine(), "coin_img_price"), kPriceCoinHidden);
+    scenekit::set_image_color(scenekit::find(engine(), "coin_img_price"), kPriceCoinHidden);
 }
 
 void show_item::add_blank_rows() {
-  sk::fill_with_blank_rows(engine(), blank, content(), inventory_mode() ? kInventoryRows : kShopRows);
+  scenekit::fill_with_blank_rows(engine(), blank, content(), inventory_mode() ? kInventoryRows : kShopRows);
 }
 
 }  // namespace game::shop

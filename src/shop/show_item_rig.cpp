@@ -15,8 +15,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 namespace {
 constexpr long long kUpgradeCoinsPerLevel = 100000;
 const engine::ui::Color kCoinIconAffordable{1, 1, 1, 1};
@@ -54,25 +52,26 @@ void show_item::equip(ItemKind kind, int number) {
       break;
   }
   start_routine(dbreq::equip());
-  sk::call_operation(sk::find(engine(), "menu_back"), "show_menu", "show_menu");
+  scenekit::call_operation(scenekit::find(engine(), "menu_back"), "show_menu", "show_menu");
 }
 
 void show_item::equip_req() { start_routine(dbreq::equip()); }
 
 void show_item::view_rod_lv() {
   const int rod = shown_number();
-  engine::Object* button = sk::canvas_child(engine(), "combine_btn");
+  engine::Object* button = scenekit::canvas_child(engine(), "combine_btn");
   const int copies = owned_count(ItemKind::Rod, rod);
   const long long cost = rod_level(rod) * kUpgradeCoinsPerLevel;
-  sk::set_text(sk::child_of(button, "rod_num"), std::to_string(copies - 1));
-  sk::set_text(sk::child_of(button, "coin"), dbreq::addComma(std::to_string(cost)));
+  scenekit::set_text(scenekit::child_of(button, "rod_num"), std::to_string(copies - 1));
+  scenekit::set_text(scenekit::child_of(button, "coin"), dbreq::addComma(std::to_string(cost)));
   const bool can_upgrade = copies >= 2 && variables.my_coin >= cost;
-  sk::set_interactable(button, can_upgrade);
-  sk::set_image_color(sk::child_of(button, "coin_img"), can_upgrade ? kCoinIconAffordable : kCoinIconDimmed);
+  scenekit::set_interactable(button, can_upgrade);
+  scenekit::set_image_color(scenekit::child_of(button, "coin_img"),
+                            can_upgrade ? kCoinIconAffordable : kCoinIconDimmed);
 }
 
 void show_item::upgrade() {
-  sk::set_interactable(sk::canvas_child(engine(), "combine_btn"), false);
+  scenekit::set_interactable(scenekit::canvas_child(engine(), "combine_btn"), false);
   if (param.size() < 2) return;
   start_routine(dbreq::rod_upgrade(param[1]));
 }
@@ -82,20 +81,21 @@ void show_item::show_result() {
   if (rod < 0 || rod >= static_cast<int>(variables.rodlist.size())) return;
   RodItem& record = variables.rodlist[static_cast<std::size_t>(rod)];
   const int level = rod_level(rod);
-  sk::hide(sk::canvas_child(engine(), "info"));
-  engine::Object* result = sk::canvas_child(engine(), "result");
-  sk::show(result);
-  sk::set_sprite(sk::child_of(result, "item_img"), record.src);
-  sk::set_text(sk::child_of(result, "item_name"), string_text(record.name));
-  sk::set_text(sk::child_of(result, "lv_info"), sk::level_text(level - 1) + " > " + sk::level_text(level));
+  scenekit::hide(scenekit::canvas_child(engine(), "info"));
+  engine::Object* result = scenekit::canvas_child(engine(), "result");
+  scenekit::show(result);
+  scenekit::set_sprite(scenekit::child_of(result, "item_img"), record.src);
+  scenekit::set_text(scenekit::child_of(result, "item_name"), string_text(record.name));
+  scenekit::set_text(scenekit::child_of(result, "lv_info"),
+                     scenekit::level_text(level - 1) + " > " + scenekit::level_text(level));
   const UpgradeTexts texts = raise_one_level(record);
   for (int i = 0; i < kRodValues; ++i)
     if (const auto& text = texts.values[static_cast<std::size_t>(i)])
-      sk::set_text(sk::child_of(result, "info" + std::to_string(i + 1) + "_value"), *text);
+      scenekit::set_text(scenekit::child_of(result, "info" + std::to_string(i + 1) + "_value"), *text);
 }
 
 void show_item::upgrade_confirm() {
-  sk::hide(sk::canvas_child(engine(), "result"));
+  scenekit::hide(scenekit::canvas_child(engine(), "result"));
   select_menu(selected_menu);
 }
 

@@ -10,8 +10,6 @@
 
 namespace game::shop {
 
-namespace sk = scenekit;
-
 show_menu::show_menu() {
   expose("show_menu", [this] { refresh(); });
 }
@@ -25,10 +23,10 @@ void show_menu::refresh() {
     const std::optional<GearView> gear = gear_view(parts[i].first, parts[i].second);
     if (!gear) continue;
     const std::string slot = std::to_string(i);
-    sk::set_sprite(sk::find(engine(), "Image" + slot), gear->picture);
-    sk::set_text(sk::find(engine(), "Text" + slot), string_text(gear->name_string));
+    scenekit::set_sprite(scenekit::find(engine(), "Image" + slot), gear->picture);
+    scenekit::set_text(scenekit::find(engine(), "Text" + slot), string_text(gear->name_string));
   }
-  sk::set_text(sk::find(engine(), "Text5_2"), sk::metres(variables.my_waterlevel));
+  scenekit::set_text(scenekit::find(engine(), "Text5_2"), scenekit::metres(variables.my_waterlevel));
 }
 
 }  // namespace game::shop

@@ -31,7 +31,7 @@ TEST_F(TripTest, LeaguePanelShowsTheScoreAndTheFilledPlaces) {
   EXPECT_EQ(text("Canvas/league_ui/Text"), "25s273");
   EXPECT_EQ(text("Canvas/league_ui/Text2"), "1234");
   EXPECT_TRUE(shown("Canvas/ranking_info/1st"));
-  EXPECT_EQ(text("Canvas/ranking_info/rank1_name"), "Angler1  [120cm]");
+  EXPECT_EQ(text("Canvas/ranking_info/rank1_name"), "Angler1  [120 cm]");
   EXPECT_EQ(at("Canvas/ranking_info/flag1").get_component<engine::ui::Image>()->sprite(), "flag/KR");
   EXPECT_FALSE(shown("Canvas/ranking_info/2st"));
   EXPECT_EQ(text("Canvas/ranking_info/rank2_name"), "");

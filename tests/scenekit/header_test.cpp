@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace kit = game::scenekit;
+namespace scenekit = game::scenekit;
 
 struct HeaderTest : ::testing::Test {
   engine::Engine engine;
@@ -25,7 +25,7 @@ struct HeaderTest : ::testing::Test {
     engine.scenes().load("S");
   }
   void TearDown() override { game::reset_variables(); }
-  std::string text(const char* name) { return kit::text_of(kit::find(engine, name)); }
+  std::string text(const char* name) { return scenekit::text_of(scenekit::find(engine, name)); }
 };
 
 TEST_F(HeaderTest, CountsPastNineHundredNinetyNineAreGrouped) {
@@ -42,7 +42,7 @@ TEST_F(HeaderTest, CountsPastNineHundredNinetyNineAreGrouped) {
   for (const Case& c : cases) {
     game::variables.my_coin = c.coins;
     game::variables.owned_etc = c.etc;
-    kit::show_header_counters(engine);
+    scenekit::show_header_counters(engine);
     EXPECT_EQ(text("my_coin"), c.coin_text) << c.coins;
     EXPECT_EQ(text("net_num"), c.nets) << c.coins;
     EXPECT_EQ(text("sushi_num"), c.sushi) << c.coins;

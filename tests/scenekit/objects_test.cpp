@@ -12,7 +12,7 @@
 
 namespace {
 
-namespace kit = game::scenekit;
+namespace scenekit = game::scenekit;
 
 struct ObjectsTest : ::testing::Test {
   engine::Engine engine;
@@ -34,40 +34,40 @@ struct ObjectsTest : ::testing::Test {
 };
 
 TEST_F(ObjectsTest, FindSeesShownObjectsAndChildOfSeesHiddenChildren) {
-  EXPECT_EQ(kit::find(engine, "label"), label);
-  EXPECT_EQ(kit::find(engine, "popup"), nullptr);
-  EXPECT_EQ(kit::child_of(engine, "Canvas", "popup"), hidden);
-  EXPECT_EQ(kit::canvas_child(engine, "popup"), hidden);
-  EXPECT_EQ(kit::child_of(engine, "Nowhere", "popup"), nullptr);
-  EXPECT_EQ(kit::child_of(nullptr, "popup"), nullptr);
-  EXPECT_EQ(kit::active_scene(engine), "S");
+  EXPECT_EQ(scenekit::find(engine, "label"), label);
+  EXPECT_EQ(scenekit::find(engine, "popup"), nullptr);
+  EXPECT_EQ(scenekit::child_of(engine, "Canvas", "popup"), hidden);
+  EXPECT_EQ(scenekit::canvas_child(engine, "popup"), hidden);
+  EXPECT_EQ(scenekit::child_of(engine, "Nowhere", "popup"), nullptr);
+  EXPECT_EQ(scenekit::child_of(nullptr, "popup"), nullptr);
+  EXPECT_EQ(scenekit::active_scene(engine), "S");
 }
 
 TEST_F(ObjectsTest, TextsAppendAndPreferAnInputFieldsText) {
-  kit::append_text(label, " two");
-  EXPECT_EQ(kit::text_of(label), "one two");
-  kit::set_text(label, "three");
+  scenekit::append_text(label, " two");
+  EXPECT_EQ(scenekit::text_of(label), "one two");
+  scenekit::set_text(label, "three");
   EXPECT_EQ(label->get_component<engine::ui::Text>()->text(), "three");
 
   bare->add_component<engine::ui::Text>().set_text("caption");
   bare->add_component<engine::ui::InputField>().set_text("typed");
-  EXPECT_EQ(kit::text_of(bare), "typed");
+  EXPECT_EQ(scenekit::text_of(bare), "typed");
 }
 
 TEST_F(ObjectsTest, EveryHelperSkipsAMissingObjectOrWidget) {
   const std::vector<std::pair<const char*, std::function<void(engine::Object*)>>> helpers = {
-      {"show", kit::show},
-      {"hide", kit::hide},
-      {"set_text", [](engine::Object* o) { kit::set_text(o, "x"); }},
-      {"append_text", [](engine::Object* o) { kit::append_text(o, "x"); }},
+      {"show", scenekit::show},
+      {"hide", scenekit::hide},
+      {"set_text", [](engine::Object* o) { scenekit::set_text(o, "x"); }},
+      {"append_text", [](engine::Object* o) { scenekit::append_text(o, "x"); }},
       {"set_text_color",
        [](engine::Object* o) {
-         kit::set_text_color(o, {1, 0, 0, 1});
+         scenekit::set_text_color(o, {1, 0, 0, 1});
        }},
-      {"set_sprite", [](engine::Object* o) { kit::set_sprite(o, "ui/notice"); }},
-      {"set_fill", [](engine::Object* o) { kit::set_fill(o, 0.5f); }},
-      {"set_interactable", [](engine::Object* o) { kit::set_interactable(o, false); }},
-      {"call_operation", [](engine::Object* o) { kit::call_operation(o, "nothing", "op"); }},
+      {"set_sprite", [](engine::Object* o) { scenekit::set_sprite(o, "ui/notice"); }},
+      {"set_fill", [](engine::Object* o) { scenekit::set_fill(o, 0.5f); }},
+      {"set_interactable", [](engine::Object* o) { scenekit::set_interactable(o, false); }},
+      {"call_operation", [](engine::Object* o) { scenekit::call_operation(o, "nothing", "op"); }},
   };
   for (const auto& [name, helper] : helpers) {
     SCOPED_TRACE(name);
@@ -75,21 +75,21 @@ TEST_F(ObjectsTest, EveryHelperSkipsAMissingObjectOrWidget) {
     helper(bare);  // an object with none of the widgets
     EXPECT_EQ(bare->components().size(), 0u);
   }
-  EXPECT_EQ(kit::text_of(nullptr), "");
-  EXPECT_EQ(kit::text_of(bare), "");
-  kit::restart_sound(engine, "buy");  // no "SoundManager" in this scene
+  EXPECT_EQ(scenekit::text_of(nullptr), "");
+  EXPECT_EQ(scenekit::text_of(bare), "");
+  scenekit::restart_sound(engine, "buy");  // no "SoundManager" in this scene
 }
 
 TEST_F(ObjectsTest, PicturesAndShownFlagsChangeWhenTheWidgetIsThere) {
   auto& image = bare->add_component<engine::ui::Image>();
-  kit::set_sprite(bare, "flag/KR");
-  kit::set_fill(bare, 0.25f);
+  scenekit::set_sprite(bare, "flag/KR");
+  scenekit::set_fill(bare, 0.25f);
   EXPECT_EQ(image.sprite(), "flag/KR");
   EXPECT_EQ(image.fill_amount(), 0.25f);
-  kit::show(hidden);
-  EXPECT_EQ(kit::find(engine, "popup"), hidden);
-  kit::set_shown(hidden, false);
-  EXPECT_EQ(kit::find(engine, "popup"), nullptr);
+  scenekit::show(hidden);
+  EXPECT_EQ(scenekit::find(engine, "popup"), hidden);
+  scenekit::set_shown(hidden, false);
+  EXPECT_EQ(scenekit::find(engine, "popup"), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-namespace kit = game::scenekit;
+namespace scenekit = game::scenekit;
 
 std::filesystem::path make_assets() {
   auto dir =
@@ -45,23 +45,23 @@ struct RowsTest : ::testing::Test {
 
 TEST_F(RowsTest, RowsAreMadeInOrderAndClearedForTheNextFill) {
   for (const char* text : {"a", "b", "c"})
-    kit::set_text(kit::child_of(kit::add_row(engine, "prefab/mail", content), "msg"), text);
+    scenekit::set_text(scenekit::child_of(scenekit::add_row(engine, "prefab/mail", content), "msg"), text);
   ASSERT_EQ(content->children().size(), 3u);
-  EXPECT_EQ(kit::text_of(content->children()[2]->find_child("msg")), "c");
+  EXPECT_EQ(scenekit::text_of(content->children()[2]->find_child("msg")), "c");
 
-  kit::clear_rows(content);
+  scenekit::clear_rows(content);
   EXPECT_EQ(content->find_child("mail"), nullptr);  // gone for lookups at once
   engine.frame();
   EXPECT_TRUE(content->children().empty());
-  kit::add_row(engine, "prefab/mail", content);
+  scenekit::add_row(engine, "prefab/mail", content);
   EXPECT_EQ(content->children().size(), 1u);
 }
 
 TEST_F(RowsTest, NoContainerMeansNoRowAndAMissingTemplateIsNamed) {
-  EXPECT_EQ(kit::add_row(engine, "prefab/mail", nullptr), nullptr);
-  kit::clear_rows(nullptr);
+  EXPECT_EQ(scenekit::add_row(engine, "prefab/mail", nullptr), nullptr);
+  scenekit::clear_rows(nullptr);
   try {
-    kit::add_row(engine, "prefab/absent", content);
+    scenekit::add_row(engine, "prefab/absent", content);
     FAIL() << "a missing template was accepted";
   } catch (const engine::scenefile::SceneFileError& e) {
     EXPECT_NE(std::string(e.what()).find("absent"), std::string::npos) << e.what();

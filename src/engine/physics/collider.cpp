@@ -26,15 +26,23 @@ void Collider::check_layer() const {
     throw std::invalid_argument(std::string(type_name()) + ".layer must be 0 to 31");
 }
 
+namespace {
+
+// A collider's settings: its shape's two, then those every collider takes.
+template <class C>
+ComponentSettings<C> collider_settings(SettingEntry<C> shape, SettingEntry<C> extent) {
+  return ComponentSettings<C>({std::move(shape), std::move(extent),
+                               setting("is_trigger", &Collider::is_trigger),
+                               setting("layer", &Collider::layer)});
+}
+
+}  // namespace
+
 // ---- Box ----
 
 void BoxCollider::configure(const nlohmann::json& s) {
-  static const ComponentSettings<BoxCollider> kSettings({
-      setting("center", &BoxCollider::center),
-      setting("size", &BoxCollider::size),
-      setting("is_trigger", &Collider::is_trigger),
-      setting("layer", &Collider::layer),
-  });
+  static const auto kSettings = collider_settings<BoxCollider>(setting("center", &BoxCollider::center),
+                                                               setting("size", &BoxCollider::size));
   kSettings.apply(*this, s);
   check_layer();
   if (size.x < 0 || size.y < 0 || size.z < 0)
@@ -106,12 +114,8 @@ glm::vec3 BoxCollider::unit_inertia_diagonal(float mass) const {
 // ---- Sphere ----
 
 void SphereCollider::configure(const nlohmann::json& s) {
-  static const ComponentSettings<SphereCollider> kSettings({
-      setting("center", &SphereCollider::center),
-      setting("radius", &SphereCollider::radius),
-      setting("is_trigger", &Collider::is_trigger),
-      setting("layer", &Collider::layer),
-  });
+  static const auto kSettings = collider_settings<SphereCollider>(setting("center", &SphereCollider::center),
+                                                                  setting("radius", &SphereCollider::radius));
   kSettings.apply(*this, s);
   check_layer();
   if (radius < 0) throw std::invalid_argument("SphereCollider.radius must not be negative");

@@ -28,6 +28,8 @@ bool is_hangul(char32_t cp) {
   return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
 }
 
+constexpr char32_t kWordJoiner = 0x2060;
+
 bool is_cjk(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
          (cp >= 0xFF00 && cp <= 0xFFEF);
@@ -98,6 +100,9 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
         flush();
         tokens.push_back({r, "", true});
         after_hangul = after_cjk = false;
+      } else if (cp == kWordJoiner) {
+        // Not drawn: glues the characters on both sides ("仲\u2060間" never breaks inside).
+        if (word.empty() && !tokens.empty()) tokens.back().breakable_after = false;
       } else if (cp == ' ') {
         word += ' ';
         in_spaces = true;

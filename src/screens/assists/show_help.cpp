@@ -14,12 +14,11 @@
 
 namespace game::screens {
 namespace {
-namespace kit = scenekit;
 
 void set_gauge(engine::Object* panel, float fill, const std::string& label) {
-  engine::Object* gauge = kit::child_of(panel, "gage_back/gage");
+  engine::Object* gauge = scenekit::child_of(panel, "gage_back/gage");
   if (gauge) gauge->transform().set_local_scale({fill, 1.0f, 1.0f});
-  kit::set_text(kit::child_of(panel, "gage_back/Text"), label);
+  scenekit::set_text(scenekit::child_of(panel, "gage_back/Text"), label);
 }
 }  // namespace
 
@@ -35,7 +34,7 @@ show_help::show_help() {
 }
 
 engine::Object* show_help::panel(int assist_num) const {
-  return kit::find(engine(), "assist" + std::to_string(assist_num));
+  return scenekit::find(engine(), "assist" + std::to_string(assist_num));
 }
 
 void show_help::on_reply(const net::ReplyNews& news) {
@@ -48,25 +47,25 @@ void show_help::on_reply(const net::ReplyNews& news) {
 void show_help::start() {
   auto& e = engine();
   start_routine(dbreq::assist_info("select", 0));
-  kit::set_text(kit::find(e, "title"), str(356));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
+  scenekit::set_text(scenekit::find(e, "title"), str(356));
+  scenekit::set_text(scenekit::find(e, "txt_back"), str(40));
   const std::string rewards[] = {str(365) + "/" + str(366), str(301) + "/" + str(366),
                                  str(301) + "/" + str(366), str(301) + "/" + str(366) + "/" + str(21)};
   for (int n = 1; n <= kAssistCount; ++n) {
     engine::Object* p = panel(n);
-    kit::set_text(kit::child_of(p, "assist_name"), str(356 + n));
-    kit::set_text(kit::child_of(p, "reward"), rewards[n - 1]);
-    kit::set_text(kit::child_of(p, "btn_start/Text"), str(361));
-    kit::set_text(kit::child_of(p, "btn_cancel/Text"), str(362));
-    kit::set_text(kit::child_of(p, "btn_finish_now/Text"), str(363));
-    kit::set_text(kit::child_of(p, "btn_result/Text"), str(364));
+    scenekit::set_text(scenekit::child_of(p, "assist_name"), str(356 + n));
+    scenekit::set_text(scenekit::child_of(p, "reward"), rewards[n - 1]);
+    scenekit::set_text(scenekit::child_of(p, "btn_start/Text"), str(361));
+    scenekit::set_text(scenekit::child_of(p, "btn_cancel/Text"), str(362));
+    scenekit::set_text(scenekit::child_of(p, "btn_finish_now/Text"), str(363));
+    scenekit::set_text(scenekit::child_of(p, "btn_result/Text"), str(364));
   }
-  engine::Object* result = kit::canvas_child(e, "result");
-  kit::set_text(kit::child_of(result, "btn/Text"), str(38));
-  engine::Object* confirm = kit::canvas_child(e, "cancel_confirm");
-  kit::set_text(kit::child_of(confirm, "result_text"), str(372));
-  kit::set_text(kit::child_of(confirm, "btn_ok/Text"), str(36));
-  kit::set_text(kit::child_of(confirm, "btn_cancel/Text"), str(37));
+  engine::Object* result = scenekit::canvas_child(e, "result");
+  scenekit::set_text(scenekit::child_of(result, "btn/Text"), str(38));
+  engine::Object* confirm = scenekit::canvas_child(e, "cancel_confirm");
+  scenekit::set_text(scenekit::child_of(confirm, "result_text"), str(372));
+  scenekit::set_text(scenekit::child_of(confirm, "btn_ok/Text"), str(36));
+  scenekit::set_text(scenekit::child_of(confirm, "btn_cancel/Text"), str(37));
 }
 
 void show_help::show_assist_info() {
@@ -74,64 +73,65 @@ void show_help::show_assist_info() {
   const auto& v = variables;
   for (int n = 1; n <= kAssistCount; ++n) {
     engine::Object* p = panel(n);
-    kit::show(kit::child_of(p, "cover"));
-    kit::hide(kit::child_of(p, "outline"));
-    kit::show(kit::child_of(p, "btn_start"));
-    kit::hide(kit::child_of(p, "btn_result"));
-    kit::set_interactable(kit::child_of(p, "btn_finish_now"), false);
+    scenekit::show(scenekit::child_of(p, "cover"));
+    scenekit::hide(scenekit::child_of(p, "outline"));
+    scenekit::show(scenekit::child_of(p, "btn_start"));
+    scenekit::hide(scenekit::child_of(p, "btn_result"));
+    scenekit::set_interactable(scenekit::child_of(p, "btn_finish_now"), false);
     set_gauge(p, 0, "");
   }
   const std::string running = element_text(v.assist, 0);
   if (running != "0") {
     const int k = std::atoi(running.c_str());
     engine::Object* p = panel(k);
-    kit::hide(kit::child_of(p, "cover"));
-    kit::show(kit::child_of(p, "outline"));
-    kit::hide(kit::child_of(p, "btn_start"));
+    scenekit::hide(scenekit::child_of(p, "cover"));
+    scenekit::show(scenekit::child_of(p, "outline"));
+    scenekit::hide(scenekit::child_of(p, "btn_start"));
     const AssistGauge gauge = assist_gauge(k, element_text(v.assist, 1));
     set_gauge(p, gauge.fill, gauge.label);
-    if (gauge.time_up) kit::show(kit::child_of(p, "btn_result"));
+    if (gauge.time_up) scenekit::show(scenekit::child_of(p, "btn_result"));
   } else {
-    for (int n = 1; n <= kAssistCount; ++n) kit::hide(kit::child_of(panel(n), "cover"));
+    for (int n = 1; n <= kAssistCount; ++n) scenekit::hide(scenekit::child_of(panel(n), "cover"));
   }
-  engine::Object* wallet = kit::find(e, "my_sushi_back");
-  kit::set_text(kit::child_of(wallet, "coin"), dbreq::addComma(std::to_string(v.my_coin)));
-  kit::set_text(kit::child_of(wallet, "net_num"), element_text(v.owned_etc, 0));
-  kit::set_text(kit::child_of(wallet, "sushi_num"), element_text(v.owned_etc, 1));
+  engine::Object* wallet = scenekit::find(e, "my_sushi_back");
+  scenekit::set_text(scenekit::child_of(wallet, "coin"), dbreq::addComma(std::to_string(v.my_coin)));
+  scenekit::set_text(scenekit::child_of(wallet, "net_num"), element_text(v.owned_etc, 0));
+  scenekit::set_text(scenekit::child_of(wallet, "sushi_num"), element_text(v.owned_etc, 1));
   if (!is_open_result_) {
     const int sushi = std::atoi(element_text(v.owned_etc, 1).c_str());
     for (int n = 1; n <= kAssistCount; ++n)
-      if (can_finish_now(n, sushi)) kit::set_interactable(kit::child_of(panel(n), "btn_finish_now"), true);
+      if (can_finish_now(n, sushi))
+        scenekit::set_interactable(scenekit::child_of(panel(n), "btn_finish_now"), true);
   }
 }
 
 void show_help::show_assist_result() {
-  engine::Object* result = kit::canvas_child(engine(), "result");
-  kit::show(result);
+  engine::Object* result = scenekit::canvas_child(engine(), "result");
+  scenekit::show(result);
   const AssistReward reward = assist_reward(variables.assist);
-  kit::set_sprite(kit::child_of(result, "item_img"), reward.picture);
-  kit::set_text(kit::child_of(result, "item_name"), reward.name);
-  kit::set_text(kit::child_of(result, "assist_say"), reward.say);
+  scenekit::set_sprite(scenekit::child_of(result, "item_img"), reward.picture);
+  scenekit::set_text(scenekit::child_of(result, "item_name"), reward.name);
+  scenekit::set_text(scenekit::child_of(result, "assist_say"), reward.say);
 }
 
 void show_help::select_assist(int assist_num) {
-  kit::hide(kit::child_of(panel(assist_num), "btn_start"));
+  scenekit::hide(scenekit::child_of(panel(assist_num), "btn_start"));
   start_routine(dbreq::assist_info("select", assist_num));
 }
 
 void show_help::cancel_assist(int assist_num) {
   cancel_assist_num_ = assist_num;
-  kit::show(kit::canvas_child(engine(), "cancel_confirm"));
+  scenekit::show(scenekit::canvas_child(engine(), "cancel_confirm"));
 }
 
 void show_help::cancel_popup(bool is_yes) {
   if (is_yes) start_routine(dbreq::assist_info("cancel", cancel_assist_num_));
-  kit::hide(kit::canvas_child(engine(), "cancel_confirm"));
+  scenekit::hide(scenekit::canvas_child(engine(), "cancel_confirm"));
 }
 
 void show_help::finishnow_assist(int assist_num) {
   is_open_result_ = true;
-  kit::set_interactable(kit::child_of(panel(assist_num), "btn_finish_now"), false);
+  scenekit::set_interactable(scenekit::child_of(panel(assist_num), "btn_finish_now"), false);
   start_routine(dbreq::assist_info("finishnow", assist_num));
 }
 
@@ -139,7 +139,7 @@ void show_help::result_assist(int assist_num) { start_routine(dbreq::assist_info
 
 void show_help::close_result() {
   is_open_result_ = false;
-  kit::hide(kit::canvas_child(engine(), "result"));
+  scenekit::hide(scenekit::canvas_child(engine(), "result"));
 }
 
 }  // namespace game::screens

@@ -15,7 +15,6 @@
 
 namespace game::screens {
 namespace {
-namespace kit = scenekit;
 
 // Sizes read "30 cm": the number, a space, the unit.
 constexpr const char* kCmSuffix = " cm";
@@ -38,29 +37,29 @@ show_fish::show_fish() {
 void show_fish::start() {
   auto& e = engine();
   auto& v = variables;
-  kit::set_text(kit::find(e, "title"), str(317));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  kit::set_text(kit::child_of(kit::canvas_child(e, "view_fish"), "Button/Text"), str(39));
-  kit::set_text(kit::find(e, "fishlist_info"), "[ " + std::to_string(v.catched_fish_count) + " / " +
-                                                   std::to_string(v.fishlist.size()) + " ]");
+  scenekit::set_text(scenekit::find(e, "title"), str(317));
+  scenekit::set_text(scenekit::find(e, "txt_back"), str(40));
+  scenekit::set_text(scenekit::child_of(scenekit::canvas_child(e, "view_fish"), "Button/Text"), str(39));
+  scenekit::set_text(scenekit::find(e, "fishlist_info"), "[ " + std::to_string(v.catched_fish_count) + " / " +
+                                                             std::to_string(v.fishlist.size()) + " ]");
   for (std::size_t i = 0; i < v.fishlist.size(); ++i) {
     const FishItem& fish = v.fishlist[i];
     const std::string best = best_of(i);
     const std::string old = i < v.old_catched_fish.size() ? v.old_catched_fish[i] : std::string("0");
-    obj_ = kit::add_row(e, kRowTemplate, &object());
-    if (old == best) kit::hide(kit::child_of(obj_, "new"));
-    engine::Object* picture = kit::child_of(obj_, "fish_img");
-    kit::set_sprite(picture, fish.src);
-    kit::set_fill(kit::child_of(obj_, "fish_rank"), fish.fish_rank / kFishRankTop);
-    kit::set_text(kit::child_of(obj_, "fish_name"), "?");
-    kit::set_text(kit::child_of(obj_, "fish_info"), habitat_text(fish));
-    kit::set_text(kit::child_of(obj_, "fish_record_text"), str(318));
-    engine::Object* record = kit::child_of(obj_, "fish_record");
-    kit::set_text(record, best + kCmSuffix);
+    obj_ = scenekit::add_row(e, kRowTemplate, &object());
+    if (old == best) scenekit::hide(scenekit::child_of(obj_, "new"));
+    engine::Object* picture = scenekit::child_of(obj_, "fish_img");
+    scenekit::set_sprite(picture, fish.src);
+    scenekit::set_fill(scenekit::child_of(obj_, "fish_rank"), fish.fish_rank / kFishRankTop);
+    scenekit::set_text(scenekit::child_of(obj_, "fish_name"), "?");
+    scenekit::set_text(scenekit::child_of(obj_, "fish_info"), habitat_text(fish));
+    scenekit::set_text(scenekit::child_of(obj_, "fish_record_text"), str(318));
+    engine::Object* record = scenekit::child_of(obj_, "fish_record");
+    scenekit::set_text(record, best + kCmSuffix);
     if (best != "0") {
-      kit::set_image_color(picture, kCaughtPicture);
-      kit::set_text(kit::child_of(obj_, "fish_name"), str(fish.name));
-      kit::set_text_color(record, kRecordText);
+      scenekit::set_image_color(picture, kCaughtPicture);
+      scenekit::set_text(scenekit::child_of(obj_, "fish_name"), str(fish.name));
+      scenekit::set_text_color(record, kRecordText);
     }
     if (picture) picture->set_name("f:" + std::to_string(i));
   }
@@ -77,7 +76,7 @@ void show_fish::update() {
   const int i = std::atoi(parts[1].c_str());
   if (i < 0 || best_of(static_cast<std::size_t>(i)) == "0") return;
   open_fishview(i);
-  kit::restart_sound(engine(), "touch");
+  scenekit::restart_sound(engine(), "touch");
 }
 
 void show_fish::open_fishview(int i) {
@@ -85,26 +84,26 @@ void show_fish::open_fishview(int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= v.fishlist.size()) return;
   const FishItem& fish = v.fishlist[static_cast<std::size_t>(i)];
   const std::string best = best_of(static_cast<std::size_t>(i));
-  engine::Object* view = kit::canvas_child(engine(), "view_fish");
-  kit::show(view);
+  engine::Object* view = scenekit::canvas_child(engine(), "view_fish");
+  scenekit::show(view);
   v.is_popup = true;
-  engine::Object* picture = kit::child_of(view, "fish_img");
-  kit::set_sprite(picture, fish.src);
+  engine::Object* picture = scenekit::child_of(view, "fish_img");
+  scenekit::set_sprite(picture, fish.src);
   if (picture) {
     const float s = fishview_scale(best);
     picture->transform().set_local_scale({s, s, 1.0f});
   }
-  kit::set_fill(kit::child_of(view, "fish_rank"), fish.fish_rank / kFishRankTop);
-  kit::set_text(kit::child_of(view, "fish_info"), habitat_text(fish));
-  kit::set_text(kit::child_of(view, "fish_record_text"), str(318));
-  engine::Object* record = kit::child_of(view, "fish_record");
-  kit::set_text(record, best + kCmSuffix);
-  kit::set_text_color(record, kRecordText);
-  kit::set_text(kit::child_of(view, "fish_name"), str(fish.name));
+  scenekit::set_fill(scenekit::child_of(view, "fish_rank"), fish.fish_rank / kFishRankTop);
+  scenekit::set_text(scenekit::child_of(view, "fish_info"), habitat_text(fish));
+  scenekit::set_text(scenekit::child_of(view, "fish_record_text"), str(318));
+  engine::Object* record = scenekit::child_of(view, "fish_record");
+  scenekit::set_text(record, best + kCmSuffix);
+  scenekit::set_text_color(record, kRecordText);
+  scenekit::set_text(scenekit::child_of(view, "fish_name"), str(fish.name));
 }
 
 void show_fish::close_fishview() {
-  kit::hide(kit::canvas_child(engine(), "view_fish"));
+  scenekit::hide(scenekit::canvas_child(engine(), "view_fish"));
   variables.is_popup = false;
 }
 

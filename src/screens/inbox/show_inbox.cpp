@@ -11,7 +11,6 @@
 #include "state/variables.h"
 
 namespace game::screens {
-namespace kit = scenekit;
 
 namespace {
 constexpr int kEmptyMailboxString = 427;
@@ -25,21 +24,22 @@ void show_inbox::start() {
   auto& e = engine();
   start_routine(dbreq::inboxinfo());
   variables.new_mail = false;
-  kit::set_text(kit::find(e, "title"), str(10));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  kit::set_text(kit::find(e, "inbox_info"), str(11));
+  scenekit::set_text(scenekit::find(e, "title"), str(10));
+  scenekit::set_text(scenekit::find(e, "txt_back"), str(40));
+  scenekit::set_text(scenekit::find(e, "inbox_info"), str(11));
   set_mail();
 }
 
 void show_inbox::set_mail() {
   const auto& mails = variables.maillist;
   for (auto it = mails.rbegin(); it != mails.rend(); ++it) {
-    obj_ = kit::add_row(engine(), kRowTemplate, &object());
-    kit::set_text(kit::child_of(obj_, "date"), it->send_date);
-    if (auto message = mail_message(*it)) kit::set_text(kit::child_of(obj_, "msg"), std::move(*message));
-    if (it->is_read == 1) kit::hide(kit::child_of(obj_, "new"));
+    obj_ = scenekit::add_row(engine(), kRowTemplate, &object());
+    scenekit::set_text(scenekit::child_of(obj_, "date"), it->send_date);
+    if (auto message = mail_message(*it))
+      scenekit::set_text(scenekit::child_of(obj_, "msg"), std::move(*message));
+    if (it->is_read == 1) scenekit::hide(scenekit::child_of(obj_, "new"));
   }
-  kit::show_empty_line(engine(), mails.empty(), str(kEmptyMailboxString));
+  scenekit::show_empty_line(engine(), mails.empty(), str(kEmptyMailboxString));
   start_routine(dbreq::readcheck());
 }
 

@@ -14,7 +14,6 @@
 
 namespace game::screens {
 namespace {
-namespace kit = scenekit;
 
 constexpr int kNoRankString = 425;
 constexpr int kNoHofString = 426;
@@ -33,24 +32,24 @@ show_rank::show_rank() {
 void show_rank::start() {
   auto& e = engine();
   const auto& v = variables;
-  kit::set_text(kit::find(e, "title"), str(13));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
-  kit::set_text(kit::find(e, "txt_rank1"), str(281));
-  kit::set_text(kit::find(e, "txt_rank2"), str(282));
-  kit::set_text(kit::find(e, "txt_myrank"), str(283));
-  kit::set_text(kit::find(e, "table1"), str(15));
-  kit::set_text(kit::canvas_child(e, "table1_2"), str(16));
-  kit::set_text(kit::find(e, "table2"), str(17));
-  kit::set_text(kit::find(e, "table3"), str(14));
-  engine::Object* hof_desc = kit::canvas_child(e, "hof_desc");
-  kit::set_text(kit::child_of(hof_desc, "txt_hof"), str(284));
-  kit::set_text(kit::child_of(hof_desc, "aoty_layer/Text"), str(418));
+  scenekit::set_text(scenekit::find(e, "title"), str(13));
+  scenekit::set_text(scenekit::find(e, "txt_back"), str(40));
+  scenekit::set_text(scenekit::find(e, "txt_rank1"), str(281));
+  scenekit::set_text(scenekit::find(e, "txt_rank2"), str(282));
+  scenekit::set_text(scenekit::find(e, "txt_myrank"), str(283));
+  scenekit::set_text(scenekit::find(e, "table1"), str(15));
+  scenekit::set_text(scenekit::canvas_child(e, "table1_2"), str(16));
+  scenekit::set_text(scenekit::find(e, "table2"), str(17));
+  scenekit::set_text(scenekit::find(e, "table3"), str(14));
+  engine::Object* hof_desc = scenekit::canvas_child(e, "hof_desc");
+  scenekit::set_text(scenekit::child_of(hof_desc, "txt_hof"), str(284));
+  scenekit::set_text(scenekit::child_of(hof_desc, "aoty_layer/Text"), str(418));
 
-  kit::set_sprite(kit::find(e, "my_flag"), flag_of(v.country.value_or("")));
-  kit::set_text(kit::find(e, "my_nickname"), v.nickname.value_or(""));
-  kit::set_text(kit::find(e, "my_reward"), str(274) + dbreq::addComma(v.my_reward.value_or("")));
+  scenekit::set_sprite(scenekit::find(e, "my_flag"), flag_of(v.country.value_or("")));
+  scenekit::set_text(scenekit::find(e, "my_nickname"), v.nickname.value_or(""));
+  scenekit::set_text(scenekit::find(e, "my_reward"), str(274) + dbreq::addComma(v.my_reward.value_or("")));
 
-  if (engine::Object* list = kit::child_of(hof_desc, "list_year")) {
+  if (engine::Object* list = scenekit::child_of(hof_desc, "list_year")) {
     if (auto* dropdown = list->get_component<engine::ui::Dropdown>()) {
       dropdown->set_options(hof_years(v.this_year));
       dropdown->set_value_without_notify(0);
@@ -63,30 +62,30 @@ void show_rank::start() {
 
 void show_rank::on_reply(const net::ReplyNews& news) {
   if (!std::holds_alternative<net::HallOfFameNews>(news)) return;
-  engine::Object* desc = kit::child_of(engine(), "Canvas", "hof_desc");
-  if (kit::active_scene(engine()) == "LeaderBoard_scene" && desc && desc->shown()) req_rankinfo(2);
+  engine::Object* desc = scenekit::child_of(engine(), "Canvas", "hof_desc");
+  if (scenekit::active_scene(engine()) == "LeaderBoard_scene" && desc && desc->shown()) req_rankinfo(2);
 }
 
 void show_rank::req_rankinfo(int ranktype) {
   rank_type_ = ranktype;
   destroy_prefab();
   my_rank_.clear();
-  kit::set_text(kit::find(engine(), "my_rank"), "-");
+  scenekit::set_text(scenekit::find(engine(), "my_rank"), "-");
   show_ranking();
 }
 
 void show_rank::destroy_prefab() {
-  kit::clear_rows(&object());
+  scenekit::clear_rows(&object());
   obj_ = nullptr;
 }
 
 void show_rank::add_row(const std::string& place, const std::string& country_code,
                         const std::string& nickname, const std::string& reward) {
-  obj_ = kit::add_row(engine(), kRowTemplate, &object());
-  kit::set_text(kit::child_of(obj_, "rank"), place);
-  kit::set_sprite(kit::child_of(obj_, "flag"), flag_of(country_code));
-  kit::set_text(kit::child_of(obj_, "nickname"), nickname);
-  kit::set_text(kit::child_of(obj_, "reward"), dbreq::addComma(reward));
+  obj_ = scenekit::add_row(engine(), kRowTemplate, &object());
+  scenekit::set_text(scenekit::child_of(obj_, "rank"), place);
+  scenekit::set_sprite(scenekit::child_of(obj_, "flag"), flag_of(country_code));
+  scenekit::set_text(scenekit::child_of(obj_, "nickname"), nickname);
+  scenekit::set_text(scenekit::child_of(obj_, "reward"), dbreq::addComma(reward));
 }
 
 void show_rank::show_ranking() {
@@ -96,33 +95,33 @@ void show_rank::show_ranking() {
   std::string remain;
   if (v.rank_remain_day && v.rank_remain_time)
     remain = replace_all(replace_all(str(307), "d1", *v.rank_remain_day), "d2", *v.rank_remain_time);
-  kit::set_text(kit::find(e, "txt_remain"), std::move(remain));
+  scenekit::set_text(scenekit::find(e, "txt_remain"), std::move(remain));
 
   if (rank_type_ == 1 && !v.ranklist.empty()) {
     for (const Rank& row : v.ranklist) add_row(row.rank, row.country_code, row.nickname, row.reward);
     if (const auto place = own_place(v.ranklist, v.nickname.value_or(""))) my_rank_ = *place;
-    kit::set_text(kit::find(e, "my_rank"), my_rank_.empty() ? std::string("-") : my_rank_);
+    scenekit::set_text(scenekit::find(e, "my_rank"), my_rank_.empty() ? std::string("-") : my_rank_);
   } else if (rank_type_ == 2 && !v.hoflist.empty()) {
     for (const Hof& row : v.hoflist) add_row(row.date, row.country_code, row.nickname, row.reward);
     if (const auto angler = angler_of_the_year(v.hoflist)) {
-      engine::Object* layer = kit::child_of(kit::canvas_child(e, "hof_desc"), "aoty_layer");
-      kit::show(layer);
-      kit::set_text(kit::child_of(layer, "aoty"), *angler);
+      engine::Object* layer = scenekit::child_of(scenekit::canvas_child(e, "hof_desc"), "aoty_layer");
+      scenekit::show(layer);
+      scenekit::set_text(scenekit::child_of(layer, "aoty"), *angler);
     }
   }
   // An empty list says so, and a player without a place learns how places are won.
   const bool ranking = rank_type_ == 1;
-  kit::show_empty_line(e, ranking ? v.ranklist.empty() : v.hoflist.empty(),
-                       str(ranking ? kNoRankString : kNoHofString));
-  engine::Object* note = kit::child_of(kit::canvas_child(e, "my_line"), "rank_note");
-  kit::set_text(note, str(kRankNoteString));
-  kit::set_shown(note, my_rank_.empty());
+  scenekit::show_empty_line(e, ranking ? v.ranklist.empty() : v.hoflist.empty(),
+                            str(ranking ? kNoRankString : kNoHofString));
+  engine::Object* note = scenekit::child_of(scenekit::canvas_child(e, "my_line"), "rank_note");
+  scenekit::set_text(note, str(kRankNoteString));
+  scenekit::set_shown(note, my_rank_.empty());
 }
 
 void show_rank::select_year() {
-  engine::Object* hof_desc = kit::canvas_child(engine(), "hof_desc");
-  kit::hide(kit::child_of(hof_desc, "aoty_layer"));
-  std::string year = kit::text_of(kit::child_of(hof_desc, "list_year/Label"));
+  engine::Object* hof_desc = scenekit::canvas_child(engine(), "hof_desc");
+  scenekit::hide(scenekit::child_of(hof_desc, "aoty_layer"));
+  std::string year = scenekit::text_of(scenekit::child_of(hof_desc, "list_year/Label"));
   start_routine(dbreq::hofinfo(std::move(year)));
 }
 

@@ -8,7 +8,6 @@
 
 namespace game::screens {
 namespace {
-namespace kit = scenekit;
 
 const engine::ui::Color kActiveTab{1.0f, 0.73f, 0.0f, 1.0f};
 const engine::ui::Color kIdleTab{0.6f, 0.57f, 0.49f, 1.0f};
@@ -22,20 +21,20 @@ sub_menu::sub_menu() {
 
 void sub_menu::rank_btn1() {
   auto& e = engine();
-  kit::set_image_color(kit::find(e, "rank1"), kActiveTab);
-  kit::set_image_color(kit::find(e, "rank2"), kIdleTab);
-  kit::hide(kit::canvas_child(e, "hof_desc"));
-  kit::hide(kit::canvas_child(e, "table1_2"));
-  kit::show(kit::canvas_child(e, "table1"));
+  scenekit::set_image_color(scenekit::find(e, "rank1"), kActiveTab);
+  scenekit::set_image_color(scenekit::find(e, "rank2"), kIdleTab);
+  scenekit::hide(scenekit::canvas_child(e, "hof_desc"));
+  scenekit::hide(scenekit::canvas_child(e, "table1_2"));
+  scenekit::show(scenekit::canvas_child(e, "table1"));
 }
 
 void sub_menu::rank_btn2() {
   auto& e = engine();
-  kit::set_image_color(kit::find(e, "rank1"), kIdleTab);
-  kit::set_image_color(kit::find(e, "rank2"), kActiveTab);
-  kit::show(kit::canvas_child(e, "hof_desc"));
-  kit::show(kit::canvas_child(e, "table1_2"));
-  kit::hide(kit::canvas_child(e, "table1"));
+  scenekit::set_image_color(scenekit::find(e, "rank1"), kIdleTab);
+  scenekit::set_image_color(scenekit::find(e, "rank2"), kActiveTab);
+  scenekit::show(scenekit::canvas_child(e, "hof_desc"));
+  scenekit::show(scenekit::canvas_child(e, "table1_2"));
+  scenekit::hide(scenekit::canvas_child(e, "table1"));
 }
 
 }  // namespace game::screens

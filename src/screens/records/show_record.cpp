@@ -11,7 +11,6 @@
 #include "state/variables.h"
 
 namespace game::screens {
-namespace kit = scenekit;
 
 namespace {
 constexpr int kNoRecordsString = 428;
@@ -24,35 +23,35 @@ show_record::show_record() {
 void show_record::start() {
   auto& e = engine();
   start_routine(dbreq::recently_record());
-  kit::set_text(kit::find(e, "title"), str(355));
-  kit::set_text(kit::find(e, "txt_back"), str(40));
+  scenekit::set_text(scenekit::find(e, "title"), str(355));
+  scenekit::set_text(scenekit::find(e, "txt_back"), str(40));
 }
 
 void show_record::set_record() {
-  kit::hide(kit::canvas_child(engine(), "loading_string"));
+  scenekit::hide(scenekit::canvas_child(engine(), "loading_string"));
   const auto& records = variables.recently_record;
   for (std::size_t i = 0; i + 1 < records.size(); ++i) {
     const RecordRow row = record_row(records[i]);
-    obj_ = kit::add_row(engine(), kRowTemplate, &object());
-    kit::set_text(kit::child_of(obj_, "date"), row.date);
-    kit::set_text(kit::child_of(obj_, "player"), row.player);
-    kit::set_sprite(kit::child_of(obj_, "fish_img"), row.fish_picture);
-    kit::set_text(kit::child_of(obj_, "fishname"), row.fishname);
-    kit::set_text(kit::child_of(obj_, "fishsize"), row.fishsize);
-    kit::set_text(kit::child_of(obj_, "fishpoint"), row.fishpoint);
-    kit::set_text(kit::child_of(obj_, "mapname"), row.mapname);
-    kit::set_text(kit::child_of(obj_, "rod name"), row.rod_name);
-    kit::set_text(kit::child_of(obj_, "water_level"), row.water_level);
-    kit::set_text(kit::child_of(obj_, "float"), row.float_name);
-    kit::set_text(kit::child_of(obj_, "weight"), row.weight);
-    kit::set_text(kit::child_of(obj_, "hook"), row.hook);
-    engine::Object* word = kit::child_of(obj_, "myword");
+    obj_ = scenekit::add_row(engine(), kRowTemplate, &object());
+    scenekit::set_text(scenekit::child_of(obj_, "date"), row.date);
+    scenekit::set_text(scenekit::child_of(obj_, "player"), row.player);
+    scenekit::set_sprite(scenekit::child_of(obj_, "fish_img"), row.fish_picture);
+    scenekit::set_text(scenekit::child_of(obj_, "fishname"), row.fishname);
+    scenekit::set_text(scenekit::child_of(obj_, "fishsize"), row.fishsize);
+    scenekit::set_text(scenekit::child_of(obj_, "fishpoint"), row.fishpoint);
+    scenekit::set_text(scenekit::child_of(obj_, "mapname"), row.mapname);
+    scenekit::set_text(scenekit::child_of(obj_, "rod name"), row.rod_name);
+    scenekit::set_text(scenekit::child_of(obj_, "water_level"), row.water_level);
+    scenekit::set_text(scenekit::child_of(obj_, "float"), row.float_name);
+    scenekit::set_text(scenekit::child_of(obj_, "weight"), row.weight);
+    scenekit::set_text(scenekit::child_of(obj_, "hook"), row.hook);
+    engine::Object* word = scenekit::child_of(obj_, "myword");
     if (row.myword) {
-      kit::show(word);
-      kit::set_text(word, *row.myword);
+      scenekit::show(word);
+      scenekit::set_text(word, *row.myword);
     }
   }
-  kit::show_empty_line(engine(), records.size() < 2, str(kNoRecordsString));
+  scenekit::show_empty_line(engine(), records.size() < 2, str(kNoRecordsString));
 }
 
 }  // namespace game::screens

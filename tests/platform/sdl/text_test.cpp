@@ -310,3 +310,27 @@ TEST_F(TextTest, WordsJoinedByNoBreakSpacesStayWhole) {
     }
   }
 }
+
+// A word joiner (U+2060) keeps the characters on its sides on one line and is not drawn: "仲間"
+// never breaks, at any width where it fits.
+TEST_F(TextTest, AWordJoinerKeepsItsNeighboursTogether) {
+  const glm::vec4 c{0, 0, 0, 1};
+  const std::string text = "この釣り場の仲\u2060間にあいさつしよう！";
+  FontMeasurer m(*fonts, Script::Japanese);
+  int broke_at_the_word = 0;
+  for (float box_w = 60; box_w <= 360; box_w += 5) {
+    SCOPED_TRACE(box_w);
+    const TextLayout l = layout_text({{text, c, 25}}, 1.0f, {box_w, 800}, Alignment::UpperLeft, m);
+    std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
+    for (const auto& p : l.pieces) lines[static_cast<std::size_t>(p.line)] += p.text;
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].ends_with("仲")) << "line " << i << ": " << lines[i];
+      EXPECT_EQ(lines[i].find("\u2060"), std::string::npos) << "the joiner is drawn";
+      if (i > 0 && lines[i].starts_with("仲間")) ++broke_at_the_word;
+      joined += lines[i];
+    }
+    EXPECT_EQ(joined, "この釣り場の仲間にあいさつしよう！");
+  }
+  EXPECT_GT(broke_at_the_word, 0) << "no width put the word at the start of a line";
+}
