@@ -24,10 +24,13 @@ class MeshFilter : public Component {
 class MeshRenderer : public Component {
  public:
   std::string_view type_name() const override { return "MeshRenderer"; }
-  // Settings: {"material": {...}, "layer": 0..31}.
+  // Settings: {"material": {...}, "layer": 0..31, "in_bars": bool}.
   void configure(const nlohmann::json& settings) override;
   MaterialPtr material;
   int layer = 0;  // seen by cameras whose culling mask has bit `layer`
+  // False: painted over where a wide window's bars repeat the camera's picture (a thing the
+  // player watches, such as the float, shows once, in the game's column).
+  bool in_bars = true;
   bool visible_to(const Camera& camera) const;
 };
 

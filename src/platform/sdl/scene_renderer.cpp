@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -327,11 +328,52 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     }
   }
   glViewport(0, 0, target_px.x, target_px.y);
-  filled_bars_ = !cameras.empty() && !covered && mirror_into_bars(cameras.front()->pixel_rect(), target_px);
+  filled_bars_ = !cameras.empty() && !covered &&
+                 mirror_into_bars(cameras.front()->pixel_rect(), target_px,
+                                  boxes_kept_out_of_bars(*cameras.front(), renderers));
   return static_cast<int>(cameras.size());
 }
 
-bool SceneRenderer::mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px) {
+namespace {
+// The window pixels a renderer's mesh covers as `cam` sees it, a little widened; empty when it
+// is behind the camera.
+std::optional<glm::ivec4> pixel_box(const render::Camera& cam, const render::MeshRenderer& r,
+                                    const render::Mesh& mesh) {
+  const glm::ivec4 px = cam.pixel_rect();
+  const glm::mat4 model = r.object().transform().local_to_world();
+  const glm::vec3 lo = mesh.bounds().min(), hi = mesh.bounds().max();
+  glm::vec2 a(1e9f), b(-1e9f);
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    const glm::vec3 v = cam.world_to_viewport_point(glm::vec3(model * glm::vec4(corner, 1.0f)));
+    if (v.z <= 0) return std::nullopt;
+    const glm::vec2 p{px.x + v.x * px.z, px.y + v.y * px.w};
+    a = glm::min(a, p);
+    b = glm::max(b, p);
+  }
+  constexpr float kMarginPx = 3;
+  a = glm::max(a - kMarginPx, glm::vec2(px.x, px.y));
+  b = glm::min(b + kMarginPx, glm::vec2(px.x + px.z, px.y + px.w));
+  if (b.x <= a.x || b.y <= a.y) return std::nullopt;
+  const glm::ivec2 ia = glm::floor(a), ib = glm::ceil(b);
+  return glm::ivec4(ia.x, ia.y, ib.x - ia.x, ib.y - ia.y);
+}
+}  // namespace
+
+std::vector<glm::ivec4> SceneRenderer::boxes_kept_out_of_bars(
+    const render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers) {
+  std::vector<glm::ivec4> boxes;
+  for (const render::MeshRenderer* r : renderers) {
+    if (r->in_bars || !r->visible_to(cam)) continue;
+    const auto* filter = r->object().get_component<render::MeshFilter>();
+    if (!filter || !filter->mesh) continue;
+    if (auto box = pixel_box(cam, *r, *filter->mesh)) boxes.push_back(*box);
+  }
+  return boxes;
+}
+
+bool SceneRenderer::mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px,
+                                     const std::vector<glm::ivec4>& kept_out) {
   const int x = column.x, w = column.z;
   // Only the 9:16 picture fitted to the window (full height, centred) has bars; another
   // viewport keeps its surroundings.
@@ -349,6 +391,17 @@ bool SceneRenderer::mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px) {
     for (const int left : {x - k * w, x + k * w}) {
       const int d0 = mirrored ? left + w : left, d1 = mirrored ? left : left + w;
       glBlitFramebuffer(x, y0, x + w, y1, d0, y0, d1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      // Over each box kept out, the column's picture beside it on the same rows (the sea at
+      // that distance, as bright as round the float).
+      for (const glm::ivec4& box : kept_out) {
+        const int bx0 = box.x, bx1 = box.x + box.z, by0 = box.y, by1 = box.y + box.w;
+        const int beside = bx0 - box.z - 2 >= x ? bx0 - box.z - 2 : bx1 + 2;
+        if (beside + box.z > x + w) continue;
+        const int p0 = mirrored ? left + (x + w - bx0) : left + (bx0 - x);
+        const int p1 = mirrored ? left + (x + w - bx1) : left + (bx1 - x);
+        glBlitFramebuffer(beside, by0, beside + box.z, by1, p0, by0, p1, by1, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+      }
     }
   }
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));

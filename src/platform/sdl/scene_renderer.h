@@ -52,8 +52,12 @@ class SceneRenderer {
  private:
   // Fills the bars beside the first camera's 9:16 `column` (fitted to the window: full height,
   // centred) with its picture, mirrored copy by copy (the sea of the fishing scene); the UI dims
-  // them. False where there are no bars or the camera's viewport is not such a column.
-  bool mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px);
+  // them. In each copy the pixel boxes `kept_out` (column pixels) are painted over with the
+  // picture just above them. False where there are no bars or the viewport is not such a column.
+  bool mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px, const std::vector<glm::ivec4>& kept_out);
+  // The pixel boxes of the renderers marked "in_bars": false that `cam` draws.
+  static std::vector<glm::ivec4> boxes_kept_out_of_bars(
+      const engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers);
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     std::uint64_t version = ~0ull;

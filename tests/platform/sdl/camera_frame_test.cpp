@@ -1,11 +1,12 @@
 // Cameras drawn without a display: viewport and clear colour, a mesh through its material
 // (tiled textures repeat), the hooks around each camera, the full-screen pass (skipped when it
-// would change nothing), a camera at a reduced resolution; and every
+// would change nothing), a camera at a reduced resolution, the bars of a wide window; and every
 // shader compiling as OpenGL ES 3.0 as well as OpenGL 3.3 core.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -35,10 +36,10 @@ struct RedOnly : FullScreenPass {
   }
 };
 
-platform::sdl::PlatformOptions window_options(bool gles) {
+platform::sdl::PlatformOptions window_options(bool gles, int width = 200, int height = 200) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   platform::sdl::PlatformOptions o;
-  o.window = {200, 200, "test", true, gles};
+  o.window = {width, height, "test", true, gles};
   o.sound = false;
   return o;
 }
@@ -179,6 +180,56 @@ TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
   EXPECT_EQ(at(7 / 8.0f), blue);
   window.detach();
   std::filesystem::remove_all(dir);
+}
+
+// In a wide window the bars beside the camera's 9:16 column repeat its picture, mirrored copy
+// by copy; a renderer marked "in_bars": false (the float) shows in the column only, the sea
+// beside it painted over its place in every copy.
+TEST_P(CameraFrameProfiles, TheBarsRepeatTheColumnWithoutWhatIsKeptOut) {
+  // OpenGL ES 3.0 refuses a blit within one framebuffer, so its bars keep the backdrop only.
+  if (GetParam()) GTEST_SKIP() << "no copies into the bars on OpenGL ES";
+  engine::Engine engine;
+  platform::sdl::SdlPlatform window(window_options(GetParam(), 400, 200), engine.resources());
+  window.attach(engine);
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    auto& cam = s.create("Main Camera").add_component<Camera>();
+    cam.orthographic = true;
+    cam.orthographic_size = 0.5f;
+    cam.viewport = {0.36f, 0, 0.28f, 1};  // pixels 144 .. 256: the centred column
+    cam.background = {0, 1, 0, 1};
+    for (const auto& [name, x, colour, in_bars] : {std::tuple{"float", -0.15f, glm::vec4(1, 0, 0, 1), false},
+                                                   std::tuple{"buoy", 0.15f, glm::vec4(0, 0, 1, 1), true}}) {
+      engine::Object& q = s.create(name);
+      q.transform().set_position({x, 0, 5});
+      q.transform().set_local_scale({0.1f, 0.1f, 1});
+      q.add_component<MeshFilter>().mesh = make_quad_mesh();
+      auto& r = q.add_component<MeshRenderer>();
+      r.material = std::make_shared<Material>("unlit");
+      r.material->params().set_vector("_Color", colour);
+      r.in_bars = in_bars;
+    }
+  });
+  engine.scenes().load("S");
+  engine.frame();
+  glm::ivec2 size;
+  const auto px = window.window().read_frame(size);
+  auto at = [&](int x) {
+    const std::size_t i = (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    return glm::ivec3(px[i], px[i + 1], px[i + 2]);
+  };
+  // The bars are dimmed under the UI's shade: a colour is told by its strongest channel.
+  auto strongest = [&](int x) {
+    const glm::ivec3 c = at(x);
+    return c.r > c.g && c.r > c.b ? 'r' : c.g > c.b ? 'g' : 'b';
+  };
+  // The float at x 170 and the buoy at 230 in the column; each copy beside it is mirrored.
+  EXPECT_EQ(at(170), glm::ivec3(255, 0, 0));
+  EXPECT_EQ(at(230), glm::ivec3(0, 0, 255));
+  EXPECT_EQ(strongest(58), 'b') << "the buoy in the left copy";
+  EXPECT_EQ(strongest(282), 'b') << "the buoy in the right copy";
+  EXPECT_EQ(strongest(118), 'g') << "the float left out of the left copy";
+  EXPECT_EQ(strongest(342), 'g') << "the float left out of the right copy";
+  window.detach();
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CameraFrameProfiles, ::testing::Values(false, true),
