@@ -2,6 +2,7 @@
 // on the beginner ground (the lesson follows what the player must do: wait, strike, reel, let
 // go, net), and the league panel with the podium while a competition runs.
 #include "engine/core/engine.h"
+#include "engine/ui/number_format.h"
 #include "fishing/lessons.h"
 #include "fishing/podium_text.h"
 #include "fishing/print_buoy_pos.h"
@@ -93,7 +94,7 @@ void print_buoy_pos::competition_info() {
   scenekit::show(view._ranking_info);
   if (element_int(info, 0) > 0)
     scenekit::set_text(view._league_ui_Text, element_text(info, 0) + string_text(273));
-  scenekit::set_text(view._league_ui_Text2, std::to_string(variables.get_point));
+  scenekit::set_text(view._league_ui_Text2, engine::ui::group_thousands(std::to_string(variables.get_point)));
 
   struct Place {
     engine::Object* place;
@@ -115,8 +116,8 @@ void print_buoy_pos::competition_info() {
       scenekit::show(p.place);
       set_image_color(p.flag, {1, 1, 1, 1});
       scenekit::set_sprite(p.flag, "flag/" + flag);
-      scenekit::set_text(p.name,
-                         podium_line(element_text(info, p.first + 1), element_text(info, p.first + 2)));
+      scenekit::set_text(p.name, podium_line(element_text(info, p.first + 1),
+                                             engine::ui::group_thousands(element_text(info, p.first + 2))));
     }
   }
 }

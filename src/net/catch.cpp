@@ -8,6 +8,7 @@
 #include "net/session.h"
 #include "net/texts.h"
 #include "scenekit/objects.h"
+#include "scenekit/units.h"
 #include "state/variables.h"
 
 namespace game {
@@ -42,7 +43,8 @@ void show_notice_in_fishing_scene(engine::Engine& engine, const net::Pieces& p) 
                        picture != "0" ? "announcer/" + picture : "ui/notice");
   scenekit::set_text(scenekit::find(engine, "tutorial_text"),
                      "<color=#00ff00>" + p.at(0) + "</color>\n" + net::fish_name(p.int_at(1)) + " " +
-                         p.at(2) + "cm! <color=#FFC600>" + p.at(3) + "</color>" + net::string_n(295));
+                         scenekit::centimetres(p.at(2)) + "! <color=#FFC600>" + p.at(3) + "</color>" +
+                         net::string_n(295));
   variables.notice_no = p.int_at(4);
   scenekit::restart_sound(engine, "notice");
   if (engine::Object* sphere = scenekit::find(engine, "Sphere"))

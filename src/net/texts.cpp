@@ -3,6 +3,7 @@
 
 #include "data/languages.h"
 #include "net/reply.h"
+#include "scenekit/units.h"
 #include "state/variables.h"
 
 namespace game::net {
@@ -30,8 +31,8 @@ std::string catch_notice_line(std::string_view nickname, std::string_view fish, 
   line += "</color> <color=#5F9EA0>";
   line += fish;
   line += " ";
-  line += size_cm;
-  line += "cm! </color><color=#FFC600>";
+  line += scenekit::centimetres(size_cm);
+  line += "! </color><color=#FFC600>";
   line += points;
   line += "</color><color=#5F9EA0>";
   line += string_n(295);

@@ -24,6 +24,10 @@ std::string metres(std::string_view value) {
 
 std::string centimetres(int value) { return std::to_string(value) + " cm"; }
 
+std::string centimetres(std::string_view value) {
+  return value.empty() ? std::string() : std::string(value) + " cm";
+}
+
 std::string level_text(int level) { return "Lv " + std::to_string(level); }
 
 std::string level_text(std::string_view level) { return "Lv " + std::string(level); }

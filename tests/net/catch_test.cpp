@@ -13,7 +13,8 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kNotice = "Mina,7,45,120,77,3,0";  // fish row 7 "Sea bream", ground 3 "Rocky Cape"
 constexpr const char* kLobbyLine =
-    "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45cm! </color><color=#FFC600>120</color>"
+    "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45 cm! "
+    "</color><color=#FFC600>120</color>"
     "<color=#5F9EA0> caught! [Rocky Cape]</color></size>";
 
 class Catch : public NetTest {
@@ -96,7 +97,7 @@ TEST_F(Catch, NoticeInTheFishingScene) {
     EXPECT_TRUE(shown("Canvas/grandpa_back"));
     EXPECT_EQ(object("Canvas/grandpa_back/grandpa")->get_component<engine::ui::Image>()->sprite(), c.sprite);
     EXPECT_EQ(text("Canvas/grandpa_back/tutorial_text"),
-              "<color=#00ff00>Mina</color>\nSea bream 45cm! <color=#FFC600>120</color> caught!");
+              "<color=#00ff00>Mina</color>\nSea bream 45 cm! <color=#FFC600>120</color> caught!");
     EXPECT_EQ(v.notice_no, 77);
     EXPECT_EQ(sound_restarts("notice"), 1);
   }

@@ -21,6 +21,9 @@ TEST(Units, MeasuresAndLevelsHaveOneStyle) {
       {game::scenekit::metre_range(5.2, 9.2), "5.2 ~ 9.2 m"},
       {game::scenekit::metre_range(1, 40), "1.0 ~ 40.0 m"},
       {game::scenekit::centimetres(30), "30 cm"},
+      {game::scenekit::centimetres(std::string_view("45")), "45 cm"},
+      {game::scenekit::centimetres(std::string_view("52.5")), "52.5 cm"},
+      {game::scenekit::centimetres(std::string_view("")), ""},
       {game::scenekit::level_text(1), "Lv 1"},
       {game::scenekit::level_text(std::string_view("12")), "Lv 12"},
   };

@@ -36,6 +36,7 @@ void MeshRenderer::configure(const nlohmann::json& s) {
                                      r.material = material_from_json(v);
                                    }),
       setting("layer", &MeshRenderer::layer),
+      setting("in_bars", &MeshRenderer::in_bars),
   });
   kSettings.apply(*this, s);
   if (layer < 0 || layer > 31) throw std::invalid_argument("MeshRenderer.layer must be 0 to 31");

@@ -13,6 +13,9 @@ namespace {
 
 using engine::ui::TextRun;
 
+// U+2060 WORD JOINER: keeps two CJK characters of one word together ("仲\u2060間").
+constexpr char32_t kWordJoiner = 0x2060;
+
 // A piece that cannot be broken: a word with its trailing spaces, one CJK character, or a
 // line break. Hangul syllables are pieces of their own too, glued to their neighbours in the
 // word: Korean breaks between words, and inside one only when the word alone is wider than the
@@ -94,7 +97,11 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     for (std::size_t i = 0; i < s.size();) {
       const std::size_t n = utf8_len_at(s, i);
       const char32_t cp = cp_at(s, i, n);
-      if (cp == '\n') {
+      if (cp == kWordJoiner) {
+        // Never drawn: the pieces on either side stay on one line ("仲\u2060間").
+        flush();
+        if (!tokens.empty() && !tokens.back().line_break) tokens.back().breakable_after = false;
+      } else if (cp == '\n') {
         flush();
         tokens.push_back({r, "", true});
         after_hangul = after_cjk = false;

@@ -44,7 +44,7 @@ RecordRow record_row(std::string_view record) {
     row.fish_picture = fish->src;
     row.fishname = str(fish->name);
   }
-  row.fishsize = at(3) + " cm";
+  row.fishsize = scenekit::centimetres(at(3));
   row.fishpoint = at(4);
   row.mapname = name_of(v.maplist, at(5));
   row.rod_name = name_of(v.rodlist, at(6));

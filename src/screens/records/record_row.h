@@ -14,7 +14,7 @@ struct RecordRow {
   std::string player;
   std::string fish_picture;  // resource path, "" for a fish outside the table
   std::string fishname;
-  std::string fishsize;  // "<size>cm"
+  std::string fishsize;  // "<size> cm"
   std::string fishpoint;
   std::string mapname;
   std::string rod_name;     // rod name + " Lv" + level

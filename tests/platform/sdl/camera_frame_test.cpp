@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -179,6 +180,62 @@ TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
   EXPECT_EQ(at(7 / 8.0f), blue);
   window.detach();
   std::filesystem::remove_all(dir);
+}
+
+TEST_P(CameraFrameProfiles, AWideWindowsBarsMirrorThePictureWithoutTheMeshesKeptOutOfThem) {
+  // A 9:16 column in a 640 x 360 window: a red quad left of its centre, a blue one kept out of
+  // the bars right of it, on green. Each bar holds the column mirrored against its edge.
+  engine::Engine engine;
+  auto options = window_options(GetParam());
+  options.window.width = 640;
+  options.window.height = 360;
+  platform::sdl::SdlPlatform window(options, engine.resources());
+  window.attach(engine);
+  Camera* cam = nullptr;
+  engine.scenes().set_builder([&](engine::Scene& s) {
+    cam = &s.create("Main Camera").add_component<Camera>();
+    cam->viewport = fit_portrait_viewport(640, 360);
+    cam->background = {0, 1, 0, 1};
+    cam->orthographic = true;
+    cam->orthographic_size = 1;  // 180 px a unit
+    for (const auto& [name, x, colour, in_bars] : {std::tuple{"red", -0.3f, glm::vec4(1, 0, 0, 1), true},
+                                                   {"blue", 0.3f, glm::vec4(0, 0, 1, 1), false}}) {
+      engine::Object& q = s.create(name);
+      q.transform().set_position({x, 0, 5});
+      q.transform().set_local_scale({0.3f, 0.3f, 1});
+      q.add_component<MeshFilter>().mesh = make_quad_mesh();
+      auto& r = q.add_component<MeshRenderer>();
+      r.material = std::make_shared<Material>("unlit");
+      r.material->params().set_vector("_Color", colour);
+      r.in_bars = in_bars;
+    }
+  });
+  engine.scenes().load("S");
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    cam->set_resolution_scale(scale);
+    engine.frame();
+    glm::ivec2 size;
+    const auto px = window.window().read_frame(size);
+    ASSERT_EQ(size, glm::ivec2(640, 360));
+    const glm::ivec4 column = cam->pixel_rect();  // in the window, once drawn
+    ASSERT_GT(column.x, 0);
+    // The strongest channel of the pixel at x on the middle row: 0 red, 1 green, 2 blue.
+    auto colour_at = [&](int x) {
+      const std::size_t i = (180 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+      const glm::ivec3 c(px[i], px[i + 1], px[i + 2]);
+      return c.r > c.g && c.r > c.b ? 0 : c.g > c.b ? 1 : 2;
+    };
+    const int left = column.x, right = column.x + column.z;
+    const int red = 320 - 54, blue = 320 + 54;
+    EXPECT_EQ(colour_at(red), 0);
+    EXPECT_EQ(colour_at(blue), 2) << "drawn in the column";
+    EXPECT_EQ(colour_at(2 * left - red), 0) << "mirrored into the left bar";
+    EXPECT_EQ(colour_at(2 * right - red), 0) << "mirrored into the right bar";
+    EXPECT_EQ(colour_at(2 * left - blue), 1) << "kept out of the left bar";
+    EXPECT_EQ(colour_at(2 * right - blue), 1) << "kept out of the right bar";
+  }
+  window.detach();
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, CameraFrameProfiles, ::testing::Values(false, true),
