@@ -10,6 +10,7 @@
 #include "fishing/scene_bits.h"
 #include "fishing/trip_commands.h"
 #include "scenekit/objects.h"
+#include "scenekit/units.h"
 #include "state/variables.h"
 
 namespace game::fishing {
@@ -87,6 +88,17 @@ void print_buoy_pos::hide_lesson() {
 
 void print_buoy_pos::close_tutorial() { hide_lesson(); }
 
+namespace {
+// A size competition's score comes as a size ("120cm"): written in the one number style;
+// points get thousands separators ("1,240").
+std::string score_text(const std::string& score) {
+  const bool size = score.size() >= 2 && score.compare(score.size() - 2, 2, "cm") == 0;
+  if (size) return scenekit::centimetres(std::string_view(score));
+  const bool points = !score.empty() && score.find_first_not_of("0123456789") == std::string::npos;
+  return points ? engine::ui::group_thousands(score) : score;
+}
+}  // namespace
+
 void print_buoy_pos::competition_info() {
   if (variables.is_result) return;
   const auto& info = variables.competition_info;
@@ -116,8 +128,8 @@ void print_buoy_pos::competition_info() {
       scenekit::show(p.place);
       set_image_color(p.flag, {1, 1, 1, 1});
       scenekit::set_sprite(p.flag, "flag/" + flag);
-      scenekit::set_text(p.name, podium_line(element_text(info, p.first + 1),
-                                             engine::ui::group_thousands(element_text(info, p.first + 2))));
+      scenekit::set_text(
+          p.name, podium_line(element_text(info, p.first + 1), score_text(element_text(info, p.first + 2))));
     }
   }
 }

@@ -26,7 +26,7 @@ const std::string& ground_name(int row) { return string_n(row_of(variables.mapli
 
 std::string catch_notice_line(std::string_view nickname, std::string_view fish, std::string_view size_cm,
                               std::string_view points, std::string_view ground) {
-  std::string line = "\n<size=20><color=#45CFD4>";
+  std::string line = "\n<size=25><color=#45CFD4>";
   line += nickname;
   line += "</color> <color=#5F9EA0>";
   line += fish;

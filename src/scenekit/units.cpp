@@ -25,7 +25,10 @@ std::string metres(std::string_view value) {
 std::string centimetres(int value) { return std::to_string(value) + " cm"; }
 
 std::string centimetres(std::string_view value) {
-  return value.empty() ? std::string() : std::string(value) + " cm";
+  if (value.size() >= 2 && value.substr(value.size() - 2) == "cm") value.remove_suffix(2);
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  if (value.empty()) return {};
+  return std::string(value) + " cm";
 }
 
 std::string level_text(int level) { return "Lv " + std::to_string(level); }

@@ -13,7 +13,8 @@ std::string metre_range(double low, double high);
 // it is, with the unit; no text stays empty.
 std::string metres(std::string_view value);
 std::string centimetres(int value);
-// A size as the server writes it ("45"): with the unit; no text stays empty.
+// A size as the server writes it ("45", or "45cm" with the unit stuck on): "45 cm"; no text
+// stays empty.
 std::string centimetres(std::string_view value);
 std::string level_text(int level);
 std::string level_text(std::string_view level);

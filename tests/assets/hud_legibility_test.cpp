@@ -29,14 +29,7 @@ constexpr double kMinContrast = 4.5;
 const char* const kHudParts[] = {"status",   "windtide",  "tension",      "main_button", "net_button",
                                  "btn_exit", "league_ui", "ranking_info", "fish_on",     "grandpa_back"};
 
-double channel(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
-double luminance(glm::dvec3 c) {
-  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-double contrast(glm::dvec3 a, glm::dvec3 b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using asset_test::contrast;
 glm::dvec3 over(glm::dvec4 top, glm::dvec3 under) { return glm::dvec3(top) * top.a + under * (1 - top.a); }
 
 glm::dvec4 colour_of(const json& part, const char* key) {

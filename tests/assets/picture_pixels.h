@@ -1,10 +1,13 @@
 // Reading generated pictures back for the asset checks: RGBA pixels of a PNG and a few
-// measures of them (colour at a point, share of transparent edge pixels).
+// measures of them (colour at a point, share of transparent edge pixels), and the contrast of
+// two colours.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
+
+#include <glm/vec3.hpp>
 
 namespace asset_test {
 
@@ -36,5 +39,8 @@ struct Centre {
   double x = 0.5, y = 0.5;
 };
 Centre opaque_centre(const Pixels& p);
+
+// The WCAG contrast ratio of two colours (channels 0..1): from 1 (the same) to 21.
+double contrast(glm::dvec3 a, glm::dvec3 b);
 
 }  // namespace asset_test

@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kNotice = "Mina,7,45,120,77,3,0";  // fish row 7 "Sea bream", ground 3 "Rocky Cape"
 constexpr const char* kLobbyLine =
-    "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45 cm! "
+    "\n<size=25><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45 cm! "
     "</color><color=#FFC600>120</color>"
     "<color=#5F9EA0> caught! [Rocky Cape]</color></size>";
 

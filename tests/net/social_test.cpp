@@ -66,7 +66,7 @@ TEST_F(Social, Chat) {
     const char* text;
   };
   const char* kNoticeLine =
-      "\n<size=20><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45 cm! "
+      "\n<size=25><color=#45CFD4>Mina</color> <color=#5F9EA0>Sea bream 45 cm! "
       "</color><color=#FFC600>120</color>"
       "<color=#5F9EA0> caught! [Rocky Cape]</color></size>";
   const std::string two_lines = std::string("\n<color=#9ACD32>Sora : </color>hi") + kNoticeLine;

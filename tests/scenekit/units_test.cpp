@@ -23,6 +23,8 @@ TEST(Units, MeasuresAndLevelsHaveOneStyle) {
       {game::scenekit::centimetres(30), "30 cm"},
       {game::scenekit::centimetres(std::string_view("45")), "45 cm"},
       {game::scenekit::centimetres(std::string_view("52.5")), "52.5 cm"},
+      {game::scenekit::centimetres(std::string_view("120cm")), "120 cm"},
+      {game::scenekit::centimetres(std::string_view("120 cm")), "120 cm"},
       {game::scenekit::centimetres(std::string_view("")), ""},
       {game::scenekit::level_text(1), "Lv 1"},
       {game::scenekit::level_text(std::string_view("12")), "Lv 12"},

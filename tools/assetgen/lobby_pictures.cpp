@@ -14,7 +14,7 @@ constexpr Border kFrameBorder{28, 28, 28, 28};
 const LobbyPicture kLobbyPictures[] = {
     {"map", {2400, 480, {}, paint_lobby_map, true}},
     {"header", {720, 80, {}, paint_lobby_frame, true}},
-    {"nav_bar", {720, 114, {}, paint_lobby_frame, true}},
+    {"nav_bar", {720, 128, {}, paint_lobby_frame, true}},
     {"card", {256, 128, kFrameBorder, paint_lobby_frame, true}},
     {"competition_panel", {256, 256, kFrameBorder, paint_lobby_frame, true}},
     {"bubble", {520, 240, {}, paint_lobby_frame, true}},
@@ -28,9 +28,9 @@ const LobbyPicture kLobbyPictures[] = {
     {"button_red", {256, 96, {32, 32, 32, 32}, paint_lobby_frame, true}},
     {"button_send", {128, 70, {}, paint_lobby_frame, true}},
     {"input", {128, 64, {20, 20, 20, 20}, paint_lobby_frame, true}},
-    {"share_fb", {260, 92, {}, paint_lobby_frame, true}},
-    {"share_tw", {260, 92, {}, paint_lobby_frame, true}},
-    {"share_gp", {280, 92, {}, paint_lobby_frame, true}},
+    {"share_fb", {360, 96, {}, paint_lobby_frame, true}},
+    {"share_tw", {360, 96, {}, paint_lobby_frame, true}},
+    {"share_gp", {500, 96, {}, paint_lobby_frame, true}},
     {"ground_badge", {168, 168, {}, paint_lobby_icon}},
     {"pin", {112, 144, {}, paint_lobby_icon}},
 };

@@ -131,11 +131,10 @@ void paint_lobby_frame(Canvas& c, Rng&, const PictureRequest& req) {
     set(cr, {0.95, 0.75, 0.3});
     cairo_rectangle(cr, 0, 0, w, 3);
     cairo_fill(cr);
+    // Two rows of buttons: a faint line between the rows.
     set(cr, {1, 1, 1}, 0.12);
-    for (int i = 1; i < 8; ++i) {
-      cairo_rectangle(cr, i * w / 8 - 1, 16, 2, h - 32);
-      cairo_fill(cr);
-    }
+    cairo_rectangle(cr, 16, h / 2 + 1, w - 32, 1.5);
+    cairo_fill(cr);
   } else if (name == "card") {
     framed(cr, w, h, 22, {0.99, 0.97, 0.9}, {0.93, 0.89, 0.78}, {0.55, 0.42, 0.25}, 1, 4);
   } else if (name == "competition_panel") {

@@ -96,6 +96,7 @@ TTF_Font* FontLibrary::font(Script script, int px, FontStyle style) {
 bool FontLibrary::covers(Script script, std::string_view utf8, FontStyle style) {
   TTF_Font* f = font(script, 16, style);
   for (char32_t cp : decode_utf8(utf8)) {
+    // Spaces, and the word joiner the layout keeps words together with and never draws.
     if (cp == ' ' || cp == '\n' || cp == '\t' || cp == 0x3000 || cp == 0xA0 || cp == 0x2060) continue;
     if (!TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) return false;
   }

@@ -13,9 +13,6 @@ namespace {
 
 using engine::ui::TextRun;
 
-// U+2060 WORD JOINER: keeps two CJK characters of one word together ("仲\u2060間").
-constexpr char32_t kWordJoiner = 0x2060;
-
 // A piece that cannot be broken: a word with its trailing spaces, one CJK character, or a
 // line break. Hangul syllables are pieces of their own too, glued to their neighbours in the
 // word: Korean breaks between words, and inside one only when the word alone is wider than the
@@ -30,6 +27,8 @@ struct Token {
 bool is_hangul(char32_t cp) {
   return (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x3130 && cp <= 0x318F);
 }
+
+constexpr char32_t kWordJoiner = 0x2060;
 
 bool is_cjk(char32_t cp) {
   return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
@@ -97,14 +96,13 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     for (std::size_t i = 0; i < s.size();) {
       const std::size_t n = utf8_len_at(s, i);
       const char32_t cp = cp_at(s, i, n);
-      if (cp == kWordJoiner) {
-        // Never drawn: the pieces on either side stay on one line ("仲\u2060間").
-        flush();
-        if (!tokens.empty() && !tokens.back().line_break) tokens.back().breakable_after = false;
-      } else if (cp == '\n') {
+      if (cp == '\n') {
         flush();
         tokens.push_back({r, "", true});
         after_hangul = after_cjk = false;
+      } else if (cp == kWordJoiner) {
+        // Not drawn: glues the characters on both sides ("仲\u2060間" never breaks inside).
+        if (word.empty() && !tokens.empty()) tokens.back().breakable_after = false;
       } else if (cp == ' ') {
         word += ' ';
         in_spaces = true;

@@ -1,7 +1,7 @@
 // Rich-text layout: styled runs broken into lines that fit a box (at spaces, between CJK
-// characters but never before a closing mark or after an opening one, at line breaks), aligned
-// inside it. Pixels throughout; the measurer says how wide a piece of text is and how tall a
-// line is at a pixel size.
+// characters but never before a closing mark, after an opening one or at a word joiner U+2060,
+// at line breaks), aligned inside it. Pixels throughout; the measurer says how wide a piece of
+// text is and how tall a line is at a pixel size.
 #pragma once
 
 #include <string>

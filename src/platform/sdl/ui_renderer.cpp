@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -67,7 +69,10 @@ PixelRect intersect(std::optional<PixelRect> clip, PixelRect r) {
 }  // namespace
 
 UiRenderer::UiRenderer(Batch& batch, TextureCache& textures, TextCache& text)
-    : batch_(batch), textures_(textures), text_(text) {}
+    : batch_(batch),
+      textures_(textures),
+      text_(text),
+      report_overflow_(std::getenv("SALTLINE_REPORT_TEXT_OVERFLOW") != nullptr) {}
 
 glm::vec2 UiRenderer::to_px(const Mapping& m, glm::vec2 canvas) const {
   return ui::canvas_to_window(canvas, m.screen, m.canvas_size);
@@ -220,7 +225,7 @@ glm::vec2 UiRenderer::pivot_px(const engine::Object& o, const PixelRect& r) cons
 
 int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm::vec2 box_min,
                           glm::vec2 box_size, ui::Alignment alignment, glm::vec2 centre, float turn,
-                          FontStyle style) {
+                          FontStyle style, glm::vec2* laid_out) {
   if (runs.empty()) return 0;
   std::string all;
   for (const auto& r : runs) all += r.text;
@@ -228,6 +233,7 @@ int UiRenderer::draw_text(const std::vector<ui::TextRun>& runs, float scale, glm
   style = text_.fonts().style_for(script, all, style);
   FontMeasurer measurer(text_.fonts(), script, style);
   const TextLayout layout = layout_text(runs, scale, box_size, alignment, measurer);
+  if (laid_out) *laid_out = layout.size;
   int drawn = 0;
   for (const PlacedText& p : layout.pieces) {
     if (p.color.a <= 0) continue;
@@ -272,8 +278,11 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
     const FontStyle style = text->display() ? FontStyle::Display : FontStyle::Body;
     // Each piece may change the texture (and flush), so a turned text turns piece by piece.
     const bool turned_text = std::abs(turn) > 1e-4f;
-    text_pieces_ += draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(),
-                              turned_text ? pivot_px(o, r) : glm::vec2{}, turned_text ? turn : 0.0f, style);
+    glm::vec2 laid_out{0, 0};
+    text_pieces_ +=
+        draw_text(text->runs(), s, {r.x, r.y}, {r.w, r.h}, text->alignment(),
+                  turned_text ? pivot_px(o, r) : glm::vec2{}, turned_text ? turn : 0.0f, style, &laid_out);
+    if (report_overflow_) report_overflow(o, *text, r, laid_out, s);
   }
   if (const auto* field = o.get_component<ui::InputField>())
     draw_field(*field, r, item.clip ? std::optional(rect_px(m, *item.clip)) : std::nullopt, m, time_s);
@@ -284,6 +293,17 @@ void UiRenderer::draw_item(const ui::DrawItem& item, const Mapping& m, double ti
         bar->interactable() ? glm::vec4(0.45f, 0.47f, 0.52f, 0.9f) : glm::vec4(0.6f, 0.6f, 0.6f, 0.5f);
     batch_.quad({h.x, h.y}, {h.x + h.w, h.y + h.h}, {0, 0}, {1, 1}, col);
   }
+}
+
+void UiRenderer::report_overflow(const engine::Object& o, const ui::Text& text, const PixelRect& box,
+                                 glm::vec2 laid_out, float px_per_unit) {
+  // A line's height is a little more than its font size, so a box as tall as the font is enough.
+  const float slack = 0.35f * static_cast<float>(text.font_size()) * px_per_unit;
+  if (laid_out.x <= box.w + 1 && laid_out.y <= box.h + slack) return;
+  const std::string key = o.path() + "\n" + text.text();
+  if (!overflow_reported_.insert(key).second) return;
+  std::fprintf(stderr, "text overflow: %s \"%s\" box %.0fx%.0f needs %.0fx%.0f\n", o.path().c_str(),
+               text.text().c_str(), box.w, box.h, laid_out.x, laid_out.y);
 }
 
 void UiRenderer::draw_field(const ui::InputField& field, const PixelRect& r, std::optional<PixelRect> clip,

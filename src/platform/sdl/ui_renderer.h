@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,10 @@ class UiRenderer {
 
   // Draws `text` in a pixel box (top-left origin), turned by `turn` radians about `centre`;
   // returns the number of pieces drawn.
+  // `laid_out`, when given, receives the size of the laid-out block in pixels.
   int draw_text(const std::vector<engine::ui::TextRun>& runs, float scale, glm::vec2 box_min,
                 glm::vec2 box_size, engine::ui::Alignment alignment, glm::vec2 centre = {}, float turn = 0,
-                FontStyle style = FontStyle::Body);
+                FontStyle style = FontStyle::Body, glm::vec2* laid_out = nullptr);
   // Pieces of text drawn in the last draw() (a screenshot check uses it).
   int text_pieces_drawn() const { return text_pieces_; }
 
@@ -101,6 +103,10 @@ class UiRenderer {
   void draw_field(const engine::ui::InputField& field, const PixelRect& r, std::optional<PixelRect> clip,
                   const Mapping& m, double time_s);
   void draw_dropdown_list(const engine::ui::Dropdown& dd, const Mapping& m);
+  // With SALTLINE_REPORT_TEXT_OVERFLOW set, says once on stderr which text needs more room than
+  // its box (a layout check while designing screens).
+  void report_overflow(const engine::Object& o, const engine::ui::Text& text, const PixelRect& box,
+                       glm::vec2 laid_out, float px_per_unit);
 
   Batch& batch_;
   TextureCache& textures_;
@@ -108,6 +114,8 @@ class UiRenderer {
   Script han_ = Script::ChineseSimplified;
   int text_pieces_ = 0;
   bool scene_in_bars_ = false;
+  bool report_overflow_ = false;
+  std::set<std::string> overflow_reported_;
 };
 
 }  // namespace platform::sdl

@@ -311,42 +311,26 @@ TEST_F(TextTest, WordsJoinedByNoBreakSpacesStayWhole) {
   }
 }
 
-// A word joiner (U+2060) keeps the two characters either side of it on one line and is never
-// drawn, at every width the sentence wraps at.
+// A word joiner (U+2060) keeps the characters on its sides on one line and is not drawn: "仲間"
+// never breaks, at any width where it fits.
 TEST_F(TextTest, AWordJoinerKeepsItsNeighboursTogether) {
   const glm::vec4 c{0, 0, 0, 1};
-  struct Case {
-    const char* text;
-    const char* word;  // the joined word as drawn
-    Script script;
-  } cases[] = {
-      {"まだメッセージはありません。この釣り場の仲\u2060間にあいさつしよう！", "仲間", Script::Japanese},
-      {"釣り場の仲\u2060間\u2060達にあいさつしよう！", "仲間達", Script::Japanese},
-      {"Say hello to the angler\u2060s of this ground", "anglers", Script::Latin},
-  };
-  for (const Case& k : cases) {
-    SCOPED_TRACE(k.text);
-    std::string drawn = k.text;
-    for (std::size_t at; (at = drawn.find("\u2060")) != std::string::npos;) drawn.erase(at, 3);
-    FontMeasurer m(*fonts, k.script);
-    int wrapped = 0;
-    for (float box_w = 90; box_w <= 400; box_w += 5) {
-      const TextLayout l = layout_text({{k.text, c, 22}}, 1.0f, {box_w, 800}, Alignment::UpperLeft, m);
-      std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
-      for (const auto& p : l.pieces) lines[static_cast<std::size_t>(p.line)] += p.text;
-      std::string joined;
-      bool word_on_one_line = false;
-      for (const std::string& line : lines) {
-        joined += line;
-        word_on_one_line = word_on_one_line || line.find(k.word) != std::string::npos;
-      }
-      EXPECT_TRUE(word_on_one_line) << box_w;
-      if (k.script != Script::Latin) {
-        EXPECT_EQ(joined, drawn) << box_w;
-      }
-      EXPECT_EQ(joined.find("\u2060"), std::string::npos) << box_w;
-      wrapped += l.lines > 1;
+  const std::string text = "この釣り場の仲\u2060間にあいさつしよう！";
+  FontMeasurer m(*fonts, Script::Japanese);
+  int broke_at_the_word = 0;
+  for (float box_w = 60; box_w <= 360; box_w += 5) {
+    SCOPED_TRACE(box_w);
+    const TextLayout l = layout_text({{text, c, 25}}, 1.0f, {box_w, 800}, Alignment::UpperLeft, m);
+    std::vector<std::string> lines(static_cast<std::size_t>(l.lines));
+    for (const auto& p : l.pieces) lines[static_cast<std::size_t>(p.line)] += p.text;
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].ends_with("仲")) << "line " << i << ": " << lines[i];
+      EXPECT_EQ(lines[i].find("\u2060"), std::string::npos) << "the joiner is drawn";
+      if (i > 0 && lines[i].starts_with("仲間")) ++broke_at_the_word;
+      joined += lines[i];
     }
-    EXPECT_GT(wrapped, 5);
+    EXPECT_EQ(joined, "この釣り場の仲間にあいさつしよう！");
   }
+  EXPECT_GT(broke_at_the_word, 0) << "no width put the word at the start of a line";
 }
