@@ -18,7 +18,7 @@ TEST_F(TripTest, LeaguePanelShowsTheScoreAndTheFilledPlaces) {
   info[2] = "KR";
   info[3] = "Angler1";
   info[4] = "120cm";  // a size written with its unit
-  info[5] = "";  // an empty flag hides its place even with a name
+  info[5] = "";       // an empty flag hides its place even with a name
   info[6] = "Angler2";
   info[7] = "980";
   info[8] = "JP";
