@@ -70,6 +70,24 @@ TEST_P(GroupCommit, AFailingCommandLosesOnlyItsOwnChanges) {
   EXPECT_EQ(scalar("SELECT n FROM probe WHERE id = 0"), kept);
 }
 
+TEST_P(GroupCommit, AChangeSentLaterFailsOnlyItsOwnCommand) {
+  constexpr int kThreads = 12, kWrites = 30;
+  // Every third write's held-back insert breaks a NOT NULL; its error comes with the write's own
+  // next statement (even writes), or with a later write's statement or the commit (odd ones).
+  const int failed = race(kThreads, kWrites, [](int t, int i, store::Tx& tx) {
+    const store::Value n = i % 3 == 0 ? store::Value{} : store::Value{std::int64_t{i}};
+    tx.exec_later("INSERT INTO probe (id, n) VALUES ($1, $2)", {std::int64_t{t * 1000 + i + 1}, n});
+    tx.exec_later("UPDATE probe SET n = n + 1 WHERE id = 0");
+    if (i % 2 == 0) tx.query_one("SELECT n FROM probe WHERE id = 0");
+  });
+  const int kept = kThreads * kWrites - failed;
+  EXPECT_EQ(failed, kThreads * kWrites / 3);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM probe WHERE id > 0"), kept);
+  EXPECT_EQ(scalar("SELECT COUNT(*) FROM probe WHERE id > 0 AND (id - 1) % 1000 % 3 = 0"), 0)
+      << "a write whose insert failed left a row";
+  EXPECT_EQ(scalar("SELECT n FROM probe WHERE id = 0"), kept) << "a write that landed lost its update";
+}
+
 TEST_P(GroupCommit, AccountsRacingForOneRowAllLand) {
   constexpr int kThreads = 8, kWrites = 40;
   // Different accounts take different lanes: their increments of one row conflict, and each

@@ -170,8 +170,9 @@ void save_account_changes(store::Tx& tx, const Account& before, const Account& a
         kColumns[i].member);
   }
   if (sets.empty()) return;
-  // One statement text per set of changed columns, so each is prepared once and reused.
-  tx.exec("UPDATE accounts SET " + sets + " WHERE id = $1", values);
+  // One statement text per set of changed columns, so each is prepared once and reused; sent
+  // with the transaction's next statement.
+  tx.exec_later("UPDATE accounts SET " + sets + " WHERE id = $1", values);
 }
 
 void delete_account(store::Tx& tx, std::int64_t id) {

@@ -63,8 +63,9 @@ std::string cmd_save_chat(Ctx& ctx, const SaveChatRequest& req) {
   if (busy_until_us - now_us > kWindowUs) return "0";
   a.chat_busy_until_us = busy_until_us;
   ctx.changed();
-  ctx.tx.exec("INSERT INTO chat (id, nickname, content, at_ms, account_id) VALUES ($1, $2, $3, $4, $5)",
-              {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms, ctx.player().id});
+  ctx.tx.exec_later(
+      "INSERT INTO chat (id, nickname, content, at_ms, account_id) VALUES ($1, $2, $3, $4, $5)",
+      {next_counter(ctx.tx, "chat"), ctx.player().nickname, content, ctx.now_ms, ctx.player().id});
   ctx.events.chat_line = true;
   return "1";
 }

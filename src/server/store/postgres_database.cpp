@@ -135,7 +135,8 @@ class PgLink final : public Connection, private Tx {
   // Transaction control for the write lanes.
   void begin(TxKind kind) override {
     pending_.clear();
-    pending_.push_back(kind == TxKind::write ? kBeginWrite : kBeginRead);
+    savepoint_ = 0;
+    pending_.push_back({kind == TxKind::write ? kBeginWrite : kBeginRead});
     kind_ = kind;
     in_tx_ = true;
     begun_ = false;
@@ -154,7 +155,7 @@ class PgLink final : public Connection, private Tx {
       commit_owed_ = true;
       return;
     }
-    pending_.push_back("COMMIT");
+    pending_.push_back({"COMMIT"});
     const std::int64_t xid = xid_;
     try {
       flush();
@@ -172,7 +173,7 @@ class PgLink final : public Connection, private Tx {
     if (!begun_) return;
     begun_ = false;
     try {
-      pending_.push_back("ROLLBACK");
+      pending_.push_back({"ROLLBACK"});
       flush();
     } catch (...) {
     }
@@ -189,11 +190,23 @@ class PgLink final : public Connection, private Tx {
     ++unread_;
   }
 
-  // A savepoint command of the open transaction; a rollback to one goes out at once.
+  // A savepoint command of the open transaction; a rollback to one goes out at once, without
+  // the changes of that savepoint still held back.
   void control(const char* sql) {
     if (!in_tx_) throw ConflictError("PostgreSQL: the connection was reset during the transaction");
-    pending_.push_back(sql);
-    if (std::strncmp(sql, "ROLLBACK", 8) == 0) flush();
+    if (std::strncmp(sql, "SAVEPOINT", 9) == 0) ++savepoint_;
+    if (std::strncmp(sql, "ROLLBACK", 8) == 0) {
+      std::erase_if(pending_, [&](const Queued& q) { return q.change && q.savepoint == savepoint_; });
+      pending_.push_back({sql, {}, savepoint_});
+      flush();
+      return;
+    }
+    pending_.push_back({sql, {}, savepoint_});
+  }
+
+  // Sends the changes still held back (and what waits with them), before a commit.
+  void settle() {
+    if (std::any_of(pending_.begin(), pending_.end(), [](const Queued& q) { return q.change; })) flush();
   }
 
  private:
@@ -236,18 +249,36 @@ class PgLink final : public Connection, private Tx {
     return (changed && *changed) ? std::strtoll(changed, nullptr, 10) : 0;
   }
 
+  // In a write, held back until the next statement goes out (one round trip for both).
+  void exec_later(std::string_view sql, const std::vector<Value>& params) override {
+    if (!in_tx_ || kind_ != TxKind::write) {
+      exec(sql, params);
+      return;
+    }
+    pending_.push_back({std::string(sql), params, savepoint_, true});
+  }
+
   // What a sent command will answer: a prepare (of the statement `sql`) or an execution.
   struct Expected {
     bool prepare;
     std::string sql;
-    bool xid = false;  // the answer is the transaction id
+    bool xid = false;     // the answer is the transaction id
+    int savepoint = 0;    // of the savepoint it was queued in
+    bool change = false;  // held back (exec_later)
+  };
+  // A command waiting to go out: transaction control, or a change held back (exec_later).
+  struct Queued {
+    std::string sql;
+    std::vector<Value> params = {};
+    int savepoint = 0;
+    bool change = false;
   };
 
   // The commands waiting to go out, this statement, a sync: one round trip.
   Result statement(std::string_view sql, const std::vector<Value>& params) {
     drain();
     send_pending();
-    send(sql, params);
+    send(sql, params, savepoint_);
     sync();
     return collect();
   }
@@ -266,7 +297,7 @@ class PgLink final : public Connection, private Tx {
       commit_owed_ = false;
       send("COMMIT", {});
     }
-    for (const char* sql : pending_) send(sql, {});
+    for (const Queued& q : pending_) send(q.sql, q.params, q.savepoint, q.change);
     pending_.clear();
     if (in_tx_ && !begun_ && kind_ == TxKind::write) {
       // The transaction's id, so that a lost COMMIT can be looked up.
@@ -277,7 +308,15 @@ class PgLink final : public Connection, private Tx {
     if (in_tx_) begun_ = true;
   }
 
-  void send(std::string_view sql, const std::vector<Value>& params) {
+  void send(std::string_view sql, const std::vector<Value>& params, int savepoint = 0, bool change = false) {
+    const std::size_t first = expected_.size();
+    send_one(sql, params);
+    for (std::size_t i = first; i < expected_.size(); ++i) {
+      expected_[i].savepoint = savepoint;
+      expected_[i].change = change;
+    }
+  }
+  void send_one(std::string_view sql, const std::vector<Value>& params) {
     auto it = statements_.find(std::string(sql));
     if (it == statements_.end()) {
       std::string name = "s" + std::to_string(next_name_++);
@@ -359,6 +398,8 @@ class PgLink final : public Connection, private Tx {
     expected.swap(expected_);
     arm();
     Result last, error;
+    int error_savepoint = 0;
+    bool error_in_change = false;
     for (const Expected& e : expected) {
       Result r(next_result());
       if (!r) broken("answer");
@@ -366,11 +407,26 @@ class PgLink final : public Connection, private Tx {
       while (PGresult* extra = next_result()) PQclear(extra);  // up to the command's end
       const bool ok = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
       if (!ok && e.prepare) statements_.erase(e.sql);
-      if (!ok && status != PGRES_PIPELINE_ABORTED && !error) error = std::move(r);
+      if (!ok && status != PGRES_PIPELINE_ABORTED && !error) {
+        error = std::move(r);
+        error_savepoint = e.savepoint;
+        error_in_change = e.change;
+      }
       if (ok && e.xid && PQntuples(r.get()) == 1) xid_ = std::strtoll(PQgetvalue(r.get(), 0, 0), nullptr, 10);
       if (ok && !e.prepare && !e.xid) last = std::move(r);
     }
     read_sync();
+    if (error && error_savepoint > 0 && (error_in_change || error_savepoint < savepoint_)) {
+      // A change held back, or a command of an earlier savepoint: the error of the job that
+      // savepoint is for, whichever statement it came with.
+      try {
+        check(error.get(), "PostgreSQL statement");
+      } catch (const ConnectionLost&) {
+        throw;
+      } catch (...) {
+        throw LaterChangeFailed(error_savepoint, std::current_exception());
+      }
+    }
     if (error) check(error.get(), "PostgreSQL statement");
     return last;
   }
@@ -500,9 +556,10 @@ class PgLink final : public Connection, private Tx {
   PGconn* conn_ = nullptr;
   std::unordered_map<std::string, std::string> statements_;  // SQL -> prepared name
   long next_name_ = 0;
-  std::vector<const char*> pending_;  // to go out ahead of the next statement
-  std::vector<Expected> expected_;    // answers owed for what was sent since the last sync
-  int unread_ = 0;                    // syncs whose answers are still to be read
+  std::vector<Queued> pending_;     // to go out ahead of the next statement
+  int savepoint_ = 0;               // SAVEPOINT commands of the open transaction
+  std::vector<Expected> expected_;  // answers owed for what was sent since the last sync
+  int unread_ = 0;                  // syncs whose answers are still to be read
   TxKind kind_ = TxKind::read;
   bool in_tx_ = false;
   bool begun_ = false;        // the BEGIN has been sent
@@ -534,7 +591,7 @@ struct PgLane {
       bool committed = false;
       try {
         link.begin(TxKind::write);
-        run_in_savepoints(link.tx(), control, pending);
+        run_in_savepoints(link.tx(), control, pending, [this] { link.settle(); });
         const auto commit_started = std::chrono::steady_clock::now();
         link.commit();
         observe_commit(commit_started);

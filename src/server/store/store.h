@@ -60,6 +60,10 @@ class Tx {
   // Number of rows changed.
   virtual std::int64_t exec(std::string_view sql, const std::vector<Value>& params = {}) = 0;
 
+  // A change whose row count the caller does not need. A backend may send it with the
+  // transaction's next statement instead of waiting for it; its error then comes there.
+  virtual void exec_later(std::string_view sql, const std::vector<Value>& params = {}) { exec(sql, params); }
+
   std::optional<Row> query_one(std::string_view sql, const std::vector<Value>& params = {});
   // The next number of a counter of the counters table ("account", "chat", "notice"). On
   // PostgreSQL a sequence, so concurrent writers never conflict over one hot row (numbers may

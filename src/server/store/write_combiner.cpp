@@ -46,16 +46,38 @@ void WriteCombiner::run(const std::function<void(Tx&)>& body) {
 }
 
 void run_in_savepoints(Tx& tx, const std::function<void(const char*)>& control,
-                       const std::vector<WriteCombiner::Job*>& batch) {
-  for (WriteCombiner::Job* job : batch) {
+                       const std::vector<WriteCombiner::Job*>& batch, const std::function<void()>& settle) {
+  std::vector<std::size_t> job_of_savepoint;  // the job each SAVEPOINT of the transaction opened
+  std::size_t next = 0;
+  for (;;) {
     try {
-      control("SAVEPOINT request");
-      (*job->body)(tx);
-      control("RELEASE request");
-    } catch (...) {
-      job->error = std::current_exception();
+      if (next == batch.size()) {
+        if (settle) settle();
+        return;
+      }
+      WriteCombiner::Job* job = batch[next];
+      try {
+        job_of_savepoint.push_back(next);
+        control("SAVEPOINT request");
+        (*job->body)(tx);
+        control("RELEASE request");
+      } catch (const LaterChangeFailed&) {
+        throw;
+      } catch (...) {
+        job->error = std::current_exception();
+        control("ROLLBACK TO request");
+        control("RELEASE request");
+      }
+      ++next;
+    } catch (const LaterChangeFailed& failed) {
+      // Everything after the failed change was skipped: back to before its job's savepoint,
+      // which keeps the error; the jobs after it run again.
+      const std::size_t owner = job_of_savepoint.at(static_cast<std::size_t>(failed.savepoint - 1));
       control("ROLLBACK TO request");
       control("RELEASE request");
+      batch[owner]->error = failed.cause;
+      for (std::size_t j = owner + 1; j < batch.size(); ++j) batch[j]->error = nullptr;
+      next = owner + 1;
     }
   }
 }

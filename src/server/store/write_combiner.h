@@ -38,11 +38,24 @@ class WriteCombiner {
   bool combining_ = false;
 };
 
+// A change sent later (Tx::exec_later) failed, and its error came with a statement of a later
+// savepoint: `savepoint` counts the transaction's SAVEPOINT commands, 1 for the first.
+class LaterChangeFailed : public StoreError {
+ public:
+  LaterChangeFailed(int in_savepoint, std::exception_ptr error)
+      : StoreError("a change sent later failed"), savepoint(in_savepoint), cause(std::move(error)) {}
+  int savepoint;
+  std::exception_ptr cause;
+};
+
 // Runs each job's body in its own savepoint ("request") of the transaction open on `tx`;
-// `control` runs a savepoint command. A body that throws is rolled back to its savepoint alone
-// and keeps its error; the others go on.
+// `control` runs a savepoint command, `settle` (when set) sends what is still held back before
+// the commit. A body that throws is rolled back to its savepoint alone and keeps its error; the
+// others go on. When a job's later-sent change fails with a later job's statement, that job
+// takes the error and the jobs after it run again.
 void run_in_savepoints(Tx& tx, const std::function<void(const char*)>& control,
-                       const std::vector<WriteCombiner::Job*>& batch);
+                       const std::vector<WriteCombiner::Job*>& batch,
+                       const std::function<void()>& settle = {});
 
 // Whether a job's error is a ConflictError (its body may run again in a new transaction).
 bool is_conflict(const std::exception_ptr& error);

@@ -1,6 +1,6 @@
 // Cameras drawn without a display: viewport and clear colour, a mesh through its material
 // (tiled textures repeat), the hooks around each camera, the full-screen pass (skipped when it
-// would change nothing), a camera at a reduced resolution; and every
+// would change nothing), a camera at a reduced resolution, the bars of a wide window; and every
 // shader compiling as OpenGL ES 3.0 as well as OpenGL 3.3 core.
 #include <gtest/gtest.h>
 
@@ -36,10 +36,10 @@ struct RedOnly : FullScreenPass {
   }
 };
 
-platform::sdl::PlatformOptions window_options(bool gles) {
+platform::sdl::PlatformOptions window_options(bool gles, int width = 200, int height = 200) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   platform::sdl::PlatformOptions o;
-  o.window = {200, 200, "test", true, gles};
+  o.window = {width, height, "test", true, gles};
   o.sound = false;
   return o;
 }
@@ -182,27 +182,25 @@ TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
   std::filesystem::remove_all(dir);
 }
 
-TEST_P(CameraFrameProfiles, AWideWindowsBarsMirrorThePictureWithoutTheMeshesKeptOutOfThem) {
-  // A 9:16 column in a 640 x 360 window: a red quad left of its centre, a blue one kept out of
-  // the bars right of it, on green. Each bar holds the column mirrored against its edge.
+// In a wide window the bars beside the camera's 9:16 column repeat its picture, mirrored copy
+// by copy; a renderer marked "in_bars": false (the float) shows in the column only: it is drawn
+// after the copies, at full resolution and at a reduced one.
+TEST_P(CameraFrameProfiles, TheBarsRepeatTheColumnWithoutWhatIsKeptOut) {
   engine::Engine engine;
-  auto options = window_options(GetParam());
-  options.window.width = 640;
-  options.window.height = 360;
-  platform::sdl::SdlPlatform window(options, engine.resources());
+  platform::sdl::SdlPlatform window(window_options(GetParam(), 400, 200), engine.resources());
   window.attach(engine);
   Camera* cam = nullptr;
   engine.scenes().set_builder([&](engine::Scene& s) {
     cam = &s.create("Main Camera").add_component<Camera>();
-    cam->viewport = fit_portrait_viewport(640, 360);
-    cam->background = {0, 1, 0, 1};
     cam->orthographic = true;
-    cam->orthographic_size = 1;  // 180 px a unit
-    for (const auto& [name, x, colour, in_bars] : {std::tuple{"red", -0.3f, glm::vec4(1, 0, 0, 1), true},
-                                                   {"blue", 0.3f, glm::vec4(0, 0, 1, 1), false}}) {
+    cam->orthographic_size = 0.5f;
+    cam->viewport = {0.36f, 0, 0.28f, 1};  // pixels 144 .. 256: the centred column
+    cam->background = {0, 1, 0, 1};
+    for (const auto& [name, x, colour, in_bars] : {std::tuple{"float", -0.15f, glm::vec4(1, 0, 0, 1), false},
+                                                   std::tuple{"buoy", 0.15f, glm::vec4(0, 0, 1, 1), true}}) {
       engine::Object& q = s.create(name);
       q.transform().set_position({x, 0, 5});
-      q.transform().set_local_scale({0.3f, 0.3f, 1});
+      q.transform().set_local_scale({0.1f, 0.1f, 1});
       q.add_component<MeshFilter>().mesh = make_quad_mesh();
       auto& r = q.add_component<MeshRenderer>();
       r.material = std::make_shared<Material>("unlit");
@@ -217,23 +215,19 @@ TEST_P(CameraFrameProfiles, AWideWindowsBarsMirrorThePictureWithoutTheMeshesKept
     engine.frame();
     glm::ivec2 size;
     const auto px = window.window().read_frame(size);
-    ASSERT_EQ(size, glm::ivec2(640, 360));
-    const glm::ivec4 column = cam->pixel_rect();  // in the window, once drawn
-    ASSERT_GT(column.x, 0);
-    // The strongest channel of the pixel at x on the middle row: 0 red, 1 green, 2 blue.
-    auto colour_at = [&](int x) {
-      const std::size_t i = (180 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+    // The bars are dimmed under the UI's shade: a colour is told by its strongest channel.
+    auto strongest = [&](int x) {
+      const std::size_t i = (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
       const glm::ivec3 c(px[i], px[i + 1], px[i + 2]);
-      return c.r > c.g && c.r > c.b ? 0 : c.g > c.b ? 1 : 2;
+      return c.r > c.g && c.r > c.b ? 'r' : c.g > c.b ? 'g' : 'b';
     };
-    const int left = column.x, right = column.x + column.z;
-    const int red = 320 - 54, blue = 320 + 54;
-    EXPECT_EQ(colour_at(red), 0);
-    EXPECT_EQ(colour_at(blue), 2) << "drawn in the column";
-    EXPECT_EQ(colour_at(2 * left - red), 0) << "mirrored into the left bar";
-    EXPECT_EQ(colour_at(2 * right - red), 0) << "mirrored into the right bar";
-    EXPECT_EQ(colour_at(2 * left - blue), 1) << "kept out of the left bar";
-    EXPECT_EQ(colour_at(2 * right - blue), 1) << "kept out of the right bar";
+    // The float at x 170 and the buoy at 230 in the column; each copy beside it is mirrored.
+    EXPECT_EQ(strongest(170), 'r') << "the float in the column";
+    EXPECT_EQ(strongest(230), 'b') << "the buoy in the column";
+    EXPECT_EQ(strongest(58), 'b') << "the buoy in the left copy";
+    EXPECT_EQ(strongest(282), 'b') << "the buoy in the right copy";
+    EXPECT_EQ(strongest(118), 'g') << "the float left out of the left copy";
+    EXPECT_EQ(strongest(342), 'g') << "the float left out of the right copy";
   }
   window.detach();
 }
