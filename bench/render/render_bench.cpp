@@ -87,10 +87,21 @@ void build_dense_list(engine::Scene& scene) {
   }
 }
 
+// Puts each included file's object in place of its include entry, so that what the screens
+// below strip from their objects is stripped from the included ones too.
+void inline_includes(nlohmann::json& o, const engine::Resources& resources) {
+  if (!o.contains("children")) return;
+  for (auto& c : o["children"]) {
+    if (c.is_object() && c.contains("include"))
+      c = nlohmann::json::parse(resources.read_prefab(c["include"].get<std::string>()))["object"];
+    inline_includes(c, resources);
+  }
+}
+
 // The title scene as drawn once the player's account has arrived: only its cameras and
 // widgets (the controllers, which would sign in, are left out), the logo and fade done, the
 // title texts and the start button shown.
-std::string title_widgets_only(const std::string& scene_json) {
+std::string title_widgets_only(const std::string& scene_json, const engine::Resources& resources) {
   std::function<void(nlohmann::json&)> strip = [&](nlohmann::json& o) {
     if (o.contains("components")) {
       nlohmann::json kept = nlohmann::json::array();
@@ -113,7 +124,10 @@ std::string title_widgets_only(const std::string& scene_json) {
       for (auto& c : o["children"]) strip(c);
   };
   nlohmann::json j = nlohmann::json::parse(scene_json);
-  for (auto& o : j["objects"]) strip(o);
+  for (auto& o : j["objects"]) {
+    inline_includes(o, resources);
+    strip(o);
+  }
   return j.dump();
 }
 
@@ -121,7 +135,7 @@ std::string title_widgets_only(const std::string& scene_json) {
 // with its caustics pass, and the widgets (the controllers and physics are left out), with the
 // HUD's texts, the ground's pictures and the old fisherman's tip filled in as the controller
 // would, and the float and its line placed.
-std::string fishing_widgets_only(const std::string& scene_json) {
+std::string fishing_widgets_only(const std::string& scene_json, const engine::Resources& resources) {
   const std::map<std::string, std::string> texts = {
       {"distance", "12.9 m"},
       {"speed", "2.4 m"},
@@ -171,7 +185,10 @@ std::string fishing_widgets_only(const std::string& scene_json) {
       for (auto& c : o["children"]) strip(c);
   };
   nlohmann::json j = nlohmann::json::parse(scene_json);
-  for (auto& o : j["objects"]) strip(o);
+  for (auto& o : j["objects"]) {
+    inline_includes(o, resources);
+    strip(o);
+  }
   return j.dump();
 }
 
@@ -267,8 +284,10 @@ int main(int argc, char** argv) {
   std::printf("render_bench: %dx%d, %s, %d frames per screen\n", width, height,
               window.window().gl_description().c_str(), frames);
 
-  const std::string title_json = title_widgets_only(engine.resources().read_scene("Start_scene"));
-  const std::string fishing_json = fishing_widgets_only(engine.resources().read_scene("Main_scene"));
+  const std::string title_json =
+      title_widgets_only(engine.resources().read_scene("Start_scene"), engine.resources());
+  const std::string fishing_json =
+      fishing_widgets_only(engine.resources().read_scene("Main_scene"), engine.resources());
   const auto fishing = [&](engine::Scene& s) {
     engine::scenefile::build_scene(engine, s, fishing_json, "Main_scene");
   };

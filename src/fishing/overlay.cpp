@@ -3,6 +3,7 @@
 // go, net), other players' catch notices, and the league panel with the podium while a
 // competition runs.
 #include "engine/core/engine.h"
+#include "engine/ui/number_format.h"
 #include "fishing/catch_notice.h"
 #include "fishing/lessons.h"
 #include "fishing/podium_text.h"
@@ -90,10 +91,13 @@ void print_buoy_pos::hide_lesson() {
 void print_buoy_pos::close_tutorial() { hide_lesson(); }
 
 namespace {
-// A size competition's score comes as a size ("120cm"): written in the one number style.
+// A size competition's score comes as a size ("120cm"): written in the one number style;
+// points get thousands separators ("1,240").
 std::string score_text(const std::string& score) {
   const bool size = score.size() >= 2 && score.compare(score.size() - 2, 2, "cm") == 0;
-  return size ? scenekit::centimetres(std::string_view(score)) : score;
+  if (size) return scenekit::centimetres(std::string_view(score));
+  const bool points = !score.empty() && score.find_first_not_of("0123456789") == std::string::npos;
+  return points ? engine::ui::group_thousands(score) : score;
 }
 }  // namespace
 
@@ -104,7 +108,7 @@ void print_buoy_pos::competition_info() {
   scenekit::show(view._ranking_info);
   if (element_int(info, 0) > 0)
     scenekit::set_text(view._league_ui_Text, element_text(info, 0) + string_text(273));
-  scenekit::set_text(view._league_ui_Text2, std::to_string(variables.get_point));
+  scenekit::set_text(view._league_ui_Text2, engine::ui::group_thousands(std::to_string(variables.get_point)));
 
   struct Place {
     engine::Object* place;

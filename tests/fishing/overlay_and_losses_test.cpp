@@ -17,19 +17,19 @@ TEST_F(TripTest, LeaguePanelShowsTheScoreAndTheFilledPlaces) {
   info[1] = "1";
   info[2] = "KR";
   info[3] = "Angler1";
-  info[4] = "120cm";
-  info[5] = "";  // an empty flag hides its place even with a name
+  info[4] = "120cm";  // a size written with its unit
+  info[5] = "";       // an empty flag hides its place even with a name
   info[6] = "Angler2";
-  info[7] = "90cm";
+  info[7] = "980";
   info[8] = "JP";
   info[9] = "Angler3";
-  info[10] = "80cm";
+  info[10] = "1240";  // points
   variables.get_point = 1234;
   open_scene();
   rig->competition_info();
   EXPECT_TRUE(shown("Canvas/league_ui"));
   EXPECT_EQ(text("Canvas/league_ui/Text"), "25s273");
-  EXPECT_EQ(text("Canvas/league_ui/Text2"), "1234");
+  EXPECT_EQ(text("Canvas/league_ui/Text2"), "1,234");
   EXPECT_TRUE(shown("Canvas/ranking_info/1st"));
   EXPECT_EQ(text("Canvas/ranking_info/rank1_name"), "Angler1  [120 cm]");
   EXPECT_EQ(at("Canvas/ranking_info/flag1").get_component<engine::ui::Image>()->sprite(), "flag/KR");
@@ -37,13 +37,14 @@ TEST_F(TripTest, LeaguePanelShowsTheScoreAndTheFilledPlaces) {
   EXPECT_EQ(text("Canvas/ranking_info/rank2_name"), "");
   EXPECT_EQ(at("Canvas/ranking_info/flag2").get_component<engine::ui::Image>()->color().a, 0);
   EXPECT_TRUE(shown("Canvas/ranking_info/3st"));
+  EXPECT_EQ(text("Canvas/ranking_info/rank3_name"), "Angler3  [1,240]");
   rig->now_notice();
   EXPECT_EQ(commands.sent, (std::vector<std::string>{"select_notice()", "select_competition()"}));
 
   variables.is_result = true;  // a result showing freezes the panel
   variables.get_point = 1;
   rig->competition_info();
-  EXPECT_EQ(text("Canvas/league_ui/Text2"), "1234");
+  EXPECT_EQ(text("Canvas/league_ui/Text2"), "1,234");
 }
 
 TEST_F(TripTest, WaitingLessonsTakeTurnsOnceATrip) {

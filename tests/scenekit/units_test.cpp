@@ -22,6 +22,7 @@ TEST(Units, MeasuresAndLevelsHaveOneStyle) {
       {game::scenekit::metre_range(1, 40), "1.0 ~ 40.0 m"},
       {game::scenekit::centimetres(30), "30 cm"},
       {game::scenekit::centimetres(std::string_view("45")), "45 cm"},
+      {game::scenekit::centimetres(std::string_view("52.5")), "52.5 cm"},
       {game::scenekit::centimetres(std::string_view("120cm")), "120 cm"},
       {game::scenekit::centimetres(std::string_view("120 cm")), "120 cm"},
       {game::scenekit::centimetres(std::string_view("")), ""},

@@ -61,6 +61,16 @@ TEST_F(RecordRows, RigColumnsEmptyForOtherLevelsAndUnderAVipWord) {
   EXPECT_EQ(word.water_level + word.float_name + word.weight + word.hook, "");
 }
 
+TEST_F(RecordRows, PointsCarryThousandsSeparators) {
+  struct Case {
+    const char* points;
+    const char* shown;
+  } cases[] = {{"120", "120"}, {"2900", "2,900"}, {"1234567", "1,234,567"}, {"x9", "x9"}, {"", ""}};
+  for (const Case& c : cases)
+    EXPECT_EQ(record_row(std::string("d,Kim,2,45,") + c.points + ",5,3,7,1,1,1,1").fishpoint, c.shown)
+        << c.points;
+}
+
 TEST_F(RecordRows, NumbersOutsideTheTablesGiveEmptyNames) {
   const RecordRow row = record_row("d,Kim,99,45,120,x,-1");
   EXPECT_EQ(row.fishname, "");

@@ -107,6 +107,12 @@ int run_window(const GameOptions& options) {
       options, [&](engine::Settings& settings) { return device_for(options, window.make_device(settings)); });
   const ServerLink server(session, options);
   hook_window(window, session);
+  // Leaves the engine before the session that owns it goes, on every way out (a script's
+  // failed step throws).
+  struct DetachOnExit {
+    platform::sdl::SdlPlatform& window;
+    ~DetachOnExit() { window.detach(); }
+  } detach_on_exit{window};
   open_first_scene(session, options.scene);
 
   int result = 0;
@@ -124,7 +130,6 @@ int run_window(const GameOptions& options) {
     std::cout << "saltline: wrote " << options.screenshot->string() << " (" << check.size.x << "x"
               << check.size.y << ", " << window.text_pieces_last_frame() << " text pieces)\n";
   }
-  window.detach();
   return result;
 }
 #else

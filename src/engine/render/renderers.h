@@ -24,12 +24,12 @@ class MeshFilter : public Component {
 class MeshRenderer : public Component {
  public:
   std::string_view type_name() const override { return "MeshRenderer"; }
-  // Settings: {"material": {...}, "layer": 0..31, "in_bars": bool}.
+  // Settings: {"material": {...}, "layer": 0..31, "in_bars": true}.
   void configure(const nlohmann::json& settings) override;
   MaterialPtr material;
   int layer = 0;  // seen by cameras whose culling mask has bit `layer`
-  // False: painted over where a wide window's bars repeat the camera's picture (a thing the
-  // player watches, such as the float, shows once, in the game's column).
+  // False: left out of the copies of the camera's picture in a wide window's bars (the float
+  // belongs to the one sea the player fishes, not to its mirrored surroundings).
   bool in_bars = true;
   bool visible_to(const Camera& camera) const;
 };

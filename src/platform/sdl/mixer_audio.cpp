@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
@@ -175,6 +176,33 @@ void MixerAudio::set_global_volume(float volume) {
   apply_music_volume();
   for (const auto& [id, v] : voices_)
     if (channel_owner_[v.channel] == id) apply_volume(v.channel, v.volume);
+}
+
+void MixerAudio::forget_idle_clips() {
+  std::vector<const Mix_Chunk*> in_use;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (Mix_Playing(ch)) in_use.push_back(Mix_GetChunk(ch));
+  const auto idle = [&](const Mix_Chunk* c) {
+    return c && std::find(in_use.begin(), in_use.end(), c) == in_use.end();
+  };
+  std::erase_if(pitched_, [&](auto& kv) {
+    if (!idle(kv.second.chunk)) return false;
+    Mix_FreeChunk(kv.second.chunk);
+    return true;
+  });
+  // A clip that could not be read stays remembered (as nothing), so it is reported once.
+  std::erase_if(chunks_, [&](auto& kv) {
+    if (!idle(kv.second)) return false;
+    Mix_FreeChunk(kv.second);
+    return true;
+  });
+}
+
+std::size_t MixerAudio::decoded_clips() const {
+  const auto held = [](const auto& kv) { return kv.second != nullptr; };
+  return static_cast<std::size_t>(std::count_if(chunks_.begin(), chunks_.end(), held)) +
+         static_cast<std::size_t>(std::count_if(pitched_.begin(), pitched_.end(),
+                                                [](const auto& kv) { return kv.second.chunk != nullptr; }));
 }
 
 }  // namespace platform::sdl

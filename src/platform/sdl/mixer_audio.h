@@ -1,8 +1,8 @@
 // Sound through SDL2_mixer: each voice is a mixer channel playing a loaded clip; clips are
 // loaded once by resource path. A pitched voice plays a copy of its clip resampled to the
 // nearest semitone (made once per clip and semitone), restarted on its channel when the step
-// changes. A long looping clip (the music) is streamed from its file
-// instead of decoded whole: one at a time, a new one taking over. Without a sound card the
+// changes; what no channel plays is freed when a screen is left. A long looping clip (the music) is streamed
+// from its file instead of decoded whole: one at a time, a new one taking over. Without a sound card the
 // mixer runs on SDL's dummy driver (SDL_AUDIODRIVER=dummy).
 #pragma once
 
@@ -39,6 +39,12 @@ class MixerAudio : public engine::audio::AudioBackend {
   void set_pitch(engine::audio::VoiceId voice, float pitch) override;
   bool playing(engine::audio::VoiceId voice) const override;
   void set_global_volume(float volume) override;
+
+  // Frees every decoded clip (and pitched copy) no channel is playing: a screen just left keeps
+  // none of its sounds. They load again when played.
+  void forget_idle_clips();
+  // Clips held decoded, pitched copies included.
+  std::size_t decoded_clips() const;
 
  private:
   struct Voice {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -189,6 +188,9 @@ void SceneRenderer::draw_meshes(render::Camera& cam, const std::vector<render::M
   const glm::mat4 view = cam.world_to_camera(), proj = cam.projection();
   for (render::MeshRenderer* r : renderers) {
     if (!r->material || !r->visible_to(cam)) continue;
+    if ((bar_meshes_ == BarMeshes::InBars && !r->in_bars) ||
+        (bar_meshes_ == BarMeshes::OutOfBars && r->in_bars))
+      continue;
     auto* filter = r->object().get_component<render::MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->indices().empty()) continue;
     GlProgram* prog = override_program ? override_program : program(r->material->shader(), false);
@@ -282,8 +284,12 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   if (timer_) timer_->mark("frame clear");
+  filled_bars_ = false;
   for (render::Camera* cam : cameras) {
     cam->set_target_size(target_px.x, target_px.y);
+    // The first camera's picture fills the bars beside it; the meshes kept out of them are
+    // drawn once it has been copied there.
+    const bool fills_bars = cam == cameras.front() && !covered && has_bars(cam->pixel_rect(), target_px);
     render::camera_hooks(cam->engine()).run_before_cull(*cam);
     const glm::ivec4 px = cam->pixel_rect();
     // A camera at a reduced resolution draws into its own smaller picture, stretched over its
@@ -310,7 +316,9 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     }
     glDisable(GL_SCISSOR_TEST);
     if (timer_) timer_->mark("camera clear");
+    bar_meshes_ = fills_bars ? BarMeshes::InBars : BarMeshes::All;
     draw_meshes(*cam, renderers, nullptr);
+    bar_meshes_ = BarMeshes::All;
     dn_valid_ = false;
     auto* pass = cam->object().get_component<render::FullScreenPass>();
     const bool run_pass = pass && pass->changes_picture(*cam);
@@ -318,6 +326,20 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     glDisable(GL_DEPTH_TEST);
     render::camera_hooks(cam->engine()).run_after_draw(*cam);
     if (run_pass) draw_pass(*cam, pass->prepare_pass(*cam));
+    if (fills_bars) {
+      GLint bound = 0;
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+      const GLuint target = scale < 1.0f ? static_cast<GLuint>(frame) : static_cast<GLuint>(bound);
+      mirror_into_bars(static_cast<GLuint>(bound), rect_, target, px, target_px);
+      filled_bars_ = true;
+      if (timer_) timer_->mark("picture mirrored into the bars");
+      // Drawn over the finished picture (after its pass), at the camera's own resolution.
+      glViewport(rect_.x, rect_.y, rect_.z, rect_.w);
+      bar_meshes_ = BarMeshes::OutOfBars;
+      draw_meshes(*cam, renderers, nullptr);
+      bar_meshes_ = BarMeshes::All;
+      glDisable(GL_DEPTH_TEST);
+    }
     if (scale < 1.0f) {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, reduced_.framebuffer());
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(frame));
@@ -328,84 +350,46 @@ int SceneRenderer::draw(const engine::SceneManager& scenes, glm::ivec2 target_px
     }
   }
   glViewport(0, 0, target_px.x, target_px.y);
-  filled_bars_ = !cameras.empty() && !covered &&
-                 mirror_into_bars(cameras.front()->pixel_rect(), target_px,
-                                  boxes_kept_out_of_bars(*cameras.front(), renderers));
   return static_cast<int>(cameras.size());
 }
 
-namespace {
-// The window pixels a renderer's mesh covers as `cam` sees it, a little widened; empty when it
-// is behind the camera.
-std::optional<glm::ivec4> pixel_box(const render::Camera& cam, const render::MeshRenderer& r,
-                                    const render::Mesh& mesh) {
-  const glm::ivec4 px = cam.pixel_rect();
-  const glm::mat4 model = r.object().transform().local_to_world();
-  const glm::vec3 lo = mesh.bounds().min(), hi = mesh.bounds().max();
-  glm::vec2 a(1e9f), b(-1e9f);
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
-    const glm::vec3 v = cam.world_to_viewport_point(glm::vec3(model * glm::vec4(corner, 1.0f)));
-    if (v.z <= 0) return std::nullopt;
-    const glm::vec2 p{px.x + v.x * px.z, px.y + v.y * px.w};
-    a = glm::min(a, p);
-    b = glm::max(b, p);
-  }
-  constexpr float kMarginPx = 3;
-  a = glm::max(a - kMarginPx, glm::vec2(px.x, px.y));
-  b = glm::min(b + kMarginPx, glm::vec2(px.x + px.z, px.y + px.w));
-  if (b.x <= a.x || b.y <= a.y) return std::nullopt;
-  const glm::ivec2 ia = glm::floor(a), ib = glm::ceil(b);
-  return glm::ivec4(ia.x, ia.y, ib.x - ia.x, ib.y - ia.y);
-}
-}  // namespace
-
-std::vector<glm::ivec4> SceneRenderer::boxes_kept_out_of_bars(
-    const render::Camera& cam, const std::vector<render::MeshRenderer*>& renderers) {
-  std::vector<glm::ivec4> boxes;
-  for (const render::MeshRenderer* r : renderers) {
-    if (r->in_bars || !r->visible_to(cam)) continue;
-    const auto* filter = r->object().get_component<render::MeshFilter>();
-    if (!filter || !filter->mesh) continue;
-    if (auto box = pixel_box(cam, *r, *filter->mesh)) boxes.push_back(*box);
-  }
-  return boxes;
-}
-
-bool SceneRenderer::mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px,
-                                     const std::vector<glm::ivec4>& kept_out) {
+bool SceneRenderer::has_bars(glm::ivec4 column, glm::ivec2 target_px) {
   const int x = column.x, w = column.z;
   // Only the 9:16 picture fitted to the window (full height, centred) has bars; another
   // viewport keeps its surroundings.
   const bool fitted = column.y == 0 && column.w == target_px.y && std::abs(2 * x + w - target_px.x) <= 2;
-  if (w <= 0 || !fitted || (x <= 0 && x + w >= target_px.x)) return false;
-  GLint frame = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frame);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(frame));
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(frame));
+  return w > 0 && fitted && !(x <= 0 && x + w >= target_px.x);
+}
+
+void SceneRenderer::mirror_into_bars(GLuint source, glm::ivec4 source_rect, GLuint target, glm::ivec4 column,
+                                     glm::ivec2 target_px) {
+  const int x = column.x, w = column.z;
+  const GLuint bound = source;
+  if (source == target) {
+    bars_source_.bind({source_rect.z, source_rect.w});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glBlitFramebuffer(source_rect.x, source_rect.y, source_rect.x + source_rect.z,
+                      source_rect.y + source_rect.w, 0, 0, source_rect.z, source_rect.w, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    source = bars_source_.framebuffer();
+    source_rect = {0, 0, source_rect.z, source_rect.w};
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
   // Copies side by side, each mirrored against its neighbour (a blit whose target runs right to
   // left mirrors), out to the window's edges; the parts past the edges are dropped.
+  const int s0 = source_rect.x, s1 = source_rect.x + source_rect.z;
+  const int sy0 = source_rect.y, sy1 = source_rect.y + source_rect.w;
   const int y0 = column.y, y1 = column.y + column.w;
+  const GLenum filter = source_rect.z == w && source_rect.w == column.w ? GL_NEAREST : GL_LINEAR;
   for (int k = 1; x - (k - 1) * w > 0 || x + k * w < target_px.x; ++k) {
     const bool mirrored = k % 2 == 1;
     for (const int left : {x - k * w, x + k * w}) {
       const int d0 = mirrored ? left + w : left, d1 = mirrored ? left : left + w;
-      glBlitFramebuffer(x, y0, x + w, y1, d0, y0, d1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-      // Over each box kept out, the column's picture beside it on the same rows (the sea at
-      // that distance, as bright as round the float).
-      for (const glm::ivec4& box : kept_out) {
-        const int bx0 = box.x, bx1 = box.x + box.z, by0 = box.y, by1 = box.y + box.w;
-        const int beside = bx0 - box.z - 2 >= x ? bx0 - box.z - 2 : bx1 + 2;
-        if (beside + box.z > x + w) continue;
-        const int p0 = mirrored ? left + (x + w - bx0) : left + (bx0 - x);
-        const int p1 = mirrored ? left + (x + w - bx1) : left + (bx1 - x);
-        glBlitFramebuffer(beside, by0, beside + box.z, by1, p0, by0, p1, by1, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-      }
+      glBlitFramebuffer(s0, sy0, s1, sy1, d0, y0, d1, y1, GL_COLOR_BUFFER_BIT, filter);
     }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(frame));
-  return true;
+  glBindFramebuffer(GL_FRAMEBUFFER, bound);
 }
 
 }  // namespace platform::sdl

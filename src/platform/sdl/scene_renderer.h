@@ -50,14 +50,15 @@ class SceneRenderer {
   bool filled_bars() const { return filled_bars_; }
 
  private:
-  // Fills the bars beside the first camera's 9:16 `column` (fitted to the window: full height,
-  // centred) with its picture, mirrored copy by copy (the sea of the fishing scene); the UI dims
-  // them. In each copy the pixel boxes `kept_out` (column pixels) are painted over with the
-  // picture just above them. False where there are no bars or the viewport is not such a column.
-  bool mirror_into_bars(glm::ivec4 column, glm::ivec2 target_px, const std::vector<glm::ivec4>& kept_out);
-  // The pixel boxes of the renderers marked "in_bars": false that `cam` draws.
-  static std::vector<glm::ivec4> boxes_kept_out_of_bars(
-      const engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers);
+  // Whether `column` is a 9:16 picture fitted to the window (full height, centred) with bars
+  // beside it.
+  static bool has_bars(glm::ivec4 column, glm::ivec2 target_px);
+  // Fills the bars beside the first camera's 9:16 `column` with its picture, mirrored copy by
+  // copy (the sea of the fishing scene); the UI dims them. The picture is read from
+  // `source_rect` of the framebuffer `source` (the column itself, or a reduced camera's
+  // picture, stretched) and written to the framebuffer `target`; `source` stays bound.
+  void mirror_into_bars(GLuint source, glm::ivec4 source_rect, GLuint target, glm::ivec4 column,
+                        glm::ivec2 target_px);
   struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     std::uint64_t version = ~0ull;
@@ -78,6 +79,9 @@ class SceneRenderer {
   // depth-and-normals vertex shader.
   void draw_meshes(engine::render::Camera& cam, const std::vector<engine::render::MeshRenderer*>& renderers,
                    GlProgram* override_program);
+  // Which meshes draw_meshes draws: all, or only those in (or out of) the bars' copies.
+  enum class BarMeshes { All, InBars, OutOfBars };
+  BarMeshes bar_meshes_ = BarMeshes::All;
   // Renders the camera's depth-and-normals picture into depth_normals_.
   void draw_depth_normals(engine::render::Camera& cam,
                           const std::vector<engine::render::MeshRenderer*>& renderers);
@@ -92,6 +96,9 @@ class SceneRenderer {
   RenderTarget depth_normals_{RenderTarget::Format{GL_NEAREST, /*depth_stencil=*/false}};
   RenderTarget reduced_{
       RenderTarget::Format{GL_LINEAR, /*depth_stencil=*/false}};  // a scaled camera's picture
+  // The column copied aside before it is mirrored into the bars of its own framebuffer
+  // (OpenGL ES refuses a blit within one framebuffer).
+  RenderTarget bars_source_{RenderTarget::Format{GL_NEAREST, /*depth_stencil=*/false}};
   glm::ivec4 rect_{0};     // where the camera being drawn draws: its viewport, or all of reduced_
   bool dn_valid_ = false;  // drawn for the camera being drawn
   PassTimer* timer_ = nullptr;

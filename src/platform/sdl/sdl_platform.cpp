@@ -135,11 +135,13 @@ void SdlPlatform::on_draw() {
   window_.present();
   const engine::Scene* shown = engine_ ? engine_->scenes().active() : nullptr;
   if (shown != last_scene_) {
-    // A new screen's first frame: what the screen before drew and this one did not is let go
-    // now rather than 300 frames on, and the heap's freed pages go back to the system.
+    // A new screen's first frame: what the screen before drew and this one did not, and the
+    // sounds no channel plays, are let go now rather than 300 frames on, and the heap's freed
+    // pages go back to the system.
     last_scene_ = shown;
     textures_.forget_unused_this_frame();
     text_.forget_unused_this_frame();
+    if (audio_) audio_->forget_idle_clips();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

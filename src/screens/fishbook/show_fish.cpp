@@ -9,15 +9,13 @@
 #include "scenekit/objects.h"
 #include "scenekit/rows.h"
 #include "scenekit/tint.h"
+#include "scenekit/units.h"
 #include "screens/fishbook/habitat_text.h"
 #include "state/texts.h"
 #include "state/variables.h"
 
 namespace game::screens {
 namespace {
-
-// Sizes read "30 cm": the number, a space, the unit.
-constexpr const char* kCmSuffix = " cm";
 
 const engine::ui::Color kCaughtPicture{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::ui::Color kRecordText{1.0f, 185.0f / 255.0f, 0.0f, 1.0f};
@@ -56,7 +54,7 @@ void show_fish::start() {
     scenekit::set_text(scenekit::child_of(obj_, "fish_info"), habitat_text(fish));
     scenekit::set_text(scenekit::child_of(obj_, "fish_record_text"), string_text(318));
     engine::Object* record = scenekit::child_of(obj_, "fish_record");
-    scenekit::set_text(record, best + kCmSuffix);
+    scenekit::set_text(record, scenekit::centimetres(best));
     if (best != "0") {
       scenekit::set_image_color(picture, kCaughtPicture);
       scenekit::set_text(scenekit::child_of(obj_, "fish_name"), string_text(fish.name));
@@ -98,7 +96,7 @@ void show_fish::open_fishview(int i) {
   scenekit::set_text(scenekit::child_of(view, "fish_info"), habitat_text(fish));
   scenekit::set_text(scenekit::child_of(view, "fish_record_text"), string_text(318));
   engine::Object* record = scenekit::child_of(view, "fish_record");
-  scenekit::set_text(record, best + kCmSuffix);
+  scenekit::set_text(record, scenekit::centimetres(best));
   scenekit::set_text_color(record, kRecordText);
   scenekit::set_text(scenekit::child_of(view, "fish_name"), string_text(fish.name));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/text.h"
+#include "engine/ui/number_format.h"
 #include "scenekit/units.h"
 #include "screens/screen_texts.h"
 #include "state/texts.h"
@@ -45,8 +46,10 @@ RecordRow record_row(std::string_view record) {
     row.fish_picture = fish->src;
     row.fishname = string_text(fish->name);
   }
-  row.fishsize = at(3) + " cm";
-  row.fishpoint = at(4);
+  row.fishsize = scenekit::centimetres(at(3));
+  const std::string points = at(4);
+  const bool digits = !points.empty() && points.find_first_not_of("0123456789") == std::string::npos;
+  row.fishpoint = digits ? engine::ui::group_thousands(points) : points;
   row.mapname = name_of(v.maplist, at(5));
   row.rod_name = name_of(v.rodlist, at(6));
   if (!at(11).empty()) row.rod_name += " " + scenekit::level_text(at(11));

@@ -14,8 +14,8 @@ struct RecordRow {
   std::string player;
   std::string fish_picture;  // resource path, "" for a fish outside the table
   std::string fishname;
-  std::string fishsize;  // "<size>cm"
-  std::string fishpoint;
+  std::string fishsize;   // "<size> cm"
+  std::string fishpoint;  // thousands grouped: "2,900"
   std::string mapname;
   std::string rod_name;     // rod name + " Lv" + level
   std::string water_level;  // "<depth>m", or "" when the rig is not shown

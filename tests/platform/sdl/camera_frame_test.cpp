@@ -183,20 +183,19 @@ TEST_P(CameraFrameProfiles, MaterialTexturesRepeatWithTheirTiling) {
 }
 
 // In a wide window the bars beside the camera's 9:16 column repeat its picture, mirrored copy
-// by copy; a renderer marked "in_bars": false (the float) shows in the column only, the sea
-// beside it painted over its place in every copy.
+// by copy; a renderer marked "in_bars": false (the float) shows in the column only: it is drawn
+// after the copies, at full resolution and at a reduced one.
 TEST_P(CameraFrameProfiles, TheBarsRepeatTheColumnWithoutWhatIsKeptOut) {
-  // OpenGL ES 3.0 refuses a blit within one framebuffer, so its bars keep the backdrop only.
-  if (GetParam()) GTEST_SKIP() << "no copies into the bars on OpenGL ES";
   engine::Engine engine;
   platform::sdl::SdlPlatform window(window_options(GetParam(), 400, 200), engine.resources());
   window.attach(engine);
+  Camera* cam = nullptr;
   engine.scenes().set_builder([&](engine::Scene& s) {
-    auto& cam = s.create("Main Camera").add_component<Camera>();
-    cam.orthographic = true;
-    cam.orthographic_size = 0.5f;
-    cam.viewport = {0.36f, 0, 0.28f, 1};  // pixels 144 .. 256: the centred column
-    cam.background = {0, 1, 0, 1};
+    cam = &s.create("Main Camera").add_component<Camera>();
+    cam->orthographic = true;
+    cam->orthographic_size = 0.5f;
+    cam->viewport = {0.36f, 0, 0.28f, 1};  // pixels 144 .. 256: the centred column
+    cam->background = {0, 1, 0, 1};
     for (const auto& [name, x, colour, in_bars] : {std::tuple{"float", -0.15f, glm::vec4(1, 0, 0, 1), false},
                                                    std::tuple{"buoy", 0.15f, glm::vec4(0, 0, 1, 1), true}}) {
       engine::Object& q = s.create(name);
@@ -210,25 +209,26 @@ TEST_P(CameraFrameProfiles, TheBarsRepeatTheColumnWithoutWhatIsKeptOut) {
     }
   });
   engine.scenes().load("S");
-  engine.frame();
-  glm::ivec2 size;
-  const auto px = window.window().read_frame(size);
-  auto at = [&](int x) {
-    const std::size_t i = (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
-    return glm::ivec3(px[i], px[i + 1], px[i + 2]);
-  };
-  // The bars are dimmed under the UI's shade: a colour is told by its strongest channel.
-  auto strongest = [&](int x) {
-    const glm::ivec3 c = at(x);
-    return c.r > c.g && c.r > c.b ? 'r' : c.g > c.b ? 'g' : 'b';
-  };
-  // The float at x 170 and the buoy at 230 in the column; each copy beside it is mirrored.
-  EXPECT_EQ(at(170), glm::ivec3(255, 0, 0));
-  EXPECT_EQ(at(230), glm::ivec3(0, 0, 255));
-  EXPECT_EQ(strongest(58), 'b') << "the buoy in the left copy";
-  EXPECT_EQ(strongest(282), 'b') << "the buoy in the right copy";
-  EXPECT_EQ(strongest(118), 'g') << "the float left out of the left copy";
-  EXPECT_EQ(strongest(342), 'g') << "the float left out of the right copy";
+  for (float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    cam->set_resolution_scale(scale);
+    engine.frame();
+    glm::ivec2 size;
+    const auto px = window.window().read_frame(size);
+    // The bars are dimmed under the UI's shade: a colour is told by its strongest channel.
+    auto strongest = [&](int x) {
+      const std::size_t i = (100 * static_cast<std::size_t>(size.x) + static_cast<std::size_t>(x)) * 4;
+      const glm::ivec3 c(px[i], px[i + 1], px[i + 2]);
+      return c.r > c.g && c.r > c.b ? 'r' : c.g > c.b ? 'g' : 'b';
+    };
+    // The float at x 170 and the buoy at 230 in the column; each copy beside it is mirrored.
+    EXPECT_EQ(strongest(170), 'r') << "the float in the column";
+    EXPECT_EQ(strongest(230), 'b') << "the buoy in the column";
+    EXPECT_EQ(strongest(58), 'b') << "the buoy in the left copy";
+    EXPECT_EQ(strongest(282), 'b') << "the buoy in the right copy";
+    EXPECT_EQ(strongest(118), 'g') << "the float left out of the left copy";
+    EXPECT_EQ(strongest(342), 'g') << "the float left out of the right copy";
+  }
   window.detach();
 }
 

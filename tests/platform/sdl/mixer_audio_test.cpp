@@ -51,7 +51,21 @@ TEST(MixerAudio, VoicesFollowTheirSourcesAndTheVolumes) {
     EXPECT_NEAR(Mix_GetChunk(drag_channel)->alen / static_cast<double>(recorded), c.length, 0.01) << c.pitch;
     EXPECT_EQ(Mix_Volume(drag_channel, -1), MIX_MAX_VOLUME / 2) << "the volume stays";
   }
+  // A screen left behind keeps no idle sounds: what still plays is kept, the rest freed
+  // (and loaded again when played).
+  const auto touch = audio.play("sound/touch", 1.0f, true);
+  ASSERT_NE(touch, 0u);
+  ASSERT_EQ(mixer.decoded_clips(), 5u) << "touch, drag and its three pitched copies";
+  audio.stop(touch);
+  mixer.forget_idle_clips();
+  EXPECT_EQ(mixer.decoded_clips(), 1u) << "drag, playing at its own pitch";
+  EXPECT_TRUE(audio.playing(drag));
   audio.stop(drag);
+  mixer.forget_idle_clips();
+  EXPECT_EQ(mixer.decoded_clips(), 0u);
+  const auto again = audio.play("sound/touch", 1.0f, false);
+  EXPECT_NE(again, 0u) << "loaded again";
+  audio.stop(again);
 
   // The long music loop is streamed from its file, not decoded whole, with the same volumes.
   const auto music = audio.play("sound/bgm", 0.5f, true);
