@@ -33,7 +33,7 @@ class Catch : public NetTest {
     add_sounds({"buy", "notice"});
   }
   void open_lobby() {
-    open_scene("Lobby_scene", [this](engine::Scene& s) {
+    open_scene("Lobby_scene", [](engine::Scene& s) {
       add_text(*s.root().find_child("Canvas"), "chat_text").set_text("earlier");
     });
   }

@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 class Inventory : public NetTest {
  protected:
   void open_shop() {
-    open_scene("Shop_scene", [this](engine::Scene& s) {
+    open_scene("Shop_scene", [](engine::Scene& s) {
       engine::Object& canvas = *s.root().find_child("Canvas");
       add(canvas, "buy_popup");
       add_text(add(canvas, "buy_result", false), "result_text");

@@ -100,7 +100,7 @@ void LobbyView::on_reply(const game::net::ReplyNews& news) {
 }
 
 void NetTest::open_lobby(const std::string& name, const std::function<void(engine::Scene&)>& build) {
-  open_scene(name, [this, build](engine::Scene& s) {
+  open_scene(name, [build](engine::Scene& s) {
     s.create("Main Camera").add_component<LobbyView>();
     if (build) build(s);
   });
